@@ -1,0 +1,12 @@
+#pragma once
+// Parlex's main window.
+#include "platform/form.h"
+
+class Createur : public platform::Form {
+    Q_OBJECT
+public:
+    Createur();
+
+protected:
+    void Form_Load() override;
+};

@@ -1,0 +1,66 @@
+#include "platform/app.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+std::function<void(int)>& endHook() { static std::function<void(int)> h; return h; }
+std::function<void(const QString&)>& failHook() { static std::function<void(const QString&)> h; return h; }
+bool& testFlag() { static bool b = false; return b; }
+
+int logicalDpi(bool x)
+{
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (QScreen* s = gui->primaryScreen()) {
+            const double d = x ? s->logicalDotsPerInchX() : s->logicalDotsPerInchY();
+            if (d > 0)
+                return int(d + 0.5);
+        }
+    }
+    return 96;
+}
+} // namespace
+
+void doEvents() { QCoreApplication::processEvents(); }
+
+void endProgram(int code)
+{
+    if (endHook()) {
+        endHook()(code);
+        return;
+    }
+    std::fflush(nullptr);
+    std::exit(code);
+}
+
+void setEndProgramHook(std::function<void(int)> hook) { endHook() = std::move(hook); }
+
+void setTestMode(bool on) { testFlag() = on; }
+bool testMode() { return testFlag(); }
+void setTestFailureHook(std::function<void(const QString&)> hook) { failHook() = std::move(hook); }
+
+void reportTestFailure(const QString& what)
+{
+    if (failHook())
+        failHook()(what);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(what));
+}
+
+int twipsPerPixelX()
+{
+    const int dpi = logicalDpi(true);
+    return dpi > 0 ? (1440 + dpi / 2) / dpi : 15;
+}
+
+int twipsPerPixelY()
+{
+    const int dpi = logicalDpi(false);
+    return dpi > 0 ? (1440 + dpi / 2) / dpi : 15;
+}
+
+} // namespace platform

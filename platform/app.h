@@ -1,0 +1,32 @@
+#pragma once
+// Program-wide services of the platform layer: pending events, ending the program,
+// screen units, and the test mode in which modal windows are answered by script.
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+// Lets pending window messages run (long operations call it between their steps).
+void doEvents();
+
+// Ends the program with an exit code. Library code never calls exit() itself; tests
+// install a hook that records the request instead (and the call then returns).
+void endProgram(int code);
+void setEndProgramHook(std::function<void(int)> hook);
+
+// Test mode: a modal show with no scripted answer reports a failure through this hook
+// and returns at once instead of waiting for a person.
+void setTestMode(bool on);
+bool testMode();
+void setTestFailureHook(std::function<void(const QString&)> hook);
+void reportTestFailure(const QString& what);
+
+// Screen units: twips per pixel from the screen's logical DPI (15 at 96 DPI).
+int twipsPerPixelX();
+int twipsPerPixelY();
+inline int twipsToPixelsX(double twips) { return int(twips / twipsPerPixelX() + (twips >= 0 ? 0.5 : -0.5)); }
+inline int twipsToPixelsY(double twips) { return int(twips / twipsPerPixelY() + (twips >= 0 ? 0.5 : -0.5)); }
+inline int pixelsToTwipsX(int px) { return px * twipsPerPixelX(); }
+inline int pixelsToTwipsY(int px) { return px * twipsPerPixelY(); }
+
+} // namespace platform

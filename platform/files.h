@@ -1,0 +1,117 @@
+#pragma once
+// Files of the data layer: text in Windows-1252, binary files, facts about files, and
+// directory listings that behave as users of files made on Windows expect (patterns
+// without regard to letter case, name order).
+//
+// Saving always goes through a temporary file renamed over the target once everything
+// was written, so a failed save leaves the old file as it was. Failures are reported with
+// a bool and, when asked for, the system's reason in `error`.
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// ---- Text and binary files ----
+
+enum class LineEnds {
+    Keep, // the text is written as it stands
+    CrLf, // every line end of the text (CR LF, LF or a lone CR) is written as CR LF
+    Lf,   // every line end is written as LF
+};
+
+// Reads a whole file decoded from Windows-1252.
+bool readTextFile(const QString& path, QString& text, QString* error = nullptr);
+// Writes the text encoded in Windows-1252 (a character with no form becomes "?").
+bool writeTextFile(const QString& path, const QString& text, LineEnds ends = LineEnds::Keep,
+                   QString* error = nullptr);
+// Writes each line followed by the line end (CR LF unless told otherwise).
+bool writeTextLines(const QString& path, const QStringList& lines, LineEnds ends = LineEnds::CrLf,
+                    QString* error = nullptr);
+// Converts every line end of a text (CR LF, LF, lone CR) to the given kind.
+QString convertLineEnds(const QString& text, LineEnds ends);
+
+bool readBinaryFile(const QString& path, QByteArray& bytes, QString* error = nullptr);
+bool writeBinaryFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// ---- Facts about files and folders ----
+
+bool fileExists(const QString& path);   // a file (or a link to one), not a folder
+bool folderExists(const QString& path);
+// Length in bytes, or -1 when there is no such file.
+qint64 fileLength(const QString& path);
+// Last modification, or an invalid date when there is no such file.
+QDateTime fileModified(const QString& path);
+
+// Copies a file, replacing the target when it exists (atomically, as a save).
+bool copyFile(const QString& from, const QString& to, QString* error = nullptr);
+// Renames or moves a file; fails when the target exists.
+bool renameFile(const QString& from, const QString& to, QString* error = nullptr);
+bool deleteFile(const QString& path, QString* error = nullptr);
+// Makes a folder and any missing parents; an existing folder is a success.
+bool makeFolder(const QString& path, QString* error = nullptr);
+// Removes an empty folder.
+bool deleteFolder(const QString& path, QString* error = nullptr);
+
+// ---- Directory listings ----
+
+enum ListEntry : unsigned {
+    ListFiles = 1,   // regular files (and links to them)
+    ListFolders = 2, // sub-folders, never "." or ".."
+    ListHidden = 4,  // also names that begin with a dot
+};
+
+// True when a name matches a pattern, without regard to letter case. A pattern may hold
+// several patterns separated by ";"; "*" matches any run of characters and "?" one
+// character. As on Windows, "*.*" matches every name, and a pattern ending in ".*" also
+// matches the name without any extension ("readme.*" matches "readme").
+bool matchesPattern(const QString& name, const QString& pattern);
+
+// Names (not paths) of the entries of a folder that match the pattern, in name order
+// (letter case ignored, then as written). An unreadable or missing folder lists nothing.
+QStringList listEntries(const QString& folder, const QString& pattern, unsigned what);
+inline QStringList listFiles(const QString& folder, const QString& pattern = QStringLiteral("*"),
+                             bool includeHidden = false)
+{
+    return listEntries(folder, pattern, ListFiles | (includeHidden ? ListHidden : 0u));
+}
+inline QStringList listFolders(const QString& folder, bool includeHidden = false)
+{
+    return listEntries(folder, QStringLiteral("*"), ListFolders | (includeHidden ? ListHidden : 0u));
+}
+// True when the folder exists and its entries can be read.
+bool folderListable(const QString& folder);
+
+// Drives are the mounted volumes. A drive that cannot be listed is "not ready".
+struct Drive {
+    QString rootPath;    // "/", "/media/usb", ...
+    QString displayName; // the volume's label, or its root path
+};
+// The mounted volumes, "/" first, then in root path order.
+QList<Drive> listDrives();
+bool driveReady(const QString& rootPath);
+// The root path of the volume a path lies on ("/" when unknown).
+QString driveOfPath(const QString& path);
+
+// ---- Paths ----
+// Paths use "/"; these helpers also accept "\" so that paths read from files made on
+// Windows split the same way.
+
+// "a/b/c.tvt" -> "c.tvt".
+QString fileNamePart(const QString& path);
+// "a/b/c.tvt" -> "a/b"; "/c.tvt" -> "/"; "c.tvt" -> "".
+QString folderPart(const QString& path);
+// "a/b/c.tvt" -> ".tvt" (of the name only: "a.b/c" -> ""); "" when the name has no dot.
+QString extensionPart(const QString& path);
+// "a/b/c.tvt" -> "c".
+QString baseNamePart(const QString& path);
+// Turns every "\" into "/".
+QString withForwardSlashes(const QString& path);
+// A folder path ending with exactly one "/" ("/a/b" -> "/a/b/", "/" -> "/").
+QString withTrailingSlash(const QString& folder);
+// A relative path taken from the given folder; an absolute one as it stands.
+QString resolvePath(const QString& folder, const QString& path);
+
+} // namespace platform

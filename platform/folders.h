@@ -1,0 +1,28 @@
+#pragma once
+// Where the programs find their shipped data and keep their settings.
+//
+// The program folder is the executable's folder (built-in types, language files, manual
+// pages). Files the programs write go to the settings folder: the program folder itself
+// when it is writable, otherwise the user's configuration folder. Tests point both at
+// temporary folders.
+#include <QString>
+
+namespace platform {
+
+QString programFolder();
+QString settingsFolder();
+
+// Overrides for tests (an empty text restores the default).
+void setProgramFolder(const QString& folder);
+void setSettingsFolder(const QString& folder);
+
+// A file of the settings folder to read: the settings folder's copy when it exists,
+// otherwise the program folder's (settings shipped with the program).
+QString settingsFileToRead(const QString& name);
+// A file of the settings folder to write.
+QString settingsFileToWrite(const QString& name);
+
+// Joins a folder and a name with "/", without doubling the separator.
+QString joinPath(const QString& folder, const QString& name);
+
+} // namespace platform

@@ -1,0 +1,400 @@
+#include "platform/form.h"
+
+#include "platform/app.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+QList<Form*>& loadedList()
+{
+    static QList<Form*> list;
+    return list;
+}
+
+ScriptedAnswers*& currentAnswers()
+{
+    static ScriptedAnswers* current = nullptr;
+    return current;
+}
+
+int menuBarHeight(const QWidget* parent)
+{
+    if (auto* form = qobject_cast<const Form*>(parent)) {
+        if (auto* bar = const_cast<Form*>(form)->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+            return bar->isVisible() || !form->isVisible() ? bar->sizeHint().height() : 0;
+    }
+    return 0;
+}
+
+bool hasIndex(const QObject* o) { return o->property("index").isValid(); }
+
+} // namespace
+
+Form::Form(const QString& name, QWidget* parent) : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags())
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form() { loadedList().removeAll(this); }
+
+void Form::Load()
+{
+    if (loaded_ || inLoad_)
+        return;
+    inLoad_ = true;
+    loaded_ = true;
+    loadedList().append(this);
+    Form_Load();
+    inLoad_ = false;
+}
+
+void Form::Show(bool modal)
+{
+    Load();
+    if (!loaded_)
+        return;
+    if (modal) {
+        RunModal(*this);
+        return;
+    }
+    show();
+    raise();
+}
+
+void Form::Hide()
+{
+    hide();
+    if (modalDepth_ > 0)
+        emit modalFinished();
+}
+
+bool Form::Unload()
+{
+    if (!loaded_)
+        return true;
+    int16_t cancel = 0;
+    Form_QueryUnload(cancel, 1);
+    if (cancel)
+        return false;
+    Form_Unload(cancel);
+    if (cancel)
+        return false;
+    loaded_ = false;
+    loadedList().removeAll(this);
+    Hide();
+    return true;
+}
+
+int32_t Form::Left() const { return pixelsToTwipsX(geometry().x()); }
+int32_t Form::Top() const { return pixelsToTwipsY(geometry().y()); }
+int32_t Form::Width() const { return pixelsToTwipsX(width()); }
+int32_t Form::Height() const { return pixelsToTwipsY(height()); }
+int32_t Form::ScaleWidth() const { return pixelsToTwipsX(width()); }
+int32_t Form::ScaleHeight() const { return pixelsToTwipsY(height() - menuBarHeight(this)); }
+
+void Form::Move(int32_t left, int32_t top, int32_t w, int32_t h)
+{
+    const int pw = w >= 0 ? twipsToPixelsX(w) : width();
+    const int ph = h >= 0 ? twipsToPixelsY(h) : height();
+    setGeometry(twipsToPixelsX(left), twipsToPixelsY(top), pw, ph);
+}
+
+int16_t Form::WindowState() const
+{
+    const Qt::WindowStates s = windowState();
+    if (s & Qt::WindowMinimized)
+        return 1;
+    if (s & Qt::WindowMaximized)
+        return 2;
+    return 0;
+}
+
+void Form::SetWindowState(int16_t state)
+{
+    setWindowState(state == 1 ? Qt::WindowMinimized : state == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+QObject* Form::Control(const QString& name) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    const QList<QObject*> all = findChildren<QObject*>(name);
+    for (QObject* o : all)
+        if (!hasIndex(o))
+            return o;
+    return nullptr;
+}
+
+QObject* Form::ControlElement(const QString& name, int index) const
+{
+    const QList<QObject*> all = findChildren<QObject*>(name);
+    for (QObject* o : all) {
+        const QVariant v = o->property("index");
+        if (v.isValid() && v.toInt() == index)
+            return o;
+    }
+    return nullptr;
+}
+
+QList<QObject*> Form::ControlArray(const QString& name) const
+{
+    QList<QObject*> out;
+    for (QObject* o : findChildren<QObject*>(name))
+        if (hasIndex(o))
+            out.append(o);
+    std::sort(out.begin(), out.end(),
+              [](QObject* a, QObject* b) { return a->property("index").toInt() < b->property("index").toInt(); });
+    return out;
+}
+
+void Form::PressEnter()
+{
+    if (defaultButton_ && defaultButton_->isEnabled())
+        defaultButton_->click();
+}
+
+void Form::PressEscape()
+{
+    if (cancelButton_ && cancelButton_->isEnabled())
+        cancelButton_->click();
+}
+
+void Form::Click(const QString& name, int index)
+{
+    QObject* o = index >= 0 ? ControlElement(name, index) : Control(name);
+    if (auto* b = qobject_cast<QAbstractButton*>(o))
+        b->click();
+    else if (auto* a = qobject_cast<QAction*>(o))
+        a->trigger();
+    else
+        reportTestFailure(QStringLiteral("%1 has no button or menu entry named %2").arg(objectName(), name));
+}
+
+void Form::PressClose() { close(); }
+
+QMenuBar* Form::MenuBar()
+{
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+    }
+    return menuBar_;
+}
+
+QMenu* Form::AddMenu(QMenu* parent, const QString& name, const QString& caption)
+{
+    QMenu* m = parent ? parent->addMenu(caption) : MenuBar()->addMenu(caption);
+    m->setObjectName(name + QStringLiteral("__popup"));
+    m->menuAction()->setObjectName(name);
+    return m;
+}
+
+QAction* Form::AddMenuItem(QMenu* parent, const QString& name, const QString& caption, int index)
+{
+    auto* a = new QAction(caption, parent);
+    NameControl(a, name, index);
+    parent->addAction(a);
+    return a;
+}
+
+void Form::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+    if (loaded_)
+        Form_Resize();
+}
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    int16_t cancel = 0;
+    Form_QueryUnload(cancel, 0);
+    if (!cancel)
+        Form_Unload(cancel);
+    if (cancel) {
+        e->ignore();
+        return;
+    }
+    loaded_ = false;
+    loadedList().removeAll(this);
+    e->accept();
+    if (modalDepth_ > 0)
+        emit modalFinished();
+}
+
+void Form::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && cancelButton_) {
+        PressEscape();
+        return;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && defaultButton_) {
+        PressEnter();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Form::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    Form_Activate();
+}
+
+const QList<Form*>& LoadedForms() { return loadedList(); }
+
+Form* FindLoadedForm(const QString& name)
+{
+    for (Form* f : loadedList())
+        if (f->objectName() == name)
+            return f;
+    return nullptr;
+}
+
+void NameControl(QObject* o, const QString& name, int index)
+{
+    o->setObjectName(name);
+    if (index >= 0)
+        o->setProperty("index", index);
+}
+
+void PlaceControl(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t height)
+{
+    const int offset = menuBarHeight(w->parentWidget());
+    w->setGeometry(twipsToPixelsX(left), twipsToPixelsY(top) + offset, twipsToPixelsX(width), twipsToPixelsY(height));
+}
+
+bool SetControlText(QObject* control, const QString& property, const QString& text)
+{
+    if (!control)
+        return false;
+    const bool caption = property == QLatin1String("Caption");
+    const bool tip = property == QLatin1String("ToolTipText");
+    if (!caption && !tip)
+        return false;
+    if (auto* a = qobject_cast<QAction*>(control)) {
+        if (!caption)
+            return false;
+        a->setText(text);
+        return true;
+    }
+    if (auto* f = qobject_cast<Form*>(control)) {
+        if (!caption)
+            return false;
+        f->SetCaption(text);
+        return true;
+    }
+    auto* w = qobject_cast<QWidget*>(control);
+    if (!w)
+        return false;
+    if (tip) {
+        w->setToolTip(text);
+        return true;
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(text);
+        return true;
+    }
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(text);
+        return true;
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        g->setTitle(text);
+        return true;
+    }
+    return false;
+}
+
+QString ControlText(QObject* control, const QString& property, bool* ok)
+{
+    if (ok)
+        *ok = true;
+    const bool caption = property == QLatin1String("Caption");
+    if (auto* a = qobject_cast<QAction*>(control); a && caption)
+        return a->text();
+    if (auto* f = qobject_cast<Form*>(control); f && caption)
+        return f->Caption();
+    if (auto* w = qobject_cast<QWidget*>(control)) {
+        if (property == QLatin1String("ToolTipText") && !qobject_cast<Form*>(w))
+            return w->toolTip();
+        if (caption) {
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                return b->text();
+            if (auto* l = qobject_cast<QLabel*>(w))
+                return l->text();
+            if (auto* g = qobject_cast<QGroupBox*>(w))
+                return g->title();
+        }
+    }
+    if (ok)
+        *ok = false;
+    return {};
+}
+
+ScriptedAnswers::ScriptedAnswers() : previous_(currentAnswers()) { currentAnswers() = this; }
+
+ScriptedAnswers::~ScriptedAnswers()
+{
+    currentAnswers() = previous_;
+    if (!queue_.empty())
+        reportTestFailure(QStringLiteral("%1 scripted answer(s) were never used").arg(queue_.size()));
+}
+
+void ScriptedAnswers::push(Answer a) { queue_.push_back(std::move(a)); }
+
+void RunModal(Form& form)
+{
+    form.Load();
+    if (testMode()) {
+        ScriptedAnswers* sa = currentAnswers();
+        if (sa)
+            sa->shown_.append(form.objectName());
+        if (!sa || sa->queue_.empty()) {
+            reportTestFailure(QStringLiteral("modal window %1 was shown with no scripted answer").arg(form.objectName()));
+            form.hide();
+            return;
+        }
+        ScriptedAnswers::Answer answer = std::move(sa->queue_.front());
+        sa->queue_.pop_front();
+        form.modalDepth_++;
+        form.show();
+        answer(form);
+        form.modalDepth_--;
+        if (form.isVisible()) {
+            reportTestFailure(QStringLiteral("the scripted answer left modal window %1 open").arg(form.objectName()));
+            form.hide();
+        }
+        return;
+    }
+    QEventLoop loop;
+    QObject::connect(&form, &Form::modalFinished, &loop, &QEventLoop::quit);
+    form.modalDepth_++;
+    form.setWindowModality(Qt::ApplicationModal);
+    form.show();
+    form.raise();
+    form.activateWindow();
+    if (form.isVisible())
+        loop.exec();
+    form.modalDepth_--;
+    form.setWindowModality(Qt::NonModal);
+}
+
+} // namespace platform

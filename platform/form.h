@@ -1,0 +1,162 @@
+#pragma once
+// Windows with the classic form semantics: a name, a caption, a Tag, geometry in twips,
+// modal or modeless show, hide and unload with their events, the list of loaded windows in
+// load order, and controls found by name (control arrays by name and index).
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+class QAbstractButton;
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace platform {
+
+class Form;
+void RunModal(Form& form);
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const QString& name, QWidget* parent = nullptr);
+    ~Form() override;
+
+    QString Name() const { return objectName(); }
+
+    // Loading: the first call adds the window to the loaded list and runs Form_Load.
+    void Load();
+    bool IsLoaded() const { return loaded_; }
+    // Shows the window (loading it first); modal shows return when the window is hidden
+    // or unloaded, and go through the scripted answers in test mode.
+    void Show(bool modal = false);
+    void Hide();
+    // Runs Form_QueryUnload and Form_Unload (either may cancel), hides the window and
+    // removes it from the loaded list. Returns false when the unload was cancelled.
+    bool Unload();
+    bool IsShownModal() const { return modalDepth_ > 0; }
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& text) { setWindowTitle(text); }
+    QString Tag;
+
+    // Geometry in twips: the outer frame as far as the platform lets us know it.
+    int32_t Left() const;
+    int32_t Top() const;
+    int32_t Width() const;
+    int32_t Height() const;
+    void Move(int32_t left, int32_t top, int32_t width = -1, int32_t height = -1);
+    // Inner (client) size in twips.
+    int32_t ScaleWidth() const;
+    int32_t ScaleHeight() const;
+    // Window state: 0 normal, 1 minimised, 2 maximised.
+    int16_t WindowState() const;
+    void SetWindowState(int16_t state);
+
+    // Controls by name. A control is any child object (widget or menu action) whose
+    // objectName is the name; elements of a control array carry their index in the dynamic
+    // property "index" and are found only through ControlElement.
+    QObject* Control(const QString& name) const;
+    QObject* ControlElement(const QString& name, int index) const;
+    QList<QObject*> ControlArray(const QString& name) const;
+    template <class T> T* Ctl(const QString& name) const { return qobject_cast<T*>(Control(name)); }
+    template <class T> T* Ctl(const QString& name, int index) const { return qobject_cast<T*>(ControlElement(name, index)); }
+
+    // Keyboard: Enter presses the default button, Escape the cancel button.
+    void SetDefaultButton(QAbstractButton* b) { defaultButton_ = b; }
+    void SetCancelButton(QAbstractButton* b) { cancelButton_ = b; }
+    void PressEnter();
+    void PressEscape();
+    // Presses the named button (or triggers the named menu action) as a user would.
+    void Click(const QString& name, int index = -1);
+    // The close box of the title bar.
+    void PressClose();
+
+    // Menu bar of the window (created on first use) and menu creation helpers. Menu entries
+    // are QActions named after their control; a sub-menu's action carries the menu's name.
+    QMenuBar* MenuBar();
+    QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption);
+    QAction* AddMenuItem(QMenu* parent, const QString& name, const QString& caption, int index = -1);
+
+signals:
+    void modalFinished();
+
+protected:
+    virtual void Form_Load() {}
+    // UnloadMode 0: closed from the title bar; 1: by code.
+    virtual void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) { (void)Cancel; (void)UnloadMode; }
+    virtual void Form_Unload(int16_t& Cancel) { (void)Cancel; }
+    virtual void Form_Resize() {}
+    virtual void Form_Activate() {}
+
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    friend void RunModal(Form&);
+    bool loaded_ = false;
+    bool inLoad_ = false;
+    int modalDepth_ = 0;
+    QAbstractButton* defaultButton_ = nullptr;
+    QAbstractButton* cancelButton_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+};
+
+// Loaded windows, in load order.
+const QList<Form*>& LoadedForms();
+Form* FindLoadedForm(const QString& name);
+
+// Creates a control of the window at a position given in twips, named (and indexed for a
+// control array when index >= 0).
+template <class W>
+W* AddControl(QWidget* parent, const QString& name, int32_t left, int32_t top, int32_t width, int32_t height,
+              int index = -1);
+void PlaceControl(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t height);
+void NameControl(QObject* o, const QString& name, int index);
+
+// Properties by name as the translation of windows needs them: "Caption" and
+// "ToolTipText". Returns false when the control has no such property (a tool tip on a
+// menu entry, a caption on a text box).
+bool SetControlText(QObject* control, const QString& property, const QString& text);
+QString ControlText(QObject* control, const QString& property, bool* ok = nullptr);
+
+// Scripted answers to modal windows, for tests. While an object lives, each modal show
+// takes the oldest queued answer, hands it the window, and returns as if the user had
+// acted; a modal show with nothing queued reports a test failure and returns at once.
+class ScriptedAnswers {
+public:
+    using Answer = std::function<void(Form&)>;
+    ScriptedAnswers();
+    ~ScriptedAnswers();
+    ScriptedAnswers(const ScriptedAnswers&) = delete;
+    ScriptedAnswers& operator=(const ScriptedAnswers&) = delete;
+    void push(Answer a);
+    int pending() const { return int(queue_.size()); }
+    // Names of the windows shown modally so far, in order.
+    const QStringList& shown() const { return shown_; }
+
+private:
+    friend void RunModal(Form&);
+    std::deque<Answer> queue_;
+    QStringList shown_;
+    ScriptedAnswers* previous_ = nullptr;
+};
+
+// The one path of every modal show.
+void RunModal(Form& form);
+
+template <class W>
+W* AddControl(QWidget* parent, const QString& name, int32_t left, int32_t top, int32_t width, int32_t height, int index)
+{
+    auto* w = new W(parent);
+    NameControl(w, name, index);
+    PlaceControl(w, left, top, width, height);
+    return w;
+}
+
+} // namespace platform

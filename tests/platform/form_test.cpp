@@ -1,0 +1,208 @@
+#include "platform/app.h"
+#include "platform/form.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using platform::Form;
+
+namespace {
+
+// Captures test failures reported by the platform instead of failing the test.
+class FailureCapture {
+public:
+    FailureCapture()
+    {
+        platform::setTestFailureHook([this](const QString& w) { messages << w; });
+    }
+    ~FailureCapture()
+    {
+        platform::setTestFailureHook([](const QString& w) { ADD_FAILURE() << w.toStdString(); });
+    }
+    QStringList messages;
+};
+
+class Dialogue : public Form {
+public:
+    Dialogue() : Form(QStringLiteral("Dialogue"))
+    {
+        ok = platform::AddControl<QPushButton>(this, QStringLiteral("OK"), 100, 100, 1200, 375);
+        annuler = platform::AddControl<QPushButton>(this, QStringLiteral("Annuler"), 1500, 100, 1200, 375);
+        SetDefaultButton(ok);
+        SetCancelButton(annuler);
+        connect(ok, &QPushButton::clicked, this, [this] { Tag = QStringLiteral("OK"); Hide(); });
+        connect(annuler, &QPushButton::clicked, this, [this] { Tag.clear(); Hide(); });
+    }
+    int chargements = 0;
+    int16_t refuserFermeture = 0;
+    QPushButton* ok;
+    QPushButton* annuler;
+
+protected:
+    void Form_Load() override { ++chargements; }
+    void Form_Unload(int16_t& Cancel) override { Cancel = refuserFermeture; }
+};
+
+} // namespace
+
+TEST(Form, LoadedWindowsAreListedInLoadOrderAndLeaveOnUnload)
+{
+    Form a(QStringLiteral("A")), b(QStringLiteral("B"));
+    b.Load();
+    a.Load();
+    a.Load(); // a second load changes nothing
+    ASSERT_EQ(platform::LoadedForms().size(), 2);
+    EXPECT_EQ(platform::LoadedForms()[0], &b);
+    EXPECT_EQ(platform::LoadedForms()[1], &a);
+    EXPECT_TRUE(b.Unload());
+    ASSERT_EQ(platform::LoadedForms().size(), 1);
+    EXPECT_EQ(platform::FindLoadedForm(QStringLiteral("A")), &a);
+    EXPECT_EQ(platform::FindLoadedForm(QStringLiteral("B")), nullptr);
+    a.Unload();
+}
+
+TEST(Form, UnloadCanBeCancelledAndLoadRunsOncePerLoad)
+{
+    Dialogue d;
+    d.Load();
+    d.refuserFermeture = 1;
+    EXPECT_FALSE(d.Unload());
+    EXPECT_TRUE(d.IsLoaded());
+    d.refuserFermeture = 0;
+    EXPECT_TRUE(d.Unload());
+    d.Load();
+    EXPECT_EQ(d.chargements, 2);
+    d.Unload();
+}
+
+TEST(Form, ControlsAndControlArraysAreFoundByName)
+{
+    Form f(QStringLiteral("F"));
+    auto* lbl = platform::AddControl<QLabel>(&f, QStringLiteral("Lbl"), 0, 0, 1500, 300);
+    auto* e0 = platform::AddControl<QLabel>(&f, QStringLiteral("Opt"), 0, 0, 1500, 300, 0);
+    auto* e2 = platform::AddControl<QLabel>(&f, QStringLiteral("Opt"), 0, 0, 1500, 300, 2);
+    EXPECT_EQ(f.Control(QStringLiteral("Lbl")), lbl);
+    EXPECT_EQ(f.Control(QStringLiteral("Opt")), nullptr); // an array is reached by index only
+    EXPECT_EQ(f.ControlElement(QStringLiteral("Opt"), 2), e2);
+    EXPECT_EQ(f.ControlElement(QStringLiteral("Opt"), 1), nullptr);
+    EXPECT_EQ(f.ControlArray(QStringLiteral("Opt")), (QList<QObject*>{e0, e2}));
+    EXPECT_EQ(f.Control(QStringLiteral("lbl")), nullptr); // names are exact
+}
+
+TEST(Form, GeometryIsInTwips)
+{
+    Form f(QStringLiteral("F"));
+    f.Move(1500, 3000, 6000, 4500);
+    const int t = platform::twipsPerPixelX();
+    EXPECT_EQ(f.Left(), 1500 / t * t);
+    EXPECT_EQ(f.Width(), 6000 / t * t);
+    auto* l = platform::AddControl<QLabel>(&f, QStringLiteral("L"), 150, 300, 1500, 450);
+    EXPECT_EQ(l->geometry(), QRect(150 / t, 300 / t, 1500 / t, 450 / t));
+}
+
+struct CasTexte {
+    const char* genre;
+    const char* propriete;
+    bool attendu;
+};
+
+class SetControlTextTest : public ::testing::TestWithParam<CasTexte> {};
+
+TEST_P(SetControlTextTest, ReportsWhetherTheControlHasTheProperty)
+{
+    Form f(QStringLiteral("F"));
+    QMenu* menu = f.AddMenu(nullptr, QStringLiteral("Menu_Fichier"), QStringLiteral("File"));
+    QObject* cibles[] = {
+        &f,
+        platform::AddControl<QLabel>(&f, QStringLiteral("Lbl"), 0, 0, 10, 10),
+        platform::AddControl<QPushButton>(&f, QStringLiteral("Bt"), 0, 0, 10, 10),
+        platform::AddControl<QLineEdit>(&f, QStringLiteral("Txt"), 0, 0, 10, 10),
+        f.AddMenuItem(menu, QStringLiteral("Menu_Quitter"), QStringLiteral("Quit")),
+    };
+    const QString genres[] = {"form", "label", "button", "textbox", "menu"};
+    const CasTexte c = GetParam();
+    for (int i = 0; i < 5; ++i) {
+        if (genres[i] != QLatin1String(c.genre))
+            continue;
+        EXPECT_EQ(platform::SetControlText(cibles[i], QString::fromLatin1(c.propriete), QStringLiteral("x")), c.attendu);
+        if (c.attendu) {
+            EXPECT_EQ(platform::ControlText(cibles[i], QString::fromLatin1(c.propriete)), QStringLiteral("x"));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Genres, SetControlTextTest,
+                         ::testing::Values(CasTexte{"form", "Caption", true}, CasTexte{"form", "ToolTipText", false},
+                                           CasTexte{"label", "Caption", true}, CasTexte{"label", "ToolTipText", true},
+                                           CasTexte{"button", "Caption", true}, CasTexte{"button", "ToolTipText", true},
+                                           CasTexte{"textbox", "Caption", false},
+                                           CasTexte{"textbox", "ToolTipText", true}, CasTexte{"menu", "Caption", true},
+                                           CasTexte{"menu", "ToolTipText", false},
+                                           CasTexte{"label", "caption", false}));
+
+TEST(ScriptedAnswers, ModalShowTakesTheQueuedAnswersInOrder)
+{
+    Dialogue d;
+    platform::ScriptedAnswers answers;
+    answers.push([](Form& f) { f.PressEnter(); });
+    answers.push([](Form& f) { f.PressEscape(); });
+    answers.push([](Form& f) { f.Click(QStringLiteral("OK")); });
+    d.Show(true);
+    EXPECT_EQ(d.Tag, QStringLiteral("OK"));
+    d.Show(true);
+    EXPECT_EQ(d.Tag, QString());
+    d.Show(true);
+    EXPECT_EQ(d.Tag, QStringLiteral("OK"));
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(answers.shown(), QStringList({"Dialogue", "Dialogue", "Dialogue"}));
+    EXPECT_EQ(answers.pending(), 0);
+    d.Unload();
+}
+
+TEST(ScriptedAnswers, AModalShowWithoutAnswerFailsAtOnceInsteadOfWaiting)
+{
+    FailureCapture capture;
+    Dialogue d;
+    {
+        platform::ScriptedAnswers none;
+        d.Show(true);
+    }
+    d.Show(true); // no scripted answers at all
+    ASSERT_EQ(capture.messages.size(), 2);
+    EXPECT_TRUE(capture.messages[0].contains(QStringLiteral("Dialogue")));
+    EXPECT_FALSE(d.isVisible());
+    d.Unload();
+}
+
+TEST(ScriptedAnswers, AnAnswerThatLeavesTheWindowOpenAndUnusedAnswersAreReported)
+{
+    FailureCapture capture;
+    Dialogue d;
+    {
+        platform::ScriptedAnswers answers;
+        answers.push([](Form&) {});
+        answers.push([](Form&) {});
+        d.Show(true);
+    }
+    ASSERT_EQ(capture.messages.size(), 2);
+    EXPECT_TRUE(capture.messages[0].contains(QStringLiteral("open")));
+    EXPECT_TRUE(capture.messages[1].contains(QStringLiteral("never used")));
+    d.Unload();
+}
+
+TEST(Form, ClosingFromTheTitleBarUnloadsUnlessRefused)
+{
+    Dialogue d;
+    d.Show();
+    d.refuserFermeture = 1;
+    d.PressClose();
+    EXPECT_TRUE(d.IsLoaded());
+    d.refuserFermeture = 0;
+    d.PressClose();
+    EXPECT_FALSE(d.IsLoaded());
+    EXPECT_FALSE(d.isVisible());
+}

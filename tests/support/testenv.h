@@ -1,0 +1,30 @@
+#pragma once
+// Test helpers shared by every test program.
+#include <QString>
+#include <QTemporaryDir>
+
+// A temporary program folder and settings folder for the life of the object; the
+// platform's folders point at them and are restored afterwards.
+class TempFolders {
+public:
+    TempFolders();
+    ~TempFolders();
+    QString program() const { return prog_.path(); }
+    QString settings() const { return settings_.path(); }
+    // Copies a file of the built program folder (a shipped language file, the built-in
+    // types) into the temporary program folder.
+    void copyShipped(const QString& name) const;
+    // Writes raw bytes as a file of the temporary program folder; returns its path.
+    QString writeProgramFile(const QString& name, const QByteArray& bytes) const;
+
+private:
+    QTemporaryDir prog_;
+    QTemporaryDir settings_;
+};
+
+// Reads a whole file as bytes (empty when missing).
+QByteArray readBytes(const QString& path);
+// Path of a file of tests/fixtures.
+QString fixturePath(const QString& name);
+// Path of a file of the built program folder.
+QString shippedPath(const QString& name);
