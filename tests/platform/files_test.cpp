@@ -1,0 +1,339 @@
+#include "platform/files.h"
+
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::LineEnds;
+
+// A temporary folder with helpers to make files in it.
+class FilesTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString make(const QString& name, const QByteArray& bytes = "x") const
+    {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
+        f.write(bytes);
+        return path(name);
+    }
+    QStringList entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+    QTemporaryDir dir;
+};
+
+// ---- Text files ----
+
+const QStringList kFixtureLines = {QStringLiteral("Résistance 4,7 kΩ"), QStringLiteral("€ 12 – “ok”"), QString(),
+                                   QStringLiteral("fin")};
+
+TEST_F(FilesTest, TextLinesAreWrittenInWindows1252WithCrLf)
+{
+    const QString out = path(QStringLiteral("lines.txt"));
+    QString error;
+    ASSERT_TRUE(platform::writeTextLines(out, kFixtureLines, LineEnds::CrLf, &error)) << error.toStdString();
+    // "Ω" has no form in the code page and is written as "?".
+    EXPECT_EQ(readBytes(out), readBytes(fixturePath(QStringLiteral("platform/cp1252-lines.txt"))));
+}
+
+TEST_F(FilesTest, TextFileIsReadFromWindows1252)
+{
+    QString text;
+    ASSERT_TRUE(platform::readTextFile(fixturePath(QStringLiteral("platform/cp1252-lines.txt")), text));
+    EXPECT_EQ(text, QStringLiteral("Résistance 4,7 k?\r\n€ 12 – “ok”\r\n\r\nfin\r\n"));
+}
+
+TEST_F(FilesTest, TextWithMixedLineEndsIsWrittenWithCrLf)
+{
+    const QString out = path(QStringLiteral("t.txt"));
+    ASSERT_TRUE(platform::writeTextFile(out, QStringLiteral("a\nb\r\nc\rd\n"), LineEnds::CrLf));
+    EXPECT_EQ(readBytes(out), QByteArray("a\r\nb\r\nc\r\nd\r\n"));
+    ASSERT_TRUE(platform::writeTextFile(out, QStringLiteral("a\nb\r\n")));
+    EXPECT_EQ(readBytes(out), QByteArray("a\nb\r\n")) << "kept as written by default";
+}
+
+struct LineEndCase {
+    const char* text;
+    LineEnds ends;
+    const char* expected;
+};
+
+class LineEndConversion : public ::testing::TestWithParam<LineEndCase> {};
+
+TEST_P(LineEndConversion, ConvertsEveryKindOfLineEnd)
+{
+    EXPECT_EQ(platform::convertLineEnds(QString::fromLatin1(GetParam().text), GetParam().ends),
+              QString::fromLatin1(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LineEndConversion,
+                         ::testing::Values(LineEndCase{"a\nb", LineEnds::CrLf, "a\r\nb"},
+                                           LineEndCase{"a\r\nb", LineEnds::CrLf, "a\r\nb"},
+                                           LineEndCase{"a\rb", LineEnds::CrLf, "a\r\nb"},
+                                           LineEndCase{"\r\n\n\r", LineEnds::CrLf, "\r\n\r\n\r\n"},
+                                           LineEndCase{"a\r\nb\r", LineEnds::Lf, "a\nb\n"},
+                                           LineEndCase{"a\r\n\nb", LineEnds::Keep, "a\r\n\nb"},
+                                           LineEndCase{"", LineEnds::CrLf, ""}));
+
+TEST_F(FilesTest, ReadingAMissingFileFailsWithAReason)
+{
+    QString text = QStringLiteral("before"), error;
+    EXPECT_FALSE(platform::readTextFile(path(QStringLiteral("none.txt")), text, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(text, QStringLiteral("before"));
+    EXPECT_FALSE(platform::readTextFile(dir.path(), text, &error)) << "a folder is not a file";
+}
+
+// ---- Atomic saving ----
+
+TEST_F(FilesTest, SavingReplacesTheOldFileAndLeavesNoTemporaryFile)
+{
+    const QString out = make(QStringLiteral("doc.tvd"), "old content, longer than the new");
+    ASSERT_TRUE(platform::writeTextFile(out, QStringLiteral("new")));
+    EXPECT_EQ(readBytes(out), QByteArray("new"));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("doc.tvd")});
+}
+
+TEST_F(FilesTest, SavingOverAFolderFailsAndLeavesTheFolder)
+{
+    const QString target = path(QStringLiteral("doc.tvd"));
+    ASSERT_TRUE(QDir().mkdir(target));
+    QString error;
+    EXPECT_FALSE(platform::writeTextFile(target, QStringLiteral("x"), LineEnds::CrLf, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFileInfo(target).isDir());
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("doc.tvd")}) << "no temporary file left behind";
+    EXPECT_FALSE(platform::writeBinaryFile(target, "x"));
+}
+
+TEST_F(FilesTest, SavingIntoAReadOnlyFolderFailsAndLeavesTheOldFile)
+{
+    const QString sub = path(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkdir(sub));
+    const QString out = sub + QStringLiteral("/doc.tvd");
+    {
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    {
+        QFile probe(sub + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly)) { // the super-user writes anyway
+            probe.remove();
+            QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            GTEST_SKIP() << "read-only folders are writable for this user";
+        }
+    }
+    QString error;
+    EXPECT_FALSE(platform::writeTextFile(out, QStringLiteral("new"), LineEnds::CrLf, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readBytes(out), QByteArray("old"));
+    EXPECT_EQ(QDir(sub).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("doc.tvd")});
+    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(FilesTest, SavingIntoAMissingFolderFails)
+{
+    QString error;
+    EXPECT_FALSE(platform::writeTextFile(path(QStringLiteral("no/such/doc.tvd")), QStringLiteral("x"), LineEnds::CrLf, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+// ---- Binary files and facts ----
+
+TEST_F(FilesTest, BinaryFilesKeepEveryByte)
+{
+    QByteArray all;
+    for (int i = 0; i < 512; ++i)
+        all.append(char(i & 0xFF));
+    const QString out = path(QStringLiteral("b.bin"));
+    ASSERT_TRUE(platform::writeBinaryFile(out, all));
+    QByteArray back;
+    ASSERT_TRUE(platform::readBinaryFile(out, back));
+    EXPECT_EQ(back, all);
+    EXPECT_EQ(platform::fileLength(out), 512);
+}
+
+TEST_F(FilesTest, FactsAboutFilesAndFolders)
+{
+    const QString f = make(QStringLiteral("a.tvt"), "12345");
+    EXPECT_TRUE(platform::fileExists(f));
+    EXPECT_FALSE(platform::folderExists(f));
+    EXPECT_EQ(platform::fileLength(f), 5);
+    EXPECT_TRUE(platform::fileModified(f).isValid());
+    EXPECT_LE(qAbs(platform::fileModified(f).secsTo(QDateTime::currentDateTime())), 60);
+
+    EXPECT_FALSE(platform::fileExists(dir.path())) << "a folder is not a file";
+    EXPECT_TRUE(platform::folderExists(dir.path()));
+    EXPECT_EQ(platform::fileLength(dir.path()), -1);
+
+    const QString none = path(QStringLiteral("none"));
+    EXPECT_FALSE(platform::fileExists(none));
+    EXPECT_EQ(platform::fileLength(none), -1);
+    EXPECT_FALSE(platform::fileModified(none).isValid());
+    EXPECT_FALSE(platform::folderExists(QString()));
+}
+
+TEST_F(FilesTest, CopyReplacesTheTarget)
+{
+    const QString from = make(QStringLiteral("from.tvt"), "new bytes");
+    const QString to = make(QStringLiteral("to.tvt"), "old");
+    ASSERT_TRUE(platform::copyFile(from, to));
+    EXPECT_EQ(readBytes(to), QByteArray("new bytes"));
+    EXPECT_EQ(readBytes(from), QByteArray("new bytes"));
+}
+
+TEST_F(FilesTest, FailedCopiesLeaveTheTarget)
+{
+    const QString to = make(QStringLiteral("to.tvt"), "old");
+    QString error;
+    EXPECT_FALSE(platform::copyFile(path(QStringLiteral("none")), to, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(platform::copyFile(to, to, &error)) << "onto itself";
+    EXPECT_FALSE(platform::copyFile(dir.path(), to, &error)) << "a folder";
+    EXPECT_EQ(readBytes(to), QByteArray("old"));
+}
+
+TEST_F(FilesTest, RenameDeleteAndFolders)
+{
+    const QString a = make(QStringLiteral("a"), "A");
+    const QString b = make(QStringLiteral("b"), "B");
+    EXPECT_FALSE(platform::renameFile(a, b)) << "the target exists";
+    EXPECT_EQ(readBytes(b), QByteArray("B"));
+    ASSERT_TRUE(platform::renameFile(a, path(QStringLiteral("c"))));
+    EXPECT_FALSE(platform::fileExists(a));
+
+    ASSERT_TRUE(platform::deleteFile(b));
+    EXPECT_FALSE(platform::fileExists(b));
+    EXPECT_FALSE(platform::deleteFile(b)) << "already gone";
+
+    const QString deep = path(QStringLiteral("x/y/z"));
+    ASSERT_TRUE(platform::makeFolder(deep));
+    EXPECT_TRUE(platform::folderExists(deep));
+    EXPECT_TRUE(platform::makeFolder(deep)) << "an existing folder is fine";
+    EXPECT_FALSE(platform::makeFolder(path(QStringLiteral("c/sub")))) << "under a file";
+    EXPECT_FALSE(platform::deleteFile(deep)) << "not a file";
+    EXPECT_FALSE(platform::deleteFolder(path(QStringLiteral("x/y")))) << "not empty";
+    EXPECT_TRUE(platform::deleteFolder(deep));
+    EXPECT_FALSE(platform::folderExists(deep));
+}
+
+// ---- Listings ----
+
+struct PatternCase {
+    const char* name;
+    const char* pattern;
+    bool matches;
+};
+
+class PatternMatch : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(PatternMatch, FollowsWindowsWildcards)
+{
+    EXPECT_EQ(platform::matchesPattern(QString::fromUtf8(GetParam().name), QString::fromUtf8(GetParam().pattern)),
+              GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PatternMatch,
+    ::testing::Values(PatternCase{"Board.TVT", "*.tvt", true}, PatternCase{"board.tvt", "*.TVT", true},
+                      PatternCase{"board.tvtx", "*.tvt", false}, PatternCase{"board.tvt.bak", "*.tvt", false},
+                      PatternCase{"FRANÇAIS.lng", "*.LNG", true}, PatternCase{"français.LNG", "FRANÇAIS.*", true},
+                      PatternCase{"README", "*.*", true}, PatternCase{"README", "*", true},
+                      PatternCase{"readme", "README.*", true}, PatternCase{"readme.txt", "README.*", true},
+                      PatternCase{"a1.tvd", "a?.tvd", true}, PatternCase{"a12.tvd", "a?.tvd", false},
+                      PatternCase{"x.gif", "*.bmp;*.gif", true}, PatternCase{"x.png", "*.bmp; *.gif", false},
+                      PatternCase{"abcabd", "*ab?", true}, PatternCase{"x", "", false}));
+
+TEST_F(FilesTest, ListingMatchesWithoutCaseInNameOrder)
+{
+    for (const char* n : {"b.TVT", "A.tvt", "Z.Tvt", "c.tvd", ".hidden.tvt", "a.tvt"})
+        make(QString::fromLatin1(n));
+    QDir().mkdir(path(QStringLiteral("folder.tvt")));
+    QDir().mkdir(path(QStringLiteral(".config")));
+    QDir().mkdir(path(QStringLiteral("Beta")));
+
+    EXPECT_EQ(platform::listFiles(dir.path(), QStringLiteral("*.tvt")),
+              (QStringList{"A.tvt", "a.tvt", "b.TVT", "Z.Tvt"}));
+    EXPECT_EQ(platform::listFiles(dir.path(), QStringLiteral("*.TVT"), true),
+              (QStringList{".hidden.tvt", "A.tvt", "a.tvt", "b.TVT", "Z.Tvt"}));
+    EXPECT_EQ(platform::listFiles(dir.path(), QStringLiteral("*.*")),
+              (QStringList{"A.tvt", "a.tvt", "b.TVT", "c.tvd", "Z.Tvt"}));
+    EXPECT_EQ(platform::listFolders(dir.path()), (QStringList{"Beta", "folder.tvt"}));
+    EXPECT_EQ(platform::listFolders(dir.path(), true), (QStringList{".config", "Beta", "folder.tvt"}));
+    EXPECT_EQ(platform::listEntries(dir.path(), QStringLiteral("*.tvt"), platform::ListFiles | platform::ListFolders),
+              (QStringList{"A.tvt", "a.tvt", "b.TVT", "folder.tvt", "Z.Tvt"}));
+}
+
+TEST_F(FilesTest, AMissingFolderListsNothing)
+{
+    EXPECT_TRUE(platform::listFiles(path(QStringLiteral("none"))).isEmpty());
+    EXPECT_TRUE(platform::listFiles(QString()).isEmpty());
+    EXPECT_FALSE(platform::folderListable(path(QStringLiteral("none"))));
+    EXPECT_TRUE(platform::folderListable(dir.path()));
+}
+
+TEST(Drives, AreTheMountedVolumesWithTheRootFirst)
+{
+    const QList<platform::Drive> drives = platform::listDrives();
+    ASSERT_FALSE(drives.isEmpty());
+    EXPECT_EQ(drives.first().rootPath, QStringLiteral("/"));
+    EXPECT_TRUE(platform::driveReady(QStringLiteral("/")));
+    EXPECT_FALSE(platform::driveReady(QStringLiteral("/no/such/volume")));
+    QTemporaryDir tmp;
+    const QString drive = platform::driveOfPath(tmp.path());
+    EXPECT_TRUE(std::any_of(drives.begin(), drives.end(), [&](const platform::Drive& d) { return d.rootPath == drive; }))
+        << drive.toStdString();
+    for (const platform::Drive& d : drives)
+        EXPECT_FALSE(d.displayName.isEmpty());
+}
+
+// ---- Paths ----
+
+struct PathCase {
+    const char* path;
+    const char* fileName;
+    const char* folder;
+    const char* extension;
+    const char* baseName;
+};
+
+class PathSplit : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(PathSplit, SplitsAtEitherSeparator)
+{
+    const QString p = QString::fromLatin1(GetParam().path);
+    EXPECT_EQ(platform::fileNamePart(p), QString::fromLatin1(GetParam().fileName));
+    EXPECT_EQ(platform::folderPart(p), QString::fromLatin1(GetParam().folder));
+    EXPECT_EQ(platform::extensionPart(p), QString::fromLatin1(GetParam().extension));
+    EXPECT_EQ(platform::baseNamePart(p), QString::fromLatin1(GetParam().baseName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PathSplit,
+                         ::testing::Values(PathCase{"/home/u/board.tvd", "board.tvd", "/home/u", ".tvd", "board"},
+                                           PathCase{"C:\\Circuits\\Amp.TVD", "Amp.TVD", "C:\\Circuits", ".TVD", "Amp"},
+                                           PathCase{"/data\\lib\\x.tvt", "x.tvt", "/data\\lib", ".tvt", "x"},
+                                           PathCase{"/board.tvd", "board.tvd", "/", ".tvd", "board"},
+                                           PathCase{"board", "board", "", "", "board"},
+                                           PathCase{"/v1.2/board", "board", "/v1.2", "", "board"},
+                                           PathCase{"/a/b/", "", "/a/b", "", ""},
+                                           PathCase{"a.b.c", "a.b.c", "", ".c", "a.b"}));
+
+TEST(Paths, SeparatorsAndResolution)
+{
+    EXPECT_EQ(platform::withForwardSlashes(QStringLiteral("lib\\std\\R.tvt")), QStringLiteral("lib/std/R.tvt"));
+    EXPECT_EQ(platform::withTrailingSlash(QStringLiteral("/a/b")), QStringLiteral("/a/b/"));
+    EXPECT_EQ(platform::withTrailingSlash(QStringLiteral("/a/b/")), QStringLiteral("/a/b/"));
+    EXPECT_EQ(platform::withTrailingSlash(QStringLiteral("/a/b//")), QStringLiteral("/a/b/"));
+    EXPECT_EQ(platform::withTrailingSlash(QStringLiteral("/")), QStringLiteral("/"));
+    EXPECT_EQ(platform::withTrailingSlash(QString()), QString());
+    EXPECT_EQ(platform::resolvePath(QStringLiteral("/work"), QStringLiteral("lib/x.tvt")), QStringLiteral("/work/lib/x.tvt"));
+    EXPECT_EQ(platform::resolvePath(QStringLiteral("/work"), QStringLiteral("/abs/x.tvt")), QStringLiteral("/abs/x.tvt"));
+}
+
+} // namespace
