@@ -1,0 +1,705 @@
+#include "language/enregistrements.h"
+
+#include "language/lng_module.h"
+#include "language/mess.h"
+#include "platform/codec.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+// ---------------------------------------------------------------------------------------
+// Reading
+
+LecteurEnregistrements::LecteurEnregistrements(const QString& chemin) : nom_(chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) {
+        detail_ = f.errorString();
+        Echec(CodeErreur::Lecture, 0);
+        return;
+    }
+    const QByteArray octets = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        detail_ = f.errorString();
+        Echec(CodeErreur::Lecture, 0);
+        return;
+    }
+    texte_ = platform::fromCp1252(octets);
+}
+
+LecteurEnregistrements::LecteurEnregistrements(const QByteArray& octets, const QString& nomFichier)
+    : texte_(platform::fromCp1252(octets)), nom_(nomFichier)
+{
+}
+
+bool LecteurEnregistrements::Pret() { return !EnErreur(); }
+
+bool LecteurEnregistrements::Echec(CodeErreur code, int ligne, const QString& trouve)
+{
+    if (!EnErreur()) {
+        code_ = code;
+        ligneErreur_ = ligne;
+        trouve_ = trouve;
+    }
+    return false;
+}
+
+void LecteurEnregistrements::SauterBlancs()
+{
+    while (pos_ < texte_.size() && (texte_[pos_] == QLatin1Char(' ') || texte_[pos_] == QLatin1Char('\t')))
+        ++pos_;
+}
+
+// What stands at a position, up to the end of its field, for the error message.
+QString LecteurEnregistrements::ExtraitTrouve(int debut) const
+{
+    int fin = debut;
+    while (fin < texte_.size() && fin - debut < 40) {
+        const QChar c = texte_[fin];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || (c == QLatin1Char(',') && fin > debut))
+            break;
+        ++fin;
+    }
+    return texte_.mid(debut, fin - debut).trimmed();
+}
+
+// After a field: a comma (the record goes on), a line end (it is over) or the end of the
+// file. CR LF is what writers produce; a lone LF or CR is taken as a line end too.
+bool LecteurEnregistrements::Separateur(int ligneChamp)
+{
+    SauterBlancs();
+    if (pos_ >= texte_.size()) {
+        finEnregistrement_ = true;
+        return true;
+    }
+    const QChar c = texte_[pos_];
+    if (c == QLatin1Char(',')) {
+        ++pos_;
+        finEnregistrement_ = false;
+        return true;
+    }
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+        ++pos_;
+        if (c == QLatin1Char('\r') && pos_ < texte_.size() && texte_[pos_] == QLatin1Char('\n'))
+            ++pos_;
+        ++ligne_;
+        finEnregistrement_ = true;
+        return true;
+    }
+    return Echec(CodeErreur::SeparateurAttendu, ligneChamp, ExtraitTrouve(pos_));
+}
+
+bool LecteurEnregistrements::LireTexte(QString& valeur)
+{
+    if (!Pret())
+        return false;
+    SauterBlancs();
+    const int ligne = ligne_;
+    if (pos_ >= texte_.size())
+        return Echec(CodeErreur::FinDeFichier, ligne);
+    if (texte_[pos_] != QLatin1Char('"'))
+        return Echec(CodeErreur::TexteAttendu, ligne, ExtraitTrouve(pos_));
+    int fin = pos_ + 1;
+    while (fin < texte_.size() && texte_[fin] != QLatin1Char('"')) {
+        if (texte_[fin] == QLatin1Char('\r') || texte_[fin] == QLatin1Char('\n'))
+            return Echec(CodeErreur::TexteNonFerme, ligne, texte_.mid(pos_, fin - pos_));
+        ++fin;
+    }
+    if (fin >= texte_.size())
+        return Echec(CodeErreur::TexteNonFerme, ligne, ExtraitTrouve(pos_));
+    const QString lu = texte_.mid(pos_ + 1, fin - pos_ - 1);
+    pos_ = fin + 1;
+    if (!Separateur(ligne))
+        return false;
+    valeur = lu;
+    return true;
+}
+
+// The characters of a bare field (a number, a Boolean, a date), up to its comma or line
+// end, without the blanks around it. pos_ is left on the separator.
+bool LecteurEnregistrements::LireMotNombre(QString& mot, int& ligneChamp)
+{
+    SauterBlancs();
+    ligneChamp = ligne_;
+    if (pos_ >= texte_.size())
+        return Echec(CodeErreur::FinDeFichier, ligneChamp);
+    int fin = pos_;
+    while (fin < texte_.size()) {
+        const QChar c = texte_[fin];
+        if (c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            break;
+        ++fin;
+    }
+    mot = texte_.mid(pos_, fin - pos_).trimmed();
+    pos_ = fin;
+    return true;
+}
+
+namespace {
+
+bool EstChiffre(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Optional sign, then digits only.
+bool FormeEntiere(const QString& mot)
+{
+    int i = 0;
+    if (i < mot.size() && (mot[i] == QLatin1Char('-') || mot[i] == QLatin1Char('+')))
+        ++i;
+    if (i >= mot.size())
+        return false;
+    for (; i < mot.size(); ++i)
+        if (!EstChiffre(mot[i]))
+            return false;
+    return true;
+}
+
+// Optional sign, digits with at most one point (at least one digit in all), optional
+// exponent E or e with optional sign and at least one digit.
+bool FormeReelle(const QString& mot, bool& exposantNegatif)
+{
+    exposantNegatif = false;
+    int i = 0;
+    const int n = mot.size();
+    if (i < n && (mot[i] == QLatin1Char('-') || mot[i] == QLatin1Char('+')))
+        ++i;
+    int chiffres = 0;
+    while (i < n && EstChiffre(mot[i])) {
+        ++i;
+        ++chiffres;
+    }
+    if (i < n && mot[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < n && EstChiffre(mot[i])) {
+            ++i;
+            ++chiffres;
+        }
+    }
+    if (chiffres == 0)
+        return false;
+    if (i < n && (mot[i] == QLatin1Char('E') || mot[i] == QLatin1Char('e'))) {
+        ++i;
+        if (i < n && (mot[i] == QLatin1Char('-') || mot[i] == QLatin1Char('+'))) {
+            exposantNegatif = mot[i] == QLatin1Char('-');
+            ++i;
+        }
+        int expo = 0;
+        while (i < n && EstChiffre(mot[i])) {
+            ++i;
+            ++expo;
+        }
+        if (expo == 0)
+            return false;
+    }
+    return i == n;
+}
+
+// Converts a checked real form; false when the value is beyond the type's range. A value
+// too small to be represented reads as 0.
+template <class T>
+bool ConvertirReel(const QString& mot, bool exposantNegatif, T& out)
+{
+    QByteArray a = mot.toLatin1();
+    if (a.startsWith('+'))
+        a.remove(0, 1);
+    T v{};
+    const auto r = std::from_chars(a.constData(), a.constData() + a.size(), v, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        if (!exposantNegatif)
+            return false;
+        v = 0;
+    } else if (r.ec != std::errc() || r.ptr != a.constData() + a.size()) {
+        return false;
+    }
+    if (!std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
+} // namespace
+
+bool LecteurEnregistrements::LireEntierBorne(int64_t min, int64_t max, int64_t& valeur)
+{
+    if (!Pret())
+        return false;
+    QString mot;
+    int ligne = 0;
+    const int debut = pos_;
+    if (!LireMotNombre(mot, ligne))
+        return false;
+    if (!FormeEntiere(mot))
+        return Echec(CodeErreur::NombreAttendu, ligne, mot.isEmpty() ? ExtraitTrouve(debut) : mot);
+    int64_t v = 0;
+    bool trop = false;
+    const bool negatif = mot[0] == QLatin1Char('-');
+    for (const QChar c : mot) {
+        if (!EstChiffre(c))
+            continue;
+        v = v * 10 + (c.unicode() - '0');
+        if (v > int64_t(1) << 40) {
+            trop = true;
+            break;
+        }
+    }
+    if (negatif)
+        v = -v;
+    if (trop || v < min || v > max)
+        return Echec(CodeErreur::HorsLimites, ligne, mot);
+    if (!Separateur(ligne))
+        return false;
+    valeur = v;
+    return true;
+}
+
+bool LecteurEnregistrements::LireEntier(int16_t& valeur)
+{
+    int64_t v = 0;
+    if (!LireEntierBorne(std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), v))
+        return false;
+    valeur = int16_t(v);
+    return true;
+}
+
+bool LecteurEnregistrements::LireLong(int32_t& valeur)
+{
+    int64_t v = 0;
+    if (!LireEntierBorne(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), v))
+        return false;
+    valeur = int32_t(v);
+    return true;
+}
+
+bool LecteurEnregistrements::LireReel(double& valeur)
+{
+    if (!Pret())
+        return false;
+    QString mot;
+    int ligne = 0;
+    const int debut = pos_;
+    if (!LireMotNombre(mot, ligne))
+        return false;
+    bool expoNeg = false;
+    if (!FormeReelle(mot, expoNeg))
+        return Echec(CodeErreur::NombreAttendu, ligne, mot.isEmpty() ? ExtraitTrouve(debut) : mot);
+    double v = 0;
+    if (!ConvertirReel(mot, expoNeg, v))
+        return Echec(CodeErreur::HorsLimites, ligne, mot);
+    if (!Separateur(ligne))
+        return false;
+    valeur = v;
+    return true;
+}
+
+bool LecteurEnregistrements::LireSimple(float& valeur)
+{
+    if (!Pret())
+        return false;
+    QString mot;
+    int ligne = 0;
+    const int debut = pos_;
+    if (!LireMotNombre(mot, ligne))
+        return false;
+    bool expoNeg = false;
+    if (!FormeReelle(mot, expoNeg))
+        return Echec(CodeErreur::NombreAttendu, ligne, mot.isEmpty() ? ExtraitTrouve(debut) : mot);
+    float v = 0;
+    if (!ConvertirReel(mot, expoNeg, v))
+        return Echec(CodeErreur::HorsLimites, ligne, mot);
+    if (!Separateur(ligne))
+        return false;
+    valeur = v;
+    return true;
+}
+
+bool LecteurEnregistrements::LireBooleen(bool& valeur)
+{
+    if (!Pret())
+        return false;
+    QString mot;
+    int ligne = 0;
+    const int debut = pos_;
+    if (!LireMotNombre(mot, ligne))
+        return false;
+    bool v = false;
+    if (mot.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0)
+        v = true;
+    else if (mot.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) != 0)
+        return Echec(CodeErreur::BooleenAttendu, ligne, mot.isEmpty() ? ExtraitTrouve(debut) : mot);
+    if (!Separateur(ligne))
+        return false;
+    valeur = v;
+    return true;
+}
+
+bool LecteurEnregistrements::LireDate(QDateTime& valeur)
+{
+    if (!Pret())
+        return false;
+    QString mot;
+    int ligne = 0;
+    const int debut = pos_;
+    if (!LireMotNombre(mot, ligne))
+        return false;
+    QDateTime v;
+    if (mot.size() >= 2 && mot.startsWith(QLatin1Char('#')) && mot.endsWith(QLatin1Char('#'))) {
+        const QString dedans = mot.mid(1, mot.size() - 2).trimmed();
+        const QStringList parts = dedans.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        auto date = [](const QString& s) { return QDate::fromString(s, QStringLiteral("yyyy-MM-dd")); };
+        auto heure = [](const QString& s) { return QTime::fromString(s, QStringLiteral("hh:mm:ss")); };
+        if (parts.size() == 2 && date(parts[0]).isValid() && heure(parts[1]).isValid())
+            v = QDateTime(date(parts[0]), heure(parts[1]));
+        else if (parts.size() == 1 && date(parts[0]).isValid())
+            v = QDateTime(date(parts[0]), QTime(0, 0));
+        else if (parts.size() == 1 && heure(parts[0]).isValid())
+            v = QDateTime(QDate(1899, 12, 30), heure(parts[0]));
+    }
+    if (!v.isValid())
+        return Echec(CodeErreur::DateAttendue, ligne, mot.isEmpty() ? ExtraitTrouve(debut) : mot);
+    if (!Separateur(ligne))
+        return false;
+    valeur = v;
+    return true;
+}
+
+bool LecteurEnregistrements::LireTexteLong(QString& valeur)
+{
+    if (!Pret())
+        return false;
+    SauterBlancs();
+    const int ligneLongueur = ligne_;
+    int16_t n = 0;
+    if (!LireEntier(n))
+        return false;
+    if (n < 0)
+        return Echec(CodeErreur::HorsLimites, ligneLongueur, QString::number(n));
+    if (!finEnregistrement_)
+        return Echec(CodeErreur::FinLigneAttendue, ligneLongueur, ExtraitTrouve(pos_));
+    if (n > texte_.size() - pos_)
+        return Echec(CodeErreur::TexteLongCoupe, ligne_);
+    const int ligneTexte = ligne_;
+    const QString lu = texte_.mid(pos_, n);
+    int lignes = 0;
+    for (int i = 0; i < lu.size(); ++i) {
+        if (lu[i] == QLatin1Char('\n') || (lu[i] == QLatin1Char('\r') && (i + 1 >= lu.size() || lu[i + 1] != QLatin1Char('\n'))))
+            ++lignes;
+    }
+    int p = pos_ + n;
+    // The text's own line end follows; the file may also stop right after the text.
+    if (p < texte_.size()) {
+        if (texte_[p] == QLatin1Char('\r') && p + 1 < texte_.size() && texte_[p + 1] == QLatin1Char('\n'))
+            p += 2;
+        else if (texte_[p] == QLatin1Char('\n'))
+            p += 1;
+        else
+            return Echec(CodeErreur::TexteLongCoupe, ligneTexte + lignes, ExtraitTrouve(p));
+    }
+    pos_ = p;
+    ligne_ = ligneTexte + lignes + 1;
+    finEnregistrement_ = true;
+    valeur = lu;
+    return true;
+}
+
+bool LecteurEnregistrements::LireFinLigne()
+{
+    if (!Pret())
+        return false;
+    if (finEnregistrement_)
+        return true;
+    return Echec(CodeErreur::FinLigneAttendue, ligne_, ExtraitTrouve(pos_));
+}
+
+bool LecteurEnregistrements::Fin() const
+{
+    for (int i = pos_; i < texte_.size(); ++i) {
+        const QChar c = texte_[i];
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            return false;
+    }
+    return true;
+}
+
+QString LecteurEnregistrements::Erreur() const
+{
+    QString quoi;
+    switch (code_) {
+    case CodeErreur::Aucune:
+        return {};
+    case CodeErreur::Lecture:
+        return LNG_GetMsg("ModuleTavrin", "LE_Lecture").arg(nom_, detail_);
+    case CodeErreur::FinDeFichier: quoi = LNG_GetMsg("ModuleTavrin", "LE_FinDeFichier"); break;
+    case CodeErreur::TexteAttendu: quoi = LNG_GetMsg("ModuleTavrin", "LE_TexteAttendu"); break;
+    case CodeErreur::TexteNonFerme: quoi = LNG_GetMsg("ModuleTavrin", "LE_TexteNonFerme"); break;
+    case CodeErreur::NombreAttendu: quoi = LNG_GetMsg("ModuleTavrin", "LE_NombreAttendu"); break;
+    case CodeErreur::HorsLimites: quoi = LNG_GetMsg("ModuleTavrin", "LE_HorsLimites"); break;
+    case CodeErreur::BooleenAttendu: quoi = LNG_GetMsg("ModuleTavrin", "LE_BooleenAttendu"); break;
+    case CodeErreur::DateAttendue: quoi = LNG_GetMsg("ModuleTavrin", "LE_DateAttendue"); break;
+    case CodeErreur::SeparateurAttendu: quoi = LNG_GetMsg("ModuleTavrin", "LE_SeparateurAttendu"); break;
+    case CodeErreur::FinLigneAttendue: quoi = LNG_GetMsg("ModuleTavrin", "LE_FinLigneAttendue"); break;
+    case CodeErreur::TexteLongCoupe: quoi = LNG_GetMsg("ModuleTavrin", "LE_TexteLongCoupe"); break;
+    }
+    QString message = LNG_GetMsg("ModuleTavrin", "LE_Endommage").arg(nom_, QString::number(ligneErreur_), quoi);
+    if (!trouve_.isEmpty())
+        message += LNG_GetMsg("ModuleTavrin", "LE_Trouve").arg(trouve_);
+    return message;
+}
+
+// ---------------------------------------------------------------------------------------
+// Number forms
+
+namespace {
+
+// Shortest digits of a finite non-zero value in the form the files use.
+template <class T>
+QByteArray FormeNombre(T valeur, int exposantMaxFixe)
+{
+    if (std::isnan(valeur) || valeur == 0)
+        return QByteArrayLiteral("0");
+    if (std::isinf(valeur))
+        valeur = valeur > 0 ? std::numeric_limits<T>::max() : -std::numeric_limits<T>::max();
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, valeur, std::chars_format::scientific);
+    const QByteArray sci(buf, int(r.ptr - buf)); // "-1.5e-05"
+    const int e = sci.indexOf('e');
+    const bool negatif = sci.startsWith('-');
+    QByteArray chiffres = sci.mid(negatif ? 1 : 0, e - (negatif ? 1 : 0));
+    chiffres.replace(".", "");
+    const int exposant = sci.mid(e + 1).toInt();
+
+    QByteArray out;
+    if (negatif)
+        out += '-';
+    if (exposant >= -4 && exposant < exposantMaxFixe) {
+        if (exposant < 0) {
+            out += '.';
+            out += QByteArray(-exposant - 1, '0');
+            out += chiffres;
+        } else if (chiffres.size() <= exposant + 1) {
+            out += chiffres;
+            out += QByteArray(exposant + 1 - chiffres.size(), '0');
+        } else {
+            out += chiffres.left(exposant + 1);
+            out += '.';
+            out += chiffres.mid(exposant + 1);
+        }
+    } else {
+        out += chiffres.left(1);
+        if (chiffres.size() > 1) {
+            out += '.';
+            out += chiffres.mid(1);
+        }
+        out += exposant < 0 ? "E-" : "E+";
+        const QByteArray ex = QByteArray::number(std::abs(exposant));
+        if (ex.size() < 2)
+            out += '0';
+        out += ex;
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray FormeReel(double valeur) { return FormeNombre(valeur, 15); }
+QByteArray FormeSimple(float valeur) { return FormeNombre(valeur, 7); }
+
+// ---------------------------------------------------------------------------------------
+// Writing
+
+EcrivainEnregistrements::EcrivainEnregistrements(const QString& chemin) : chemin_(chemin) {}
+EcrivainEnregistrements::EcrivainEnregistrements() = default;
+
+void EcrivainEnregistrements::Refuser(const QString& detail)
+{
+    if (erreur_.isEmpty())
+        erreur_ = LNG_GetMsg("ModuleTavrin", "EE_Refus").arg(chemin_, detail);
+}
+
+void EcrivainEnregistrements::Champ(const QByteArray& forme)
+{
+    if (champsSurLaLigne_)
+        octets_ += ',';
+    octets_ += forme;
+    champsSurLaLigne_ = true;
+}
+
+void EcrivainEnregistrements::EcrireTexte(const QString& valeur)
+{
+    if (valeur.contains(QLatin1Char('"')) || valeur.contains(QLatin1Char('\r')) || valeur.contains(QLatin1Char('\n')))
+        Refuser(LNG_GetMsg("ModuleTavrin", "EE_TexteInvalide"));
+    Champ('"' + platform::toCp1252(valeur) + '"');
+}
+
+void EcrivainEnregistrements::EcrireEntier(int16_t valeur) { Champ(QByteArray::number(valeur)); }
+void EcrivainEnregistrements::EcrireLong(int32_t valeur) { Champ(QByteArray::number(valeur)); }
+void EcrivainEnregistrements::EcrireReel(double valeur) { Champ(FormeReel(valeur)); }
+void EcrivainEnregistrements::EcrireSimple(float valeur) { Champ(FormeSimple(valeur)); }
+void EcrivainEnregistrements::EcrireBooleen(bool valeur) { Champ(valeur ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#")); }
+
+void EcrivainEnregistrements::EcrireDate(const QDateTime& valeur)
+{
+    // An invalid date is written as the day the date scale starts on, so the file reads back.
+    const QDateTime v = valeur.isValid() ? valeur : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    Champ('#' + v.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1() + '#');
+}
+
+void EcrivainEnregistrements::FinLigne()
+{
+    if (!champsSurLaLigne_)
+        return;
+    octets_ += "\r\n";
+    champsSurLaLigne_ = false;
+}
+
+void EcrivainEnregistrements::EcrireTexteLong(const QString& valeur)
+{
+    if (champsSurLaLigne_)
+        FinLigne();
+    const QByteArray brut = platform::toCp1252(valeur);
+    if (brut.size() > std::numeric_limits<int16_t>::max())
+        Refuser(LNG_GetMsg("ModuleTavrin", "EE_TexteLongTropLong"));
+    octets_ += QByteArray::number(brut.size());
+    octets_ += "\r\n";
+    octets_ += brut;
+    octets_ += "\r\n";
+}
+
+bool EcrivainEnregistrements::Terminer()
+{
+    if (champsSurLaLigne_)
+        FinLigne();
+    if (EnErreur())
+        return false;
+    if (chemin_.isEmpty())
+        return true;
+    QSaveFile f(chemin_);
+    if (!f.open(QIODevice::WriteOnly) || f.write(octets_) != octets_.size() || !f.commit()) {
+        erreur_ = LNG_GetMsg("ModuleTavrin", "EE_Ecriture").arg(chemin_, f.errorString());
+        f.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Headers and versions
+
+int16_t FamilleFichiers::VersionCourante(const QString& typeFichier) const
+{
+    const QString t = typeFichier.toUpper();
+    for (const auto& [type, version] : Versions)
+        if (type == t)
+            return version;
+    return 0;
+}
+
+const FamilleFichiers& FamilleTavrin()
+{
+    static const FamilleFichiers famille{
+        QStringLiteral("TAVRIN"),
+        {{QStringLiteral("TVD"), 3},
+         {QStringLiteral("LND"), 4},
+         {QStringLiteral("TVT"), 1},
+         {QStringLiteral("DAT"), 1},
+         {QStringLiteral("DIP"), 1},
+         {QStringLiteral("WSP"), 1}},
+    };
+    return famille;
+}
+
+void EcrireEnteteFichier(EcrivainEnregistrements& f, const FamilleFichiers& famille, const QString& typeFichier,
+                         int16_t version)
+{
+    f.EcrireTexte(famille.MotProduit);
+    f.EcrireTexte(typeFichier.toUpper());
+    f.EcrireEntier(version);
+    f.FinLigne();
+}
+
+bool LireEnteteFichier(LecteurEnregistrements& f, const FamilleFichiers& famille, const QString& typeFichier,
+                       int16_t& version)
+{
+    QString mot;
+    if (!f.LireTexte(mot) || mot != famille.MotProduit)
+        return false;
+    QString type;
+    if (!f.LireTexte(type) || type.toUpper() != typeFichier.toUpper())
+        return false;
+    int16_t v = 0;
+    if (!f.LireEntier(v) || !f.LireFinLigne())
+        return false;
+    version = v;
+    return true;
+}
+
+int16_t GetVersionFichier(const QString& TypeFichier) { return FamilleTavrin().VersionCourante(TypeFichier); }
+
+void EnteteFichier(EcrivainEnregistrements& f, const QString& TypeFichier, int16_t Version)
+{
+    EcrireEnteteFichier(f, FamilleTavrin(), TypeFichier, Version < 0 ? GetVersionFichier(TypeFichier) : Version);
+}
+
+int16_t VersionFichier(LecteurEnregistrements& f, const QString& TypeFichier, bool ErreurPlusRecent,
+                       bool ErreurPlusAncien, bool ErreurCorrompu)
+{
+    const QString titre = LNG_GetMsg("ModuleTavrin", "VF_T");
+    int16_t v = 0;
+    // A negative version is no version a writer produces: the header is damaged.
+    if (!LireEnteteFichier(f, FamilleTavrin(), TypeFichier, v) || v < 0) {
+        if (ErreurCorrompu)
+            Mess::Montrer(LNG_GetMsg("ModuleTavrin", "VF_Corrompu1") + TypeFichier +
+                               LNG_GetMsg("ModuleTavrin", "VF_Corrompu2"),
+                           0, titre);
+        return -1;
+    }
+    const int16_t courante = GetVersionFichier(TypeFichier);
+    if (v < courante && ErreurPlusAncien) {
+        Mess::Montrer(LNG_GetMsg("ModuleTavrin", "VF_TropVielle1") + TypeFichier +
+                           LNG_GetMsg("ModuleTavrin", "VF_TropVielle2"),
+                       0, titre);
+        return -1;
+    }
+    if (v > courante && ErreurPlusRecent) {
+        Mess::Montrer(LNG_GetMsg("ModuleTavrin", "VF_TropRecent1") + TypeFichier +
+                           LNG_GetMsg("ModuleTavrin", "VF_TropRecent2"),
+                       0, titre);
+        return -1;
+    }
+    return v;
+}
+
+// ---------------------------------------------------------------------------------------
+// Text helpers
+
+QString NettoyerTexte(const QString& texte)
+{
+    QString out = texte;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (u == 0 || u == 10 || u == 13)
+            c = QLatin1Char(' ');
+        else if (u == 34)
+            c = QLatin1Char('\'');
+    }
+    return out;
+}
+
+QString ExtraireNomFichier(const QString& chemin, bool AvecExtension)
+{
+    int dernier = -1;
+    for (int i = 0; i < chemin.size(); ++i) {
+        const QChar c = chemin[i];
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':'))
+            dernier = i;
+    }
+    QString nom = chemin.mid(dernier + 1);
+    if (!AvecExtension) {
+        const int point = nom.lastIndexOf(QLatin1Char('.'));
+        if (point >= 0)
+            nom.truncate(point);
+    }
+    return nom;
+}
