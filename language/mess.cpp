@@ -1,0 +1,139 @@
+#include "language/mess.h"
+
+#include "language/lng_module.h"
+#include "language/zone_travail.h"
+#include "platform/app.h"
+#include "platform/clipboard.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+
+// The smallest inner area and the designed places, in twips.
+constexpr int32_t kLargeurMin = 5475;
+constexpr int32_t kHauteurMin = 3930;
+constexpr int32_t kMessageL = 0, kMessageT = 0, kMessageW = 5472, kMessageH = 3312;
+constexpr int32_t kBoutonsT = 3420, kBoutonH = 435, kBoutonW = 1575;
+constexpr int32_t kAnnulerL = 2100, kOKL = 3840, kCopierL = 120, kCopierW = 1815;
+
+// The text box shows line breaks of any kind as lines.
+QString lignes(const QString& texte)
+{
+    QString t = texte;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+} // namespace
+
+Mess::Mess() : platform::Form(QStringLiteral("Mess"))
+{
+    Message = platform::AddControl<QPlainTextEdit>(this, QStringLiteral("Message"), kMessageL, kMessageT, kMessageW,
+                                                   kMessageH);
+    Message->setReadOnly(true);
+    Message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Copier = platform::AddControl<QPushButton>(this, QStringLiteral("Copier"), kCopierL, kBoutonsT, kCopierW, kBoutonH);
+    Annuler = platform::AddControl<QPushButton>(this, QStringLiteral("Annuler"), kAnnulerL, kBoutonsT, kBoutonW,
+                                                kBoutonH);
+    OK = platform::AddControl<QPushButton>(this, QStringLiteral("OK"), kOKL, kBoutonsT, kBoutonW, kBoutonH);
+    Copier->setText(QStringLiteral("Copier"));
+    Annuler->setText(QStringLiteral("Annuler"));
+    OK->setText(QStringLiteral("OK"));
+    SetDefaultButton(OK);
+    Move(0, 0, kLargeurMin, kHauteurMin);
+    setWindowFlag(Qt::Dialog);
+
+    connect(OK, &QPushButton::clicked, this, &Mess::OK_Click);
+    connect(Annuler, &QPushButton::clicked, this, &Mess::Annuler_Click);
+    connect(Copier, &QPushButton::clicked, this, &Mess::Copier_Click);
+}
+
+Mess& Mess::Instance()
+{
+    // Never destroyed: the box lives as long as the program.
+    static QPointer<Mess> instance;
+    if (!instance)
+        instance = new Mess();
+    return *instance;
+}
+
+int16_t Mess::Montrer(const QString& Prompt, int16_t Button, const QString& Title)
+{
+    Mess& m = Instance();
+    // Loading translates the window; the captions set below must come after it.
+    m.Load();
+    m.Message->setPlainText(lignes(Prompt));
+    m.SetCaption(Title);
+    m.Reponse = 0;
+    const bool deux = Button == 1 || Button == 4;
+    if (Button == 4) {
+        m.OK->setText(LNG_GetMsg("Mess", "TxtOui"));
+        m.Annuler->setText(LNG_GetMsg("Mess", "TxtNon"));
+    } else {
+        m.OK->setText(LNG_GetMsg("Mess", "TxtOK"));
+        m.Annuler->setText(LNG_GetMsg("Mess", "TxtAnnuler"));
+    }
+    m.Annuler->setVisible(deux);
+    m.Annuler->setEnabled(deux);
+    m.SetCancelButton(deux ? m.Annuler : m.OK);
+
+    m.Show(true);
+
+    if (Button == 1)
+        return m.Reponse == 1 ? 1 : 2;
+    if (Button == 4)
+        return m.Reponse == 1 ? 6 : 7;
+    return 1;
+}
+
+void Mess::OK_Click()
+{
+    Reponse = 1;
+    Hide();
+}
+
+void Mess::Annuler_Click()
+{
+    Reponse = 0;
+    Hide();
+}
+
+void Mess::Copier_Click() { platform::setClipboardText(Message->toPlainText()); }
+
+void Mess::Form_Load()
+{
+    TraduireForme(QStringLiteral("Mess"));
+    PlacerFenetre(*this, 3, 0, 0);
+}
+
+void Mess::Form_Activate() { OK->setFocus(); }
+
+void Mess::Form_Resize()
+{
+    if (enMiseEnPage_)
+        return;
+    enMiseEnPage_ = true;
+    const int32_t bord = int32_t(std::nearbyint((Width() - ScaleWidth()) / 2.0));
+    const int32_t titre = Height() - ScaleHeight() - 2 * bord;
+    int32_t dx = ScaleWidth() - kLargeurMin;
+    int32_t dy = ScaleHeight() - kHauteurMin;
+    if (dx < 0 || dy < 0) {
+        // Whole pixels at least as large as the smallest inner area.
+        const int largeur = dx < 0 ? int(std::ceil(double(kLargeurMin + 2 * bord) / platform::twipsPerPixelX()))
+                                   : width();
+        const int hauteur = dy < 0 ? int(std::ceil(double(kHauteurMin + 2 * bord + titre) / platform::twipsPerPixelY()))
+                                   : height();
+        resize(largeur, hauteur);
+        dx = std::max(0, dx);
+        dy = std::max(0, dy);
+    }
+    platform::PlaceControl(Message, kMessageL, kMessageT, kMessageW + dx, kMessageH + dy);
+    platform::PlaceControl(Annuler, kAnnulerL + dx, kBoutonsT + dy, kBoutonW, kBoutonH);
+    platform::PlaceControl(OK, kOKL + dx, kBoutonsT + dy, kBoutonW, kBoutonH);
+    platform::PlaceControl(Copier, kCopierL, kBoutonsT + dy, kCopierW, kBoutonH);
+    enMiseEnPage_ = false;
+}
