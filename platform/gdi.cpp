@@ -1,0 +1,255 @@
+#include "platform/gdi.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace platform {
+
+namespace {
+
+const QString DefaultFace = QStringLiteral("MS Sans Serif");
+constexpr int DefaultEmPixels = 12;
+
+struct FontEntry {
+    LogFont record;
+    QFont font;
+};
+
+// Fonts live on the window thread only, as the device contexts that use them.
+std::unordered_map<FontHandle, FontEntry>& fonts()
+{
+    static std::unordered_map<FontHandle, FontEntry> table;
+    return table;
+}
+
+FontHandle nextHandle = 1;
+
+QFont buildFont(const LogFont& lf)
+{
+    const QString face = lf.lfFaceName.isEmpty() ? DefaultFace : lf.lfFaceName;
+    const int weight = lf.lfWeight <= 0 ? 400 : lf.lfWeight;
+    auto make = [&](int em) { return makeExactFont(face, em, weight, lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut); };
+    QFont f;
+    if (lf.lfHeight < 0) {
+        f = make(-lf.lfHeight);
+    } else if (lf.lfHeight == 0) {
+        f = make(DefaultEmPixels);
+    } else {
+        // A cell height: the largest em size whose cell does not exceed it.
+        const int cell = lf.lfHeight;
+        int em = std::max(1, int(std::lround(double(cell) * cell / std::max(1, QFontMetrics(make(cell)).height()))));
+        f = make(em);
+        for (int i = 0; i < 8 && em > 1 && QFontMetrics(f).height() > cell; ++i)
+            f = make(--em);
+        for (int i = 0; i < 8; ++i) {
+            QFont bigger = make(em + 1);
+            if (QFontMetrics(bigger).height() > cell)
+                break;
+            f = bigger;
+            ++em;
+        }
+    }
+    if (lf.lfWidth > 0) {
+        const int average = QFontMetrics(f).averageCharWidth();
+        if (average > 0)
+            f.setStretch(std::clamp(int(std::lround(100.0 * lf.lfWidth / average)), 1, 4000));
+    }
+    return f;
+}
+
+const FontEntry* findFont(FontHandle h)
+{
+    auto it = fonts().find(h);
+    return it == fonts().end() ? nullptr : &it->second;
+}
+
+QFont selectedFont(const Surface& s, double* angle)
+{
+    if (const FontEntry* e = findFont(s.dc.font)) {
+        if (angle)
+            *angle = e->record.lfEscapement / 10.0;
+        return e->font;
+    }
+    if (angle)
+        *angle = 0;
+    return s.font();
+}
+
+} // namespace
+
+bool Polygon(Surface& surface, const QPoint* points, int count)
+{
+    return surface.polygon(points, count);
+}
+
+FontHandle CreateFontIndirect(const LogFont& font)
+{
+    const FontHandle h = nextHandle++;
+    fonts().emplace(h, FontEntry{font, buildFont(font)});
+    return h;
+}
+
+FontHandle SelectObject(Surface& surface, FontHandle font)
+{
+    if (font != 0 && !findFont(font))
+        return 0;
+    const FontHandle previous = surface.dc.font;
+    surface.dc.font = font;
+    return previous;
+}
+
+bool DeleteObject(FontHandle font)
+{
+    return fonts().erase(font) > 0;
+}
+
+LogFont fontRecord(FontHandle font)
+{
+    const FontEntry* e = findFont(font);
+    return e ? e->record : LogFont{};
+}
+
+QFont qtFont(FontHandle font)
+{
+    const FontEntry* e = findFont(font);
+    return e ? e->font : buildFont(LogFont{});
+}
+
+int GetBkMode(const Surface& surface)
+{
+    const auto& dc = surface.dc;
+    if (dc.bkMode != 0 && dc.fontTransparentAtBkMode == surface.FontTransparent)
+        return dc.bkMode;
+    return surface.FontTransparent ? TRANSPARENT : OPAQUE;
+}
+
+int SetBkMode(Surface& surface, int mode)
+{
+    const int previous = GetBkMode(surface);
+    if (mode == TRANSPARENT || mode == OPAQUE) {
+        surface.dc.bkMode = mode;
+        surface.dc.fontTransparentAtBkMode = surface.FontTransparent;
+    }
+    return previous;
+}
+
+int32_t GetTextColor(const Surface& surface)
+{
+    const auto& dc = surface.dc;
+    if (dc.textColorSet && dc.foreColorAtTextColor == surface.ForeColor)
+        return dc.textColor;
+    return surface.ForeColor;
+}
+
+int32_t SetTextColor(Surface& surface, int32_t colour)
+{
+    const int32_t previous = GetTextColor(surface);
+    surface.dc.textColorSet = true;
+    surface.dc.textColor = colour;
+    surface.dc.foreColorAtTextColor = surface.ForeColor;
+    return previous;
+}
+
+bool TextOutA(Surface& surface, int32_t x, int32_t y, const QString& text)
+{
+    double angle = 0;
+    const QFont f = selectedFont(surface, &angle);
+    surface.textOut(x, y, text, f, GetTextColor(surface), GetBkMode(surface) == OPAQUE, surface.BackColor, angle);
+    return true;
+}
+
+QSize GetTextExtentPoint32A(const Surface& surface, const QString& text)
+{
+    const QFontMetrics fm(selectedFont(surface, nullptr));
+    return QSize(fm.horizontalAdvance(text), fm.height());
+}
+
+namespace {
+
+inline uint32_t blend(uint32_t rop, uint32_t s, uint32_t d)
+{
+    uint32_t r;
+    switch (rop) {
+    case SRCPAINT: r = s | d; break;
+    case SRCAND: r = s & d; break;
+    case SRCINVERT: r = s ^ d; break;
+    case NOTSRCCOPY: r = ~s; break;
+    case DSTINVERT: r = ~d; break;
+    case BLACKNESS: r = 0; break;
+    case WHITENESS: r = 0xFFFFFFu; break;
+    default: r = s; break;
+    }
+    return r | 0xFF000000u;
+}
+
+// Pixel k (0 .. |extent| - 1) of a block that starts at origin and runs by extent.
+inline int64_t blockPixel(int origin, int extent, int64_t k)
+{
+    return extent >= 0 ? origin + k : origin - k;
+}
+
+} // namespace
+
+bool StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, int sw, int sh,
+                uint32_t rop)
+{
+    if (w == 0 || h == 0 || sw == 0 || sh == 0)
+        return false;
+    // Read from a copy, so that a picture may be copied onto itself.
+    const QImage source = src.image().copy();
+    QImage& target = dst.mutableImage();
+    const int64_t aw = std::abs(int64_t(w)), ah = std::abs(int64_t(h));
+    const int64_t asw = std::abs(int64_t(sw)), ash = std::abs(int64_t(sh));
+    for (int64_t j = 0; j < ah; ++j) {
+        const int64_t ty = blockPixel(y, h, j);
+        if (ty < 0 || ty >= target.height())
+            continue;
+        const int64_t syy = blockPixel(sy, sh, (2 * j + 1) * ash / (2 * ah));
+        if (syy < 0 || syy >= source.height())
+            continue;
+        auto* out = reinterpret_cast<uint32_t*>(target.scanLine(int(ty)));
+        const auto* in = reinterpret_cast<const uint32_t*>(source.constScanLine(int(syy)));
+        for (int64_t i = 0; i < aw; ++i) {
+            const int64_t tx = blockPixel(x, w, i);
+            if (tx < 0 || tx >= target.width())
+                continue;
+            const int64_t sxx = blockPixel(sx, sw, (2 * i + 1) * asw / (2 * aw));
+            if (sxx < 0 || sxx >= source.width())
+                continue;
+            out[tx] = blend(rop, in[sxx], out[tx]);
+        }
+    }
+    return true;
+}
+
+bool BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, uint32_t rop)
+{
+    if (w <= 0 || h <= 0)
+        return false;
+    return StretchBlt(dst, x, y, w, h, src, sx, sy, w, h, rop);
+}
+
+QImage GetDIBits(const Surface& surface)
+{
+    return surface.image().copy();
+}
+
+bool SetDIBits(Surface& surface, const QImage& image)
+{
+    if (image.isNull())
+        return false;
+    const QImage in = image.convertToFormat(QImage::Format_RGB32);
+    QImage& out = surface.mutableImage();
+    const int w = std::min(in.width(), out.width()), h = std::min(in.height(), out.height());
+    for (int yy = 0; yy < h; ++yy) {
+        const auto* s = reinterpret_cast<const uint32_t*>(in.constScanLine(yy));
+        auto* d = reinterpret_cast<uint32_t*>(out.scanLine(yy));
+        for (int xx = 0; xx < w; ++xx)
+            d[xx] = s[xx] | 0xFF000000u;
+    }
+    return true;
+}
+
+} // namespace platform

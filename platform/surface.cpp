@@ -1,0 +1,950 @@
+#include "platform/surface.h"
+
+#include "platform/app.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+namespace platform {
+
+// ---------------------------------------------------------------------------------------
+// Colours
+
+QRgb qRgbFromValue(int32_t value)
+{
+    if (value < 0)
+        return colorFromRgbValue(value).rgb();
+    const uint32_t v = uint32_t(value);
+    return 0xFF000000u | ((v & 0xFFu) << 16) | (v & 0xFF00u) | ((v >> 16) & 0xFFu);
+}
+
+int32_t rgbValueFromQRgb(QRgb pixel)
+{
+    return int32_t(uint32_t(qRed(pixel)) | (uint32_t(qGreen(pixel)) << 8) | (uint32_t(qBlue(pixel)) << 16));
+}
+
+QColor colorFromRgbValue(int32_t value)
+{
+    if (value >= 0)
+        return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    // System colours of the classic toolkit, from the application's palette.
+    const QPalette pal = QApplication::palette();
+    switch (value & 0xFF) {
+    case 0x05: return pal.color(QPalette::Base);            // window background
+    case 0x08: return pal.color(QPalette::Text);            // window text
+    case 0x0D: return pal.color(QPalette::Highlight);
+    case 0x0E: return pal.color(QPalette::HighlightedText);
+    case 0x0F: return pal.color(QPalette::Button);          // button face
+    case 0x10: return pal.color(QPalette::Dark);            // button shadow
+    case 0x11: return pal.color(QPalette::PlaceholderText); // grey text
+    case 0x12: return pal.color(QPalette::ButtonText);
+    case 0x14: return pal.color(QPalette::Light);           // button highlight
+    case 0x17: return pal.color(QPalette::ToolTipText);
+    case 0x18: return pal.color(QPalette::ToolTipBase);
+    default: return pal.color(QPalette::Window);
+    }
+}
+
+int32_t rgbValue(const QColor& colour)
+{
+    return rgbValueFromQRgb(colour.rgb());
+}
+
+QFont makeExactFont(const QString& family, int pixelSize, int weight, bool italic, bool underline, bool strikeOut)
+{
+    QFont f(family);
+    f.setPixelSize(std::max(1, pixelSize));
+    f.setWeight(QFont::Weight(std::clamp(weight, 1, 1000)));
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setStrikeOut(strikeOut);
+    f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    return f;
+}
+
+// ---------------------------------------------------------------------------------------
+// Rasterising. Every figure becomes horizontal spans of pixels, clipped to the picture, and the
+// spans are then painted through the draw mode. Figures made of several parts (outline and
+// inside, several segments) have their spans merged so that, in a raster-operation mode, no
+// pixel is touched twice.
+
+namespace {
+
+constexpr int64_t CoordLimit = int64_t(1) << 28;
+
+int64_t toPixel(double v)
+{
+    if (!std::isfinite(v))
+        return v > 0 ? CoordLimit : -CoordLimit;
+    return std::clamp(int64_t(std::nearbyint(v)), -CoordLimit, CoordLimit);
+}
+
+struct Span {
+    int y, x0, x1;
+};
+
+class Spans {
+public:
+    Spans(int width, int height) : w_(width), h_(height) {}
+
+    void add(int64_t y, int64_t x0, int64_t x1)
+    {
+        if (y < 0 || y >= h_ || x1 < 0 || x0 >= w_ || x0 > x1)
+            return;
+        v_.push_back({int(y), int(std::max<int64_t>(x0, 0)), int(std::min<int64_t>(x1, w_ - 1))});
+    }
+    void addRect(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
+    {
+        if (x0 > x1 || y0 > y1)
+            return;
+        for (int64_t y = std::max<int64_t>(y0, 0); y <= std::min<int64_t>(y1, h_ - 1); ++y)
+            add(y, x0, x1);
+    }
+    int height() const { return h_; }
+    int width() const { return w_; }
+    bool empty() const { return v_.empty(); }
+    const std::vector<Span>& spans() const { return v_; }
+    std::vector<Span>& spans() { return v_; }
+
+    // Sorts the spans and merges those that overlap or touch.
+    void normalize()
+    {
+        std::sort(v_.begin(), v_.end(), [](const Span& a, const Span& b) {
+            return a.y != b.y ? a.y < b.y : a.x0 < b.x0;
+        });
+        std::vector<Span> out;
+        out.reserve(v_.size());
+        for (const Span& s : v_) {
+            if (!out.empty() && out.back().y == s.y && s.x0 <= out.back().x1 + 1)
+                out.back().x1 = std::max(out.back().x1, s.x1);
+            else
+                out.push_back(s);
+        }
+        v_.swap(out);
+    }
+
+    // Removes the pixels of other (both normalized).
+    void subtract(const Spans& other)
+    {
+        std::vector<Span> out;
+        const auto& o = other.v_;
+        size_t j = 0;
+        for (Span s : v_) {
+            while (j < o.size() && (o[j].y < s.y || (o[j].y == s.y && o[j].x1 < s.x0)))
+                ++j;
+            size_t k = j;
+            int start = s.x0;
+            while (k < o.size() && o[k].y == s.y && o[k].x0 <= s.x1) {
+                if (o[k].x0 > start)
+                    out.push_back({s.y, start, o[k].x0 - 1});
+                start = std::max(start, o[k].x1 + 1);
+                ++k;
+            }
+            if (start <= s.x1)
+                out.push_back({s.y, start, s.x1});
+        }
+        v_.swap(out);
+    }
+
+private:
+    int w_, h_;
+    std::vector<Span> v_;
+};
+
+// Binary raster operation of pen p on destination d (both 0xFFRRGGBB); alpha stays 0xFF.
+inline uint32_t rop2(int mode, uint32_t p, uint32_t d)
+{
+    uint32_t r;
+    switch (mode) {
+    case 1: r = 0; break;
+    case 2: r = ~(d | p); break;
+    case 3: r = d & ~p; break;
+    case 4: r = ~p; break;
+    case 5: r = p & ~d; break;
+    case 6: r = ~d; break;
+    case 7: r = p ^ d; break;
+    case 8: r = ~(p & d); break;
+    case 9: r = p & d; break;
+    case 10: r = ~(p ^ d); break;
+    case 11: r = d; break;
+    case 12: r = d | ~p; break;
+    case 14: r = p | ~d; break;
+    case 15: r = p | d; break;
+    case 16: r = 0xFFFFFFu; break;
+    default: r = p; break;
+    }
+    return r | 0xFF000000u;
+}
+
+inline bool hatchCovers(int style, int x, int y)
+{
+    switch (style) {
+    case 2: return (y & 7) == 0;
+    case 3: return (x & 7) == 0;
+    case 4: return ((x + y) & 7) == 0;
+    case 5: return ((x - y) & 7) == 0;
+    case 6: return (y & 7) == 0 || (x & 7) == 0;
+    case 7: return ((x + y) & 7) == 0 || ((x - y) & 7) == 0;
+    default: return true;
+    }
+}
+
+bool isHatch(int style) { return style >= 2 && style <= 7; }
+
+// On/off lengths of the styled one-pixel pens.
+struct Dash {
+    const int* lengths = nullptr;
+    int count = 0;
+    int period = 0;
+    bool on(int64_t position) const
+    {
+        if (!lengths)
+            return true;
+        int64_t p = position % period;
+        if (p < 0)
+            p += period;
+        for (int i = 0; i < count; ++i) {
+            if (p < lengths[i])
+                return i % 2 == 0;
+            p -= lengths[i];
+        }
+        return true;
+    }
+};
+
+Dash dashFor(int style)
+{
+    static const int dash[] = {18, 6};
+    static const int dot[] = {3, 3};
+    static const int dashDot[] = {9, 6, 3, 6};
+    static const int dashDotDot[] = {9, 3, 3, 3, 3, 3};
+    switch (style) {
+    case DrawStyleDash: return {dash, 2, 24};
+    case DrawStyleDot: return {dot, 2, 6};
+    case DrawStyleDashDot: return {dashDot, 4, 24};
+    case DrawStyleDashDotDot: return {dashDotDot, 6, 24};
+    default: return {};
+    }
+}
+
+// Horizontal half-width, at row dy from the centre, of the filled ellipse with semi-axes a, b:
+// the pixels (x, dy) with (x / (a + 0.5))^2 + (dy / (b + 0.5))^2 <= 1. -1 when the row is empty.
+int64_t ellipseHalfWidth(int64_t a, int64_t b, int64_t dy)
+{
+    if (a < 0 || b < 0)
+        return -1;
+    dy = dy < 0 ? -dy : dy;
+    if (dy > b)
+        return -1;
+    const double t = double(dy) / (double(b) + 0.5);
+    return int64_t(std::floor((double(a) + 0.5) * std::sqrt(std::max(0.0, 1.0 - t * t))));
+}
+
+} // namespace
+
+// The pen and the rasterising of figures into spans, for one drawing operation.
+class SurfaceRaster {
+public:
+    explicit SurfaceRaster(Surface& s)
+        : s_(s)
+        , w_(s.image_.width())
+        , h_(s.image_.height())
+    {
+        width_ = std::max<int>(1, s.DrawWidth);
+        penOn_ = s.DrawStyle != DrawStyleTransparent;
+        if (width_ == 1)
+            dash_ = dashFor(s.DrawStyle);
+    }
+
+    Spans spans() const { return Spans(w_, h_); }
+    bool penOn() const { return penOn_; }
+    int penWidth() const { return width_; }
+    bool dashed() const { return dash_.lengths != nullptr; }
+    bool ropMode() const { return s_.DrawMode != DrawModeCopyPen; }
+
+    // One-pixel line: Bresenham steps from the first point, the last point left out.
+    void thinLine(Spans& out, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t& phase) const
+    {
+        const int64_t dx = x2 - x1, dy = y2 - y1;
+        const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+        const int64_t n = std::max(adx, ady);
+        if (n == 0)
+            return;
+        const int64_t sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+        const bool xMajor = adx >= ady;
+        const int64_t major0 = xMajor ? x1 : y1, minor0 = xMajor ? y1 : x1;
+        const int64_t smaj = xMajor ? sx : sy, smin = xMajor ? sy : sx;
+        const int64_t amin = xMajor ? ady : adx;
+        const int64_t limit = xMajor ? w_ : h_;
+        // Steps whose major coordinate lies in the picture.
+        int64_t iFrom, iTo;
+        if (smaj > 0) {
+            iFrom = std::max<int64_t>(0, -major0);
+            iTo = std::min<int64_t>(n - 1, limit - 1 - major0);
+        } else {
+            iFrom = std::max<int64_t>(0, major0 - (limit - 1));
+            iTo = std::min<int64_t>(n - 1, major0);
+        }
+        for (int64_t i = iFrom; i <= iTo; ++i) {
+            if (!dash_.on(phase + i))
+                continue;
+            const int64_t maj = major0 + i * smaj;
+            const int64_t mnr = minor0 + smin * ((2 * i * amin + n) / (2 * n));
+            if (xMajor)
+                out.add(mnr, maj, maj);
+            else
+                out.add(maj, mnr, mnr);
+        }
+        phase += n;
+    }
+
+    // Wide line: every pixel within half the width of the segment (round ends). An even width
+    // is centred half a pixel up and left, so that it covers exactly that many rows or columns.
+    void thickLine(Spans& out, double ax, double ay, double bx, double by) const
+    {
+        const double r = width_ / 2.0;
+        if (width_ % 2 == 0) {
+            ax -= 0.5; ay -= 0.5; bx -= 0.5; by -= 0.5;
+        }
+        const double eps = 1e-9;
+        const int64_t yFrom = std::max<int64_t>(0, int64_t(std::ceil(std::min(ay, by) - r - eps)));
+        const int64_t yTo = std::min<int64_t>(h_ - 1, int64_t(std::floor(std::max(ay, by) + r + eps)));
+        const double dx = bx - ax, dy = by - ay;
+        const double len2 = dx * dx + dy * dy, len = std::sqrt(len2);
+        for (int64_t y = yFrom; y <= yTo; ++y) {
+            double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+            auto disc = [&](double cx, double cy) {
+                const double t = r * r - (double(y) - cy) * (double(y) - cy);
+                if (t >= -eps) {
+                    const double h = std::sqrt(std::max(0.0, t));
+                    lo = std::min(lo, cx - h);
+                    hi = std::max(hi, cx + h);
+                }
+            };
+            disc(ax, ay);
+            disc(bx, by);
+            if (len2 > 0) {
+                // Points whose projection falls on the segment and whose distance is at most r.
+                double l = -std::numeric_limits<double>::infinity(), h = -l;
+                bool empty = false;
+                const double c = (double(y) - ay) * dy;
+                if (dx != 0) {
+                    const double u1 = -c / dx + ax, u2 = (len2 - c) / dx + ax;
+                    l = std::max(l, std::min(u1, u2));
+                    h = std::min(h, std::max(u1, u2));
+                } else if (c < -eps || c > len2 + eps) {
+                    empty = true;
+                }
+                const double e = (double(y) - ay) * dx;
+                if (dy != 0) {
+                    const double v1 = (e - r * len) / dy + ax, v2 = (e + r * len) / dy + ax;
+                    l = std::max(l, std::min(v1, v2));
+                    h = std::min(h, std::max(v1, v2));
+                } else if (std::abs(e) > r * len + eps) {
+                    empty = true;
+                }
+                if (!empty && l <= h) {
+                    lo = std::min(lo, l);
+                    hi = std::max(hi, h);
+                }
+            }
+            if (lo <= hi)
+                out.add(y, int64_t(std::ceil(lo - eps)), int64_t(std::floor(hi + eps)));
+        }
+    }
+
+    // A line in the current pen.
+    void line(Spans& out, double x1, double y1, double x2, double y2, int64_t& phase) const
+    {
+        if (!penOn_)
+            return;
+        if (width_ == 1)
+            thinLine(out, toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2), phase);
+        else
+            thickLine(out, double(toPixel(x1)), double(toPixel(y1)), double(toPixel(x2)), double(toPixel(y2)));
+    }
+
+    // Outline and inside of the box with corners (x1, y1), (x2, y2), both included.
+    void box(Spans& outline, Spans& inside, int64_t x1, int64_t y1, int64_t x2, int64_t y2) const
+    {
+        if (x1 > x2)
+            std::swap(x1, x2);
+        if (y1 > y2)
+            std::swap(y1, y2);
+        if (!penOn_) {
+            inside.addRect(x1, y1, x2, y2);
+            return;
+        }
+        if (width_ == 1) {
+            if (dashed()) {
+                int64_t phase = 0;
+                thinLine(outline, x1, y1, x2, y1, phase);
+                thinLine(outline, x2, y1, x2, y2, phase);
+                thinLine(outline, x2, y2, x1, y2, phase);
+                thinLine(outline, x1, y2, x1, y1, phase);
+                if (x1 == x2 && y1 == y2 && dash_.on(0))
+                    outline.add(y1, x1, x1);
+            } else {
+                outline.addRect(x1, y1, x2, y1);
+                if (y2 > y1)
+                    outline.addRect(x1, y2, x2, y2);
+                outline.addRect(x1, y1 + 1, x1, y2 - 1);
+                if (x2 > x1)
+                    outline.addRect(x2, y1 + 1, x2, y2 - 1);
+            }
+            inside.addRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
+            return;
+        }
+        const int64_t h = width_ / 2, h2 = width_ - 1 - h;
+        const int64_t ox1 = x1 - h, oy1 = y1 - h, ox2 = x2 + h2, oy2 = y2 + h2;
+        const int64_t ix1 = ox1 + width_, iy1 = oy1 + width_, ix2 = ox2 - width_, iy2 = oy2 - width_;
+        if (ix1 > ix2 || iy1 > iy2) {
+            outline.addRect(ox1, oy1, ox2, oy2);
+            return;
+        }
+        outline.addRect(ox1, oy1, ox2, iy1 - 1);
+        outline.addRect(ox1, iy2 + 1, ox2, oy2);
+        outline.addRect(ox1, iy1, ix1 - 1, iy2);
+        outline.addRect(ix2 + 1, iy1, ox2, iy2);
+        inside.addRect(ix1, iy1, ix2, iy2);
+    }
+
+    // Outline and inside of the ellipse centred on (cx, cy) with semi-axes a, b.
+    void ellipse(Spans& outline, Spans& inside, int64_t cx, int64_t cy, int64_t a, int64_t b) const
+    {
+        auto rows = [&](int64_t bb, auto&& fn) {
+            const int64_t from = std::max<int64_t>(-bb, -cy), to = std::min<int64_t>(bb, h_ - 1 - cy);
+            for (int64_t dy = from; dy <= to; ++dy)
+                fn(dy);
+        };
+        if (!penOn_) {
+            rows(b, [&](int64_t dy) {
+                const int64_t xw = ellipseHalfWidth(a, b, dy);
+                inside.add(cy + dy, cx - xw, cx + xw);
+            });
+            return;
+        }
+        if (width_ == 1) {
+            // The outline of each row runs from the edge of the next row outwards to the edge of
+            // this one, so that the ring is closed and one pixel thick.
+            rows(b, [&](int64_t dy) {
+                const int64_t ady = dy < 0 ? -dy : dy;
+                const int64_t xw = ellipseHalfWidth(a, b, ady);
+                const int64_t xn = ellipseHalfWidth(a, b, ady + 1);
+                const int64_t lo = std::min(xn + 1, xw);
+                if (lo <= 0) {
+                    outline.add(cy + dy, cx - xw, cx + xw);
+                } else {
+                    outline.add(cy + dy, cx - xw, cx - lo);
+                    outline.add(cy + dy, cx + lo, cx + xw);
+                    inside.add(cy + dy, cx - lo + 1, cx + lo - 1);
+                }
+            });
+            if (dashed()) {
+                const double scale = (double(a) + double(b)) / 2.0;
+                filter(outline, [&](int x, int y) {
+                    const double angle = std::atan2(double(y - cy), double(x - cx));
+                    return dash_.on(int64_t(std::floor((angle + std::numbers::pi) * scale)));
+                });
+            }
+            return;
+        }
+        const int64_t ao = a + width_ / 2, bo = b + width_ / 2;
+        const int64_t ai = ao - width_, bi = bo - width_;
+        rows(bo, [&](int64_t dy) {
+            const int64_t xo = ellipseHalfWidth(ao, bo, dy);
+            const int64_t xi = ellipseHalfWidth(ai, bi, dy);
+            if (xi < 0) {
+                outline.add(cy + dy, cx - xo, cx + xo);
+            } else {
+                outline.add(cy + dy, cx - xo, cx - xi - 1);
+                outline.add(cy + dy, cx + xi + 1, cx + xo);
+                inside.add(cy + dy, cx - xi, cx + xi);
+            }
+        });
+    }
+
+    // Inside of a polygon by the even-odd rule, sampled at pixel centres; a pixel whose centre
+    // lies on a left edge is in, on a right edge out (the outline covers the edges).
+    void polygonFill(Spans& inside, const QPoint* pts, int n) const
+    {
+        int64_t yMin = pts[0].y(), yMax = pts[0].y();
+        for (int i = 1; i < n; ++i) {
+            yMin = std::min<int64_t>(yMin, pts[i].y());
+            yMax = std::max<int64_t>(yMax, pts[i].y());
+        }
+        yMin = std::max<int64_t>(yMin, 0);
+        yMax = std::min<int64_t>(yMax, h_ - 1);
+        std::vector<double> xs;
+        for (int64_t y = yMin; y <= yMax; ++y) {
+            xs.clear();
+            for (int i = 0; i < n; ++i) {
+                const QPoint& p = pts[i];
+                const QPoint& q = pts[(i + 1) % n];
+                if (p.y() == q.y())
+                    continue;
+                const int64_t lo = std::min(p.y(), q.y()), hi = std::max(p.y(), q.y());
+                if (y < lo || y >= hi)
+                    continue;
+                xs.push_back(p.x() + double(y - p.y()) * double(q.x() - p.x()) / double(q.y() - p.y()));
+            }
+            std::sort(xs.begin(), xs.end());
+            for (size_t k = 0; k + 1 < xs.size(); k += 2)
+                inside.add(y, int64_t(std::ceil(xs[k])), int64_t(std::ceil(xs[k + 1])) - 1);
+        }
+    }
+
+    template <class Pred>
+    static void filter(Spans& spans, Pred keep)
+    {
+        std::vector<Span> out;
+        for (const Span& s : spans.spans()) {
+            int start = -1;
+            for (int x = s.x0; x <= s.x1; ++x) {
+                const bool k = keep(x, s.y);
+                if (k && start < 0)
+                    start = x;
+                if (!k && start >= 0) {
+                    out.push_back({s.y, start, x - 1});
+                    start = -1;
+                }
+            }
+            if (start >= 0)
+                out.push_back({s.y, start, s.x1});
+        }
+        spans.spans().swap(out);
+    }
+
+    // Paints spans in a colour through the draw mode, optionally through a hatch.
+    void paint(const Spans& spans, int32_t colour, int hatch = 0) const
+    {
+        if (spans.empty() || s_.DrawMode == DrawModeNop)
+            return;
+        const uint32_t c = qRgbFromValue(colour);
+        const int mode = s_.DrawMode;
+        QImage& img = s_.image_;
+        for (const Span& sp : spans.spans()) {
+            auto* row = reinterpret_cast<uint32_t*>(img.scanLine(sp.y));
+            if (mode == DrawModeCopyPen && !hatch) {
+                std::fill(row + sp.x0, row + sp.x1 + 1, c);
+            } else {
+                for (int x = sp.x0; x <= sp.x1; ++x)
+                    if (!hatch || hatchCovers(hatch, x, sp.y))
+                        row[x] = rop2(mode, c, row[x]);
+            }
+        }
+        s_.changed();
+    }
+
+    // Paints an outline over an inside filled by FillColor and FillStyle. In a raster-operation
+    // mode the parts are merged and the inside loses the pixels of the outline, so that each
+    // pixel is touched once.
+    void paintFigure(Spans& outline, Spans& inside, int32_t penColour) const
+    {
+        const int fill = s_.FillStyle;
+        const bool fillOn = fill != FillStyleTransparent;
+        if (ropMode()) {
+            outline.normalize();
+            if (fillOn) {
+                inside.normalize();
+                inside.subtract(outline);
+            }
+        }
+        if (fillOn)
+            paint(inside, s_.FillColor, isHatch(fill) ? fill : 0);
+        paint(outline, penColour);
+    }
+
+private:
+    Surface& s_;
+    int w_, h_;
+    int width_ = 1;
+    bool penOn_ = true;
+    Dash dash_;
+};
+
+// ---------------------------------------------------------------------------------------
+// Surface
+
+Surface::Surface(int width, int height)
+{
+    resize(width, height);
+}
+
+Surface::~Surface() = default;
+
+void Surface::changed()
+{
+    if (!changePending_) {
+        changePending_ = true;
+        if (changedHook_)
+            changedHook_();
+    }
+}
+
+void Surface::resize(int width, int height)
+{
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (!image_.isNull() && image_.width() == width && image_.height() == height)
+        return;
+    QImage next(width, height, QImage::Format_RGB32);
+    next.fill(qRgbFromValue(BackColor));
+    if (!image_.isNull()) {
+        const int w = std::min(width, image_.width()), h = std::min(height, image_.height());
+        for (int y = 0; y < h; ++y)
+            std::copy_n(reinterpret_cast<const uint32_t*>(image_.constScanLine(y)), w,
+                        reinterpret_cast<uint32_t*>(next.scanLine(y)));
+    }
+    image_ = next;
+    changed();
+}
+
+void Surface::Cls()
+{
+    image_.fill(qRgbFromValue(BackColor));
+    CurrentX = 0;
+    CurrentY = 0;
+    changed();
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2)
+{
+    Line(x1, y1, x2, y2, ForeColor);
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, int32_t colour)
+{
+    SurfaceRaster r(*this);
+    Spans s = r.spans();
+    int64_t phase = 0;
+    r.line(s, x1, y1, x2, y2, phase);
+    r.paint(s, colour);
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Surface::Box(double x1, double y1, double x2, double y2)
+{
+    Box(x1, y1, x2, y2, ForeColor);
+}
+
+void Surface::Box(double x1, double y1, double x2, double y2, int32_t colour)
+{
+    SurfaceRaster r(*this);
+    Spans outline = r.spans(), inside = r.spans();
+    r.box(outline, inside, toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2));
+    r.paintFigure(outline, inside, colour);
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Surface::BoxFilled(double x1, double y1, double x2, double y2)
+{
+    BoxFilled(x1, y1, x2, y2, ForeColor);
+}
+
+void Surface::BoxFilled(double x1, double y1, double x2, double y2, int32_t colour)
+{
+    // The border and the inside are one colour: draw them as a single region.
+    const int16_t style = DrawStyle;
+    if (DrawStyle != DrawStyleTransparent)
+        DrawStyle = DrawStyleSolid;
+    SurfaceRaster r(*this);
+    DrawStyle = style;
+    Spans outline = r.spans(), inside = r.spans();
+    r.box(outline, inside, toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2));
+    for (const Span& s : inside.spans())
+        outline.add(s.y, s.x0, s.x1);
+    r.paint(outline, colour);
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Surface::Circle(double x, double y, double radius)
+{
+    Circle(x, y, radius, ForeColor);
+}
+
+void Surface::Circle(double x, double y, double radius, int32_t colour, double aspect)
+{
+    radius = std::abs(radius);
+    aspect = std::abs(aspect);
+    if (!std::isfinite(aspect))
+        aspect = 1.0;
+    double a = radius, b = radius;
+    if (aspect < 1.0)
+        b = radius * aspect;
+    else if (aspect > 1.0)
+        a = radius / aspect;
+    SurfaceRaster r(*this);
+    Spans outline = r.spans(), inside = r.spans();
+    r.ellipse(outline, inside, toPixel(x), toPixel(y), toPixel(a), toPixel(b));
+    r.paintFigure(outline, inside, colour);
+    CurrentX = x;
+    CurrentY = y;
+}
+
+void Surface::PSet(double x, double y)
+{
+    PSet(x, y, ForeColor);
+}
+
+void Surface::PSet(double x, double y, int32_t colour)
+{
+    SurfaceRaster r(*this);
+    Spans s = r.spans();
+    const int64_t px = toPixel(x), py = toPixel(y);
+    if (r.penWidth() <= 1)
+        s.add(py, px, px);
+    else
+        r.thickLine(s, double(px), double(py), double(px), double(py));
+    r.paint(s, colour);
+    CurrentX = x;
+    CurrentY = y;
+}
+
+int32_t Surface::Point(double x, double y) const
+{
+    const int64_t px = toPixel(x), py = toPixel(y);
+    if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height())
+        return -1;
+    return rgbValueFromQRgb(image_.pixel(int(px), int(py)));
+}
+
+bool Surface::polygon(const QPoint* points, int count)
+{
+    if (!points || count < 2)
+        return false;
+    SurfaceRaster r(*this);
+    Spans outline = r.spans(), inside = r.spans();
+    if (count >= 3 && FillStyle != FillStyleTransparent)
+        r.polygonFill(inside, points, count);
+    if (r.penOn()) {
+        int64_t phase = 0;
+        for (int i = 0; i < count; ++i) {
+            const QPoint& p = points[i];
+            const QPoint& q = points[(i + 1) % count];
+            if (r.penWidth() == 1)
+                r.thinLine(outline, p.x(), p.y(), q.x(), q.y(), phase);
+            else
+                r.thickLine(outline, p.x(), p.y(), q.x(), q.y());
+        }
+    }
+    r.paintFigure(outline, inside, ForeColor);
+    return true;
+}
+
+QFont Surface::font() const
+{
+    const int flags = (FontBold ? 1 : 0) | (FontItalic ? 2 : 0) | (FontUnderline ? 4 : 0) | (FontStrikethru ? 8 : 0);
+    if (flags != fontKeyFlags_ || FontSize != fontKeySize_ || FontName != fontKeyName_) {
+        // Points at the screen's resolution: 20 twips a point.
+        const int pixels = int(std::lround(double(FontSize) * 20.0 / twipsPerPixelY()));
+        font_ = makeExactFont(FontName, pixels, FontBold ? 700 : 400, FontItalic, FontUnderline, FontStrikethru);
+        fontKeyFlags_ = flags;
+        fontKeySize_ = FontSize;
+        fontKeyName_ = FontName;
+    }
+    return font_;
+}
+
+static QStringList splitLines(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t.split(QLatin1Char('\n'));
+}
+
+int Surface::TextWidth(const QString& text) const
+{
+    const QFontMetrics fm(font());
+    int w = 0;
+    for (const QString& line : splitLines(text))
+        w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+int Surface::TextHeight(const QString& text) const
+{
+    return int(splitLines(text).size()) * QFontMetrics(font()).height();
+}
+
+void Surface::Print(const QString& text, bool newLine)
+{
+    const QFont f = font();
+    const QFontMetrics fm(f);
+    const QStringList lines = splitLines(text);
+    for (int i = 0; i < lines.size(); ++i) {
+        textOut(CurrentX, CurrentY, lines[i], f, ForeColor, !FontTransparent, BackColor);
+        if (i + 1 < lines.size() || newLine) {
+            CurrentX = 0;
+            CurrentY += fm.height();
+        } else {
+            CurrentX += fm.horizontalAdvance(lines[i]);
+        }
+    }
+}
+
+void Surface::textOut(double x, double y, const QString& text, const QFont& font, int32_t colour, bool opaque,
+                      int32_t background, double angleDegrees)
+{
+    if (image_.isNull() || DrawMode == DrawModeNop || (text.isEmpty() && !opaque))
+        return;
+    const QFontMetrics fm(font);
+    const int w = fm.horizontalAdvance(text), h = fm.height();
+    QTransform t;
+    t.translate(double(toPixel(x)), double(toPixel(y)));
+    t.rotate(-angleDegrees);
+    // Room for glyphs that overhang their cell (italics, accents).
+    const double m = h;
+    const QRect bounds = t.mapRect(QRectF(-m, -m, w + 2 * m, h + 2 * m)).toAlignedRect() & image_.rect();
+    if (bounds.isEmpty())
+        return;
+    QImage scratch(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(0);
+    {
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.translate(-bounds.x(), -bounds.y());
+        p.setTransform(t, true);
+        if (opaque)
+            p.fillRect(QRect(0, 0, w, h), QColor::fromRgb(qRgbFromValue(background)));
+        p.setFont(font);
+        p.setPen(QColor::fromRgb(qRgbFromValue(colour)));
+        p.drawText(QPoint(0, fm.ascent()), text);
+    }
+    const int mode = DrawMode;
+    bool any = false;
+    for (int sy = 0; sy < scratch.height(); ++sy) {
+        const auto* src = reinterpret_cast<const QRgb*>(scratch.constScanLine(sy));
+        uint32_t* dst = nullptr;
+        for (int sx = 0; sx < scratch.width(); ++sx) {
+            const QRgb s = src[sx];
+            if (qAlpha(s) < 128)
+                continue;
+            if (!dst)
+                dst = reinterpret_cast<uint32_t*>(image_.scanLine(bounds.y() + sy)) + bounds.x();
+            const uint32_t pen = qUnpremultiply(s) | 0xFF000000u;
+            dst[sx] = mode == DrawModeCopyPen ? pen : rop2(mode, pen, dst[sx]);
+            any = true;
+        }
+    }
+    if (any)
+        changed();
+}
+
+QImage& Surface::mutableImage()
+{
+    changed();
+    return image_;
+}
+
+void Surface::setImage(const QImage& image)
+{
+    image_ = image.convertToFormat(QImage::Format_RGB32);
+    changed();
+}
+
+// ---------------------------------------------------------------------------------------
+// Picture box
+
+int mouseButtonMask(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) | (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftState(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) | (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    surface_.setChangedHook([this] { update(); });
+    syncSize();
+}
+
+PictureBox::PictureBox(const QString& name, QWidget* parent)
+    : PictureBox(parent)
+{
+    setObjectName(name);
+}
+
+PictureBox::~PictureBox() = default;
+
+void PictureBox::syncSize()
+{
+    if (surface_.ScaleWidth() != width() || surface_.ScaleHeight() != height())
+        surface_.resize(width(), height());
+}
+
+Surface& PictureBox::surface()
+{
+    syncSize();
+    return surface_;
+}
+
+void PictureBox::Refresh()
+{
+    syncSize();
+    repaint();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    syncSize();
+    QPainter p(this);
+    const QRect r = event->rect() & surface_.image().rect();
+    if (!r.isEmpty())
+        p.drawImage(r, surface_.image(), r);
+    surface_.acknowledgeChanges();
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    syncSize();
+}
+
+static QPoint pixelOf(const QMouseEvent* event)
+{
+    const QPointF p = event->position();
+    return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = pixelOf(event);
+    emit mousePressed(mouseButtonMask(event->button()), shiftState(event->modifiers()), p.x(), p.y());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = pixelOf(event);
+    emit mouseMoved(mouseButtonMask(event->buttons()), shiftState(event->modifiers()), p.x(), p.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = pixelOf(event);
+    emit mouseReleased(mouseButtonMask(event->button()), shiftState(event->modifiers()), p.x(), p.y());
+}
+
+} // namespace platform

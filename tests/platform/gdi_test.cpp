@@ -1,0 +1,382 @@
+#include "platform/gdi.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+using namespace platform;
+
+namespace {
+
+constexpr int32_t White = 0xFFFFFF;
+constexpr int32_t Black = 0x000000;
+constexpr int32_t Red = 0x0000FF;
+constexpr int32_t Green = 0x00FF00;
+
+using Pixels = std::set<std::pair<int, int>>;
+
+Pixels inColour(const Surface& s, int32_t colour)
+{
+    Pixels out;
+    for (int y = 0; y < s.ScaleHeight(); ++y)
+        for (int x = 0; x < s.ScaleWidth(); ++x)
+            if (s.Point(x, y) == colour)
+                out.insert({x, y});
+    return out;
+}
+
+Pixels notColour(const Surface& s, int32_t colour)
+{
+    Pixels out;
+    for (int y = 0; y < s.ScaleHeight(); ++y)
+        for (int x = 0; x < s.ScaleWidth(); ++x)
+            if (s.Point(x, y) != colour)
+                out.insert({x, y});
+    return out;
+}
+
+QRect boundsOf(const Pixels& px)
+{
+    QRect r;
+    for (auto [x, y] : px)
+        r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+LogFont arial(int height, int escapement = 0, int weight = 400)
+{
+    LogFont lf;
+    lf.lfHeight = height;
+    lf.lfEscapement = escapement;
+    lf.lfOrientation = escapement;
+    lf.lfWeight = weight;
+    lf.lfFaceName = "Arial";
+    return lf;
+}
+
+// Selects a font for the life of the object and puts the previous one back.
+class SelectedFont {
+public:
+    SelectedFont(Surface& s, const LogFont& lf) : s_(s), font_(CreateFontIndirect(lf)), old_(SelectObject(s, font_)) {}
+    ~SelectedFont()
+    {
+        SelectObject(s_, old_);
+        DeleteObject(font_);
+    }
+
+private:
+    Surface& s_;
+    FontHandle font_, old_;
+};
+
+} // namespace
+
+// --- polygons --------------------------------------------------------------------------
+
+TEST(Gdi, PolygonOnAxesMatchesTheBoxWithTheSameCorners)
+{
+    Surface poly(20, 16), box(20, 16);
+    for (Surface* s : {&poly, &box}) {
+        s->FillStyle = FillStyleSolid;
+        s->FillColor = Red;
+        s->ForeColor = Black;
+    }
+    const QPoint pts[] = {{3, 2}, {15, 2}, {15, 12}, {3, 12}};
+    EXPECT_TRUE(Polygon(poly, pts, 4));
+    box.Box(3, 2, 15, 12);
+    EXPECT_EQ(poly.image(), box.image());
+}
+
+TEST(Gdi, TurnedPolygonIsFilledInsideItsOutline)
+{
+    Surface s(32, 32);
+    s.FillStyle = FillStyleSolid;
+    s.FillColor = Red;
+    s.ForeColor = Black;
+    const QPoint pts[] = {{16, 2}, {29, 16}, {16, 29}, {3, 16}};
+    Polygon(s, pts, 4);
+    for (const QPoint& p : pts)
+        EXPECT_EQ(s.Point(p.x(), p.y()), Black) << p.x() << "," << p.y();
+    EXPECT_EQ(s.Point(16, 16), Red);
+    EXPECT_EQ(s.Point(3, 3), White);
+    EXPECT_EQ(boundsOf(notColour(s, White)), QRect(QPoint(3, 2), QPoint(29, 29)));
+    // Each row is one run: outline, inside, outline.
+    for (int y = 3; y < 29; ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < 32; ++x)
+            if (s.Point(x, y) != White) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        for (int x = first; x <= last; ++x)
+            EXPECT_NE(s.Point(x, y), White) << x << "," << y;
+    }
+}
+
+TEST(Gdi, PolygonWithTransparentFillDrawsOnlyItsOutline)
+{
+    Surface s(32, 32);
+    s.FillStyle = FillStyleTransparent;
+    s.FillColor = Red;
+    const QPoint pts[] = {{16, 2}, {29, 16}, {16, 29}, {3, 16}};
+    Polygon(s, pts, 4);
+    EXPECT_TRUE(inColour(s, Red).empty());
+    EXPECT_EQ(s.Point(16, 16), White);
+    EXPECT_FALSE(inColour(s, Black).empty());
+}
+
+TEST(Gdi, PolygonNeedsTwoPoints)
+{
+    Surface s(8, 8);
+    const QPoint one[] = {{2, 2}};
+    EXPECT_FALSE(Polygon(s, one, 1));
+    EXPECT_FALSE(Polygon(s, nullptr, 0));
+    EXPECT_TRUE(notColour(s, White).empty());
+}
+
+// --- fonts and text --------------------------------------------------------------------
+
+TEST(Gdi, TextAtEscapement900RunsUpwardsFromItsReferencePoint)
+{
+    Surface flat(200, 200), turned(200, 200);
+    {
+        SelectedFont f(flat, arial(20, 0));
+        TextOutA(flat, 50, 150, "Tavrin");
+    }
+    {
+        SelectedFont f(turned, arial(20, 900));
+        TextOutA(turned, 50, 150, "Tavrin");
+    }
+    const QRect a = boundsOf(notColour(flat, White)), b = boundsOf(notColour(turned, White));
+    ASSERT_FALSE(a.isEmpty());
+    ASSERT_FALSE(b.isEmpty());
+    EXPECT_GT(a.width(), a.height());
+    EXPECT_GT(b.height(), b.width());
+    // Unturned, the cell hangs below and right of the point; turned a quarter counter-clockwise
+    // it stands above it and to its right.
+    EXPECT_GE(a.top(), 150);
+    EXPECT_GE(a.left(), 50);
+    EXPECT_LE(b.bottom(), 150);
+    EXPECT_GE(b.left(), 50);
+    // Turned glyphs are drawn as outlines rather than bitmaps: the same length within a pixel.
+    EXPECT_NEAR(b.height(), a.width(), 1);
+}
+
+TEST(Gdi, TextExtentGrowsWithTheTextAndHoldsTheInk)
+{
+    Surface s(300, 60);
+    SelectedFont f(s, arial(-16));
+    const QSize one = GetTextExtentPoint32A(s, "8"), four = GetTextExtentPoint32A(s, "8888");
+    EXPECT_GT(one.width(), 0);
+    EXPECT_EQ(four.width(), 4 * one.width());
+    EXPECT_EQ(four.height(), one.height());
+    EXPECT_LT(GetTextExtentPoint32A(s, "").width(), one.width());
+
+    TextOutA(s, 10, 20, "R1 100k");
+    const QRect ink = boundsOf(notColour(s, White));
+    EXPECT_TRUE(QRect(QPoint(10, 20), GetTextExtentPoint32A(s, "R1 100k")).contains(ink));
+}
+
+TEST(Gdi, PositiveHeightIsTheCellAndNegativeTheCharacter)
+{
+    Surface s(10, 10);
+    for (int h : {10, 17, 30, 64}) {
+        SelectedFont f(s, arial(h));
+        const int cell = GetTextExtentPoint32A(s, "X").height();
+        EXPECT_LE(cell, h);
+        EXPECT_GE(cell, h - 2) << h;
+    }
+    SelectedFont f(s, arial(-30));
+    EXPECT_GT(GetTextExtentPoint32A(s, "X").height(), 30);
+}
+
+TEST(Gdi, BoldIsWiderThanNormal)
+{
+    Surface s(10, 10);
+    int normal, bold;
+    {
+        SelectedFont f(s, arial(20, 0, 400));
+        normal = GetTextExtentPoint32A(s, "Tavrin board").width();
+    }
+    {
+        SelectedFont f(s, arial(20, 0, 700));
+        bold = GetTextExtentPoint32A(s, "Tavrin board").width();
+    }
+    EXPECT_GT(bold, normal);
+}
+
+TEST(Gdi, SelectObjectReturnsThePreviousFontAndZeroGivesTheSurfaceFontBack)
+{
+    Surface s(10, 10);
+    s.FontName = "Courier New";
+    s.FontSize = 9;
+    const QSize own = GetTextExtentPoint32A(s, "abc");
+    const FontHandle big = CreateFontIndirect(arial(40)), small = CreateFontIndirect(arial(12));
+    EXPECT_EQ(SelectObject(s, big), 0);
+    EXPECT_EQ(SelectObject(s, small), big);
+    EXPECT_EQ(GetTextExtentPoint32A(s, "abc").height(), 12);
+    EXPECT_EQ(SelectObject(s, 0), small);
+    EXPECT_EQ(GetTextExtentPoint32A(s, "abc"), own);
+    EXPECT_EQ(SelectObject(s, 99999), 0) << "an unknown handle selects nothing";
+    EXPECT_EQ(fontRecord(big).lfHeight, 40);
+    EXPECT_TRUE(DeleteObject(big));
+    EXPECT_FALSE(DeleteObject(big));
+    // A surface whose font was deleted falls back to its own.
+    SelectObject(s, small);
+    DeleteObject(small);
+    EXPECT_EQ(GetTextExtentPoint32A(s, "abc"), own);
+}
+
+TEST(Gdi, BackgroundModeDecidesWhetherTheCellIsPainted)
+{
+    Surface s(120, 40);
+    s.BackColor = Red;
+    s.Cls();
+    s.BackColor = White;
+    SelectedFont f(s, arial(20));
+    const QSize cell = GetTextExtentPoint32A(s, "ii");
+
+    EXPECT_EQ(SetBkMode(s, OPAQUE), TRANSPARENT) << "a new surface's font is transparent";
+    TextOutA(s, 5, 5, "ii");
+    EXPECT_EQ(s.Point(5, 5), White);
+    EXPECT_EQ(s.Point(5 + cell.width() - 1, 5 + cell.height() - 1), White);
+    EXPECT_EQ(s.Point(5 + cell.width(), 5), Red);
+
+    EXPECT_EQ(SetBkMode(s, TRANSPARENT), OPAQUE);
+    TextOutA(s, 60, 5, "ii");
+    EXPECT_EQ(s.Point(60, 5), Red);
+
+    // Setting FontTransparent afterwards decides again, as the picture's property does.
+    s.FontTransparent = false;
+    EXPECT_EQ(GetBkMode(s), OPAQUE);
+}
+
+TEST(Gdi, TextColourFollowsSetTextColorUntilForeColorChanges)
+{
+    Surface s(80, 30);
+    SelectedFont f(s, arial(20));
+    s.ForeColor = Black;
+    EXPECT_EQ(SetTextColor(s, Red), Black);
+    TextOutA(s, 2, 2, "W");
+    EXPECT_FALSE(inColour(s, Red).empty());
+    EXPECT_TRUE(inColour(s, Black).empty());
+
+    s.Cls();
+    s.ForeColor = Green;
+    EXPECT_EQ(GetTextColor(s), Green);
+    TextOutA(s, 2, 2, "W");
+    EXPECT_FALSE(inColour(s, Green).empty());
+    EXPECT_TRUE(inColour(s, Red).empty());
+}
+
+TEST(Gdi, TurnedTextInNotXorModeIsErasedByTheSecondDrawing)
+{
+    Surface s(120, 120);
+    s.FillStyle = FillStyleSolid;
+    s.FillColor = Green;
+    s.Box(10, 10, 100, 100, Red);
+    const QImage before = s.image().copy();
+    s.DrawMode = DrawModeNotXorPen;
+    SetBkMode(s, OPAQUE);
+    SelectedFont f(s, arial(18, 450));
+    TextOutA(s, 30, 90, "Ab1");
+    EXPECT_NE(s.image(), before);
+    TextOutA(s, 30, 90, "Ab1");
+    EXPECT_EQ(s.image(), before);
+}
+
+// --- copies ----------------------------------------------------------------------------
+
+namespace {
+
+// A picture whose every pixel has its own colour.
+void fillDistinct(Surface& s)
+{
+    QImage& im = s.mutableImage();
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            im.setPixel(x, y, qRgb(x * 10, y * 10, 100));
+}
+
+} // namespace
+
+TEST(Gdi, BitBltCopiesABlockExactly)
+{
+    Surface src(10, 8), dst(12, 12);
+    fillDistinct(src);
+    EXPECT_TRUE(BitBlt(dst, 5, 6, 4, 3, src, 2, 1));
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const bool inside = x >= 5 && x < 9 && y >= 6 && y < 9;
+            EXPECT_EQ(dst.Point(x, y), inside ? src.Point(x - 3, y - 5) : White) << x << "," << y;
+        }
+}
+
+TEST(Gdi, BitBltClipsAtBothPictures)
+{
+    Surface src(4, 4), dst(6, 6);
+    fillDistinct(src);
+    BitBlt(dst, 4, -1, 4, 4, src, 0, 0);
+    EXPECT_EQ(dst.Point(4, 0), src.Point(0, 1));
+    EXPECT_EQ(dst.Point(5, 2), src.Point(1, 3));
+    EXPECT_EQ(notColour(dst, White).size(), 2u * 3u);
+}
+
+TEST(Gdi, BitBltXorTwiceRestores)
+{
+    Surface src(6, 6), dst(6, 6);
+    fillDistinct(src);
+    dst.BackColor = Red;
+    dst.Cls();
+    const QImage before = dst.image().copy();
+    BitBlt(dst, 0, 0, 6, 6, src, 0, 0, SRCINVERT);
+    EXPECT_NE(dst.image(), before);
+    BitBlt(dst, 0, 0, 6, 6, src, 0, 0, SRCINVERT);
+    EXPECT_EQ(dst.image(), before);
+}
+
+TEST(Gdi, StretchBltWithNegativeHeightTurnsAPictureUpsideDownInPlace)
+{
+    Surface s(5, 7);
+    fillDistinct(s);
+    const QImage before = s.image().copy();
+    const int w = s.ScaleWidth(), h = s.ScaleHeight();
+    EXPECT_TRUE(StretchBlt(s, 0, 0, w, h, s, 0, h - 1, w, -h));
+    EXPECT_EQ(s.image(), before.mirrored(false, true));
+    StretchBlt(s, 0, 0, w, h, s, 0, h - 1, w, -h);
+    EXPECT_EQ(s.image(), before);
+}
+
+TEST(Gdi, StretchBltWithNegativeWidthMirrorsLeftToRight)
+{
+    Surface s(6, 3);
+    fillDistinct(s);
+    const QImage before = s.image().copy();
+    StretchBlt(s, 0, 0, 6, 3, s, 5, 0, -6, 3);
+    EXPECT_EQ(s.image(), before.mirrored(true, false));
+}
+
+TEST(Gdi, StretchBltDoublesByNearestPixel)
+{
+    Surface src(3, 2), dst(6, 4);
+    fillDistinct(src);
+    StretchBlt(dst, 0, 0, 6, 4, src, 0, 0, 3, 2);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(dst.Point(x, y), src.Point(x / 2, y / 2)) << x << "," << y;
+}
+
+TEST(Gdi, DibBitsRoundTrip)
+{
+    Surface a(7, 5), b(7, 5);
+    fillDistinct(a);
+    QImage bits = GetDIBits(a);
+    EXPECT_EQ(bits.format(), QImage::Format_RGB32);
+    bits.setPixel(0, 0, qRgb(1, 2, 3));
+    EXPECT_NE(a.Point(0, 0), 0x030201) << "the bits are a copy";
+    EXPECT_TRUE(SetDIBits(b, bits));
+    EXPECT_EQ(b.Point(0, 0), 0x030201);
+    EXPECT_EQ(b.Point(6, 4), a.Point(6, 4));
+}

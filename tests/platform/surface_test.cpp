@@ -1,0 +1,702 @@
+#include "platform/surface.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+using platform::Surface;
+
+namespace {
+
+constexpr int32_t White = 0xFFFFFF;
+constexpr int32_t Black = 0x000000;
+constexpr int32_t Red = 0x0000FF;   // 0x00BBGGRR: red in the low byte
+constexpr int32_t Blue = 0xFF0000;
+
+using Pixels = std::set<std::pair<int, int>>;
+
+// Pixels of the surface that are not white.
+Pixels inked(const Surface& s)
+{
+    Pixels out;
+    for (int y = 0; y < s.ScaleHeight(); ++y)
+        for (int x = 0; x < s.ScaleWidth(); ++x)
+            if (s.Point(x, y) != White)
+                out.insert({x, y});
+    return out;
+}
+
+Pixels inColour(const Surface& s, int32_t colour)
+{
+    Pixels out;
+    for (int y = 0; y < s.ScaleHeight(); ++y)
+        for (int x = 0; x < s.ScaleWidth(); ++x)
+            if (s.Point(x, y) == colour)
+                out.insert({x, y});
+    return out;
+}
+
+// A picture for failure messages: '#' inked, '.' white.
+std::string art(const Surface& s)
+{
+    std::string out = "\n";
+    for (int y = 0; y < s.ScaleHeight(); ++y) {
+        for (int x = 0; x < s.ScaleWidth(); ++x)
+            out += s.Point(x, y) == White ? '.' : '#';
+        out += '\n';
+    }
+    return out;
+}
+
+QRect boundsOf(const Pixels& px)
+{
+    QRect r;
+    for (auto [x, y] : px)
+        r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// A busy picture to draw on, so that inverting pens meet many colours.
+void paintBackground(Surface& s)
+{
+    s.BackColor = White;
+    s.Cls();
+    for (int y = 0; y < s.ScaleHeight(); ++y)
+        for (int x = 0; x < s.ScaleWidth(); ++x)
+            if ((x * 7 + y * 3) % 5 == 0)
+                s.PSet(x, y, int32_t((x * 37 + y * 101) & 0xFFFFFF));
+}
+
+int32_t rgbValueOf(const QImage& im, int x, int y)
+{
+    return platform::rgbValueFromQRgb(im.pixel(x, y));
+}
+
+bool allOpaque(const Surface& s)
+{
+    const QImage& im = s.image();
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (qAlpha(im.pixel(x, y)) != 0xFF)
+                return false;
+    return true;
+}
+
+} // namespace
+
+// --- colours ---------------------------------------------------------------------------
+
+struct ColourCase {
+    int32_t value;
+    int r, g, b;
+};
+
+class ColourOrder : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(ColourOrder, ValueHasRedInTheLowByte)
+{
+    const ColourCase c = GetParam();
+    EXPECT_EQ(platform::colorFromRgbValue(c.value), QColor(c.r, c.g, c.b));
+    EXPECT_EQ(platform::rgbValue(QColor(c.r, c.g, c.b)), c.value);
+    Surface s(4, 4);
+    s.PSet(1, 1, c.value);
+    EXPECT_EQ(s.image().pixel(1, 1), qRgb(c.r, c.g, c.b));
+    EXPECT_EQ(s.Point(1, 1), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Surface, ColourOrder,
+                         ::testing::Values(ColourCase{0x0000FF, 255, 0, 0}, ColourCase{0x00FF00, 0, 255, 0},
+                                           ColourCase{0xFF0000, 0, 0, 255}, ColourCase{0x123456, 0x56, 0x34, 0x12},
+                                           ColourCase{0, 0, 0, 0}, ColourCase{0xFFFFFF, 255, 255, 255}));
+
+// --- lines -----------------------------------------------------------------------------
+
+struct LineCase {
+    const char* name;
+    double x1, y1, x2, y2;
+    Pixels expected;
+};
+
+class ThinLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ThinLine, LightsTheStepsFromTheFirstPointAndLeavesTheLastOut)
+{
+    const LineCase& c = GetParam();
+    Surface s(12, 12);
+    s.Line(c.x1, c.y1, c.x2, c.y2, Black);
+    EXPECT_EQ(inked(s), c.expected) << c.name << art(s);
+    EXPECT_EQ(s.CurrentX, c.x2);
+    EXPECT_EQ(s.CurrentY, c.y2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Surface, ThinLine,
+    ::testing::Values(
+        LineCase{"right", 2, 5, 6, 5, {{2, 5}, {3, 5}, {4, 5}, {5, 5}}},
+        LineCase{"left", 6, 5, 2, 5, {{6, 5}, {5, 5}, {4, 5}, {3, 5}}},
+        LineCase{"down", 3, 1, 3, 4, {{3, 1}, {3, 2}, {3, 3}}},
+        LineCase{"up", 3, 4, 3, 1, {{3, 4}, {3, 3}, {3, 2}}},
+        LineCase{"shallow", 0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
+        LineCase{"steep", 1, 1, 3, 5, {{1, 1}, {2, 2}, {2, 3}, {3, 4}}},
+        LineCase{"diagonal", 5, 5, 1, 1, {{5, 5}, {4, 4}, {3, 3}, {2, 2}}},
+        LineCase{"one point", 4, 4, 4, 4, {}},
+        LineCase{"rounded", 1.6, 2.4, 4.4, 2.4, {{2, 2}, {3, 2}}},
+        LineCase{"halves to even", 2.5, 3.5, 5.5, 3.5, {{2, 4}, {3, 4}, {4, 4}, {5, 4}}},
+        LineCase{"clipped", -1e9, 7, 1e9, 7,
+                 {{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}, {8, 7}, {9, 7}, {10, 7}, {11, 7}}}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (ch == ' ')
+                ch = '_';
+        return n;
+    });
+
+TEST(Surface, LineWithoutColourUsesForeColor)
+{
+    Surface s(8, 8);
+    s.ForeColor = Blue;
+    s.Line(0, 0, 4, 0);
+    EXPECT_EQ(inColour(s, Blue), (Pixels{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+}
+
+TEST(Surface, JoinedLinesInNotXorMakeAClosedOutline)
+{
+    // Four joined lines touch each corner once, so the inverting pen leaves no hole there.
+    Surface drawn(16, 12), boxed(16, 12);
+    drawn.DrawMode = platform::DrawModeNotXorPen;
+    drawn.Line(2, 2, 12, 2, Black);
+    drawn.Line(12, 2, 12, 9, Black);
+    drawn.Line(12, 9, 2, 9, Black);
+    drawn.Line(2, 9, 2, 2, Black);
+    boxed.Box(2, 2, 12, 9, Black);
+    EXPECT_EQ(inked(drawn), inked(boxed)) << art(drawn);
+}
+
+struct WidthCase {
+    int width;
+    int rowFrom, rowTo;     // rows covered by a horizontal line at y = 10
+    int colFrom, colTo;     // columns covered on row 10 by the line from x = 5 to x = 15
+};
+
+class LineWidth : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(LineWidth, CoversThatManyRowsWithRoundEnds)
+{
+    const WidthCase c = GetParam();
+    Surface s(24, 24);
+    s.DrawWidth = int16_t(c.width);
+    s.Line(5, 10, 15, 10, Black);
+    const QRect b = boundsOf(inked(s));
+    EXPECT_EQ(b.top(), c.rowFrom) << art(s);
+    EXPECT_EQ(b.bottom(), c.rowTo) << art(s);
+    int first = -1, last = -1;
+    for (int x = 0; x < 24; ++x)
+        if (s.Point(x, 10) == Black) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    EXPECT_EQ(first, c.colFrom);
+    EXPECT_EQ(last, c.colTo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Surface, LineWidth,
+                         ::testing::Values(WidthCase{1, 10, 10, 5, 14}, WidthCase{0, 10, 10, 5, 14},
+                                           WidthCase{2, 9, 10, 4, 15}, WidthCase{3, 9, 11, 4, 16},
+                                           WidthCase{5, 8, 12, 3, 17}));
+
+TEST(Surface, WideLineIsSymmetricAboutItsAxis)
+{
+    Surface s(30, 30);
+    s.DrawWidth = 5;
+    s.Line(5, 5, 24, 24, Black);
+    const Pixels px = inked(s);
+    for (auto [x, y] : px)
+        EXPECT_TRUE(px.count({y, x})) << x << "," << y << art(s);
+}
+
+TEST(Surface, DottedAndDashedPensLeaveGaps)
+{
+    Surface s(40, 4);
+    s.DrawStyle = platform::DrawStyleDot;
+    s.Line(0, 1, 40, 1, Black);
+    for (int x = 0; x < 12; ++x)
+        EXPECT_EQ(s.Point(x, 1) == Black, x % 6 < 3) << x;
+
+    s.Cls();
+    s.DrawStyle = platform::DrawStyleDash;
+    s.Line(0, 1, 40, 1, Black);
+    EXPECT_EQ(s.Point(17, 1), Black);
+    EXPECT_EQ(s.Point(18, 1), White);
+    EXPECT_EQ(s.Point(23, 1), White);
+    EXPECT_EQ(s.Point(24, 1), Black);
+}
+
+TEST(Surface, StyledPenDrawsSolidWhenWide)
+{
+    Surface s(40, 8);
+    s.DrawStyle = platform::DrawStyleDot;
+    s.DrawWidth = 3;
+    s.Line(2, 4, 30, 4, Black);
+    for (int x = 2; x <= 30; ++x)
+        EXPECT_EQ(s.Point(x, 4), Black) << x;
+}
+
+TEST(Surface, TransparentPenDrawsNoLineButMovesThePosition)
+{
+    Surface s(10, 10);
+    s.DrawStyle = platform::DrawStyleTransparent;
+    s.Line(1, 1, 8, 8, Black);
+    EXPECT_TRUE(inked(s).empty());
+    EXPECT_EQ(s.CurrentX, 8);
+}
+
+// --- boxes -----------------------------------------------------------------------------
+
+TEST(Surface, BoxIncludesBothCornersAndLeavesItsInsideWhenFillIsTransparent)
+{
+    Surface s(12, 12);
+    s.Box(6, 7, 2, 3, Black);  // corners in any order
+    Pixels border;
+    for (int x = 2; x <= 6; ++x)
+        border.insert({x, 3}), border.insert({x, 7});
+    for (int y = 4; y <= 6; ++y)
+        border.insert({2, y}), border.insert({6, y});
+    EXPECT_EQ(inked(s), border) << art(s);
+}
+
+TEST(Surface, BoxInsideFollowsFillColorWhenFillIsSolid)
+{
+    Surface s(12, 12);
+    s.FillStyle = platform::FillStyleSolid;
+    s.FillColor = Red;
+    s.Box(2, 3, 6, 7, Black);
+    EXPECT_EQ(inColour(s, Black).size(), 16u);
+    Pixels inside;
+    for (int x = 3; x <= 5; ++x)
+        for (int y = 4; y <= 6; ++y)
+            inside.insert({x, y});
+    EXPECT_EQ(inColour(s, Red), inside);
+}
+
+TEST(Surface, HatchedFillLeavesThePictureBetweenItsLines)
+{
+    Surface s(20, 20);
+    s.FillStyle = 2;  // horizontal lines
+    s.FillColor = Red;
+    s.Box(0, 0, 19, 19, Black);
+    std::set<int> redRows;
+    for (auto [x, y] : inColour(s, Red))
+        redRows.insert(y);
+    EXPECT_GE(redRows.size(), 2u);
+    EXPECT_LE(redRows.size(), 3u);
+    for (int y = 1; y <= 18; ++y)
+        for (int x = 1; x <= 18; ++x)
+            EXPECT_EQ(s.Point(x, y), redRows.count(y) ? Red : White) << x << "," << y;
+}
+
+TEST(Surface, WideBoxBorderGrowsAroundTheCorners)
+{
+    Surface s(20, 20);
+    s.DrawWidth = 3;
+    s.FillStyle = platform::FillStyleSolid;
+    s.FillColor = Red;
+    s.Box(5, 5, 14, 12, Black);
+    EXPECT_EQ(boundsOf(inked(s)), QRect(QPoint(4, 4), QPoint(15, 13)));
+    EXPECT_EQ(boundsOf(inColour(s, Red)), QRect(QPoint(7, 7), QPoint(12, 10)));
+}
+
+TEST(Surface, BoxFilledCoversTheBoxInItsColourWhateverTheFillStyle)
+{
+    Surface s(12, 12);
+    s.FillStyle = platform::FillStyleTransparent;
+    s.FillColor = Red;
+    s.BoxFilled(3, 2, 7, 9, Blue);
+    EXPECT_EQ(inColour(s, Blue).size(), 5u * 8u);
+    EXPECT_EQ(boundsOf(inColour(s, Blue)), QRect(QPoint(3, 2), QPoint(7, 9)));
+    EXPECT_TRUE(inColour(s, Red).empty());
+}
+
+// --- circles ---------------------------------------------------------------------------
+
+class CircleRadius : public ::testing::TestWithParam<int> {};
+
+TEST_P(CircleRadius, TouchesTheFourPointsAtItsRadiusAndIsSymmetric)
+{
+    const int r = GetParam();
+    Surface s(40, 40);
+    s.Circle(20, 20, r, Black);
+    const Pixels px = inked(s);
+    EXPECT_EQ(boundsOf(px), QRect(QPoint(20 - r, 20 - r), QPoint(20 + r, 20 + r))) << art(s);
+    for (auto [x, y] : px) {
+        EXPECT_TRUE(px.count({40 - x, y}));
+        EXPECT_TRUE(px.count({x, 40 - y}));
+        EXPECT_TRUE(px.count({y, x})) << "a circle is the same after a quarter turn";
+    }
+    if (r > 1) {
+        EXPECT_EQ(s.Point(20, 20), White) << "transparent fill leaves the centre";
+    }
+    EXPECT_EQ(s.CurrentX, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Surface, CircleRadius, ::testing::Values(0, 1, 2, 5, 9, 16));
+
+TEST(Surface, CircleOutlineIsOnePixelThickAndClosed)
+{
+    Surface s(30, 30);
+    s.Circle(15, 15, 10, Black);
+    // Every inked pixel has exactly two inked neighbours along the ring, or a few more at the
+    // flat parts; none is alone, and no 2 x 2 block is fully inked.
+    const Pixels px = inked(s);
+    for (auto [x, y] : px) {
+        int n = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if ((dx || dy) && px.count({x + dx, y + dy}))
+                    ++n;
+        EXPECT_GE(n, 2) << x << "," << y << art(s);
+        EXPECT_FALSE(px.count({x + 1, y}) && px.count({x, y + 1}) && px.count({x + 1, y + 1})) << art(s);
+    }
+}
+
+TEST(Surface, CircleInsideFollowsFillColorAndFillStyle)
+{
+    Surface s(30, 30);
+    s.FillStyle = platform::FillStyleSolid;
+    s.FillColor = Red;
+    s.Circle(15, 15, 8, Blue);
+    EXPECT_EQ(s.Point(15, 15), Red);
+    EXPECT_EQ(s.Point(23, 15), Blue);
+    EXPECT_EQ(s.Point(15, 7), Blue);
+    EXPECT_EQ(s.Point(24, 15), White);
+    // Outline and inside together are the filled disc, without gaps.
+    Pixels disc = inColour(s, Red);
+    for (auto p : inColour(s, Blue))
+        disc.insert(p);
+    for (int y = 7; y <= 23; ++y) {
+        int first = 99, last = -1;
+        for (auto [x, yy] : disc)
+            if (yy == y)
+                first = std::min(first, x), last = std::max(last, x);
+        for (int x = first; x <= last; ++x)
+            EXPECT_TRUE(disc.count({x, y})) << x << "," << y;
+    }
+}
+
+struct AspectCase {
+    double radius, aspect;
+    int halfWidth, halfHeight;
+};
+
+class CircleAspect : public ::testing::TestWithParam<AspectCase> {};
+
+TEST_P(CircleAspect, RadiusIsTheLongerSemiAxis)
+{
+    const AspectCase c = GetParam();
+    Surface s(50, 50);
+    s.Circle(25, 25, c.radius, Black, c.aspect);
+    EXPECT_EQ(boundsOf(inked(s)), QRect(QPoint(25 - c.halfWidth, 25 - c.halfHeight), QPoint(25 + c.halfWidth, 25 + c.halfHeight)))
+        << art(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Surface, CircleAspect,
+                         ::testing::Values(AspectCase{10, 1.0, 10, 10}, AspectCase{10, 0.5, 10, 5}, AspectCase{10, 2.0, 5, 10},
+                                           AspectCase{12, 0.25, 12, 3}, AspectCase{12, 4.0, 3, 12},
+                                           AspectCase{10, 0.0, 10, 0}, AspectCase{10, -0.5, 10, 5}));
+
+TEST(Surface, WideCircleOutlineSpreadsBothWays)
+{
+    Surface s(40, 40);
+    s.DrawWidth = 3;
+    s.Circle(20, 20, 10, Black);
+    EXPECT_EQ(boundsOf(inked(s)), QRect(QPoint(9, 9), QPoint(31, 31)));
+    EXPECT_EQ(s.Point(29, 20), Black);
+    EXPECT_EQ(s.Point(28, 20), White);
+}
+
+TEST(Surface, CircleFarOutsideIsClippedWithoutCost)
+{
+    Surface s(20, 20);
+    s.Circle(10, 1e6 + 10, 1e6, Black);  // a huge circle whose top crosses the picture
+    EXPECT_EQ(s.Point(10, 10), Black);
+    EXPECT_EQ(s.Point(10, 9), White);
+}
+
+// --- points and text -------------------------------------------------------------------
+
+TEST(Surface, PointReadsWhatPSetWroteAndMinusOneOutside)
+{
+    Surface s(10, 10);
+    s.PSet(3.4, 4.6, Red);
+    EXPECT_EQ(s.Point(3, 5), Red);
+    EXPECT_EQ(inked(s).size(), 1u);
+    EXPECT_EQ(s.Point(-1, 0), -1);
+    EXPECT_EQ(s.Point(10, 0), -1);
+    s.DrawWidth = 3;
+    s.PSet(6, 6, Blue);
+    EXPECT_EQ(inColour(s, Blue).size(), 9u);
+}
+
+TEST(Surface, PrintWritesInsideTheTextBoxAndMovesDown)
+{
+    Surface s(200, 80);
+    s.FontName = "Arial";
+    s.FontSize = 12;
+    s.CurrentX = 10;
+    s.CurrentY = 5;
+    const QString text = "Tavrin 42";
+    const int w = s.TextWidth(text), h = s.TextHeight(text);
+    s.Print(text);
+    const QRect inkBox = boundsOf(inked(s));
+    EXPECT_FALSE(inkBox.isEmpty());
+    EXPECT_TRUE(QRect(10, 5, w, h).contains(inkBox)) << art(s);
+    EXPECT_EQ(s.CurrentX, 0);
+    EXPECT_EQ(s.CurrentY, 5 + h);
+    // Every text pixel is the pen colour: no antialiasing.
+    for (auto [x, y] : inked(s))
+        EXPECT_EQ(s.Point(x, y), Black);
+}
+
+TEST(Surface, PrintWithoutNewLineContinuesOnTheSameLine)
+{
+    Surface s(200, 40);
+    s.FontName = "Arial";
+    s.Print("ab", false);
+    EXPECT_EQ(s.CurrentX, s.TextWidth("ab"));
+    EXPECT_EQ(s.CurrentY, 0);
+}
+
+TEST(Surface, TextSizeGrowsWithTextFontAndLines)
+{
+    Surface s(10, 10);
+    s.FontName = "Arial";
+    s.FontSize = 10;
+    const int narrow = s.TextWidth("W"), wide = s.TextWidth("WWWW");
+    EXPECT_GT(wide, narrow);
+    EXPECT_EQ(s.TextHeight("a\r\nb"), 2 * s.TextHeight("a"));
+    EXPECT_EQ(s.TextWidth("ab\r\nabcd"), s.TextWidth("abcd"));
+    const int small = s.TextHeight("x");
+    s.FontSize = 20;
+    EXPECT_GT(s.TextHeight("x"), small);
+    s.FontSize = 10;
+    s.FontBold = true;
+    EXPECT_GE(s.TextWidth("WWWW"), wide);
+}
+
+TEST(Surface, OpaqueTextPaintsItsCellInBackColor)
+{
+    Surface s(120, 40);
+    s.BackColor = Blue;
+    s.Cls();
+    s.BackColor = White;  // the cell colour
+    s.FontName = "Arial";
+    s.FontTransparent = false;
+    s.CurrentX = 4;
+    s.CurrentY = 4;
+    s.Print("ii");
+    EXPECT_EQ(s.Point(4, 4), White);
+    EXPECT_EQ(s.Point(3, 4), Blue);
+
+    s.BackColor = Blue;
+    s.Cls();
+    s.FontTransparent = true;
+    s.Print("ii");
+    EXPECT_TRUE(inColour(s, White).empty());
+}
+
+// --- inverting pen ---------------------------------------------------------------------
+
+struct Figure {
+    const char* name;
+    std::function<void(Surface&)> draw;
+};
+
+class NotXorTwice : public ::testing::TestWithParam<Figure> {};
+
+TEST_P(NotXorTwice, RestoresThePictureExactly)
+{
+    Surface s(64, 48);
+    paintBackground(s);
+    const QImage before = s.image().copy();
+    s.DrawMode = platform::DrawModeNotXorPen;
+    GetParam().draw(s);
+    EXPECT_NE(s.image(), before) << "the figure shows";
+    EXPECT_TRUE(allOpaque(s));
+    GetParam().draw(s);
+    EXPECT_EQ(s.image(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Surface, NotXorTwice,
+    ::testing::Values(
+        Figure{"line", [](Surface& s) { s.Line(3, 40, 60, 2, Red); }},
+        Figure{"wide_line", [](Surface& s) { s.DrawWidth = 4; s.Line(3, 40, 60, 2, Red); }},
+        Figure{"dashed_box", [](Surface& s) { s.DrawStyle = 1; s.Box(5, 5, 50, 40, Blue); }},
+        Figure{"filled_box", [](Surface& s) { s.FillStyle = 0; s.FillColor = Red; s.Box(5, 5, 50, 40, Black); }},
+        Figure{"wide_filled_box", [](Surface& s) { s.DrawWidth = 3; s.FillStyle = 0; s.Box(5, 5, 50, 40, Black); }},
+        Figure{"box_filled", [](Surface& s) { s.BoxFilled(5, 5, 50, 40, 0x00FF00); }},
+        Figure{"circle", [](Surface& s) { s.Circle(30, 24, 15, Black); }},
+        Figure{"filled_circle", [](Surface& s) { s.FillStyle = 0; s.FillColor = Black; s.Circle(30, 24, 15, Black); }},
+        Figure{"wide_ellipse", [](Surface& s) { s.DrawWidth = 3; s.FillStyle = 0; s.Circle(30, 24, 20, Blue, 0.5); }},
+        Figure{"dotted_circle", [](Surface& s) { s.DrawStyle = 2; s.Circle(30, 24, 15, Black); }},
+        Figure{"polygon",
+               [](Surface& s) {
+                   s.FillStyle = 0;
+                   s.FillColor = Black;
+                   const QPoint pts[] = {{10, 5}, {55, 12}, {40, 44}, {4, 30}};
+                   s.polygon(pts, 4);
+               }},
+        Figure{"text",
+               [](Surface& s) {
+                   s.FontName = "Arial";
+                   s.FontSize = 14;
+                   s.FontTransparent = false;
+                   s.CurrentX = 2;
+                   s.CurrentY = 10;
+                   s.Print("Xor 8");
+               }},
+        Figure{"wide_point", [](Surface& s) { s.DrawWidth = 5; s.PSet(20, 20, Black); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class NotXorOnce : public ::testing::TestWithParam<Figure> {};
+
+TEST_P(NotXorOnce, TurnsOverEveryPixelTheCopyPenWouldInk)
+{
+    // On white, a black figure in not-xor turns exactly its pixels black: no pixel is touched
+    // twice, even where the outline meets the inside.
+    Surface copy(64, 48), inverted(64, 48);
+    GetParam().draw(copy);
+    inverted.DrawMode = platform::DrawModeNotXorPen;
+    GetParam().draw(inverted);
+    EXPECT_EQ(inked(inverted), inked(copy)) << art(inverted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Surface, NotXorOnce,
+    ::testing::Values(
+        Figure{"filled_box", [](Surface& s) { s.FillStyle = 0; s.Box(5, 5, 50, 40, Black); }},
+        Figure{"filled_circle", [](Surface& s) { s.FillStyle = 0; s.Circle(30, 24, 15, Black); }},
+        Figure{"wide_polygon",
+               [](Surface& s) {
+                   s.FillStyle = 0;
+                   s.DrawWidth = 3;
+                   const QPoint pts[] = {{10, 5}, {55, 12}, {40, 44}, {4, 30}};
+                   s.polygon(pts, 4);
+               }},
+        Figure{"text",
+               [](Surface& s) {
+                   s.FontName = "Arial";
+                   s.FontSize = 14;
+                   s.Print("Xor 8");
+               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Surface, InvertAndXorModesKeepPixelsOpaque)
+{
+    Surface s(20, 20);
+    paintBackground(s);
+    const QImage before = s.image().copy();
+    s.DrawMode = platform::DrawModeInvert;
+    s.BoxFilled(2, 2, 17, 17, Red);
+    EXPECT_EQ(s.Point(10, 10), (~rgbValueOf(before, 10, 10)) & 0xFFFFFF);
+    EXPECT_TRUE(allOpaque(s));
+    s.BoxFilled(2, 2, 17, 17, Red);
+    EXPECT_EQ(s.image(), before);
+
+    s.DrawMode = platform::DrawModeXorPen;
+    s.Line(0, 5, 20, 5, Red);
+    EXPECT_TRUE(allOpaque(s));
+    s.Line(0, 5, 20, 5, Red);
+    EXPECT_EQ(s.image(), before);
+}
+
+// --- clearing and size -----------------------------------------------------------------
+
+TEST(Surface, ClsPaintsBackColorAndResetsThePosition)
+{
+    Surface s(6, 5);
+    s.Line(0, 0, 5, 4, Black);
+    s.BackColor = Red;
+    s.Cls();
+    EXPECT_EQ(inColour(s, Red).size(), 30u);
+    EXPECT_EQ(s.CurrentX, 0);
+    EXPECT_EQ(s.CurrentY, 0);
+}
+
+TEST(Surface, ResizeKeepsThePictureAndPaintsNewAreasInBackColor)
+{
+    Surface s(10, 10);
+    s.PSet(2, 3, Black);
+    s.PSet(9, 9, Black);
+    s.BackColor = Red;
+    s.resize(15, 8);
+    EXPECT_EQ(s.ScaleWidth(), 15);
+    EXPECT_EQ(s.ScaleHeight(), 8);
+    EXPECT_EQ(s.Point(2, 3), Black);
+    EXPECT_EQ(s.Point(5, 5), White);
+    EXPECT_EQ(s.Point(12, 2), Red);
+    EXPECT_EQ(s.image().format(), QImage::Format_RGB32);
+}
+
+TEST(Surface, DrawingOnAnEmptySurfaceDoesNothing)
+{
+    Surface s;
+    s.Line(0, 0, 10, 10, Black);
+    s.Circle(5, 5, 3, Black);
+    s.Print("x");
+    EXPECT_EQ(s.ScaleWidth(), 0);
+    EXPECT_EQ(s.Point(0, 0), -1);
+}
+
+// --- picture box -----------------------------------------------------------------------
+
+TEST(PictureBox, SurfaceFollowsTheWidgetAndShowsOnIt)
+{
+    platform::PictureBox box("ImageTest");
+    EXPECT_EQ(box.objectName(), "ImageTest");
+    box.resize(30, 20);
+    Surface& s = box.surface();
+    EXPECT_EQ(s.ScaleWidth(), 30);
+    EXPECT_EQ(s.ScaleHeight(), 20);
+    s.BackColor = White;
+    s.Cls();
+    s.BoxFilled(5, 5, 9, 9, Red);
+    const QImage shown = box.grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(7, 7)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(shown.pixel(2, 2)), QColor(255, 255, 255));
+}
+
+TEST(PictureBox, ReportsMouseWithButtonShiftAndPixel)
+{
+    platform::PictureBox box;
+    box.resize(50, 50);
+    std::vector<std::vector<int>> seen;
+    QObject::connect(&box, &platform::PictureBox::mousePressed,
+                     [&](int b, int sh, int x, int y) { seen.push_back({0, b, sh, x, y}); });
+    QObject::connect(&box, &platform::PictureBox::mouseMoved,
+                     [&](int b, int sh, int x, int y) { seen.push_back({1, b, sh, x, y}); });
+    QObject::connect(&box, &platform::PictureBox::mouseReleased,
+                     [&](int b, int sh, int x, int y) { seen.push_back({2, b, sh, x, y}); });
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10.6, 20.2), QPointF(10.6, 20.2), Qt::RightButton,
+                      Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
+    QCoreApplication::sendEvent(&box, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(12, 21), QPointF(12, 21), Qt::NoButton,
+                     Qt::LeftButton | Qt::RightButton, Qt::AltModifier);
+    QCoreApplication::sendEvent(&box, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(13, 22), QPointF(13, 22), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &release);
+
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], (std::vector<int>{0, 2, 3, 10, 20}));
+    EXPECT_EQ(seen[1], (std::vector<int>{1, 3, 4, 12, 21}));
+    EXPECT_EQ(seen[2], (std::vector<int>{2, 1, 0, 13, 22}));
+}
