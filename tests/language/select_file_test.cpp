@@ -1,0 +1,338 @@
+#include "language/lng_module.h"
+#include "language/select_file.h"
+#include "language/zone_travail.h"
+#include "platform/app.h"
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using platform::Form;
+using platform::ScriptedAnswers;
+
+namespace {
+
+Select_File& dialogue(Form& f) { return static_cast<Select_File&>(f); }
+
+// A small tree of folders and files in the temporary program folder.
+class SelectFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ChargerLangue(shippedPath("TavrinEN.LNG")));
+        EspaceEcran().ZoneTravail = {0, 0, 15000, 12000};
+        Select_File::DefinirVariante(VarianteSelectFile::Tavrin());
+        racine = dossiers.program();
+        for (const char* d : {"plain", "v1.2", ".config/tavrin", "sub"})
+            QDir(racine).mkpath(QString::fromLatin1(d));
+        for (const char* f : {"plain/board.tvd", "plain/OLD.TVD", "plain/notes.txt", "plain/.hidden.tvd"})
+            dossiers.writeProgramFile(QString::fromLatin1(f), "x");
+        plain = racine + "/plain";
+    }
+    void TearDown() override { Select_File::DefinirVariante(VarianteSelectFile::Tavrin()); }
+
+    // An answer that opens a folder, types a name and confirms.
+    static ScriptedAnswers::Answer taper(const QString& dossier, const QString& nom)
+    {
+        return [=](Form& f) {
+            ASSERT_TRUE(dialogue(f).Dossier->SetPath(dossier));
+            dialogue(f).Nom->setText(nom);
+            f.Click("OK");
+        };
+    }
+
+    TempFolders dossiers;
+    QString racine;
+    QString plain;
+};
+
+} // namespace
+
+TEST_F(SelectFileTest, OpenGivesTheFullPathOfAnExistingFileOnly)
+{
+    ScriptedAnswers answers;
+    answers.push(taper(plain, "board.tvd"));
+    answers.push(taper(plain, "missing.tvd"));
+    answers.push(taper(plain, plain + "/notes.txt")); // a full path typed in the name box
+    EXPECT_EQ(Select_File::SFichier(1, "*.tvd"), plain + "/board.tvd");
+    EXPECT_EQ(Select_File::SFichier(1, "*.tvd"), QString());
+    EXPECT_EQ(Select_File::SFichier(1, "*.tvd"), plain + "/notes.txt");
+}
+
+TEST_F(SelectFileTest, TheFileListShowsMatchingFilesWhateverTheirCaseAndPicksIntoTheName)
+{
+    ScriptedAnswers answers;
+    answers.push([&](Form& f) {
+        Select_File& s = dialogue(f);
+        ASSERT_TRUE(s.Dossier->SetPath(plain));
+        ASSERT_EQ(s.Fichier->ListCount(), 2);
+        EXPECT_EQ(s.Fichier->item(0)->text(), QStringLiteral("board.tvd"));
+        EXPECT_EQ(s.Fichier->item(1)->text(), QStringLiteral("OLD.TVD"));
+        s.Filtre->setEditText("*.*");
+        EXPECT_EQ(s.Fichier->ListCount(), 3); // hidden files stay out
+        s.Filtre->setEditText("*.tvd");
+        s.Fichier->setCurrentRow(1);
+        EXPECT_EQ(s.Nom->text(), QStringLiteral("OLD.TVD"));
+        emit s.Fichier->itemDoubleClicked(s.Fichier->item(1));
+    });
+    EXPECT_EQ(Select_File::SFichier(1, "*.tvd"), plain + "/OLD.TVD");
+}
+
+TEST_F(SelectFileTest, OkWithAnEmptyNameKeepsTheDialogOpenExceptForAFolder)
+{
+    ScriptedAnswers answers;
+    for (int16_t sorte : {int16_t(1), int16_t(2)}) {
+        answers.push([&](Form& f) {
+            dialogue(f).Dossier->SetPath(plain);
+            dialogue(f).Nom->clear();
+            f.Click("OK");
+            EXPECT_TRUE(f.isVisible());
+            f.Click("Annuler");
+        });
+        EXPECT_EQ(Select_File::SFichier(sorte, "*.tvd"), QString()) << sorte;
+    }
+    answers.push([&](Form& f) {
+        dialogue(f).Dossier->SetPath(plain);
+        f.Click("OK");
+    });
+    EXPECT_EQ(Select_File::SFichier(3, ""), plain + "/");
+}
+
+TEST_F(SelectFileTest, CancelEscapeAndTheCloseBoxGiveAnEmptyTextInEveryMode)
+{
+    for (int16_t sorte : {int16_t(1), int16_t(2), int16_t(3)}) {
+        for (int geste = 0; geste < 3; ++geste) {
+            ScriptedAnswers answers;
+            answers.push([&](Form& f) {
+                dialogue(f).Dossier->SetPath(plain);
+                dialogue(f).Nom->setText("board.tvd");
+                if (geste == 0)
+                    f.Click("Annuler");
+                else if (geste == 1)
+                    f.PressEscape();
+                else
+                    f.PressClose();
+            });
+            EXPECT_EQ(Select_File::SFichier(sorte, "*.tvd"), QString()) << sorte << " " << geste;
+        }
+    }
+}
+
+namespace {
+
+struct CasEnregistrement {
+    const char* dossier;
+    const char* nom;
+    const char* filtre;
+    const char* attendu; // relative to the temporary folder
+};
+
+void PrintTo(const CasEnregistrement& c, std::ostream* os)
+{
+    *os << c.dossier << " + " << c.nom << " with " << c.filtre;
+}
+
+class Enregistrement : public SelectFileTest, public ::testing::WithParamInterface<CasEnregistrement> {};
+
+} // namespace
+
+TEST_P(Enregistrement, AddsTheDefaultExtensionToANameWithoutADot)
+{
+    const CasEnregistrement& c = GetParam();
+    ScriptedAnswers answers;
+    answers.push(taper(racine + "/" + c.dossier, c.nom));
+    EXPECT_EQ(Select_File::SFichier(2, c.filtre), racine + "/" + c.attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SelectFile, Enregistrement,
+    ::testing::Values(CasEnregistrement{"plain", "circuit", "*.tvd", "plain/circuit.tvd"},
+                      // A dot in a folder's name does not count: only the file name's.
+                      CasEnregistrement{"v1.2", "circuit", "*.tvd", "v1.2/circuit.tvd"},
+                      CasEnregistrement{".config/tavrin", "circuit", "*.tvd", ".config/tavrin/circuit.tvd"},
+                      CasEnregistrement{"plain", "circuit.old", "*.tvd", "plain/circuit.old"},
+                      CasEnregistrement{"plain", "fr", "*.LNG", "plain/fr.LNG"},
+                      CasEnregistrement{"plain", "page", "*.html", "plain/page.html"},
+                      // A pattern that names no extension adds nothing.
+                      CasEnregistrement{"plain", "raw", "*.*", "plain/raw"}));
+
+TEST_F(SelectFileTest, SavingOverAFileAsksFirst)
+{
+    const QString cible = plain + "/board.tvd";
+    ScriptedAnswers answers;
+    answers.push(taper(plain, "board"));
+    answers.push([&](Form& f) {
+        EXPECT_EQ(f.Name(), QStringLiteral("Mess"));
+        EXPECT_EQ(f.Caption(), QStringLiteral("Replace the file"));
+        EXPECT_EQ(f.Ctl<QPlainTextEdit>("Message")->toPlainText(),
+                  "This file already exists:\n\n" + cible + "\n\nDo you want to replace it?");
+        f.Click("Annuler");
+    });
+    answers.push(taper(plain, "board.tvd"));
+    answers.push([](Form& f) { f.Click("OK"); });
+    EXPECT_EQ(Select_File::SFichier(2, "*.tvd"), QString());
+    EXPECT_EQ(Select_File::SFichier(2, "*.tvd"), cible);
+    EXPECT_EQ(answers.shown(), (QStringList{"Select_File", "Mess", "Select_File", "Mess"}));
+}
+
+TEST_F(SelectFileTest, FolderModeEndsWithOneSeparatorAlsoAtTheRoot)
+{
+    ScriptedAnswers answers;
+    answers.push([&](Form& f) {
+        Select_File& s = dialogue(f);
+        ASSERT_TRUE(s.Dossier->SetPath(racine));
+        // Opening a sub-folder from the list, as a double click does.
+        int ligne = -1;
+        for (int i = 0; i < s.Dossier->count(); ++i)
+            if (s.Dossier->CheminLigne(i) == racine + "/sub")
+                ligne = i;
+        ASSERT_GE(ligne, 0);
+        emit s.Dossier->itemActivated(s.Dossier->item(ligne));
+        f.Click("OK");
+    });
+    answers.push([&](Form& f) {
+        dialogue(f).Dossier->SetPath("/");
+        f.PressEnter();
+    });
+    EXPECT_EQ(Select_File::SFichier(3, "*.tvd"), racine + "/sub/");
+    EXPECT_EQ(Select_File::SFichier(3, ""), QStringLiteral("/"));
+}
+
+TEST_F(SelectFileTest, EachModeHasItsCaptionSizeAndButtonPlaces)
+{
+    struct Cas {
+        int16_t sorte;
+        const char* titre;
+        int largeur, hauteur, boutonsT, annulerL, okL;
+    };
+    const auto px = [](int twips) { return platform::twipsToPixelsX(twips); };
+    for (const Cas& c : {Cas{1, "Open a file", 9480, 7200, 6180, 4740, 7080}, Cas{2, "Save as", 9480, 7200, 6180, 4740, 7080},
+                         Cas{3, "Choose a folder", 4755, 7740, 6840, 60, 2400}}) {
+        ScriptedAnswers answers;
+        answers.push([&](Form& f) {
+            EXPECT_EQ(f.Caption(), QString::fromUtf8(c.titre));
+            EXPECT_EQ(f.width(), px(c.largeur));
+            EXPECT_EQ(f.height(), platform::twipsToPixelsY(c.hauteur));
+            EXPECT_FALSE(FenetreRedimensionnable(f));
+            EXPECT_EQ(f.Ctl<QPushButton>("OK")->pos(), QPoint(px(c.okL), platform::twipsToPixelsY(c.boutonsT)));
+            EXPECT_EQ(f.Ctl<QPushButton>("Annuler")->x(), px(c.annulerL));
+            EXPECT_EQ(f.Ctl<QLineEdit>("Nom")->isVisible(), c.sorte != 3);
+            f.Click("Annuler");
+        });
+        Select_File::SFichier(c.sorte, "*.tvd");
+    }
+    // The labels come from the language file when the dialog loads.
+    EXPECT_EQ(Select_File::Instance().Ctl<QLabel>("Label1")->text(), QStringLiteral("Filter:"));
+}
+
+TEST_F(SelectFileTest, TheDialogKeepsItsFolderButNeverTheProcesss)
+{
+    const QString avant = QDir::currentPath();
+    ScriptedAnswers answers;
+    answers.push(taper(plain, "board.tvd"));
+    answers.push([&](Form& f) {
+        EXPECT_EQ(dialogue(f).Dossier->Path(), plain);
+        EXPECT_EQ(dialogue(f).Nom->text(), QStringLiteral("board.tvd")); // open mode keeps the name
+        f.Click("OK");
+    });
+    answers.push([&](Form& f) {
+        EXPECT_EQ(dialogue(f).Nom->text(), QString()); // save mode starts empty
+        f.PressClose();
+    });
+    answers.push([&](Form& f) {
+        // Closed, the dialog starts again from the process's current folder.
+        EXPECT_EQ(dialogue(f).Dossier->Path(), QDir::cleanPath(avant));
+        f.Click("Annuler");
+    });
+    EXPECT_EQ(Select_File::SFichier(1, "*.tvd"), plain + "/board.tvd");
+    EXPECT_EQ(Select_File::SFichier(1, "*.tvd"), plain + "/board.tvd");
+    EXPECT_EQ(Select_File::SFichier(2, "*.tvd"), QString());
+    EXPECT_EQ(Select_File::SFichier(1, "*.tvd"), QString());
+    EXPECT_EQ(QDir::currentPath(), avant);
+}
+
+TEST_F(SelectFileTest, ADriveThatCannotBeListedGivesWayToTheNextOne)
+{
+    ScriptedAnswers answers;
+    answers.push([&](Form& f) {
+        Select_File& s = dialogue(f);
+        s.Dossier->SetPath(plain);
+        s.Lecteur->DefinirLecteurs({{racine + "/sub", "sub"},
+                                    {racine + "/gone", "gone"},
+                                    {racine + "/gone2", "gone 2"},
+                                    {racine + "/v1.2", "v1.2"}});
+        s.Lecteur->setCurrentIndex(1);
+        EXPECT_EQ(s.Lecteur->currentIndex(), 3);
+        EXPECT_EQ(s.Dossier->Path(), racine + "/v1.2");
+        // With no drive that can be listed, the choice stops after one round.
+        s.Lecteur->DefinirLecteurs({{racine + "/gone", "gone"}, {racine + "/gone2", "gone 2"}});
+        s.Lecteur->setCurrentIndex(1);
+        EXPECT_EQ(s.Dossier->Path(), racine + "/v1.2");
+        f.Click("OK");
+    });
+    EXPECT_EQ(Select_File::SFichier(3, ""), racine + "/v1.2/");
+}
+
+TEST_F(SelectFileTest, ParlexTakesItsTextsFromItsOwnSection)
+{
+    ASSERT_TRUE(ChargerLangue(shippedPath("Parlex_EN.LNT")));
+    Select_File::DefinirVariante(VarianteSelectFile::Parlex());
+    dossiers.writeProgramFile("plain/fr.LNG", "x");
+    ScriptedAnswers answers;
+    answers.push([&](Form& f) {
+        EXPECT_EQ(f.Caption(), QStringLiteral("Save the language file as"));
+        dialogue(f).Dossier->SetPath(plain);
+        dialogue(f).Nom->setText("fr");
+        f.Click("OK");
+    });
+    answers.push([&](Form& f) {
+        EXPECT_EQ(f.Caption(), QStringLiteral("Replace the file"));
+        // Parlex breaks the question's lines with CR alone; the box shows them as lines.
+        EXPECT_EQ(f.Ctl<QPlainTextEdit>("Message")->toPlainText(),
+                  "This file already exists:\n\n" + plain + "/fr.LNG\n\nDo you want to replace it?");
+        f.Click("OK");
+    });
+    answers.push([&](Form& f) {
+        EXPECT_EQ(f.Caption(), QStringLiteral("Choose a folder"));
+        f.Click("OK");
+    });
+    EXPECT_EQ(Select_File::SFichier(2, "*.LNG"), plain + "/fr.LNG");
+    EXPECT_EQ(Select_File::SFichier(3, ""), plain + "/");
+    EXPECT_EQ(Select_File::SFichier(4, "*.LNG"), QString()); // nothing shown
+}
+
+TEST(SelectFileTexts, EveryShippedFileHoldsTheTextsOfItsProgramsDialog)
+{
+    struct Cas {
+        const char* fichier;
+        VarianteSelectFile v;
+    };
+    for (const Cas& c : {Cas{"TavrinEN.LNG", VarianteSelectFile::Tavrin()}, Cas{"TavrinFR.LNG", VarianteSelectFile::Tavrin()},
+                         Cas{"Parlex_EN.LNT", VarianteSelectFile::Parlex()},
+                         Cas{"Parlex_FR.LNT", VarianteSelectFile::Parlex()}}) {
+        ASSERT_TRUE(ChargerLangue(shippedPath(QString::fromLatin1(c.fichier)))) << c.fichier;
+        QStringList cles;
+        for (const QString& k : c.v.ClesTitres)
+            cles << c.v.SectionTitres + "." + k;
+        for (const QString& k : {c.v.CleEcraser1, c.v.CleEcraser2, c.v.CleEcraserTitre})
+            cles << c.v.SectionEcraser + "." + k;
+        for (const QString& sk : cles) {
+            const QString texte = LNG_GetMsg(sk.section('.', 0, 0), sk.section('.', 1));
+            EXPECT_FALSE(texte.startsWith('[')) << c.fichier << " lacks " << sk.toStdString();
+        }
+    }
+}
+
+TEST(SelectFileTexts, TheDefaultExtensionComesFromThePattern)
+{
+    EXPECT_EQ(ExtensionParDefaut("*.tvd"), QStringLiteral(".tvd"));
+    EXPECT_EQ(ExtensionParDefaut("*.LNG"), QStringLiteral(".LNG"));
+    EXPECT_EQ(ExtensionParDefaut("*.html;*.htm"), QStringLiteral(".html"));
+    EXPECT_EQ(ExtensionParDefaut("*.*"), QString());
+    EXPECT_EQ(ExtensionParDefaut("*"), QString());
+    EXPECT_EQ(ExtensionParDefaut(""), QString());
+}
