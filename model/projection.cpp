@@ -1,0 +1,110 @@
+#include "model/projection.h"
+
+Projection Projection::PourCanevas(double echelle, int16_t origineX, int16_t origineY)
+{
+    Projection p;
+    p.mode_ = Canevas;
+    p.echelle_ = echelle;
+    p.origineX_ = origineX;
+    p.origineY_ = origineY;
+    return p;
+}
+
+Projection Projection::PourImage(double echelle, const EtatTransfo& transfo, double mirroir)
+{
+    Projection p;
+    p.mode_ = Image;
+    p.echelle_ = echelle;
+    p.transfo_ = &transfo;
+    p.mirroir_ = mirroir;
+    return p;
+}
+
+Projection Projection::PourBande(double echelle, const EtatTransfo& transfo, int32_t dx, int32_t dy, double mirroir)
+{
+    Projection p;
+    p.mode_ = Bande;
+    p.echelle_ = echelle;
+    p.transfo_ = &transfo;
+    p.dx_ = dx;
+    p.dy_ = dy;
+    p.mirroir_ = mirroir;
+    return p;
+}
+
+Projection Projection::PourImageBrute(double echelle, double mirroir)
+{
+    Projection p;
+    p.mode_ = ImageBrute;
+    p.echelle_ = echelle;
+    p.mirroir_ = mirroir;
+    return p;
+}
+
+bool Projection::Arrondir(double v, int64_t& r) const
+{
+    if (mode_ == Bande) {
+        int32_t i = 0;
+        if (!TenterArrondiI32(v, i))
+            return false;
+        r = i;
+        return true;
+    }
+    int16_t i = 0;
+    if (!TenterArrondiI16(v, i))
+        return false;
+    r = i;
+    return true;
+}
+
+bool Projection::Echelonner(double qx, double qy, PointEntier& p) const
+{
+    const double f = mode_ == Canevas ? 1.0 : echelle_;
+    return Arrondir(qx * f, p.x) && Arrondir(qy * f, p.y);
+}
+
+bool Projection::Transformer(PointEntier& p) const
+{
+    switch (mode_) {
+    case Image: {
+        int16_t x = int16_t(p.x), y = int16_t(p.y);
+        if (!transfo_->TransfoPoint(x, y))
+            return false;
+        p.x = x;
+        p.y = y;
+        return true;
+    }
+    case Bande: {
+        int32_t x = int32_t(p.x), y = int32_t(p.y);
+        if (!transfo_->TransfoPointL(x, y))
+            return false;
+        p.x = x;
+        p.y = y;
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+QPointF Projection::Pixel(const PointEntier& p) const
+{
+    switch (mode_) {
+    case Canevas:
+        return QPointF(double(p.x - origineX_) * echelle_, double(p.y - origineY_) * echelle_);
+    case Bande:
+        if (mirroir_ >= 0)
+            return QPointF(double(dx_ + p.x), double(dy_) + mirroir_ - 1.0 - double(p.y));
+        return QPointF(double(dx_ + p.x), double(dy_ + p.y));
+    default:
+        if (mirroir_ >= 0)
+            return QPointF(double(p.x), mirroir_ - 1.0 - double(p.y));
+        return QPointF(double(p.x), double(p.y));
+    }
+}
+
+QPoint Projection::PixelEntier(const PointEntier& p) const
+{
+    const QPointF f = Pixel(p);
+    return QPoint(int(ArrondiI32(f.x())), int(ArrondiI32(f.y())));
+}

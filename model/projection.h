@@ -1,0 +1,60 @@
+#pragma once
+// How the drawing members bring a board point (mil) onto their surface. One scheme for
+// every output: the canvas (whole mil, then view origin and zoom), pictures (scaled and
+// rounded to 16 bits, then the 16-bit transform), printed bands (32 bits, the 32-bit
+// transform, then the band offset) and the machining picture (scaled, no transform).
+// Optional top-to-bottom mirror of the copper-layer outputs. Any coordinate that would
+// leave its integer range is refused, so a figure is skipped rather than wrapped.
+#include "language/arrondi.h"
+#include "model/transfo.h"
+
+#include <QPointF>
+#include <cstdint>
+
+struct PointEntier {
+    int64_t x = 0;
+    int64_t y = 0;
+};
+
+class Projection {
+public:
+    enum Mode { Canevas, Image, Bande, ImageBrute };
+
+    // The canvas: whole mil, then ((p - origin) x echelle).
+    static Projection PourCanevas(double echelle, int16_t origineX, int16_t origineY);
+    // A picture: R16(q x echelle), then the 16-bit transform.
+    static Projection PourImage(double echelle, const EtatTransfo& transfo, double mirroir = -1);
+    // A printed band: R32(q x echelle), the 32-bit transform, then + (dx, dy).
+    static Projection PourBande(double echelle, const EtatTransfo& transfo, int32_t dx, int32_t dy,
+                                double mirroir = -1);
+    // The machining picture: R16(q x echelle), no transform.
+    static Projection PourImageBrute(double echelle, double mirroir = -1);
+
+    Mode mode() const { return mode_; }
+    double echelle() const { return echelle_; }
+
+    // Rounding of this output's width (16 bits, 32 for a band); false when out of range.
+    bool Arrondir(double v, int64_t& r) const;
+    // A board point to its surface point before the transform (canvas: whole mil).
+    bool Echelonner(double qx, double qy, PointEntier& p) const;
+    // Applies the output's transform to a point from Echelonner.
+    bool Transformer(PointEntier& p) const;
+    bool VersSurface(double qx, double qy, PointEntier& p) const
+    {
+        return Echelonner(qx, qy, p) && Transformer(p);
+    }
+    // The pixel at which a transformed point is drawn (view origin, offset, mirror).
+    QPointF Pixel(const PointEntier& p) const;
+    // A whole pixel, for polygons.
+    QPoint PixelEntier(const PointEntier& p) const;
+
+private:
+    Mode mode_ = Canevas;
+    double echelle_ = 1.0;
+    int16_t origineX_ = 0;
+    int16_t origineY_ = 0;
+    const EtatTransfo* transfo_ = nullptr;
+    int32_t dx_ = 0;
+    int32_t dy_ = 0;
+    double mirroir_ = -1;
+};
