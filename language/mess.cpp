@@ -1,5 +1,6 @@
 #include "language/mess.h"
 
+#include "language/arrondi.h"
 #include "language/lng_module.h"
 #include "language/zone_travail.h"
 #include "platform/app.h"
@@ -117,7 +118,7 @@ void Mess::Form_Resize()
     if (enMiseEnPage_)
         return;
     enMiseEnPage_ = true;
-    const int32_t bord = int32_t(std::nearbyint((Width() - ScaleWidth()) / 2.0));
+    const int32_t bord = ArrondiI32((Width() - ScaleWidth()) / 2.0);
     const int32_t titre = Height() - ScaleHeight() - 2 * bord;
     int32_t dx = ScaleWidth() - kLargeurMin;
     int32_t dy = ScaleHeight() - kHauteurMin;

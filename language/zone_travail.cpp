@@ -1,5 +1,6 @@
 #include "language/zone_travail.h"
 
+#include "language/arrondi.h"
 #include "platform/app.h"
 #include "platform/form.h"
 #include "platform/system.h"
@@ -16,17 +17,13 @@ ReglesPlacement& regles()
     return r;
 }
 
-// Rounds to the nearest whole number, halves to the even neighbour (the default rounding
-// mode of the floating-point unit).
-double arrondi(double x) { return std::nearbyint(x); }
-
 // Centring offset of a window of size w in an area of size z.
 double decalageCentre(double z, double w, ReglesPlacement r)
 {
     if (r == ReglesPlacement::Parlex)
         return (z - w) / 2;
     // The difference is rounded to whole twips, then halved with the remainder dropped.
-    return std::trunc(arrondi(z - w) / 2);
+    return double(DivEntiere(z - w, 2.0));
 }
 
 bool representable(const ZoneEcran& g)
@@ -110,7 +107,7 @@ void PlacerFenetre(platform::Form& Fenetre, int16_t mode, double W, double H)
     const std::optional<ZoneEcran> g = CalculerPlacement(actuelle, sizable, mode, W, H, ZonePlacement(), regles());
     if (!g)
         return;
-    const auto entier = [](double v) { return int32_t(arrondi(v)); };
+    const auto entier = [](double v) { return ArrondiI32(v); };
     if (sizable)
         Fenetre.Move(entier(g->Left), entier(g->Top), entier(g->Width), entier(g->Height));
     else
