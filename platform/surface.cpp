@@ -805,6 +805,12 @@ void Surface::textOut(double x, double y, const QString& text, const QFont& font
         return;
     const QFontMetrics fm(font);
     const int w = fm.horizontalAdvance(text), h = fm.height();
+    // A whole turn (an escapement of 3600) is no turn: keep such text on the unturned path.
+    angleDegrees = std::fmod(angleDegrees, 360.0);
+    if (angleDegrees < 0)
+        angleDegrees += 360.0;
+    if (std::abs(angleDegrees) < 1e-9 || std::abs(angleDegrees - 360.0) < 1e-9)
+        angleDegrees = 0;
     QTransform t;
     t.translate(double(toPixel(x)), double(toPixel(y)));
     t.rotate(-angleDegrees);

@@ -164,6 +164,25 @@ TEST(Gdi, TextAtEscapement900RunsUpwardsFromItsReferencePoint)
     EXPECT_NEAR(b.height(), a.width(), 1);
 }
 
+TEST(Gdi, WholeTurnsOfEscapementDrawTheSameAsNone)
+{
+    Surface a(120, 40), b(120, 40), c(120, 40);
+    {
+        SelectedFont f(a, arial(20, 0));
+        TextOutA(a, 5, 5, "Tavrin");
+    }
+    {
+        SelectedFont f(b, arial(20, 3600));
+        TextOutA(b, 5, 5, "Tavrin");
+    }
+    {
+        SelectedFont f(c, arial(20, -3600));
+        TextOutA(c, 5, 5, "Tavrin");
+    }
+    EXPECT_EQ(b.image(), a.image());
+    EXPECT_EQ(c.image(), a.image());
+}
+
 TEST(Gdi, TextExtentGrowsWithTheTextAndHoldsTheInk)
 {
     Surface s(300, 60);
