@@ -2,6 +2,7 @@
 
 #include "tests/support/testenv.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,6 +24,18 @@ int pdfPageCount(const QByteArray& pdf)
         ++n;
     }
     return n;
+}
+
+// Pages as an independent reader (poppler's pdfinfo) counts them; -1 when it cannot read the file.
+int pdfinfoPageCount(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return -1;
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s*(\\d+)"), QRegularExpression::MultilineOption);
+    const auto m = pages.match(QString::fromLatin1(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 class PdfPrinter : public ::testing::Test {
@@ -90,6 +103,7 @@ TEST_P(PdfPages, EachNewPageAddsOnePage)
     const QByteArray pdf = readBytes(path);
     ASSERT_TRUE(pdf.startsWith("%PDF-")) << "a PDF file";
     EXPECT_EQ(pdfPageCount(pdf), GetParam().expectedPages);
+    EXPECT_EQ(pdfinfoPageCount(path), GetParam().expectedPages);
 }
 
 INSTANTIATE_TEST_SUITE_P(Printer, PdfPages, ::testing::Values(PagesCase{0, 1}, PagesCase{1, 2}, PagesCase{4, 5}));
