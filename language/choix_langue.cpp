@@ -1,0 +1,164 @@
+#include "language/choix_langue.h"
+
+#include "language/arrondi.h"
+#include "language/lng_module.h"
+#include "language/mess.h"
+#include "language/zone_travail.h"
+#include "platform/codec.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/system.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+
+LNG_Choix::LNG_Choix() : platform::Form(QStringLiteral("LNG_Choix"))
+{
+    Liste_LNG = platform::AddControl<QListWidget>(this, QStringLiteral("Liste_LNG"), 120, 120, 3645, 2415);
+    Liste_LNG->setSelectionMode(QAbstractItemView::SingleSelection);
+    Cmd_Annuler = platform::AddControl<QPushButton>(this, QStringLiteral("Cmd_Annuler"), 120, 2700, 1695, 435);
+    Cmd_OK = platform::AddControl<QPushButton>(this, QStringLiteral("Cmd_OK"), 2070, 2700, 1695, 435);
+    Cmd_OK->setText(QStringLiteral("OK"));
+    Cmd_Annuler->setText(QStringLiteral("Annuler"));
+    SetCaption(QStringLiteral("Langue"));
+    SetDefaultButton(Cmd_OK);
+    SetCancelButton(Cmd_Annuler);
+    FixerTaille(*this, 3885, 3255);
+    setWindowFlag(Qt::Dialog);
+
+    connect(Cmd_OK, &QPushButton::clicked, this, &LNG_Choix::Cmd_OK_Click);
+    connect(Cmd_Annuler, &QPushButton::clicked, this, &LNG_Choix::Cmd_Annuler_Click);
+    connect(Liste_LNG, &QListWidget::itemDoubleClicked, this, &LNG_Choix::Liste_LNG_DblClick);
+}
+
+LNG_Choix& LNG_Choix::Instance()
+{
+    // Never destroyed: the window lives as long as the program.
+    static QPointer<LNG_Choix> instance;
+    if (!instance)
+        instance = new LNG_Choix();
+    return *instance;
+}
+
+void LNG_Choix::Cmd_OK_Click()
+{
+    Tag = QStringLiteral("OK");
+    Hide();
+}
+
+void LNG_Choix::Liste_LNG_DblClick()
+{
+    Tag = QStringLiteral("OK");
+    Hide();
+}
+
+void LNG_Choix::Cmd_Annuler_Click()
+{
+    Tag.clear();
+    Hide();
+}
+
+void LNG_Choix::Form_Unload(int16_t& Cancel)
+{
+    (void)Cancel;
+    Tag.clear();
+}
+
+void LNG_Choix::Form_Load()
+{
+    TraduireForme(QStringLiteral("LNG_Choix"));
+    PlacerFenetre(*this, 0, 0, 0);
+}
+
+bool LireEnteteLangue(const QString& chemin, QString& logiciel, QString& nomLangue)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    // The first line is short; a file without a line end soon is no language file.
+    const QByteArray debut = f.read(4096);
+    const int fin = int(debut.indexOf('\n'));
+    QString ligne = platform::fromCp1252(fin >= 0 ? debut.left(fin) : debut);
+    if (ligne.endsWith(QLatin1Char('\r')))
+        ligne.chop(1);
+    // "word","name"
+    const auto champ = [&ligne](int& pos, QString& out) {
+        if (pos >= ligne.size() || ligne[pos] != QLatin1Char('"'))
+            return false;
+        const int fermeture = int(ligne.indexOf(QLatin1Char('"'), pos + 1));
+        if (fermeture < 0)
+            return false;
+        out = ligne.mid(pos + 1, fermeture - pos - 1);
+        pos = fermeture + 1;
+        return true;
+    };
+    int pos = 0;
+    QString mot, nom;
+    if (!champ(pos, mot) || pos >= ligne.size() || ligne[pos] != QLatin1Char(',') || !champ(++pos, nom) ||
+        pos != ligne.size())
+        return false;
+    logiciel = mot;
+    nomLangue = nom;
+    return true;
+}
+
+QList<LangueOfferte> ListerLangues(const QString& dossier, const QString& motif, const QString& motLogiciel)
+{
+    QList<LangueOfferte> offre;
+    QSet<QString> noms;
+    for (const QString& fichier : platform::listFiles(dossier, motif)) {
+        QString mot, nom;
+        if (!LireEnteteLangue(platform::joinPath(dossier, fichier), mot, nom) || mot != motLogiciel)
+            continue;
+        // Two files of the same language: the first in name order is offered.
+        const QString cle = nom.toCaseFolded();
+        if (noms.contains(cle))
+            continue;
+        noms.insert(cle);
+        offre.append({nom, fichier});
+    }
+    return offre;
+}
+
+void ChoisirLangue(const QString& motLogiciel, const QString& motif, bool centrerSurEcran)
+{
+    LNG_Choix& choix = LNG_Choix::Instance();
+    choix.Load();
+    choix.Liste_LNG->clear();
+
+    const QString dossier = platform::programFolder();
+    const QList<LangueOfferte> offre = ListerLangues(dossier, motif, motLogiciel);
+    for (const LangueOfferte& l : offre)
+        choix.Liste_LNG->addItem(l.NomLangue);
+    choix.Liste_LNG->setCurrentRow(-1);
+
+    if (centrerSurEcran) {
+        const QSize ecran = platform::screenSizeTwips();
+        choix.Move(int32_t(DivEntiere(double(ecran.width() - choix.Width()), 2.0)),
+                   int32_t(DivEntiere(double(ecran.height() - choix.Height()), 2.0)));
+    }
+
+    choix.Tag.clear();
+    choix.Show(true);
+
+    const QList<QListWidgetItem*> choisies = choix.Liste_LNG->selectedItems();
+    if (choix.Tag != QLatin1String("OK") || choix.Liste_LNG->count() == 0 || choisies.isEmpty())
+        return;
+    const QString nom = choisies.first()->text();
+    for (const LangueOfferte& l : offre) {
+        if (l.NomLangue != nom)
+            continue;
+        const QString chemin = platform::joinPath(dossier, l.Fichier);
+        if (!ChargerLangue(chemin)) {
+            Mess::Montrer(LNG_GetMsg("LNG_Choix", "TxtFichierRefuse") + QStringLiteral("\r\n\r\n") + chemin +
+                              QStringLiteral("\r\n") + DerniereErreurLangue(),
+                          0, LNG_GetMsg("LNG_Choix", "TxtFichierRefuseTitre"));
+            return;
+        }
+        TraduireFormes();
+        return;
+    }
+}

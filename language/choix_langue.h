@@ -1,0 +1,61 @@
+#pragma once
+// The choice of the interface language among the language files of the program folder:
+// the list window LNG_Choix and ChoisirLangue, which offers, loads and retranslates.
+#include "platform/form.h"
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+class QListWidget;
+class QPushButton;
+
+// The language-list window. Its Tag tells the answer: "OK" when the user confirmed a line,
+// an empty text otherwise.
+class LNG_Choix : public platform::Form {
+    Q_OBJECT
+public:
+    // The one list window of the program, created on first use.
+    static LNG_Choix& Instance();
+
+    // Handlers.
+    void Cmd_OK_Click();
+    void Cmd_Annuler_Click();
+    void Liste_LNG_DblClick();
+    void Form_Load() override;
+    void Form_Unload(int16_t& Cancel) override;
+
+    QListWidget* Liste_LNG;
+    QPushButton* Cmd_OK;
+    QPushButton* Cmd_Annuler;
+
+private:
+    LNG_Choix();
+};
+
+// One language offered: its name (second field of the file's first line) and the file's
+// name without its folder.
+struct LangueOfferte {
+    QString NomLangue;
+    QString Fichier;
+    bool operator==(const LangueOfferte&) const = default;
+};
+
+// Reads the two fields of a language file's first line: the software word and the
+// language name. False when the file cannot be read or its first line is not two quoted
+// fields.
+bool LireEnteteLangue(const QString& chemin, QString& logiciel, QString& nomLangue);
+
+// The language files of a folder that match the pattern and whose software word is
+// motLogiciel exactly (letter case counts), in name order. Language names compare without
+// regard to letter case: a file naming a language already offered is passed over, so the
+// first in name order wins.
+QList<LangueOfferte> ListerLangues(const QString& dossier, const QString& motif, const QString& motLogiciel);
+
+// Offers the program folder's language files of the program in LNG_Choix and, when the user
+// confirms a line, loads that file and retranslates every loaded window. Otherwise, and
+// when the file turns out damaged (the user is told), the loaded language stays.
+// Tavrin: ChoisirLangue("TAVRIN"), its "*.LNG" files, the list centred on the screen.
+// Parlex: ChoisirLangue("Parlex", "*.LNT", false), the list where its placement puts it.
+void ChoisirLangue(const QString& motLogiciel, const QString& motif = QStringLiteral("*.LNG"),
+                   bool centrerSurEcran = true);

@@ -1,0 +1,205 @@
+#include "language/choix_langue.h"
+#include "language/lng_module.h"
+#include "language/zone_travail.h"
+#include "platform/codec.h"
+#include "platform/system.h"
+#include "tests/support/testenv.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using platform::Form;
+using platform::ScriptedAnswers;
+
+namespace {
+
+// A small language file: the first line, then the caption of the list window and one message.
+QByteArray langue(const QString& mot, const QString& nom, const QString& titre)
+{
+    QString s = QStringLiteral("\"%1\",\"%2\"\r\n").arg(mot, nom);
+    s += QStringLiteral("1,\"LNG_Choix\",\"\",\"Caption\",%1\r\n%2\r\n").arg(platform::cp1252Length(titre)).arg(titre);
+    s += QStringLiteral("3,\"Mess\",\"TxtOK\",2\r\nOK\r\n");
+    return platform::toCp1252(s);
+}
+
+LNG_Choix& liste(Form& f) { return static_cast<LNG_Choix&>(f); }
+
+// Selects the line showing a language, as a click does.
+void choisir(Form& f, const QString& nom)
+{
+    const auto lignes = liste(f).Liste_LNG->findItems(nom, Qt::MatchExactly);
+    ASSERT_EQ(lignes.size(), 1) << nom.toStdString();
+    liste(f).Liste_LNG->setCurrentItem(lignes.first());
+}
+
+class ChoisirLangueTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EspaceEcran().ZoneTravail = {0, 0, 15000, 12000};
+        dossiers.writeProgramFile("TavrinEN.LNG", langue("TAVRIN", "English", "Language"));
+        dossiers.writeProgramFile("TavrinFR.LNG", langue("TAVRIN", "Français", "Langue"));
+        depart = dossiers.writeProgramFile("Depart.LNG", langue("TAVRIN", "Départ", "Départ"));
+        ASSERT_TRUE(ChargerLangue(depart));
+    }
+
+    QStringList offertes(Form& f)
+    {
+        QStringList l;
+        for (int i = 0; i < liste(f).Liste_LNG->count(); ++i)
+            l << liste(f).Liste_LNG->item(i)->text();
+        return l;
+    }
+
+    TempFolders dossiers;
+    QString depart;
+};
+
+} // namespace
+
+TEST_F(ChoisirLangueTest, ConfirmingALineLoadsItsFileAndRetranslatesTheLoadedWindows)
+{
+    ScriptedAnswers answers;
+    answers.push([&](Form& f) {
+        EXPECT_EQ(offertes(f), (QStringList{"Départ", "English", "Français"}));
+        EXPECT_EQ(liste(f).Liste_LNG->currentRow(), -1); // nothing is chosen for the user
+        choisir(f, "Français");
+        f.Click("Cmd_OK");
+    });
+    ChoisirLangue("TAVRIN");
+    EXPECT_EQ(NomLangue(), QStringLiteral("Français"));
+    EXPECT_EQ(NomFichierLangue(), QStringLiteral("TavrinFR.LNG"));
+    EXPECT_EQ(LNG_Choix::Instance().Caption(), QStringLiteral("Langue"));
+
+    answers.push([&](Form& f) {
+        EXPECT_EQ(offertes(f).size(), 3); // the list is filled afresh each time
+        const auto lignes = liste(f).Liste_LNG->findItems("English", Qt::MatchExactly);
+        liste(f).Liste_LNG->setCurrentItem(lignes.first());
+        emit liste(f).Liste_LNG->itemDoubleClicked(lignes.first());
+    });
+    ChoisirLangue("TAVRIN");
+    EXPECT_EQ(NomLangue(), QStringLiteral("English"));
+    EXPECT_EQ(LNG_Choix::Instance().Caption(), QStringLiteral("Language"));
+}
+
+TEST_F(ChoisirLangueTest, CancellingClosingOrConfirmingNoLineKeepsTheLanguage)
+{
+    for (int geste = 0; geste < 4; ++geste) {
+        ScriptedAnswers answers;
+        answers.push([&](Form& f) {
+            if (geste != 3)
+                choisir(f, "English");
+            if (geste == 0)
+                f.Click("Cmd_Annuler");
+            else if (geste == 1)
+                f.PressEscape();
+            else if (geste == 2)
+                f.PressClose();
+            else
+                f.Click("Cmd_OK"); // no line chosen
+        });
+        ChoisirLangue("TAVRIN");
+        EXPECT_EQ(FichierLangue(), depart) << geste;
+    }
+}
+
+TEST_F(ChoisirLangueTest, OnlyFilesOfTheProgramInTheExactLetterCaseAreOffered)
+{
+    dossiers.writeProgramFile("Autre.LNG", langue("tavrin", "Deutsch", "Sprache"));
+    dossiers.writeProgramFile("Parlex_EN.LNT", langue("Parlex", "English (Parlex)", "Language"));
+    dossiers.writeProgramFile("minuscule.lng", langue("TAVRIN", "Italiano", "Lingua"));
+    dossiers.writeProgramFile("Vide.LNG", "");
+    dossiers.writeProgramFile("Brise.LNG", "\"TAVRIN\"\r\n");
+    ScriptedAnswers answers;
+    answers.push([&](Form& f) {
+        EXPECT_EQ(offertes(f), (QStringList{"Départ", "Italiano", "English", "Français"}));
+        f.Click("Cmd_Annuler");
+    });
+    answers.push([&](Form& f) {
+        EXPECT_EQ(offertes(f), (QStringList{"English (Parlex)"}));
+        choisir(f, "English (Parlex)");
+        f.Click("Cmd_OK");
+    });
+    ChoisirLangue("TAVRIN");
+    ChoisirLangue("Parlex", "*.LNT", false);
+    EXPECT_EQ(NomFichierLangue(), QStringLiteral("Parlex_EN.LNT"));
+}
+
+TEST_F(ChoisirLangueTest, TwoFilesOfTheSameLanguageOfferItOnceTheFirstInNameOrder)
+{
+    // "english" differs only in letter case: the same language for the list.
+    dossiers.writeProgramFile("AncienEN.LNG", langue("TAVRIN", "english", "Old language"));
+    const QList<LangueOfferte> offre = ListerLangues(dossiers.program(), "*.LNG", "TAVRIN");
+    EXPECT_EQ(offre, (QList<LangueOfferte>{{"english", "AncienEN.LNG"}, {"Départ", "Depart.LNG"}, {"Français", "TavrinFR.LNG"}}));
+
+    ScriptedAnswers answers;
+    answers.push([&](Form& f) {
+        EXPECT_EQ(offertes(f), (QStringList{"english", "Départ", "Français"}));
+        choisir(f, "english");
+        f.Click("Cmd_OK");
+    });
+    ChoisirLangue("TAVRIN");
+    EXPECT_EQ(NomFichierLangue(), QStringLiteral("AncienEN.LNG"));
+    EXPECT_EQ(LNG_Choix::Instance().Caption(), QStringLiteral("Old language"));
+}
+
+TEST_F(ChoisirLangueTest, ADamagedFileIsReportedAndTheLanguageStays)
+{
+    // A good first line, then a record that does not follow the layout.
+    dossiers.writeProgramFile("Casse.LNG", platform::toCp1252("\"TAVRIN\",\"Cassé\"\r\n9,\"x\"\r\n"));
+    ScriptedAnswers answers;
+    answers.push([&](Form& f) {
+        choisir(f, "Cassé");
+        f.Click("Cmd_OK");
+    });
+    answers.push([&](Form& f) {
+        EXPECT_EQ(f.Name(), QStringLiteral("Mess"));
+        EXPECT_TRUE(f.Ctl<QPlainTextEdit>("Message")->toPlainText().contains(dossiers.program() + "/Casse.LNG"));
+        f.Click("OK");
+    });
+    ChoisirLangue("TAVRIN");
+    EXPECT_EQ(FichierLangue(), depart);
+}
+
+TEST_F(ChoisirLangueTest, TavrinCentresTheListOnTheScreenNotOnTheWorkArea)
+{
+    EspaceEcran().ZoneTravail = {0, 0, 3000, 3000};
+    ScriptedAnswers answers;
+    answers.push([](Form& f) {
+        const QSize ecran = platform::screenSizeTwips();
+        EXPECT_NEAR(f.Left(), (ecran.width() - f.Width()) / 2, 15);
+        EXPECT_NEAR(f.Top(), (ecran.height() - f.Height()) / 2, 15);
+        f.Click("Cmd_Annuler");
+    });
+    ChoisirLangue("TAVRIN");
+}
+
+TEST(LireEnteteLangue, ReadsTheTwoQuotedFieldsOfTheFirstLine)
+{
+    TempFolders d;
+    struct Cas {
+        QByteArray octets;
+        bool ok;
+        const char* mot;
+        const char* nom;
+    };
+    for (const Cas& c : {Cas{"\"TAVRIN\",\"Fran\xe7" "ais\"\r\n1,", true, "TAVRIN", "Français"},
+                         Cas{"\"Parlex\",\"English\"", true, "Parlex", "English"},
+                         Cas{"\"TAVRIN\",\"\"\r\n", true, "TAVRIN", ""},
+                         Cas{"\"TAVRIN\"\r\n", false, "", ""},
+                         Cas{"TAVRIN,English\r\n", false, "", ""},
+                         Cas{"\"TAVRIN\",\"English\" x\r\n", false, "", ""},
+                         Cas{"", false, "", ""}}) {
+        QString mot, nom;
+        const QString chemin = d.writeProgramFile("x.LNG", c.octets);
+        ASSERT_EQ(LireEnteteLangue(chemin, mot, nom), c.ok) << c.octets.toStdString();
+        if (c.ok) {
+            EXPECT_EQ(mot, QString::fromUtf8(c.mot));
+            EXPECT_EQ(nom, QString::fromUtf8(c.nom));
+        }
+    }
+    QString mot, nom;
+    EXPECT_FALSE(LireEnteteLangue(d.program() + "/absent.LNG", mot, nom));
+}
