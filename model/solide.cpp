@@ -259,7 +259,8 @@ void Solide::Dess3F(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessus
         faceSeg(D, B);
         cercleFace(double((A.x + B.x) / 2), double((A.y + B.y) / 2), hx);
         cercleFace(double((C.x + D.x) / 2), double((C.y + D.y) / 2), hx);
-        if (SolSin == 0.0f) {
+        // A half turn's sine is zero but for the rounding of the cosine and sine.
+        if (std::fabs(SolSin) < 1e-6f) {
             dessous(double(A.x), double(zc - rho), double(C.x), double(zc + rho));
             dessous(double(D.x), double(zc - rho), double(B.x), double(zc + rho));
             if (VDessus) {

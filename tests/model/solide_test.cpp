@@ -1,0 +1,212 @@
+#include "dessin_outils.h"
+#include "model/etat_vue.h"
+#include "model/solide.h"
+#include "model/transfo.h"
+#include "platform/surface.h"
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+enum class SortieSolide { Dess, Dess2, Dess3 };
+
+struct CasContour {
+    int16_t typ, tx, ty, tz;
+    std::vector<QPoint> traces;  // pixels on the outline
+    std::vector<QPoint> vides;   // pixels the outline leaves alone
+};
+
+Solide Fabriquer(int16_t typ, int16_t tx, int16_t ty, int16_t tz)
+{
+    Solide s;
+    s.Typ = typ;
+    s.TX = tx;
+    s.TY = ty;
+    s.TZ = tz;
+    return s;
+}
+
+void DessinerContour(const Solide& s, platform::Surface& surf, SortieSolide so, bool retourne = false)
+{
+    const EtatVue vue = VueUnitaire(200, 200);
+    const EtatTransfo tr;
+    switch (so) {
+    case SortieSolide::Dess: s.Dess(surf, Rouge, 1.0f, 100, 100, 1.0f, 0.0f, retourne, vue); break;
+    case SortieSolide::Dess2: s.Dess2(surf, Rouge, 1.0f, 100, 100, 1.0f, 0.0f, retourne, tr); break;
+    case SortieSolide::Dess3: s.Dess3(0, 0, surf, Rouge, 1.0f, 100, 100, 1.0f, 0.0f, retourne, tr); break;
+    }
+}
+
+} // namespace
+
+class ContourSolide : public ::testing::TestWithParam<std::tuple<SortieSolide, CasContour>> {};
+
+// Each shape's outline seen from above, for a solid at the centre of a component at
+// (100, 100), one unit per mil.
+TEST_P(ContourSolide, EachShapeDrawsItsOutlineOnEveryPlacementOutput)
+{
+    const CasContour& c = std::get<1>(GetParam());
+    platform::Surface surf(200, 200);
+    Preparer(surf, Bleu);
+    surf.FillStyle = platform::FillStyleTransparent;
+    DessinerContour(Fabriquer(c.typ, c.tx, c.ty, c.tz), surf, std::get<0>(GetParam()));
+    for (const QPoint& p : c.traces)
+        EXPECT_EQ(surf.Point(p.x(), p.y()), Rouge) << p.x() << "," << p.y();
+    for (const QPoint& p : c.vides)
+        EXPECT_EQ(surf.Point(p.x(), p.y()), Blanc) << p.x() << "," << p.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formes, ContourSolide,
+    ::testing::Combine(
+        ::testing::Values(SortieSolide::Dess, SortieSolide::Dess2, SortieSolide::Dess3),
+        ::testing::Values(
+            // Box and lying cylinder: the rectangle 60 x 40.
+            CasContour { 0, 60, 40, 20, { { 70, 100 }, { 100, 80 }, { 130, 110 }, { 100, 120 } }, { { 100, 100 } } },
+            CasContour { 1, 60, 40, 20, { { 70, 100 }, { 100, 80 }, { 130, 110 }, { 100, 120 } }, { { 100, 100 } } },
+            // Upright cylinder and disc: a circle of radius TX \ 2.
+            CasContour { 2, 60, 0, 20, { { 130, 100 }, { 70, 100 }, { 100, 130 } }, { { 100, 100 }, { 120, 100 } } },
+            CasContour { 7, -61, 0, 0, { { 130, 100 }, { 100, 70 } }, { { 100, 100 } } },
+            // Upright ring: two sides and two circles at the ends of its length.
+            CasContour { 3, 60, 100, 80, { { 70, 100 }, { 130, 100 }, { 100, 50 }, { 100, 150 } }, { { 100, 100 } } },
+            // A ring shorter than its tube: the ends swap, the circles stay at the ends.
+            CasContour { 3, 60, 20, 80, { { 100, 150 }, { 100, 50 } }, { { 100, 100 } } },
+            // Flat ring: radius TX \ 2 and TX \ 2 - TZ.
+            CasContour { 4, 60, 0, 20, { { 130, 100 }, { 110, 100 } }, { { 120, 100 }, { 100, 100 } } },
+            // Wire: the diagonal from corner to corner.
+            CasContour { 5, 60, 40, 0, { { 100, 100 }, { 85, 90 } }, { { 70, 120 }, { 130, 80 } } },
+            // Cross.
+            CasContour { 6, 60, 40, 0, { { 100, 85 }, { 85, 100 }, { 100, 115 } }, { { 85, 85 }, { 115, 115 } } })));
+
+TEST(Solide, HalfSizesTruncateTowardZero)
+{
+    platform::Surface surf(200, 200);
+    for (int16_t tx : { 101, -101 }) {
+        Preparer(surf, Bleu);
+        surf.FillStyle = platform::FillStyleTransparent;
+        DessinerContour(Fabriquer(2, tx, 0, 0), surf, SortieSolide::Dess);
+        EXPECT_EQ(surf.Point(150, 100), Rouge) << tx;
+        EXPECT_EQ(surf.Point(151, 100), Blanc) << tx;
+    }
+}
+
+TEST(Solide, OnTheCanvasATurnedOverComponentIsDottedAndTheStyleStays)
+{
+    platform::Surface surf(200, 200);
+    Preparer(surf, Bleu);
+    surf.FillStyle = platform::FillStyleTransparent;
+    DessinerContour(Fabriquer(0, 100, 40, 0), surf, SortieSolide::Dess, false);
+    const int plein = CompterCouleur(surf, Rouge);
+    EXPECT_EQ(surf.DrawStyle, platform::DrawStyleSolid);
+
+    Preparer(surf, Bleu);
+    surf.FillStyle = platform::FillStyleTransparent;
+    DessinerContour(Fabriquer(0, 100, 40, 0), surf, SortieSolide::Dess, true);
+    EXPECT_EQ(surf.DrawStyle, platform::DrawStyleDot);
+    EXPECT_GT(CompterCouleur(surf, Rouge), 0);
+    EXPECT_LT(CompterCouleur(surf, Rouge), plein);
+    // The rectangle is mirrored about the component's centre, so it stays in place.
+    EXPECT_EQ(BoiteEncre(surf), QRect(50, 80, 101, 41));
+}
+
+TEST(Solide, AQuarterTurnOfTheSolidTurnsItsOutline)
+{
+    Solide s = Fabriquer(0, 100, 40, 0);
+    s.SetAngle(90);
+    platform::Surface surf(200, 200);
+    Preparer(surf, Bleu);
+    surf.FillStyle = platform::FillStyleTransparent;
+    DessinerContour(s, surf, SortieSolide::Dess2);
+    EXPECT_EQ(BoiteEncre(surf), QRect(80, 50, 41, 101));
+}
+
+// ---- The three views of the type editor ----
+
+namespace {
+
+struct Vues {
+    platform::Surface face { 200, 200 };
+    platform::Surface dessous { 200, 200 };
+    platform::Surface gauche { 200, 200 };
+    Vues()
+    {
+        for (platform::Surface* s : { &face, &dessous, &gauche }) {
+            Preparer(*s, Vert);
+            s->FillStyle = platform::FillStyleTransparent;
+        }
+    }
+    // Solid drawn with the view origin at (100, 100), heights from 0, pictures 200 x 200.
+    void Dessiner(const Solide& s)
+    {
+        s.Dess3F(face, dessous, gauche, true, true, true, 200, 200, Rouge, 1.0f, 100, 100, 0);
+    }
+};
+
+} // namespace
+
+TEST(SolideVues, ABoxShowsItsRectangleInEachView)
+{
+    Solide s = Fabriquer(0, 60, 40, 20);
+    s.Z = 50;
+    Vues v;
+    v.Dessiner(s);
+    EXPECT_EQ(BoiteEncre(v.face), QRect(70, 80, 61, 41));
+    // From below: x 70..130, z 40..60 -> y 200 - z.
+    EXPECT_EQ(BoiteEncre(v.dessous), QRect(70, 140, 61, 21));
+    // Right side: z 40..60 -> x 200 - z, y 80..120.
+    EXPECT_EQ(BoiteEncre(v.gauche), QRect(140, 80, 21, 41));
+}
+
+TEST(SolideVues, ALyingCylinderHasStraightEndsAtRightAnglesAndEllipsesWhenTurned)
+{
+    Solide s = Fabriquer(1, 60, 40, 40);
+    s.Z = 50;
+    Vues droit;
+    droit.Dessiner(s);
+    EXPECT_EQ(droit.dessous.Point(70, 150), Vert);
+    EXPECT_EQ(droit.dessous.Point(120, 150), Blanc);
+
+    s.SetAngle(90);
+    Vues tourne;
+    tourne.Dessiner(s);
+    // The two ends now stand one above the other, seen from below as ellipses of
+    // half-width 20 around x = 100.
+    EXPECT_EQ(tourne.dessous.Point(120, 150), Vert);
+    EXPECT_EQ(tourne.dessous.Point(80, 150), Vert);
+}
+
+TEST(SolideVues, AnUprightRingAtAHalfTurnIsDrawnWithCirclesAndOtherwiseWithPoints)
+{
+    Solide s = Fabriquer(3, 20, 100, 80);
+    s.Z = 60;
+    for (int16_t a : { 0, 180 }) {
+        s.SetAngle(a);
+        Vues v;
+        v.Dessiner(s);
+        EXPECT_EQ(CompterCouleur(v.gauche, Rouge), 0) << a;
+        EXPECT_EQ(CompterCouleur(v.dessous, Rouge), 0) << a;
+        EXPECT_GT(CompterCouleur(v.gauche, Vert), 0) << a;
+        EXPECT_GT(CompterCouleur(v.dessous, Vert), 0) << a;
+    }
+    s.SetAngle(45);
+    Vues v;
+    v.Dessiner(s);
+    EXPECT_GT(CompterCouleur(v.gauche, Rouge), 0);
+    EXPECT_GT(CompterCouleur(v.dessous, Rouge), 0);
+    EXPECT_EQ(CompterCouleur(v.gauche, Vert), 0);
+    EXPECT_EQ(CompterCouleur(v.dessous, Vert), 0);
+}
+
+TEST(SolideVues, OnlyTheChosenViewsAreDrawn)
+{
+    Solide s = Fabriquer(0, 60, 40, 20);
+    Vues v;
+    s.Dess3F(v.face, v.dessous, v.gauche, false, true, false, 200, 200, Rouge, 1.0f, 100, 100, 0);
+    EXPECT_EQ(CompterCouleur(v.face, Blanc), 200 * 200);
+    EXPECT_EQ(CompterCouleur(v.gauche, Blanc), 200 * 200);
+    EXPECT_LT(CompterCouleur(v.dessous, Blanc), 200 * 200);
+}
