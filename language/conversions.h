@@ -1,0 +1,48 @@
+#pragma once
+// Small helpers every window uses: exact text comparison, conversions of typed texts into
+// angles, track widths, integers and reals (each with its own clamping rule), colours split
+// into bytes and named in the user's language, and the quicksort of a text list carried
+// with a parallel index list.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// True when both texts have the same characters, letter case counting.
+bool ChainesEgales(const QString& a, const QString& b);
+
+// The number at the start of a text: a point is the decimal separator in every locale,
+// blanks (anywhere) are ignored, an exponent E or D may follow, and reading stops at the
+// first character that cannot continue the number; a text without a leading number gives 0.
+// A number beyond the double range gives the largest double of its sign.
+double ValNombre(const QString& texte);
+
+// An angle in whole degrees: the number rounded (halves to even), then its remainder by 360
+// with the sign of the number (370 -> 10, -370 -> -10). Computed in double precision, so any
+// text gives a result in -359..359.
+int16_t ValAngle(const QString& texte);
+// A track width in mil: the absolute value of the rounded number, its remainder by 1001,
+// at least 9. Computed in double precision, so any text gives a result in 9..1000.
+int16_t ValLargeurPiste(const QString& texte);
+// The rounded number when it lies strictly between -30000 and 30000, otherwise 100.
+int16_t ValEntier(const QString& texte);
+// The absolute value of the rounded number when the number lies strictly between -30000
+// and 30000, otherwise 100.
+int16_t ValEntierPositif(const QString& texte);
+// The text by the number rules of the user's locale (QLocale()); when that fails, by
+// ValNombre (so a point works in every locale). Always a finite number.
+double ValReel(const QString& texte);
+
+// Colours are 32-bit RGB values: red in the lowest byte, then green, then blue.
+void DecomposerCouleur(int32_t couleur, int16_t& rouge, int16_t& vert, int16_t& bleu);
+// The key of section "ModuleTavrin" naming a colour ("CouleurBlanc", "CouleurRouge", ...).
+QString CleNomCouleur(int32_t couleur);
+// The name of a colour in the loaded language.
+QString NomCouleur(int32_t couleur);
+// The 29 keys CleNomCouleur can give.
+const QStringList& ClesNomsCouleurs();
+
+// Sorts Liste(Debut..Fin) in ascending order of character codes (upper case before lower
+// case) and moves Index(k) along with Liste(k). Quicksort with a random pivot: not stable.
+// Debut and Fin must lie within both lists; Debut >= Fin changes nothing.
+void TriRapide(QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t Fin);

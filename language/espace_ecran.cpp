@@ -1,0 +1,160 @@
+#include "language/espace_ecran.h"
+
+#include "language/enregistrements.h"
+#include "language/lng_module.h"
+#include "language/mess.h"
+#include "platform/app.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/system.h"
+
+ZoneEcran MesuresEcran::ZoneSysteme() const
+{
+    return ZoneEcran{double(ZoneSystemePixels.left()) * TwipsParPixelX, double(ZoneSystemePixels.top()) * TwipsParPixelY,
+                     double(ZoneSystemePixels.width()) * TwipsParPixelX,
+                     double(ZoneSystemePixels.height()) * TwipsParPixelY};
+}
+
+MesuresEcran MesurerEcran()
+{
+    MesuresEcran m;
+    m.TwipsParPixelX = platform::twipsPerPixelX();
+    m.TwipsParPixelY = platform::twipsPerPixelY();
+    const QSize ecran = platform::screenSizePixels();
+    m.LargeurPixels = ecran.width();
+    m.HauteurPixels = ecran.height();
+    m.ZoneSystemePixels = platform::workAreaPixels();
+    return m;
+}
+
+namespace {
+
+enum class Lecture { Lu, AutreVersion, Endommage };
+
+// Reads the body of a version 1 file into mode and zone; a value that does not read or
+// cannot be a screen-area choice makes the file damaged, with the reason in erreur.
+bool LireCorps(LecteurEnregistrements& f, int16_t& mode, ZoneEcran& zone, QString& erreur)
+{
+    int16_t m = 0;
+    ZoneEcran z;
+    const int ligneMode = f.Ligne();
+    if (f.LireEntier(m) && f.LireFinLigne() && (m < 0 || m > 3)) {
+        erreur = LNG_GetMsg("ModuleTavrin", "LE_Endommage")
+                     .arg(f.NomFichier(), QString::number(ligneMode), LNG_GetMsg("ModuleTavrin", "LE_HorsLimites")) +
+                 LNG_GetMsg("ModuleTavrin", "LE_Trouve").arg(m);
+        return false;
+    }
+    for (double* v : {&z.Left, &z.Top, &z.Width, &z.Height})
+        if (f.LireReel(*v))
+            f.LireFinLigne();
+    if (f.EnErreur()) {
+        erreur = f.Erreur();
+        return false;
+    }
+    mode = m;
+    zone = z;
+    return true;
+}
+
+Lecture LireFichier(const QString& chemin, EtatEspaceEcran& etat)
+{
+    LecteurEnregistrements f(chemin);
+    const QString titre = LNG_GetMsg("ModuleTavrin", "EspaceEcranTitre");
+    if (f.EnErreur()) {
+        Mess::Montrer(LNG_GetMsg("ModuleTavrin", "EspaceEcranEndommage").arg(f.Erreur()), 0, titre);
+        return Lecture::Endommage;
+    }
+    const int16_t version = VersionFichier(f, QStringLiteral("WSP"), false, false, true);
+    if (version == -1)
+        return Lecture::Endommage; // VersionFichier has said so
+    if (version != 1)
+        return Lecture::AutreVersion;
+    QString erreur;
+    if (!LireCorps(f, etat.ModeEspaceEcran, etat.ZonePerso, erreur)) {
+        Mess::Montrer(LNG_GetMsg("ModuleTavrin", "EspaceEcranEndommage").arg(erreur), 0, titre);
+        return Lecture::Endommage;
+    }
+    return Lecture::Lu;
+}
+
+} // namespace
+
+void ChargerEspaceEcran(EtatEspaceEcran& etat, const QString& cheminLecture, const QString& cheminEcriture,
+                        const MesuresEcran& ecran)
+{
+    const Lecture lu = platform::fileExists(cheminLecture) ? LireFichier(cheminLecture, etat) : Lecture::Endommage;
+    if (lu == Lecture::Endommage) {
+        // No usable file: the system work area, kept as the custom area, and a new file.
+        etat.ModeEspaceEcran = 2;
+        etat.ZonePerso = ecran.ZoneSysteme();
+        SauverEspaceEcran(etat, cheminEcriture);
+    }
+    switch (etat.ModeEspaceEcran) {
+    case 1:
+        etat.ZoneTravail = ZoneEcran{0, 0, ecran.LargeurTwips(), ecran.HauteurTwips()};
+        break;
+    case 3:
+        VerifierEspacePerso(etat.ZonePerso, ecran);
+        etat.ZoneTravail = etat.ZonePerso;
+        break;
+    default:
+        etat.ZoneTravail = ecran.ZoneSysteme();
+        break;
+    }
+}
+
+void VerifierEspacePerso(ZoneEcran& zone, const MesuresEcran& ecran)
+{
+    // The comparisons are made in single precision; the values set stay doubles.
+    const double largeurMin = 800.0 * ecran.TwipsParPixelX;
+    const double hauteurMin = 600.0 * ecran.TwipsParPixelY;
+    const double largeurEcran = ecran.LargeurTwips();
+    const double hauteurEcran = ecran.HauteurTwips();
+    if (float(zone.Width) < float(largeurMin))
+        zone.Width = largeurMin;
+    if (float(zone.Height) < float(hauteurMin))
+        zone.Height = hauteurMin;
+    if (float(zone.Width) > float(largeurEcran))
+        zone.Width = largeurEcran;
+    if (float(zone.Height) > float(hauteurEcran))
+        zone.Height = hauteurEcran;
+    if (float(zone.Left) < 0.0f)
+        zone.Left = 0;
+    if (float(zone.Top) < 0.0f)
+        zone.Top = 0;
+    if (float(zone.Left + zone.Width) > float(largeurEcran))
+        zone.Left = largeurEcran - zone.Width;
+    if (float(zone.Top + zone.Height) > float(hauteurEcran))
+        zone.Top = hauteurEcran - zone.Height;
+}
+
+bool SauverEspaceEcran(const EtatEspaceEcran& etat, const QString& chemin, QString* erreur)
+{
+    EcrivainEnregistrements f(chemin);
+    EnteteFichier(f, QStringLiteral("WSP"));
+    f.EcrireEntier(etat.ModeEspaceEcran);
+    f.FinLigne();
+    for (double v : {etat.ZonePerso.Left, etat.ZonePerso.Top, etat.ZonePerso.Width, etat.ZonePerso.Height}) {
+        f.EcrireReel(v);
+        f.FinLigne();
+    }
+    const bool ok = f.Terminer();
+    if (!ok && erreur)
+        *erreur = f.Erreur();
+    return ok;
+}
+
+void ChargerEspaceEcran()
+{
+    const QString nom = QString::fromLatin1(NomFichierEspaceEcran);
+    ChargerEspaceEcran(EspaceEcran(), platform::settingsFileToRead(nom), platform::settingsFileToWrite(nom),
+                       MesurerEcran());
+}
+
+void VerifierEspacePerso() { VerifierEspacePerso(EspaceEcran().ZonePerso, MesurerEcran()); }
+
+bool SauverEspaceEcran(QString* erreur)
+{
+    return SauverEspaceEcran(EspaceEcran(), platform::settingsFileToWrite(QString::fromLatin1(NomFichierEspaceEcran)),
+                             erreur);
+}

@@ -1,0 +1,217 @@
+#include "language/espace_ecran.h"
+#include "language/lng_module.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/form.h"
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 1920 x 1080 screen at 15 twips a pixel whose panels take the 40 bottom pixels.
+MesuresEcran Ecran()
+{
+    MesuresEcran m;
+    m.TwipsParPixelX = 15;
+    m.TwipsParPixelY = 15;
+    m.LargeurPixels = 1920;
+    m.HauteurPixels = 1080;
+    m.ZoneSystemePixels = QRect(0, 0, 1920, 1040);
+    return m;
+}
+
+const ZoneEcran kZoneSysteme{0, 0, 28800, 15600};
+
+class EspaceEcranFichier : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ChargerLangue(shippedPath("TavrinEN.LNG")));
+        chemin = QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.WSP"));
+    }
+    void Ecrire(const QByteArray& octets) { ASSERT_TRUE(platform::writeBinaryFile(chemin, octets)); }
+    void Charger() { ChargerEspaceEcran(etat, chemin, chemin, Ecran()); }
+    // Loads while answering the one message expected, and returns its text.
+    QString ChargerAvecMessage()
+    {
+        platform::ScriptedAnswers reponses;
+        QString texte;
+        reponses.push([&](platform::Form& f) {
+            texte = f.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText();
+            f.Click(QStringLiteral("OK"));
+        });
+        Charger();
+        EXPECT_EQ(reponses.pending(), 0);
+        return texte;
+    }
+
+    TempFolders dossiers;
+    QString chemin;
+    EtatEspaceEcran etat;
+};
+
+TEST_F(EspaceEcranFichier, FirstStartWritesTheSystemWorkAreaAsTheCustomArea)
+{
+    Charger();
+    EXPECT_EQ(etat.ModeEspaceEcran, 2);
+    EXPECT_EQ(etat.ZonePerso, kZoneSysteme);
+    EXPECT_EQ(etat.ZoneTravail, kZoneSysteme);
+    EXPECT_EQ(readBytes(chemin), readBytes(fixturePath(QStringLiteral("language/wsp-systeme.WSP"))));
+}
+
+TEST_F(EspaceEcranFichier, SavedChoiceIsWrittenByteForByteAndReadBack)
+{
+    EtatEspaceEcran choix;
+    choix.ModeEspaceEcran = 3;
+    choix.ZonePerso = ZoneEcran{1500, 750.5, 15000, 9000};
+    QString erreur;
+    ASSERT_TRUE(SauverEspaceEcran(choix, chemin, &erreur)) << erreur.toStdString();
+    EXPECT_EQ(readBytes(chemin), readBytes(fixturePath(QStringLiteral("language/wsp-perso.WSP"))));
+
+    Charger();
+    EXPECT_EQ(etat.ModeEspaceEcran, 3);
+    EXPECT_EQ(etat.ZonePerso, choix.ZonePerso);
+    EXPECT_EQ(etat.ZoneTravail, choix.ZonePerso);
+}
+
+TEST_F(EspaceEcranFichier, WholeScreenMode)
+{
+    Ecrire("\"TAVRIN\",\"WSP\",1\r\n1\r\n0\r\n0\r\n15000\r\n9000\r\n");
+    Charger();
+    EXPECT_EQ(etat.ModeEspaceEcran, 1);
+    EXPECT_EQ(etat.ZoneTravail, (ZoneEcran{0, 0, 28800, 16200}));
+}
+
+TEST_F(EspaceEcranFichier, ModeNotYetChosenActsAsTheSystemWorkArea)
+{
+    Ecrire("\"TAVRIN\",\"WSP\",1\r\n0\r\n0\r\n0\r\n15000\r\n9000\r\n");
+    Charger();
+    EXPECT_EQ(etat.ModeEspaceEcran, 0);
+    EXPECT_EQ(etat.ZoneTravail, kZoneSysteme);
+}
+
+TEST_F(EspaceEcranFichier, SmallCustomAreaGrowsWithoutRewritingTheFile)
+{
+    const QByteArray octets = "\"TAVRIN\",\"WSP\",1\r\n3\r\n-300\r\n100\r\n7500\r\n6000\r\n";
+    Ecrire(octets);
+    Charger();
+    EXPECT_EQ(etat.ZoneTravail, (ZoneEcran{0, 100, 12000, 9000}));
+    EXPECT_EQ(readBytes(chemin), octets);
+}
+
+TEST_F(EspaceEcranFichier, OtherVersionIsPassedOverSilentlyAndNotRewritten)
+{
+    const QByteArray octets = "\"TAVRIN\",\"WSP\",2\r\n3\r\n0\r\n0\r\n15000\r\n9000\r\n";
+    Ecrire(octets);
+    Charger(); // no message: a modal show would fail the test
+    EXPECT_EQ(etat.ModeEspaceEcran, 0);
+    EXPECT_EQ(etat.ZonePerso, ZoneEcran{});
+    EXPECT_EQ(etat.ZoneTravail, kZoneSysteme);
+    EXPECT_EQ(readBytes(chemin), octets);
+}
+
+TEST_F(EspaceEcranFichier, DamagedHeaderIsReportedThenTreatedAsMissing)
+{
+    Ecrire("\"TAVRIN\",\"LND\",1\r\n3\r\n0\r\n0\r\n15000\r\n9000\r\n");
+    EXPECT_EQ(ChargerAvecMessage(), QStringLiteral("This file is not a valid WSP file, or it is damaged."));
+    EXPECT_EQ(etat.ModeEspaceEcran, 2);
+    EXPECT_EQ(etat.ZoneTravail, kZoneSysteme);
+    EXPECT_EQ(readBytes(chemin), readBytes(fixturePath(QStringLiteral("language/wsp-systeme.WSP"))));
+}
+
+struct CasCorps {
+    const char* nom;
+    QByteArray corps; // what follows the header line
+    int ligne;        // the line the message names
+};
+
+void PrintTo(const CasCorps& c, std::ostream* os) { *os << c.nom; }
+
+class CorpsEndommage : public EspaceEcranFichier, public ::testing::WithParamInterface<CasCorps> {};
+
+TEST_P(CorpsEndommage, IsReportedWithItsLineThenTreatedAsMissing)
+{
+    Ecrire("\"TAVRIN\",\"WSP\",1\r\n" + GetParam().corps);
+    const QString message = ChargerAvecMessage();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The screen-area settings could not be read; the system work area is used.")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("at line %1:").arg(GetParam().ligne))) << message.toStdString();
+    EXPECT_EQ(etat.ModeEspaceEcran, 2);
+    EXPECT_EQ(etat.ZonePerso, kZoneSysteme);
+    EXPECT_EQ(etat.ZoneTravail, kZoneSysteme);
+    EXPECT_EQ(readBytes(chemin), readBytes(fixturePath(QStringLiteral("language/wsp-systeme.WSP"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CorpsEndommage,
+    ::testing::Values(CasCorps{"ModeIsAWord", "trois\r\n0\r\n0\r\n15000\r\n9000\r\n", 2},
+                      CasCorps{"ModeOutOfRange", "7\r\n0\r\n0\r\n15000\r\n9000\r\n", 2},
+                      CasCorps{"NegativeMode", "-1\r\n0\r\n0\r\n15000\r\n9000\r\n", 2},
+                      CasCorps{"WidthBeyondDouble", "3\r\n0\r\n0\r\n1E+999\r\n9000\r\n", 5},
+                      CasCorps{"FileCutShort", "3\r\n0\r\n0\r\n", 5},
+                      CasCorps{"TwoValuesOnALine", "3\r\n0,0\r\n15000\r\n9000\r\n", 3}),
+    [](const ::testing::TestParamInfo<CasCorps>& i) { return std::string(i.param.nom); });
+
+struct CasZone {
+    ZoneEcran avant;
+    ZoneEcran apres;
+};
+
+class VerifierZone : public ::testing::TestWithParam<CasZone> {};
+
+TEST_P(VerifierZone, ClampedToTheScreen)
+{
+    ZoneEcran z = GetParam().avant;
+    VerifierEspacePerso(z, Ecran());
+    EXPECT_EQ(z, GetParam().apres);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VerifierZone,
+    ::testing::Values(
+        // 500 x 400 pixels grow to 800 x 600.
+        CasZone{{0, 0, 7500, 6000}, {0, 0, 12000, 9000}},
+        // Past the right edge: moved left to end at the edge.
+        CasZone{{25000, 0, 12000, 9000}, {16800, 0, 12000, 9000}},
+        // Past the bottom edge.
+        CasZone{{0, 10000, 12000, 9000}, {0, 7200, 12000, 9000}},
+        // Larger than the screen, starting before it.
+        CasZone{{-100, -100, 40000, 20000}, {0, 0, 28800, 16200}},
+        // Inside: unchanged.
+        CasZone{{1500, 750.5, 15000, 9000}, {1500, 750.5, 15000, 9000}}));
+
+TEST_F(EspaceEcranFichier, FailedSaveIsReportedAndLeavesNoFile)
+{
+    const QString ailleurs = QDir(dossiers.settings()).filePath(QStringLiteral("absent/Tavrin.WSP"));
+    QString erreur;
+    EXPECT_FALSE(SauverEspaceEcran(etat, ailleurs, &erreur));
+    EXPECT_FALSE(erreur.isEmpty());
+    EXPECT_FALSE(platform::fileExists(ailleurs));
+}
+
+TEST_F(EspaceEcranFichier, ProgramStateUsesTheSettingsFolder)
+{
+    const EtatEspaceEcran avant = EspaceEcran();
+    EspaceEcran() = EtatEspaceEcran{};
+    ChargerEspaceEcran();
+    const QString ecrit = platform::joinPath(dossiers.settings(), QStringLiteral("Tavrin.WSP"));
+    EXPECT_TRUE(platform::fileExists(ecrit));
+    EXPECT_EQ(EspaceEcran().ModeEspaceEcran, 2);
+    EXPECT_EQ(EspaceEcran().ZoneTravail, MesurerEcran().ZoneSysteme());
+
+    EspaceEcran().ModeEspaceEcran = 3;
+    EspaceEcran().ZonePerso = ZoneEcran{0, 0, 1, 1};
+    VerifierEspacePerso();
+    EXPECT_EQ(EspaceEcran().ZonePerso.Width,
+              std::min(800.0 * MesurerEcran().TwipsParPixelX, MesurerEcran().LargeurTwips()));
+    ASSERT_TRUE(SauverEspaceEcran());
+    EspaceEcran() = EtatEspaceEcran{};
+    ChargerEspaceEcran();
+    EXPECT_EQ(EspaceEcran().ModeEspaceEcran, 3);
+    EspaceEcran() = avant;
+}
+
+} // namespace
