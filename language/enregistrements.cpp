@@ -350,12 +350,24 @@ bool LecteurEnregistrements::LireDate(QDateTime& valeur)
         const QStringList parts = dedans.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         auto date = [](const QString& s) { return QDate::fromString(s, QStringLiteral("yyyy-MM-dd")); };
         auto heure = [](const QString& s) { return QTime::fromString(s, QStringLiteral("hh:mm:ss")); };
-        if (parts.size() == 2 && date(parts[0]).isValid() && heure(parts[1]).isValid())
-            v = QDateTime(date(parts[0]), heure(parts[1]));
-        else if (parts.size() == 1 && date(parts[0]).isValid())
-            v = QDateTime(date(parts[0]), QTime(0, 0));
-        else if (parts.size() == 1 && heure(parts[0]).isValid())
-            v = QDateTime(QDate(1899, 12, 30), heure(parts[0]));
+        QDate d;
+        QTime h;
+        if (parts.size() == 2) {
+            d = date(parts[0]);
+            h = heure(parts[1]);
+        } else if (parts.size() == 1 && date(parts[0]).isValid()) {
+            d = date(parts[0]);
+            h = QTime(0, 0);
+        } else if (parts.size() == 1) {
+            d = QDate(1899, 12, 30);
+            h = heure(parts[0]);
+        }
+        if (d.isValid() && h.isValid()) {
+            v = QDateTime(d, h);
+            // A local time that the clock skips when summer time starts is still a valid field.
+            if (!v.isValid())
+                v = QDateTime(d, h, Qt::UTC);
+        }
     }
     if (!v.isValid())
         return Echec(CodeErreur::DateAttendue, ligne, mot.isEmpty() ? ExtraitTrouve(debut) : mot);
