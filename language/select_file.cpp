@@ -70,10 +70,21 @@ QString cheminPropre(const QString& dossier)
 
 ListeDossiers::ListeDossiers(QWidget* parent) : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (item)
             SetPath(item->data(Qt::UserRole).toString());
     });
+}
+
+void ListeDossiers::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (const QListWidgetItem* i = currentItem())
+            SetPath(i->data(Qt::UserRole).toString());
+        e->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(e);
 }
 
 bool ListeDossiers::SetPath(const QString& dossier)
@@ -255,6 +266,7 @@ Select_File::Select_File() : platform::Form(QStringLiteral("Select_File"))
     OK = platform::AddControl<QPushButton>(this, QStringLiteral("OK"), 7080, 6240, kBoutonW, kBoutonH);
     Label1->setText(QStringLiteral("Filtre :"));
     Filtre->setEditable(true);
+    Filtre->setInsertPolicy(QComboBox::NoInsert);
     Filtre->addItem(QStringLiteral("*.*"));
     OK->setText(QStringLiteral("OK"));
     Annuler->setText(QStringLiteral("Annuler"));

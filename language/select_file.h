@@ -36,7 +36,8 @@ public:
 };
 
 // The folder list: the folders from the root down to the current folder, then the
-// current folder's sub-folders. Activating a line (double click, Enter) opens that folder.
+// current folder's sub-folders. A double click or Enter on a line opens that folder (Enter
+// goes no further: it does not also confirm the dialog).
 class ListeDossiers : public QListWidget {
     Q_OBJECT
 public:
@@ -53,6 +54,9 @@ public:
 
 signals:
     void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void remplir();

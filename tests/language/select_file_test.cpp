@@ -4,7 +4,9 @@
 #include "platform/app.h"
 #include "tests/support/testenv.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -184,21 +186,30 @@ TEST_F(SelectFileTest, FolderModeEndsWithOneSeparatorAlsoAtTheRoot)
     ScriptedAnswers answers;
     answers.push([&](Form& f) {
         Select_File& s = dialogue(f);
-        ASSERT_TRUE(s.Dossier->SetPath(racine));
-        // Opening a sub-folder from the list, as a double click does.
+        ASSERT_TRUE(s.Dossier->SetPath(racine + "/sub"));
+        // The list shows the way down from the root, then the sub-folders.
+        const int parent = s.Dossier->count() - 2;
+        ASSERT_EQ(s.Dossier->CheminLigne(parent), racine);
+        // Enter on a line opens that folder without confirming the dialog.
+        s.Dossier->setCurrentRow(parent);
+        QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(s.Dossier, &entree);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(s.Dossier->Path(), racine);
+        // A double click on a sub-folder opens it.
         int ligne = -1;
         for (int i = 0; i < s.Dossier->count(); ++i)
-            if (s.Dossier->CheminLigne(i) == racine + "/sub")
+            if (s.Dossier->CheminLigne(i) == racine + "/v1.2")
                 ligne = i;
-        ASSERT_GE(ligne, 0);
-        emit s.Dossier->itemActivated(s.Dossier->item(ligne));
+        ASSERT_GT(ligne, parent);
+        emit s.Dossier->itemDoubleClicked(s.Dossier->item(ligne));
         f.Click("OK");
     });
     answers.push([&](Form& f) {
         dialogue(f).Dossier->SetPath("/");
         f.PressEnter();
     });
-    EXPECT_EQ(Select_File::SFichier(3, "*.tvd"), racine + "/sub/");
+    EXPECT_EQ(Select_File::SFichier(3, "*.tvd"), racine + "/v1.2/");
     EXPECT_EQ(Select_File::SFichier(3, ""), QStringLiteral("/"));
 }
 
