@@ -1,12 +1,304 @@
 #pragma once
-// Tavrin's main window.
+// Tavrin's main window: the canvas with its scroll bars and guide lines, the four mouse-mode
+// panels, the parameter strip, the type previews and every menu of the program. It owns the
+// state the whole program works on: the open document, the loaded component types, the
+// view state read by every drawing member, the editor's clipboard and move sets, the undo
+// lists and the canvas's editing state.
+#include "editor/ligne_commande.h"
+#include "editor/parametres_lnd.h"
+#include "model/document.h"
+#include "model/etat_vue.h"
 #include "platform/form.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class LabelCliquable;
+class LigneGuide;
+namespace platform { class PictureBox; class Surface; }
 
 class Tavrin : public platform::Form {
     Q_OBJECT
 public:
-    Tavrin();
+    // Arguments: the program's command line without the program name.
+    explicit Tavrin(const QStringList& Arguments = {});
+    ~Tavrin() override;
+
+    // The main window of the running program (the last one created), or null.
+    static Tavrin* Instance();
+
+    // ---- State objects -------------------------------------------------------------
+    EtatVue Vue;               // zoom, view origin, visible window, grid, layers, colours
+    Document Doc;              // the open circuit
+    CatalogueTypes Catalogue;  // the loaded component types and the libraries in use
+
+    // The editor's clipboard (objects outside the document) and the move sets (objects
+    // that a pending move took out of the document).
+    ListeComposantsT PressePapierComposants;
+    ListePistesT PressePapierPistes;
+    ListeTextesCuivreT PressePapierTextes;
+    ListeComposantsT DeplacementComposants;
+    ListePistesT DeplacementPistes;
+    ListeTextesCuivreT DeplacementTextes;
+
+    // Undo, one level: objects the last operation added or changed, copies of those it
+    // removed or changed.
+    ListeComposantsT Liste_CompoNouveau, Liste_CompoAncien;
+    ListePistesT Liste_PisteNouveau, Liste_PisteAncien;
+    ListeTextesCuivreT Liste_TexteNouveau, Liste_TexteAncien;
+    void ResetUndo();
+
+    // Gates of the placing panel's list handlers, closed while code refills the lists.
+    bool AUT_MC_ListeCateg_Click = false;
+    bool AUT_MC_ListeID_Click = false;
+    // Distinct categories of the loaded types, in English and French, and how many of the
+    // listed ones a built-in type introduced.
+    QStringList ListeCategories;
+    QStringList ListeCategoriesAlias;
+    int16_t NbCategoriesDAT = 0;
+
+    // Canvas editing state, shared by the canvas's press and move handlers.
+    int16_t ModeSouris = 0;      // 0 multiple selection, 1 pointer, 2 placing, 3 tracks
+    int32_t EtatSouris = 0;      // sub-state of the mode
+    int32_t EtatSourisSauve = 0; // sub-state saved while a one-click pick is pending
+    bool ClicSpecial = false;    // a one-click pick (grid origin, copper text) is pending
+    int16_t RectSelX1 = 0, RectSelY1 = 0, RectSelX2 = 0, RectSelY2 = 0, RectSelX2Prec = 0, RectSelY2Prec = 0;
+    int16_t RefFantomeX = 0, RefFantomeY = 0;
+    bool FantomeInverse = false, FantomeInverseTrace = false;
+    int16_t NumNoeudDeplace = 0;
+    bool PrevAffiches = false;
+    std::shared_ptr<Composant> CompoCourant = std::make_shared<Composant>();
+    std::shared_ptr<Piste> PisteCourante = std::make_shared<Piste>();
+    std::shared_ptr<TexteCuivre> TexteCuivreCourant = std::make_shared<TexteCuivre>();
+    std::shared_ptr<TypeCompo> TypeCompoCourant; // empty until a type is chosen
+
+    // Words the window builds texts from ("Face", "Grille" in the interface language).
+    QString MotFace;
+    QString MotGrille;
+
+    // ---- Start-up, layout, scroll bars ----------------------------------------------
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(int16_t& Cancel) override;
+    void FenetreADJ();
+    void TavrinBarreX_Change();
+    void TavrinBarreX_Scroll();
+    void TavrinBarreY_Change();
+    void TavrinBarreY_Scroll();
+
+    // ---- Drawing on the canvas ------------------------------------------------------
+    void Dess();
+    void DessCompo(int16_t DrawMode, Composant& Compo);
+    void DessPiste(int16_t DrawMode, Piste& pist);
+    void DessElements(int16_t DrawMode, const QString& ChoixListes);
+    void DessElements10PP();
+    void DessElements102();
+    void DessRectSelection(int16_t mode, int16_t X1, int16_t Y1, int16_t X2, int16_t Y2);
+    void DessTexteCuivre(int16_t mode, TexteCuivre& texte);
+
+    // ---- View geometry and zoom -----------------------------------------------------
+    void ImageADJ();
+    void LabelZoomADJ();
+    void Menu_ZoomPas_Click(int16_t Index);
+    void LabelZoom_Click();
+    void Menu_AffichageZoomPrev_Click();
+    void Menu_AffichageGuide_Click();
+    void ImagePCB_Resize();
+
+    // ---- Layers, texts, tolerance ---------------------------------------------------
+    void LabelLayerADJCoul();
+    void LabelLayer_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void Menu_LayersNum_Click(int16_t Index);
+    void Menu_LayersCompoTous_Click();
+    void Menu_LayersCompoFace1_Click();
+    void Menu_LayersCompoFace2_Click();
+    void Menu_TexteRefValeur_Click();
+    void Menu_TexteRef_Click();
+    void Menu_TexteValeur_Click();
+    void Menu_TexteT_Click(int16_t Index);
+    void Menu_LayersTexteF_Click();
+    void Menu_LayersTexteNoSplit_Click();
+    void Menu_ToleranceVal_Click(int16_t Index);
+
+    // ---- Grid -----------------------------------------------------------------------
+    void LabelGrilleADJ();
+    void LabelGrilleADJ2();
+    void Menu_GrillePas_Click(int16_t Index);
+    void Menu_GrilleVisible_Click();
+    void Menu_GrilleOrigine_Click();
+    void LabelGrille_Click();
+
+    // ---- Mouse modes, panels, previews ----------------------------------------------
+    void ImModeSouris_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void ChoisirModeSouris();
+    void AfficherEtat();
+    void EstSelectionRect();
+    void OptionsMode_Resize(int16_t Index);
+    void MC_ListeCateg_Click();
+    void MC_ListeID_Click();
+    void MC_CoefPastADJ(int16_t coef);
+    void MR_CoefPastADJ(int16_t coef);
+    void AfficherPrev();
+    void MontrerPrev();
+    void MasquerPrev();
+    void MM_SelectStyleUn_Click();
+    void MM_SelectStyleRect_Click();
+
+    // ---- Language -------------------------------------------------------------------
+    void TraduireLabels();
+    void Menu_LangueFrancais_Click();
+    void Menu_LangueAnglais_Click();
+    void Menu_LangueChanger_Click();
+    void TraduireTout();
+
+    // ---- Document and program -------------------------------------------------------
+    // Reads a circuit document into the open one; false when it was refused (the open
+    // document then stays as it was).
+    bool Lecture_TVD(const QString& Fichier);
+    // The version text (3) and the two texts of the About box and the caption (1, 2).
+    QString ConstStr(int16_t n) const;
+    // The document counts as modified while the File menu's Save command is enabled.
+    bool Modifie() const;
+    void DefinirModifie(bool modifie);
+    // The settings the menus and the view state hold now, as the settings file keeps them.
+    ParametresLND ParametresCourants() const;
+    // The quit procedure: writes the settings file, asks before losing unsaved work, ends.
+    void Quitter();
+    void Menu_FichierQuitter_Click();
+    void Menu_EditionCopierImage_Click();
+    void M_EditionNumAuto_Click();
+    void M_EditionInfosDateAuto_Click();
+
+    // How the last start-up went, for the curious (and the tests).
+    struct BilanDemarrage {
+        EtatLectureLND Parametres = EtatLectureLND::Absent;
+        QStringList Corrections;       // settings replaced by their defaults
+        bool ChoixLangue = false;      // the first-start language choice ran
+        bool FichierDATRefuse = false; // the built-in types were missing or damaged
+        QStringList DocumentsIntrouvables;
+    };
+    const BilanDemarrage& Bilan() const { return bilan_; }
+    const LigneCommande& LigneCommandeDemarrage() const { return ligne_; }
+
+    // ---- Controls ---------------------------------------------------------------------
+    platform::PictureBox* ImagePCB = nullptr;
+    QScrollBar* TavrinBarreX = nullptr;
+    QScrollBar* TavrinBarreY = nullptr;
+    LigneGuide* GuideV = nullptr;
+    LigneGuide* GuideH = nullptr;
+    QFrame* Params = nullptr;
+    std::array<QFrame*, 4> OptionsMode {};
+    QFrame* OptionsModeTxtCu = nullptr;
+    std::array<platform::PictureBox*, 4> ImModeSouris {};
+    std::array<QImage, 4> ImMSS; // pictures of a chosen mode button
+    std::array<QImage, 4> ImMSU; // pictures of a mode button not chosen
+    platform::PictureBox* PrevCache = nullptr;
+    platform::PictureBox* PrevFace = nullptr;
+    platform::PictureBox* PrevDessus = nullptr;
+    platform::PictureBox* PrevGauche = nullptr;
+    std::array<LabelCliquable*, 4> LabelLayer {};
+    LabelCliquable* LabelZoom = nullptr;
+    LabelCliquable* LabelGrille = nullptr;
+    QLabel* LabelPosition = nullptr;
+
+    // Multiple-selection panel.
+    QPushButton* MM_SelectRien = nullptr;
+    QPushButton* MM_SelectTout = nullptr;
+    QRadioButton* MM_SelectStyleUn = nullptr;
+    QRadioButton* MM_SelectStyleRect = nullptr;
+    QLabel* MM_Explications = nullptr;
+    // Pointer panel.
+    QLabel* MR_Explications = nullptr;
+    QComboBox* MR_Face = nullptr;
+    QLineEdit* MR_Largeur = nullptr;
+    QLineEdit* MR_Ref = nullptr;
+    QLineEdit* MR_Valeur = nullptr;
+    QLineEdit* MR_Angle = nullptr;
+    QLabel* MR_LabelEti = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* MR_CoefPast = nullptr;
+    // Placing panel.
+    QLineEdit* MC_Ref = nullptr;
+    QLineEdit* MC_Valeur = nullptr;
+    QComboBox* MC_Face = nullptr;
+    QLineEdit* MC_Angle = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* MC_CoefPast = nullptr;
+    QListWidget* MC_ListeCateg = nullptr;
+    QListWidget* MC_ListeID = nullptr;
+    // Track panel and copper-text panel.
+    QLineEdit* MP_Largeur = nullptr;
+    QComboBox* MP_Face = nullptr;
+    QLineEdit* MT_Angle = nullptr;
+    QComboBox* MT_Face = nullptr;
+
+    // Menu entries (checked state is the setting for the view options).
+    QAction* Menu_FichierEnregistrer = nullptr;
+    QAction* Menu_AffichageGuide = nullptr;
+    QAction* Menu_AffichageZoomPrev = nullptr;
+    std::array<QAction*, 4> Menu_ToleranceVal {};
+    std::array<QAction*, 4> Menu_LayersNum {};
+    QAction* Menu_LayersCompoTous = nullptr;
+    QAction* Menu_LayersCompoFace1 = nullptr;
+    QAction* Menu_LayersCompoFace2 = nullptr;
+    QAction* Menu_TexteRefValeur = nullptr;
+    QAction* Menu_TexteRef = nullptr;
+    QAction* Menu_TexteValeur = nullptr;
+    std::array<QAction*, 13> Menu_TexteT {}; // indexes 4 to 12 are used
+    QAction* Menu_LayersTexteF = nullptr;
+    QAction* Menu_LayersTexteNoSplit = nullptr;
+    std::array<QAction*, 4> Menu_ZoomPas {};
+    std::array<QAction*, 8> Menu_GrillePas {};
+    QAction* Menu_GrilleVisible = nullptr;
+    QAction* Menu_GrilleOrigine = nullptr;
+    QAction* M_EditionInfosDateAuto = nullptr;
+    QAction* M_EditionNumAuto = nullptr;
+    QAction* M_EditionCouper = nullptr;
+    QAction* M_EditionCOpier = nullptr;
+    QAction* M_EditionColler = nullptr;
+    QAction* Menu_LangueFrancais = nullptr;
+    QAction* Menu_LangueAnglais = nullptr;
+    QMenu* Menu_Zoom = nullptr;
+    QMenu* Menu_Grille = nullptr;
 
 protected:
-    void Form_Load() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void CreerMenus();
+    void CreerControles();
+    void CreerPanneaux();
+    QAction* Entree(QMenu* menu, const QString& nom, const QString& legende, std::function<void()> action,
+                    int index = -1, bool cochable = false, bool coche = false);
+    void AppliquerParametres(const ParametresLND& p);
+    void DemarrageLangue(const LectureLND& lecture);
+    void RemplirListesFaces();
+    void OuvrirFichiersLigneCommande();
+    void RemplirCategories();
+    void AjusterImage(QScrollBar* barre, int16_t Taille, int pixels, int16_t& Etendue);
+    void DessinerGrille(platform::Surface& S, int H, bool retourne);
+    void DessinerPlanche(platform::Surface& S, int H, bool retourne);
+    void PasserTextes(platform::Surface& S, const ListeTextesCuivreT& textes, int passe);
+    void Retourner(platform::Surface& S);
+    void DessinerTextePrevCache();
+    int16_t IndexCoche(const QAction* const* items, int debut, int fin) const;
+
+    LigneCommande ligne_;
+    BilanDemarrage bilan_;
+    QStringList arguments_;
+    bool enMiseEnPage_ = false;
 };

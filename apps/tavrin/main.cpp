@@ -1,11 +1,14 @@
 #include "editor/tavrin.h"
+#include "language/zone_travail.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    Tavrin fenetre;
-    fenetre.Show();
+    DefinirReglesPlacement(ReglesPlacement::Tavrin);
+    // The main window does the whole start-up when it loads, and shows itself.
+    Tavrin fenetre(app.arguments().mid(1));
+    fenetre.Load();
     return app.exec();
 }

@@ -1,0 +1,503 @@
+// Start-up of the program (the main window's load), its layout on resize, and the few
+// program-wide members: modified flag, settings, quit.
+#include "editor/tavrin.h"
+
+#include "editor/controles.h"
+#include "editor/fenetres_partagees.h"
+#include "language/conversions.h"
+#include "language/espace_ecran.h"
+#include "language/lng_module.h"
+#include "language/mess.h"
+#include "language/zone_travail.h"
+#include "model/bibliotheque_tvt.h"
+#include "model/defauts_dip.h"
+#include "model/document_tvd.h"
+#include "platform/app.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/surface.h"
+#include "platform/system.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScrollBar>
+
+namespace {
+
+
+
+bool FiniEn(const QString& nom, const char* extension)
+{
+    return nom.right(4).toUpper() == QLatin1String(extension);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Start-up
+
+void Tavrin::Form_Load()
+{
+    bilan_ = BilanDemarrage();
+
+    // 1. The area windows are placed in.
+    ChargerEspaceEcran();
+
+    // 2. The command line.
+    ligne_ = DecouperLigneCommande(arguments_);
+
+    // 3. The splash window, shown without blocking.
+    MontrerPresentation();
+    platform::doEvents();
+
+    // 4, 5. Settings and language, or the first start.
+    const LectureLND lecture = LireParametresLND(platform::settingsFileToRead(QStringLiteral("Tavrin.LND")));
+    bilan_.Parametres = lecture.Etat;
+    bilan_.Corrections = lecture.Corrections;
+    AppliquerParametres(lecture.Parametres);
+    DemarrageLangue(lecture);
+
+    // 6. View.
+    ImagePCB->surface().BackColor = Vue.CouleursPref[20];
+    LabelLayerADJCoul();
+    LabelZoomADJ();
+    LabelGrilleADJ();
+    Vue.StyleTraitSolide = 2;
+
+    // 7. Language and caption.
+    Vue.LangueAnglaise = NomLangue() != QStringLiteral("Français");
+    Menu_LangueFrancais->setChecked(!Vue.LangueAnglaise);
+    Menu_LangueAnglais->setChecked(Vue.LangueAnglaise);
+    TraduireForme(objectName());
+    SetCaption(QStringLiteral("Tavrin - ") + ConstStr(3) + QStringLiteral(" - ") + ConstStr(1) + QStringLiteral(" - ")
+               + ConstStr(2));
+
+    // 8. The built-in types must be there and whole; otherwise the program ends.
+    if (!VerifierFichierDAT()) {
+        bilan_.FichierDATRefuse = true;
+        CacherPresentation();
+        return;
+    }
+
+    // 9. Face lists.
+    RemplirListesFaces();
+    MC_Face->setCurrentIndex(0);
+    MP_Face->clear();
+    MP_Face->addItems({ QStringLiteral("CU1"), QStringLiteral("CU2") });
+    MP_Face->setCurrentIndex(0);
+
+    // 10. Labels.
+    TraduireLabels();
+    LabelGrilleADJ();
+    LabelGrilleADJ2();
+    AfficherEtat();
+
+    // 11. Libraries.
+    if (!ChargerBibliotheques(Catalogue, ligne_.SansBibliotheques())) {
+        bilan_.FichierDATRefuse = true;
+        CacherPresentation();
+        return;
+    }
+
+    // 12. Mouse mode.
+    ModeSouris = 0;
+    ClicSpecial = false;
+    Vue.FantomeEfface = true;
+    FantomeInverse = false;
+    ChoisirModeSouris();
+
+    // 13. Window size on a screen wide enough.
+    const QSize ecran = platform::screenSizePixels();
+    if (ecran.width() >= 1024)
+        Move(Left(), Top(), 15000, 10500);
+
+    // 14. The empty document.
+    Doc = Document();
+    LireDefautDIP(Doc.InfosProjet);
+    Vue.OrigineGrilleX = Doc.MargeX1;
+    Vue.OrigineGrilleY = Doc.MargeY1;
+    DefinirModifie(false);
+
+    // 15. Showing.
+    CacherPresentation();
+    PlacerFenetre(*this, 0, 0, 0);
+    show();
+    PrevAffiches = false;
+    if (PrevFace->isVisible())
+        for (platform::PictureBox* p : { PrevCache, PrevFace, PrevDessus, PrevGauche })
+            p->hide();
+    // The first layout (the resize that showing brings) may not have reached us yet.
+    Form_Resize();
+
+    // 16. Libraries and document named on the command line.
+    if (ligne_.OuvreFichiers())
+        OuvrirFichiersLigneCommande();
+
+    // 17. The placing panel's categories.
+    RemplirCategories();
+}
+
+void Tavrin::AppliquerParametres(const ParametresLND& p)
+{
+    Menu_AffichageGuide->setChecked(p.Guide);
+    Menu_ToleranceVal_Click(p.IndexTolerance);
+    Menu_AffichageZoomPrev->setChecked(p.ZoomPrev);
+    for (size_t i = 0; i < 4; ++i)
+        Menu_LayersNum[i]->setChecked(p.Layers[i]);
+    Menu_TexteRefValeur->setChecked(p.TexteAffiche == 0);
+    Menu_TexteRef->setChecked(p.TexteAffiche == 1);
+    Menu_TexteValeur->setChecked(p.TexteAffiche == 2);
+    for (int i = 4; i <= 12; ++i)
+        Menu_TexteT[size_t(i)]->setChecked(i == p.IndexTailleTexte);
+    Vue.TailleTexteCompo = int16_t(2 * p.IndexTailleTexte);
+    Menu_LayersTexteF->setChecked(p.TexteFondBlanc);
+    ImagePCB->surface().FontTransparent = !p.TexteFondBlanc;
+    for (int i = 0; i < 4; ++i)
+        Menu_ZoomPas[size_t(i)]->setChecked(i == p.IndexZoom);
+    for (int i = 0; i < 8; ++i)
+        Menu_GrillePas[size_t(i)]->setChecked(i == p.IndexGrille);
+    Menu_GrilleVisible->setChecked(p.GrilleVisible);
+    Vue.CoefZoom1 = p.CoefZoom1;
+    Vue.CoefZoom = p.CoefZoom1;
+    LabelZoomADJ();
+    GuideV->setVisible(p.Guide);
+    GuideH->setVisible(p.Guide);
+    M_EditionInfosDateAuto->setChecked(p.DateAuto);
+    Menu_LayersTexteNoSplit->setChecked(p.TexteNoSplit);
+    Menu_LayersCompoTous->setChecked(p.FaceCompo == 0);
+    Menu_LayersCompoFace1->setChecked(p.FaceCompo == 1);
+    Menu_LayersCompoFace2->setChecked(p.FaceCompo == 2);
+    Vue.CouleursPref = p.Couleurs;
+    M_EditionNumAuto->setChecked(p.NumAuto);
+    Vue.PasGrillePerso = p.PasGrillePerso;
+    Vue.PasGrilleAff = p.PasGrilleAff;
+    LabelGrilleADJ();
+}
+
+void Tavrin::DemarrageLangue(const LectureLND& lecture)
+{
+    const QString dossier = platform::programFolder();
+    // The settings name the interface language; a name that is not a language file of the
+    // program folder (or a file that does not load) sends the user to the language choice.
+    if (lecture.Etat == EtatLectureLND::Lu && FichierLangueAcceptable(lecture.Parametres.FichierLangue, dossier)
+        && ChargerLangue(platform::joinPath(dossier, lecture.Parametres.FichierLangue)))
+        return;
+    bilan_.ChoixLangue = true;
+    ChargerLangue(platform::joinPath(dossier, QStringLiteral("TavrinEN.LNG")));
+    ChoisirLangueDemarrage();
+}
+
+void Tavrin::RemplirListesFaces()
+{
+    const int choisi = std::max(0, MC_Face->currentIndex());
+    MotFace = LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("Face"));
+    const QString cms = LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("MotCMS"));
+    MC_Face->clear();
+    MC_Face->addItems({ MotFace + QStringLiteral(" 1 (CU1 & CU2)"), MotFace + QStringLiteral(" 2 (CU1 & CU2)"),
+                        MotFace + QStringLiteral(" 1 ") + cms + QStringLiteral(" (CU2)"),
+                        MotFace + QStringLiteral(" 2 ") + cms + QStringLiteral(" (CU1)") });
+    MC_Face->setCurrentIndex(choisi);
+}
+
+void Tavrin::OuvrirFichiersLigneCommande()
+{
+    const QStringList& args = ligne_.Arguments;
+    // Libraries named on the command line, in their order.
+    bool typesAjoutes = false;
+    for (const QString& a : args)
+        if (FiniEn(a, ".TVT") && platform::fileExists(a))
+            typesAjoutes = OuvrirFichierTVT(Catalogue, a) > 0 || typesAjoutes;
+
+    // A document named alone brings the libraries of its folder.
+    if (args.size() == 1 && FiniEn(args.first(), ".TVD")) {
+        const QString dossier = platform::folderPart(args.first());
+        if (QString(dossier).toUpper() != platform::programFolder().toUpper()) {
+            QString rapport;
+            for (const QString& nom : platform::listFiles(dossier, QStringLiteral("*.tvt"))) {
+                const QString chemin = platform::joinPath(dossier, nom);
+                rapport += LireFichierTVT(chemin, Catalogue, true, true);
+                Catalogue.Liste_TVT.push_back(NomFichierTVT { chemin });
+            }
+            if (!rapport.isEmpty())
+                Mess::Montrer(LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("OuvrirTvtPb1")) + QStringLiteral("\r\n\r\n")
+                                  + rapport,
+                              0, QStringLiteral("Tavrin"));
+        }
+    }
+
+    // The first document that exists is opened; one that cannot be read leaves the empty
+    // board and says so.
+    for (const QString& a : args) {
+        if (!FiniEn(a, ".TVD"))
+            continue;
+        if (!platform::fileExists(a)) {
+            bilan_.DocumentsIntrouvables << a;
+            continue;
+        }
+        ResetUndo();
+        bilan_.DocumentsIntrouvables.clear();
+        Lecture_TVD(a);
+        return;
+    }
+    if (!bilan_.DocumentsIntrouvables.isEmpty())
+        Mess::Montrer(LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("OuvrirTvdIntrouvable")) + QStringLiteral("\r\n\r\n")
+                          + bilan_.DocumentsIntrouvables.join(QStringLiteral("\r\n")),
+                      0, QStringLiteral("Tavrin"));
+}
+
+void Tavrin::RemplirCategories()
+{
+    AUT_MC_ListeCateg_Click = false;
+    AUT_MC_ListeID_Click = false;
+    NbCategoriesDAT = 0;
+    ListeCategoriesAlias.clear();
+    ListeCategories.clear();
+    MC_ListeCateg->clear();
+    MC_ListeID->clear();
+    QStringList listees;
+    auto passe = [&](bool anglaise) {
+        for (const auto& t : Catalogue.ListeTypesCompo) {
+            const QString& categ = anglaise ? t->Categ_Alias : t->Categ;
+            const QString& id = anglaise ? t->ID_Alias : t->ID;
+            if (Vue.LangueAnglaise == anglaise && !listees.contains(categ)) {
+                listees << categ;
+                if (!id.startsWith(QLatin1Char('_')))
+                    ++NbCategoriesDAT;
+            }
+            QStringList& liste = anglaise ? ListeCategoriesAlias : ListeCategories;
+            if (!liste.contains(categ))
+                liste << categ;
+        }
+    };
+    passe(true);
+    passe(false);
+    MC_ListeCateg->addItems(listees);
+    AUT_MC_ListeCateg_Click = true;
+    if (MC_ListeCateg->count() > 0)
+        MC_ListeCateg->setCurrentRow(0);
+    if (MC_ListeID->count() > 0)
+        MC_ListeID->setCurrentRow(0);
+    AUT_MC_ListeID_Click = true;
+}
+
+bool Tavrin::Lecture_TVD(const QString& Fichier)
+{
+    const bool lu = ::Lecture_TVD(Doc, Catalogue, Fichier, &Vue);
+    if (lu)
+        DefinirModifie(false);
+    ImageADJ();
+    return lu;
+}
+
+// ---------------------------------------------------------------------------------------
+// Layout
+
+void Tavrin::Form_Resize()
+{
+    if (enMiseEnPage_)
+        return;
+    enMiseEnPage_ = true;
+    const int32_t W = ScaleWidth() + 130;
+    const int32_t H = ScaleHeight() + 840;
+    if (W >= 9495 && H >= 6885) {
+        const int32_t dW = W - 9495;
+        const int32_t dH = H - 6885;
+        for (QFrame* p : OptionsMode)
+            platform::PlaceControl(p, 0, 690, 2370, 5352 + dH);
+        platform::PlaceControl(OptionsModeTxtCu, 0, 690, 2370, 5352 + dH);
+        OptionsMode_Resize(2);
+        platform::PlaceControl(Params, 2388, 0, 6975 + dW, 690);
+        platform::PlaceControl(ImagePCB, 2388, 705, 6612 + dW, 4995 + dH);
+        platform::PlaceControl(TavrinBarreY, 9000 + dW, 705, 255, 4995 + dH);
+        platform::PlaceControl(TavrinBarreX, 2388, 5700 + dH, 6612 + dW, 255);
+        ImagePCB_Resize();
+    }
+    // The canvas's size decides the scroll ranges and the board's extent on it.
+    ImageADJ();
+
+    // The previews take the canvas's four quarters.
+    const QRect c = ImagePCB->geometry();
+    const int w2 = c.width() / 2, h2 = c.height() / 2;
+    PrevCache->setGeometry(c.left(), c.top(), w2, h2);
+    PrevGauche->setGeometry(c.left(), c.top() + h2, w2, h2);
+    PrevDessus->setGeometry(c.left() + w2, c.top(), w2, h2);
+    PrevFace->setGeometry(c.left() + w2, c.top() + h2, w2, h2);
+    DessinerTextePrevCache();
+    if (PrevFace->isVisible())
+        AfficherPrev();
+    enMiseEnPage_ = false;
+}
+
+void Tavrin::DessinerTextePrevCache()
+{
+    platform::Surface& s = PrevCache->surface();
+    s.Cls();
+    const int milieu = s.ScaleHeight() / 2;
+    auto centre = [&](const QString& texte, double haut, const QString& mesure) {
+        s.CurrentX = (s.ScaleWidth() - s.TextWidth(mesure)) / 2.0;
+        s.CurrentY = haut;
+        s.Print(texte);
+    };
+    s.FontBold = true;
+    const QString l1 = LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("TextePrevLigne1"));
+    const QString l2 = LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("TextePrevLigne2"));
+    centre(l1, milieu - s.TextHeight(l1), l1);
+    centre(l2, milieu, l2);
+    s.FontBold = false;
+    const QString l3 = LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("TextePrevLigne3"));
+    const QString modele = QStringLiteral("Angle 0 - Face 1");
+    centre(l3, milieu + s.TextHeight(modele), modele);
+    PrevCache->Refresh();
+}
+
+void Tavrin::OptionsMode_Resize(int16_t)
+{
+    // The placing panel's two lists share its free height.
+    const int32_t H = platform::pixelsToTwipsY(OptionsMode[2]->height());
+    const int32_t demi = int32_t((H - 4962) * 0.5);
+    platform::PlaceControl(MC_ListeCateg, 60, 1995, 2250, demi + 1425);
+    platform::PlaceControl(MC_ListeID, 60, demi + 3420, 2250, demi + 1425);
+}
+
+bool Tavrin::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseMove) {
+        if (o == MC_ListeCateg->viewport() || o == MC_ListeID->viewport())
+            MontrerPrev();
+        else if (o == MC_Ref || o == MC_Valeur || o == MC_Angle)
+            MasquerPrev();
+    } else if (e->type() == QEvent::FocusIn && (o == MC_Ref || o == MC_Valeur)) {
+        // Typing replaces the whole field.
+        MasquerPrev();
+        auto* champ = static_cast<QLineEdit*>(o);
+        QMetaObject::invokeMethod(champ, [champ] { champ->selectAll(); }, Qt::QueuedConnection);
+    }
+    return platform::Form::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------------------------------
+// The program
+
+QString Tavrin::ConstStr(int16_t n) const
+{
+    // The two texts of the About box are kept scrambled: each byte is 200 minus the code.
+    static const unsigned char texte1[] = { 89, 135, 136, 118, 133, 138, 139, 131, 129, 31, 128, 120, 125, 130, 31,
+                                            126, 120, 31, 120, 129, 126, 118, 122, 133, 125, 128, 134, 136 };
+    static const unsigned char texte2[] = { 101, 140, 137, 126, 137, 137, 114, 131, 118, 118 };
+    auto desembrouiller = [](const unsigned char* t, size_t n) {
+        QByteArray b;
+        for (size_t i = 0; i < n; ++i)
+            b += char(200 - t[i]);
+        return QString::fromLatin1(b);
+    };
+    switch (n) {
+    case 1: return desembrouiller(texte1, sizeof texte1);
+    case 2: return desembrouiller(texte2, sizeof texte2);
+    case 3: return QStringLiteral("V4.29 (29/09/2018)");
+    default: return QString();
+    }
+}
+
+bool Tavrin::Modifie() const { return Menu_FichierEnregistrer->isEnabled(); }
+
+void Tavrin::DefinirModifie(bool modifie)
+{
+    Menu_FichierEnregistrer->setEnabled(modifie);
+    Doc.Modifie = modifie;
+}
+
+void Tavrin::ResetUndo()
+{
+    Liste_CompoNouveau.clear();
+    Liste_CompoAncien.clear();
+    Liste_PisteNouveau.clear();
+    Liste_PisteAncien.clear();
+    Liste_TexteNouveau.clear();
+    Liste_TexteAncien.clear();
+}
+
+int16_t Tavrin::IndexCoche(const QAction* const* items, int debut, int fin) const
+{
+    for (int i = debut; i <= fin; ++i)
+        if (items[i] && items[i]->isChecked())
+            return int16_t(i);
+    return -1;
+}
+
+ParametresLND Tavrin::ParametresCourants() const
+{
+    ParametresLND p;
+    p.FichierLangue = NomFichierLangue();
+    p.Guide = Menu_AffichageGuide->isChecked();
+    switch (Vue.ToleranceSelection) {
+    case 0: p.IndexTolerance = 0; break;
+    case 10: p.IndexTolerance = 1; break;
+    case 100: p.IndexTolerance = 3; break;
+    default: p.IndexTolerance = 2; break;
+    }
+    p.ZoomPrev = Menu_AffichageZoomPrev->isChecked();
+    for (size_t i = 0; i < 4; ++i)
+        p.Layers[i] = Menu_LayersNum[i]->isChecked();
+    p.TexteAffiche = Menu_TexteRef->isChecked() ? 1 : Menu_TexteValeur->isChecked() ? 2 : 0;
+    // A group with nothing checked (never after validated settings) writes its default.
+    const int16_t taille = IndexCoche(Menu_TexteT.data(), 4, 12);
+    if (taille >= 0)
+        p.IndexTailleTexte = taille;
+    p.TexteFondBlanc = Menu_LayersTexteF->isChecked();
+    const int16_t zoom = IndexCoche(Menu_ZoomPas.data(), 0, 3);
+    if (zoom >= 0)
+        p.IndexZoom = zoom;
+    const int16_t grille = IndexCoche(Menu_GrillePas.data(), 0, 7);
+    if (grille >= 0)
+        p.IndexGrille = grille;
+    p.GrilleVisible = Menu_GrilleVisible->isChecked();
+    p.CoefZoom1 = Vue.CoefZoom1;
+    p.DateAuto = M_EditionInfosDateAuto->isChecked();
+    p.TexteNoSplit = Menu_LayersTexteNoSplit->isChecked();
+    p.FaceCompo = Menu_LayersCompoFace1->isChecked() ? 1 : Menu_LayersCompoFace2->isChecked() ? 2 : 0;
+    p.Couleurs = Vue.CouleursPref;
+    p.NumAuto = M_EditionNumAuto->isChecked();
+    p.PasGrillePerso = Vue.PasGrillePerso;
+    p.PasGrilleAff = Vue.PasGrilleAff;
+    return p;
+}
+
+void Tavrin::Quitter()
+{
+    platform::doEvents();
+    const QString don = platform::joinPath(platform::settingsFolder(), QStringLiteral("pp.html"));
+    if (platform::fileExists(don))
+        platform::deleteFile(don);
+    // The settings are kept even when the quit is then refused; a settings folder that
+    // cannot be written does not keep the user from quitting.
+    EcrireParametresLND(platform::settingsFileToWrite(QStringLiteral("Tavrin.LND")), ParametresCourants());
+    if (!Doc.EstVide() && Modifie()
+        && Mess::Montrer(LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("QuitterMsg")), 4,
+                         LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("QuitterTitre")))
+               != 6)
+        return;
+    hide();
+    platform::endProgram(0);
+}
+
+void Tavrin::Menu_FichierQuitter_Click() { Quitter(); }
+
+void Tavrin::Form_Unload(int16_t& Cancel)
+{
+    // Closing the window is a request to quit, which may be refused: the window stays.
+    Cancel = 1;
+    Quitter();
+}
+
+void Tavrin::M_EditionNumAuto_Click() { M_EditionNumAuto->setChecked(!M_EditionNumAuto->isChecked()); }
+
+void Tavrin::M_EditionInfosDateAuto_Click()
+{
+    M_EditionInfosDateAuto->setChecked(!M_EditionInfosDateAuto->isChecked());
+}

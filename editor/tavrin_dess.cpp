@@ -1,0 +1,322 @@
+// Painting the board on the canvas, the view geometry (scroll ranges, visible window) and
+// the copy of the canvas picture.
+#include "editor/tavrin.h"
+
+#include "language/arrondi.h"
+#include "platform/clipboard.h"
+#include "platform/surface.h"
+
+#include <QAction>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int16_t ModeCopie = platform::DrawModeCopyPen;
+constexpr int16_t ModeInverse = platform::DrawModeNotXorPen;
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Full repaint
+
+void Tavrin::Retourner(platform::Surface& S)
+{
+    // One block copy of the whole picture onto itself, upside down.
+    S.mutableImage().mirror(false, true);
+}
+
+void Tavrin::DessinerPlanche(platform::Surface& S, int H, bool retourne)
+{
+    const double cz = Vue.CoefZoom;
+    auto px = [&](double x) { return (x - Vue.OrigineVueX) * cz; };
+    auto py = [&](double y) { return retourne ? (H - 1) - (y - Vue.OrigineVueY) * cz : (y - Vue.OrigineVueY) * cz; };
+    const auto& c = Vue.CouleursPref;
+    // Margins, board, board edge.
+    S.FillStyle = platform::FillStyleSolid;
+    S.DrawStyle = platform::DrawStyleSolid;
+    S.FillColor = S.ForeColor = c[22];
+    S.BoxFilled(px(0), py(0), px(Doc.TailleX), py(Doc.TailleY), c[22]);
+    const double x1 = px(Doc.MargeX1), y1 = py(Doc.MargeY1);
+    const double x2 = px(int32_t(Doc.TailleX) - Doc.MargeX2), y2 = py(int32_t(Doc.TailleY) - Doc.MargeY2);
+    S.FillColor = S.ForeColor = c[20];
+    S.BoxFilled(x1, y1, x2, y2, c[20]);
+    S.FillColor = c[20];
+    S.ForeColor = c[21];
+    S.Box(x1, y1, x2, y2, c[21]);
+    // Grid points.
+    S.FillStyle = platform::FillStyleTransparent;
+    S.DrawStyle = platform::DrawStyleSolid;
+    S.FillColor = S.ForeColor = c[25];
+    if (Menu_GrilleVisible->isChecked())
+        DessinerGrille(S, H, retourne);
+    S.FillStyle = platform::FillStyleSolid;
+    S.DrawStyle = platform::DrawStyleSolid;
+}
+
+void Tavrin::DessinerGrille(platform::Surface& S, int H, bool retourne)
+{
+    const double pas = Vue.PasGrilleAff;
+    const int64_t P = int64_t(ArrondiPair(pas));
+    if (P <= 0 || !(pas > 0))
+        return; // no pitch, no points (and no division by zero)
+    const int64_t iMin = DivEntiere(int32_t(Vue.FenetreXMin) - Vue.OrigineGrilleX, P);
+    const int64_t iMax = DivEntiere(int32_t(Vue.FenetreXMax) - Vue.OrigineGrilleX, P);
+    const int64_t jMin = DivEntiere(int32_t(Vue.FenetreYMin) - Vue.OrigineGrilleY, P);
+    const int64_t jMax = DivEntiere(int32_t(Vue.FenetreYMax) - Vue.OrigineGrilleY, P);
+    // The points are single pixels in the copy pen: written straight into the picture,
+    // column by column as the repaint visits them, only those of the visible window.
+    QImage& img = S.mutableImage();
+    const int W = img.width(), Hi = img.height();
+    const QRgb couleur = platform::qRgbFromValue(Vue.CouleursPref[25]);
+    const double cz = Vue.CoefZoom;
+    std::vector<int> lignes;
+    lignes.reserve(size_t(std::max<int64_t>(0, jMax - jMin + 1)));
+    for (int64_t j = jMin; j <= jMax; ++j) {
+        const double y = (Vue.OrigineGrilleY + j * pas - Vue.OrigineVueY) * cz;
+        const double r = ArrondiPair(retourne ? (H - 1) - y : y);
+        if (r >= 0 && r < Hi)
+            lignes.push_back(int(r));
+    }
+    for (int64_t i = iMin; i <= iMax; ++i) {
+        const double x = ArrondiPair((Vue.OrigineGrilleX + i * pas - Vue.OrigineVueX) * cz);
+        if (!(x >= 0 && x < W))
+            continue;
+        const int xi = int(x);
+        for (int l : lignes)
+            reinterpret_cast<QRgb*>(img.scanLine(l))[xi] = couleur;
+    }
+}
+
+void Tavrin::PasserTextes(platform::Surface& S, const ListeTextesCuivreT& textes, int passe)
+{
+    for (const auto& t : textes) {
+        if (passe == 0) {
+            t->Dess(S, -1, 0, Vue, Doc.InfosProjet);
+            continue;
+        }
+        int16_t coul = 0;
+        if (t->Face == 3)
+            coul = passe == 1 ? (t->Split ? 2 : 1) : (t->Split ? 1 : 2);
+        else if ((passe == 1 ? t->Face == 1 : t->Face == 2) == t->Split)
+            continue; // drawn in the other pass
+        t->Dess(S, passe == 1 ? double(S.ScaleHeight()) : -1.0, coul, Vue, Doc.InfosProjet);
+    }
+}
+
+void Tavrin::Dess()
+{
+    Vue.FantomeEfface = true;
+    platform::Surface& S = ImagePCB->surface();
+    S.BackColor = Vue.CouleursPref[20];
+    S.Cls();
+    S.DrawMode = ModeCopie;
+    if (Menu_LayersTexteNoSplit->isChecked()) {
+        DessinerPlanche(S, S.ScaleHeight(), false);
+        PasserTextes(S, Doc.ListeTextesCuivre, 0);
+    } else {
+        // Texts that read mirrored are drawn upside down on an upside-down board, which one
+        // flip of the whole picture then sets right.
+        const int H = S.ScaleHeight();
+        DessinerPlanche(S, H, true);
+        PasserTextes(S, Doc.ListeTextesCuivre, 1);
+        Retourner(S);
+        PasserTextes(S, Doc.ListeTextesCuivre, 2);
+    }
+    for (const auto& p : Doc.ListePistes)
+        p->Dess(S, Vue);
+    S.DrawWidth = 1;
+    S.FontTransparent = !Menu_LayersTexteF->isChecked();
+    for (const auto& c : Doc.ListeComposants)
+        c->Dess(S, Vue);
+    // The canvas beyond the board.
+    S.FillStyle = platform::FillStyleSolid;
+    S.DrawStyle = platform::DrawStyleSolid;
+    const int W = S.ScaleWidth(), H = S.ScaleHeight();
+    if (Vue.LargeurImage < W)
+        S.BoxFilled(Vue.LargeurImage, 0, W, H, Vue.CouleursPref[23]);
+    if (Vue.HauteurImage < H)
+        S.BoxFilled(0, Vue.HauteurImage, W, H, Vue.CouleursPref[23]);
+    // Ghosts are drawn with the inverting pen from now on.
+    S.DrawMode = ModeInverse;
+}
+
+// ---------------------------------------------------------------------------------------
+// Single objects, sets, selection rectangle
+
+void Tavrin::DessCompo(int16_t DrawMode, Composant& Compo)
+{
+    platform::Surface& S = ImagePCB->surface();
+    S.DrawMode = DrawMode;
+    S.FontTransparent = !Menu_LayersTexteF->isChecked();
+    Compo.Dess(S, Vue);
+}
+
+void Tavrin::DessPiste(int16_t DrawMode, Piste& pist)
+{
+    platform::Surface& S = ImagePCB->surface();
+    S.DrawMode = DrawMode;
+    S.FillStyle = platform::FillStyleSolid;
+    S.DrawStyle = platform::DrawStyleSolid;
+    pist.Dess(S, Vue);
+    S.DrawWidth = 1;
+}
+
+void Tavrin::DessElements(int16_t DrawMode, const QString& ChoixListes)
+{
+    const bool deplacement = ChoixListes == QLatin1String("2");
+    const ListeTextesCuivreT& textes = deplacement ? DeplacementTextes : PressePapierTextes;
+    const ListePistesT& pistes = deplacement ? DeplacementPistes : PressePapierPistes;
+    const ListeComposantsT& compos = deplacement ? DeplacementComposants : PressePapierComposants;
+    platform::Surface& S = ImagePCB->surface();
+    S.DrawMode = DrawMode;
+    if (DrawMode == ModeInverse || Menu_LayersTexteNoSplit->isChecked()) {
+        PasserTextes(S, textes, 0);
+    } else {
+        Retourner(S);
+        PasserTextes(S, textes, 1);
+        Retourner(S);
+        PasserTextes(S, textes, 2);
+    }
+    S.FillStyle = platform::FillStyleSolid;
+    S.DrawStyle = platform::DrawStyleSolid;
+    for (const auto& p : pistes)
+        p->Dess(S, Vue);
+    S.DrawWidth = 1;
+    S.FontTransparent = !Menu_LayersTexteF->isChecked();
+    for (const auto& c : compos)
+        c->Dess(S, Vue);
+}
+
+void Tavrin::DessElements10PP()
+{
+    platform::Surface& S = ImagePCB->surface();
+    PasserTextes(S, PressePapierTextes, 0);
+    S.FillStyle = platform::FillStyleSolid;
+    S.DrawStyle = platform::DrawStyleSolid;
+    for (const auto& p : PressePapierPistes)
+        p->Dess(S, Vue);
+    S.DrawWidth = 1;
+    for (const auto& c : PressePapierComposants)
+        c->Dess(S, Vue);
+}
+
+void Tavrin::DessElements102()
+{
+    platform::Surface& S = ImagePCB->surface();
+    PasserTextes(S, DeplacementTextes, 0);
+    S.FillStyle = platform::FillStyleSolid;
+    S.DrawStyle = platform::DrawStyleSolid;
+    for (const auto& p : DeplacementPistes)
+        p->Dess(S, Vue);
+    S.DrawWidth = 1;
+    for (const auto& c : DeplacementComposants)
+        c->Dess(S, Vue);
+}
+
+void Tavrin::DessRectSelection(int16_t mode, int16_t X1, int16_t Y1, int16_t X2, int16_t Y2)
+{
+    platform::Surface& S = ImagePCB->surface();
+    S.DrawMode = mode;
+    const double vx = TavrinBarreX->value(), vy = TavrinBarreY->value();
+    const double cz = Vue.CoefZoom;
+    S.FillStyle = platform::FillStyleTransparent;
+    S.DrawStyle = platform::DrawStyleDot;
+    S.Box((X2 - vx) * cz, (Y2 - vy) * cz, (X1 - vx) * cz, (Y1 - vy) * cz, 0);
+}
+
+void Tavrin::DessTexteCuivre(int16_t mode, TexteCuivre& texte)
+{
+    platform::Surface& S = ImagePCB->surface();
+    S.DrawMode = mode;
+    if (mode == ModeInverse || Menu_LayersTexteNoSplit->isChecked()) {
+        texte.Dess(S, -1, 0, Vue, Doc.InfosProjet);
+        return;
+    }
+    if (texte.Face == 3) {
+        Retourner(S);
+        texte.Dess(S, S.ScaleHeight(), texte.Split ? 2 : 1, Vue, Doc.InfosProjet);
+        Retourner(S);
+        texte.Dess(S, -1, texte.Split ? 1 : 2, Vue, Doc.InfosProjet);
+        return;
+    }
+    if ((texte.Face == 1) != texte.Split) {
+        Retourner(S);
+        texte.Dess(S, S.ScaleHeight(), 0, Vue, Doc.InfosProjet);
+        Retourner(S);
+        return;
+    }
+    texte.Dess(S, -1, 0, Vue, Doc.InfosProjet);
+}
+
+// ---------------------------------------------------------------------------------------
+// View geometry
+
+void Tavrin::AjusterImage(QScrollBar* barre, int16_t Taille, int pixels, int16_t& Etendue)
+{
+    const double cz = Vue.CoefZoom;
+    if (float(pixels / cz) < float(Taille)) {
+        // The board is larger than the canvas: the bar chooses the part shown.
+        barre->setEnabled(true);
+        const int16_t M = ArrondiI16(Taille - pixels / cz);
+        if (barre->value() > M)
+            barre->setValue(M);
+        barre->setMaximum(M);
+        barre->setPageStep(std::max<int>(1, ArrondiI16(pixels * 0.5 / cz)));
+        Etendue = ArrondiI16(pixels + 1);
+    } else {
+        barre->setValue(0);
+        barre->setMaximum(0);
+        barre->setEnabled(false);
+        Etendue = ArrondiI16(Taille * cz);
+    }
+}
+
+void Tavrin::ImageADJ()
+{
+    if (!(Vue.CoefZoom > 0))
+        Vue.CoefZoom = Vue.CoefZoom1 > 0 ? Vue.CoefZoom1 : 0.12f;
+    platform::Surface& S = ImagePCB->surface();
+    {
+        // The bars' own change handlers would repaint at each step; one repaint at the end
+        // gives the same picture.
+        const QSignalBlocker bx(TavrinBarreX), by(TavrinBarreY);
+        AjusterImage(TavrinBarreX, Doc.TailleX, S.ScaleWidth(), Vue.LargeurImage);
+        AjusterImage(TavrinBarreY, Doc.TailleY, S.ScaleHeight(), Vue.HauteurImage);
+    }
+    FenetreADJ();
+    Dess();
+}
+
+void Tavrin::FenetreADJ()
+{
+    Vue.OrigineVueX = int16_t(TavrinBarreX->value());
+    Vue.OrigineVueY = int16_t(TavrinBarreY->value());
+    const double cz = Vue.CoefZoom > 0 ? Vue.CoefZoom : 0.12;
+    Vue.FenetreXMin = Vue.OrigineVueX;
+    Vue.FenetreXMax = ArrondiI16(Vue.LargeurImage / cz + Vue.OrigineVueX);
+    Vue.FenetreYMin = Vue.OrigineVueY;
+    Vue.FenetreYMax = ArrondiI16(Vue.HauteurImage / cz + Vue.OrigineVueY);
+}
+
+void Tavrin::TavrinBarreX_Change()
+{
+    FenetreADJ();
+    Dess();
+}
+
+void Tavrin::TavrinBarreX_Scroll() { TavrinBarreX_Change(); }
+
+void Tavrin::TavrinBarreY_Change()
+{
+    FenetreADJ();
+    Dess();
+}
+
+void Tavrin::TavrinBarreY_Scroll() { TavrinBarreY_Change(); }
+
+void Tavrin::Menu_EditionCopierImage_Click()
+{
+    ImagePCB->Refresh();
+    platform::clearClipboard();
+    platform::setClipboardImage(ImagePCB->surface().image());
+}

@@ -1,0 +1,428 @@
+// Start-up of the main window, driven headless with temporary program and settings folders.
+#include "editor/tavrin.h"
+
+#include "editor/controles.h"
+#include "platform/surface.h"
+
+#include "language/choix_langue.h"
+#include "language/lng_module.h"
+#include "model/bibliotheque_tvt.h"
+#include "model/document_tvd.h"
+#include "platform/app.h"
+#include "platform/folders.h"
+#include "platform/form.h"
+#include "tests/support/testenv.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Fixture(const char* nom) { return fixturePath(QStringLiteral("editor/") + QLatin1String(nom)); }
+
+// Answers the first-start language list by choosing the language of that name.
+platform::ScriptedAnswers::Answer ChoisirLangueNommee(const QString& nom)
+{
+    return [nom](platform::Form& f) {
+        auto& choix = static_cast<LNG_Choix&>(f);
+        const auto trouves = choix.Liste_LNG->findItems(nom, Qt::MatchExactly);
+        ASSERT_EQ(trouves.size(), 1) << nom.toStdString();
+        choix.Liste_LNG->setCurrentItem(trouves.first());
+        choix.Cmd_OK_Click();
+    };
+}
+
+platform::ScriptedAnswers::Answer Annuler()
+{
+    return [](platform::Form& f) { static_cast<LNG_Choix&>(f).Cmd_Annuler_Click(); };
+}
+
+// A library of one type in a category of its own, in the record layout of the libraries.
+QByteArray Bibliotheque(const char* id, const char* categ)
+{
+    return QByteArray("\"TAVRIN\",\"TVT\",1\r\n1\r\n\"") + id + "\",\"" + categ + "\",\"" + id + "\",\"" + categ
+           + "\",#FALSE#\r\n0\r\n1\r\n1,80,26,0,0\r\n0\r\n";
+}
+
+class Demarrage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* f : { "TavrinEN.LNG", "TavrinFR.LNG", "Tavrin.DAT" })
+            dossiers.copyShipped(QString::fromLatin1(f));
+    }
+
+    void Parametres(const char* fixture)
+    {
+        QFile::copy(Fixture(fixture), QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.LND")));
+    }
+
+    std::unique_ptr<Tavrin> Demarrer(const QStringList& args = {})
+    {
+        auto t = std::make_unique<Tavrin>(args);
+        t->Load();
+        return t;
+    }
+
+    TempFolders dossiers;
+};
+
+TEST_F(Demarrage, PremierDemarrageDemandeLaLangueEtPrendLesDefauts)
+{
+    platform::ScriptedAnswers reponses;
+    reponses.push(ChoisirLangueNommee(QStringLiteral("Français")));
+    auto t = Demarrer();
+    EXPECT_EQ(reponses.shown(), QStringList { QStringLiteral("LNG_Choix") });
+    EXPECT_TRUE(t->Bilan().ChoixLangue);
+    EXPECT_EQ(t->Bilan().Parametres, EtatLectureLND::Absent);
+    EXPECT_EQ(NomFichierLangue(), QStringLiteral("TavrinFR.LNG"));
+    EXPECT_FALSE(t->Vue.LangueAnglaise);
+    EXPECT_TRUE(t->Menu_LangueFrancais->isChecked());
+    // The defaults of a first start.
+    EXPECT_FLOAT_EQ(t->Vue.CoefZoom1, 0.12f);
+    EXPECT_FLOAT_EQ(t->Vue.CoefZoom, 0.12f);
+    EXPECT_EQ(t->Vue.ToleranceSelection, 50);
+    EXPECT_FLOAT_EQ(t->Vue.PasGrille, 50.0f);
+    EXPECT_FLOAT_EQ(t->Vue.PasGrillePerso, 100.0f);
+    EXPECT_FLOAT_EQ(t->Vue.PasGrilleAff, 100.0f);
+    EXPECT_EQ(t->Vue.TailleTexteCompo, 16);
+    EXPECT_TRUE(t->Menu_TexteT[8]->isChecked());
+    EXPECT_TRUE(t->M_EditionInfosDateAuto->isChecked());
+    EXPECT_FALSE(t->Menu_LayersTexteNoSplit->isChecked());
+    EXPECT_EQ(t->Vue.CouleursPref, CouleursParDefaut());
+    for (QAction* a : t->Menu_LayersNum)
+        EXPECT_TRUE(a->isChecked());
+    EXPECT_EQ(t->Vue.StyleTraitSolide, 2);
+    // The empty document.
+    EXPECT_EQ(t->Doc.TailleX, 6700);
+    EXPECT_EQ(t->Doc.TailleY, 4750);
+    EXPECT_EQ(t->Doc.MargeX1, 400);
+    EXPECT_EQ(t->Vue.OrigineGrilleX, 400);
+    EXPECT_EQ(t->Vue.OrigineGrilleY, 400);
+    EXPECT_TRUE(t->Doc.EstVide());
+    EXPECT_TRUE(t->Doc.NomFichierTVD.isEmpty());
+    EXPECT_FALSE(t->Modifie());
+    // Mouse mode 0, one by one.
+    EXPECT_EQ(t->ModeSouris, 0);
+    EXPECT_EQ(t->EtatSouris, 8);
+    EXPECT_TRUE(t->OptionsMode[0]->isVisible());
+    EXPECT_FALSE(t->OptionsMode[2]->isVisible());
+    EXPECT_TRUE(t->M_EditionCOpier->isEnabled());
+    EXPECT_TRUE(t->isVisible());
+}
+
+TEST_F(Demarrage, LaLegendeVientDuFichierDeLangue)
+{
+    platform::ScriptedAnswers reponses;
+    reponses.push(ChoisirLangueNommee(QStringLiteral("English")));
+    auto t = Demarrer();
+    EXPECT_EQ(t->Caption(), QStringLiteral("Tavrin - V4.29 (29/09/2018) - ") + t->ConstStr(1) + QStringLiteral(" - ")
+                                + t->ConstStr(2));
+    EXPECT_FALSE(t->ConstStr(1).isEmpty());
+    EXPECT_FALSE(t->ConstStr(2).isEmpty());
+    EXPECT_TRUE(t->Vue.LangueAnglaise);
+    EXPECT_TRUE(t->Menu_LangueAnglais->isChecked());
+    // The menus and the panels are translated.
+    EXPECT_EQ(t->Ctl<QAction>(QStringLiteral("Menu_Fichier"))->text(), QStringLiteral("&File"));
+    EXPECT_EQ(t->Ctl<QAction>(QStringLiteral("Menu_LayersNum"), 0)->text(), QStringLiteral("Copper side 1"));
+    EXPECT_EQ(t->Ctl<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("Selection:"));
+    EXPECT_EQ(t->MC_Face->itemText(2), QStringLiteral("Side 1 SMD (CU2)"));
+    EXPECT_EQ(t->MC_Face->count(), 4);
+    EXPECT_EQ(t->MP_Face->count(), 2);
+    EXPECT_EQ(t->LabelGrille->text(), QStringLiteral("Grid 50 mil (1,27 mm)"));
+    EXPECT_EQ(t->Menu_GrilleVisible->text(), QStringLiteral("Show the grid 100.0 mil (2.54 mm)"));
+    EXPECT_EQ(t->Menu_GrillePas[7]->text(), QStringLiteral("Custom 100.0 mil (2.54 mm)"));
+}
+
+TEST_F(Demarrage, ChoixDeLangueAnnuleGardeLAnglais)
+{
+    platform::ScriptedAnswers reponses;
+    reponses.push(Annuler());
+    auto t = Demarrer();
+    EXPECT_EQ(NomFichierLangue(), QStringLiteral("TavrinEN.LNG"));
+    EXPECT_TRUE(t->Vue.LangueAnglaise);
+}
+
+TEST_F(Demarrage, ParametresVersion4SansChoixDeLangue)
+{
+    Parametres("lnd_v4_choix.LND");
+    platform::ScriptedAnswers reponses;
+    auto t = Demarrer();
+    EXPECT_TRUE(reponses.shown().isEmpty());
+    EXPECT_EQ(t->Bilan().Parametres, EtatLectureLND::Lu);
+    EXPECT_FALSE(t->Bilan().ChoixLangue);
+    EXPECT_EQ(NomFichierLangue(), QStringLiteral("TavrinFR.LNG"));
+    EXPECT_FALSE(t->Vue.LangueAnglaise);
+    EXPECT_FALSE(t->Menu_AffichageGuide->isChecked());
+    EXPECT_FALSE(t->GuideV->isVisible());
+    EXPECT_EQ(t->Vue.ToleranceSelection, 10);
+    EXPECT_TRUE(t->Menu_ToleranceVal[1]->isChecked());
+    EXPECT_EQ(t->Vue.LayersVisibles, (std::array<bool, 4> { true, false, true, false }));
+    EXPECT_FALSE(t->Vue.AfficherRef);
+    EXPECT_TRUE(t->Vue.AfficherValeur);
+    EXPECT_EQ(t->Vue.TailleTexteCompo, 24);
+    EXPECT_TRUE(t->Menu_LayersTexteF->isChecked());
+    EXPECT_FALSE(t->ImagePCB->surface().FontTransparent);
+    EXPECT_TRUE(t->Menu_ZoomPas[3]->isChecked());
+    EXPECT_FLOAT_EQ(t->Vue.CoefZoom1, 0.15f);
+    EXPECT_FLOAT_EQ(t->Vue.CoefZoom, 1.5f);
+    EXPECT_EQ(t->LabelZoom->text(), QStringLiteral("Zoom X 10"));
+    EXPECT_TRUE(t->Menu_GrillePas[7]->isChecked());
+    EXPECT_FLOAT_EQ(t->Vue.PasGrille, 25.0f);
+    EXPECT_FLOAT_EQ(t->Vue.PasGrilleAff, 50.5f);
+    EXPECT_FALSE(t->Menu_GrilleVisible->isChecked());
+    EXPECT_FALSE(t->M_EditionInfosDateAuto->isChecked());
+    EXPECT_TRUE(t->Menu_LayersTexteNoSplit->isChecked());
+    EXPECT_EQ(t->Vue.FaceCompoVisible, 2);
+    EXPECT_EQ(t->LabelLayer[2]->text(), QStringLiteral("S2!"));
+    EXPECT_EQ(t->LabelLayer[3]->text(), QStringLiteral("Val"));
+    EXPECT_FALSE(t->M_EditionNumAuto->isChecked());
+    EXPECT_EQ(t->Vue.CouleursPref[20], 1020);
+    EXPECT_EQ(t->ImagePCB->surface().BackColor, 1020);
+    // The settings come back out as they went in.
+    EXPECT_EQ(t->ParametresCourants(), LireParametresLND(Fixture("lnd_v4_choix.LND")).Parametres);
+}
+
+struct CasVersion {
+    const char* fichier;
+    const char* langue;
+    float coefZoom1;
+};
+
+class DemarrageVersions : public Demarrage, public ::testing::WithParamInterface<CasVersion> {};
+
+TEST_P(DemarrageVersions, ChaqueVersionEstLueSansQuestion)
+{
+    Parametres(GetParam().fichier);
+    platform::ScriptedAnswers reponses;
+    auto t = Demarrer();
+    EXPECT_TRUE(reponses.shown().isEmpty());
+    EXPECT_EQ(t->Bilan().Parametres, EtatLectureLND::Lu);
+    EXPECT_EQ(NomFichierLangue(), QString::fromLatin1(GetParam().langue));
+    EXPECT_FLOAT_EQ(t->Vue.CoefZoom1, GetParam().coefZoom1);
+    EXPECT_EQ(t->ParametresCourants(), LireParametresLND(Fixture(GetParam().fichier)).Parametres);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, DemarrageVersions,
+                         ::testing::Values(CasVersion { "lnd_v1.LND", "TavrinFR.LNG", 0.12f },
+                                           CasVersion { "lnd_v2.LND", "TavrinEN.LNG", 0.2f },
+                                           CasVersion { "lnd_v3.LND", "TavrinEN.LNG", 0.12f },
+                                           CasVersion { "lnd_v4_defauts.LND", "TavrinEN.LNG", 0.12f }));
+
+TEST_F(Demarrage, ParametresRefusesMenentAuPremierDemarrage)
+{
+    Parametres("lnd_v5.LND");
+    platform::ScriptedAnswers reponses;
+    reponses.push(ChoisirLangueNommee(QStringLiteral("English")));
+    auto t = Demarrer();
+    EXPECT_EQ(t->Bilan().Parametres, EtatLectureLND::Refuse);
+    EXPECT_TRUE(t->Bilan().ChoixLangue);
+    EXPECT_EQ(t->ParametresCourants().Couleurs, CouleursParDefaut());
+}
+
+TEST_F(Demarrage, ParametresHorsLimitesReprennentLeursDefauts)
+{
+    Parametres("lnd_hors_limites.LND");
+    platform::ScriptedAnswers reponses;
+    auto t = Demarrer();
+    EXPECT_EQ(t->Bilan().Corrections.size(), 10);
+    EXPECT_FLOAT_EQ(t->Vue.CoefZoom, 0.12f);
+    EXPECT_EQ(t->Vue.ToleranceSelection, 50);
+    EXPECT_TRUE(t->Menu_ToleranceVal[2]->isChecked());
+    EXPECT_TRUE(t->Menu_GrillePas[1]->isChecked());
+    EXPECT_FLOAT_EQ(t->Vue.PasGrille, 50.0f);
+    EXPECT_FLOAT_EQ(t->Vue.PasGrilleAff, 100.0f);
+    EXPECT_TRUE(t->Menu_ZoomPas[0]->isChecked());
+    EXPECT_TRUE(t->Menu_TexteT[8]->isChecked());
+    EXPECT_TRUE(t->Menu_TexteRefValeur->isChecked());
+    EXPECT_TRUE(t->Menu_LayersCompoTous->isChecked());
+    // The board was drawn with the corrected values (no division by a zero zoom).
+    EXPECT_GT(t->Vue.LargeurImage, 0);
+}
+
+// A language named in the settings that is not a bare name of a language file of the program
+// folder sends the user to the language choice; the other settings stay.
+class LangueDesParametres : public Demarrage, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LangueDesParametres, NomRefuseMeneAuChoix)
+{
+    QByteArray octets = readBytes(Fixture("lnd_v4_choix.LND"));
+    octets.replace("\"TavrinFR.LNG\"", QByteArray("\"") + GetParam() + "\"");
+    QFile f(QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.LND")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+    f.close();
+    platform::ScriptedAnswers reponses;
+    reponses.push(ChoisirLangueNommee(QStringLiteral("Français")));
+    auto t = Demarrer();
+    EXPECT_TRUE(t->Bilan().ChoixLangue);
+    EXPECT_EQ(NomFichierLangue(), QStringLiteral("TavrinFR.LNG"));
+    EXPECT_FLOAT_EQ(t->Vue.CoefZoom1, 0.15f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Noms, LangueDesParametres,
+                         ::testing::Values("TavrinDE.LNG", "../TavrinFR.LNG", "/etc/passwd", "", "Tavrin.DAT"));
+
+TEST_F(Demarrage, FichierDATManquantTermineLeProgramme)
+{
+    QFile::remove(QDir(dossiers.program()).filePath(QStringLiteral("Tavrin.DAT")));
+    Parametres("lnd_v4_defauts.LND");
+    int code = -1;
+    platform::setEndProgramHook([&](int c) { code = c; });
+    platform::ScriptedAnswers reponses;
+    reponses.push([](platform::Form& f) { f.PressEscape(); });
+    auto t = Demarrer();
+    platform::setEndProgramHook([](int c) { ADD_FAILURE() << "the program asked to end with code " << c; });
+    EXPECT_NE(code, -1);
+    EXPECT_TRUE(t->Bilan().FichierDATRefuse);
+    EXPECT_EQ(reponses.shown(), QStringList { QStringLiteral("Mess") });
+}
+
+TEST_F(Demarrage, OpenNotvtNeLitPasLesBibliothequesDuDossier)
+{
+    Parametres("lnd_v4_defauts.LND");
+    dossiers.writeProgramFile(QStringLiteral("perso.tvt"), Bibliotheque("T1", "Maison"));
+    platform::ScriptedAnswers reponses;
+    auto sans = Demarrer({ QStringLiteral("/open_notvt") });
+    EXPECT_EQ(sans->LigneCommandeDemarrage().MotCommande, QStringLiteral("open_notvt"));
+    EXPECT_EQ(sans->Catalogue.ListeTypesCompo.size(), size_t(sans->Catalogue.NbTypesDAT));
+    EXPECT_TRUE(sans->MC_ListeCateg->findItems(QStringLiteral("Maison"), Qt::MatchExactly).isEmpty());
+    sans.reset();
+    auto avec = Demarrer();
+    EXPECT_EQ(avec->Catalogue.ListeTypesCompo.size(), size_t(avec->Catalogue.NbTypesDAT) + 1);
+    EXPECT_EQ(avec->MC_ListeCateg->findItems(QStringLiteral("Maison"), Qt::MatchExactly).size(), 1);
+}
+
+TEST_F(Demarrage, ListeDesCategoriesSansDoublonEtComptee)
+{
+    Parametres("lnd_v4_defauts.LND");
+    platform::ScriptedAnswers reponses;
+    auto t = Demarrer();
+    ASSERT_GT(t->MC_ListeCateg->count(), 0);
+    QStringList vues;
+    for (int i = 0; i < t->MC_ListeCateg->count(); ++i)
+        vues << t->MC_ListeCateg->item(i)->text();
+    EXPECT_EQ(vues.removeDuplicates(), 0);
+    EXPECT_EQ(vues, t->ListeCategoriesAlias); // English interface: English categories
+    EXPECT_EQ(t->NbCategoriesDAT, t->MC_ListeCateg->count());
+    EXPECT_TRUE(t->AUT_MC_ListeCateg_Click);
+    EXPECT_TRUE(t->AUT_MC_ListeID_Click);
+    EXPECT_EQ(t->MC_ListeCateg->currentRow(), 0);
+    EXPECT_EQ(t->MC_ListeID->currentRow(), 0);
+    // The type to place is chosen only when the placing mode starts.
+    EXPECT_EQ(t->TypeCompoCourant, nullptr);
+    EXPECT_EQ(t->EtatSouris, 8);
+}
+
+class DemarrageDocument : public Demarrage {
+protected:
+    // A small document written by the document writer of the model into the given folder.
+    QString EcrireDocument(const QString& dossier, const QString& nom)
+    {
+        Document d;
+        d.TailleX = 2000;
+        d.TailleY = 1500;
+        auto p = std::make_shared<Piste>();
+        p->AddNoeud(500, 500);
+        p->AddNoeud(1500, 500);
+        d.ListePistes.push_back(p);
+        const QString chemin = QDir(dossier).filePath(nom);
+        EXPECT_TRUE(Sauve(d, chemin, 3));
+        return chemin;
+    }
+};
+
+TEST_F(DemarrageDocument, UnDocumentSurLaLigneDeCommandeEstOuvert)
+{
+    Parametres("lnd_v4_defauts.LND");
+    QTemporaryDir ailleurs;
+    const QString chemin = EcrireDocument(ailleurs.path(), QStringLiteral("carte.tvd"));
+    {
+        QFile f(QDir(ailleurs.path()).filePath(QStringLiteral("voisine.tvt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Bibliotheque("V1", "Voisins"));
+    }
+    platform::ScriptedAnswers reponses;
+    auto t = Demarrer({ chemin });
+    EXPECT_TRUE(reponses.shown().isEmpty());
+    EXPECT_EQ(t->Doc.NomFichierTVD, chemin);
+    EXPECT_EQ(t->Doc.TailleX, 2000);
+    ASSERT_EQ(t->Doc.ListePistes.size(), 1u);
+    EXPECT_FALSE(t->Modifie());
+    // The libraries of the document's folder were read, and are listed as in use.
+    ASSERT_EQ(t->Catalogue.Liste_TVT.size(), 1u);
+    EXPECT_EQ(t->Catalogue.Liste_TVT[0].Path, QDir(ailleurs.path()).filePath(QStringLiteral("voisine.tvt")));
+    EXPECT_EQ(t->MC_ListeCateg->findItems(QStringLiteral("Voisins"), Qt::MatchExactly).size(), 1);
+}
+
+TEST_F(DemarrageDocument, DeuxArgumentsOuvrentLeDocumentSansLesBibliothequesVoisines)
+{
+    Parametres("lnd_v4_defauts.LND");
+    QTemporaryDir ailleurs;
+    const QString chemin = EcrireDocument(ailleurs.path(), QStringLiteral("carte.TVD"));
+    {
+        QFile f(QDir(ailleurs.path()).filePath(QStringLiteral("voisine.tvt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Bibliotheque("V1", "Voisins"));
+    }
+    platform::ScriptedAnswers reponses;
+    auto t = Demarrer({ QStringLiteral("/OPEN"), QStringLiteral("absent.tvt"), chemin });
+    EXPECT_EQ(t->Doc.NomFichierTVD, chemin);
+    EXPECT_TRUE(t->Catalogue.Liste_TVT.empty());
+}
+
+TEST_F(DemarrageDocument, UnAutreMotIgnoreLesArguments)
+{
+    Parametres("lnd_v4_defauts.LND");
+    QTemporaryDir ailleurs;
+    const QString chemin = EcrireDocument(ailleurs.path(), QStringLiteral("carte.tvd"));
+    platform::ScriptedAnswers reponses;
+    auto t = Demarrer({ QStringLiteral("/print"), chemin });
+    EXPECT_TRUE(t->Doc.NomFichierTVD.isEmpty());
+    EXPECT_TRUE(t->Doc.EstVide());
+}
+
+TEST_F(DemarrageDocument, UnDocumentIntrouvableLaisseUnCircuitVideEtLeDit)
+{
+    Parametres("lnd_v4_defauts.LND");
+    platform::ScriptedAnswers reponses;
+    QString message;
+    reponses.push([&](platform::Form& f) {
+        message = f.findChild<QObject*>(QStringLiteral("Message"))->property("plainText").toString();
+        f.PressEnter();
+    });
+    const QString absent = QDir(dossiers.settings()).filePath(QStringLiteral("absent.tvd"));
+    auto t = Demarrer({ absent });
+    EXPECT_EQ(reponses.shown(), QStringList { QStringLiteral("Mess") });
+    EXPECT_TRUE(message.contains(absent)) << message.toStdString();
+    EXPECT_TRUE(t->Doc.EstVide());
+    EXPECT_TRUE(t->Doc.NomFichierTVD.isEmpty());
+    EXPECT_EQ(t->Bilan().DocumentsIntrouvables, QStringList { absent });
+}
+
+TEST_F(DemarrageDocument, UnDocumentEndommageLaisseUnCircuitVideEtLeDit)
+{
+    Parametres("lnd_v4_defauts.LND");
+    QTemporaryDir ailleurs;
+    const QString chemin = QDir(ailleurs.path()).filePath(QStringLiteral("abime.tvd"));
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"TAVRIN\",\"TVD\",3\r\n3\r\nabc\r\n");
+    }
+    platform::ScriptedAnswers reponses;
+    reponses.push([](platform::Form& f) { f.PressEnter(); });
+    auto t = Demarrer({ chemin });
+    EXPECT_EQ(reponses.shown(), QStringList { QStringLiteral("Mess") });
+    EXPECT_TRUE(t->Doc.EstVide());
+    EXPECT_TRUE(t->Doc.NomFichierTVD.isEmpty());
+    EXPECT_EQ(t->Doc.TailleX, 6700);
+}
+
+} // namespace
