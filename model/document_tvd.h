@@ -1,0 +1,41 @@
+#pragma once
+// Circuit documents ("*.tvd", versions 1 to 3, 3 current):
+//
+//   "TAVRIN","TVD",3                       header
+//   twelve project texts                   each a long text (length line, raw text line)
+//   TailleX,TailleY                        board size in mil, margins included
+//   MargeX1,MargeY1,MargeX2,MargeY2
+//   component count, then per component:
+//     "Categ","ID"                         the type's French pair ("_" mark for a library type)
+//     X,Y / X2,Y2 / angle / Face / "Ref" / "Valeur" / CoefPast      one line each
+//     ground-plane pads of copper 1 and 2  (v3) a count, then one pad number per line, twice
+//   track count, then per track: Largeur / Face / node count / one "X,Y" line per node /
+//     EstPlanMasse (v3)
+//   copper-text count, then per text one line per field (v2, v3): "FName" / FSize / FBold /
+//     FItalic / FStrikethru / FUnderline / FTransparent / X / Y / angle / Face / Split /
+//     Valeur (long text) / Lien
+//   the dossier settings block (v2, v3)
+//   NotesCircuit (long text) (v2, v3)
+#include "model/document.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+struct EtatVue;
+
+// Writes the document to Fichier in version NumFormat (1, 2 or 3) through a temporary file.
+// Any other version writes nothing. Changes no state of the document (not its path, not
+// its modified flag). A file that cannot be written is reported in the message box and
+// the old file stays whole; the result is then false.
+bool Sauve(const Document& doc, const QString& Fichier, int16_t NumFormat);
+// The bytes Sauve writes (empty for a version other than 1 to 3).
+QByteArray OctetsDocumentTVD(const Document& doc, int16_t NumFormat);
+
+// Replaces the open document with the one read from Fichier. Components are bound to the
+// loaded types by their French pair (the last matching type wins); a component whose type
+// is not loaded is dropped and reported. The new document is built aside: a refused header
+// or a damaged file (reported with the file and the line) leaves doc exactly as it was and
+// returns false. On success the path becomes Fichier, the document is not modified, and
+// when Vue is given its grid origin moves to the low margins.
+bool Lecture_TVD(Document& doc, const CatalogueTypes& Catalogue, const QString& Fichier, EtatVue* Vue = nullptr);

@@ -1,0 +1,379 @@
+#include "model/document_tvd.h"
+
+#include "language/lng_module.h"
+#include "model/bibliotheque_tvt.h"
+#include "model/etat_vue.h"
+#include "platform/files.h"
+#include "tests/model/bibliotheque_aide.h"
+#include "tests/support/testenv.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Circuit(int version) { return fixturePath(QStringLiteral("document/circuit_v%1.tvd").arg(version)); }
+
+// The types the hand-made circuits use: the example library, read as a library.
+CatalogueTypes Catalogue()
+{
+    CatalogueTypes cat;
+    LireFichierTVT(fixturePath(QStringLiteral("bibliotheque/exemple.tvt")), cat, true, true);
+    return cat;
+}
+
+// A document that differs from every fixture, to see that a refused reading keeps it.
+Document DocumentOuvert(const CatalogueTypes& cat)
+{
+    Document d;
+    d.InfosProjet.Auteur = QStringLiteral("Avant");
+    d.TailleX = 1234;
+    auto c = std::make_shared<Composant>();
+    c->typec = cat.ListeTypesCompo[0];
+    c->Ref = QStringLiteral("R9");
+    d.ListeComposants.push_back(c);
+    d.NotesCircuit = QStringLiteral("notes d'avant");
+    d.DonneesDossier.Sc4_EC = 77;
+    d.NomFichierTVD = QStringLiteral("/avant/circuit.tvd");
+    d.Modifie = true;
+    return d;
+}
+
+void AttendreInchange(const Document& d, const Document& avant)
+{
+    EXPECT_EQ(OctetsDocumentTVD(d, 3), OctetsDocumentTVD(avant, 3));
+    EXPECT_EQ(d.NomFichierTVD, avant.NomFichierTVD);
+    EXPECT_EQ(d.Modifie, avant.Modifie);
+    EXPECT_EQ(d.ListeComposants, avant.ListeComposants); // the same objects
+}
+
+} // namespace
+
+TEST(DocumentTVD, ReadsEveryItemOfAVersion3Document)
+{
+    const CatalogueTypes cat = Catalogue();
+    Document d;
+    EtatVue vue;
+    vue.OrigineGrilleX = 5;
+    vue.OrigineGrilleY = 5;
+    ASSERT_TRUE(Lecture_TVD(d, cat, Circuit(3), &vue));
+
+    EXPECT_EQ(d.NomFichierTVD, Circuit(3));
+    EXPECT_FALSE(d.Modifie);
+    EXPECT_EQ(d.InfosProjet.Auteur, QStringLiteral("Jean Dupont"));
+    EXPECT_EQ(d.InfosProjet.Organisation, QString());
+    EXPECT_EQ(d.InfosProjet.Adresse, QStringLiteral("1 rue \"Haute\"\r\n75000 Paris"));
+    EXPECT_EQ(d.InfosProjet.C_Typ, QStringLiteral("Face \"cuivre\""));
+    EXPECT_EQ(d.TailleX, 6700);
+    EXPECT_EQ(d.TailleY, 4750);
+    EXPECT_EQ(d.MargeX1, 400);
+    EXPECT_EQ(d.MargeY1, 350);
+    EXPECT_EQ(d.MargeY2, 450);
+    EXPECT_EQ(vue.OrigineGrilleX, 400); // the grid origin follows the low margins
+    EXPECT_EQ(vue.OrigineGrilleY, 350);
+
+    ASSERT_EQ(d.ListeComposants.size(), 2u);
+    const Composant& r = *d.ListeComposants[0];
+    EXPECT_EQ(r.typec, cat.ListeTypesCompo[0]); // the catalogue's own object
+    EXPECT_EQ(r.X, 1000);
+    EXPECT_EQ(r.Y, 1200);
+    EXPECT_EQ(r.angle, 90);
+    EXPECT_NEAR(r.CompoSin, 1.0, 1e-6);
+    EXPECT_EQ(r.CompCX, 1000);
+    EXPECT_EQ(r.Face, 1);
+    EXPECT_EQ(r.Ref, QStringLiteral("R1"));
+    EXPECT_EQ(r.Valeur, QStringLiteral("4k7"));
+    EXPECT_EQ(r.CoefPast, 1000);
+    EXPECT_EQ(r.ListeNumPastEstPlanMasseCU1, (std::vector<int16_t>{1, 2}));
+    EXPECT_TRUE(r.ListeNumPastEstPlanMasseCU2.empty());
+    const Composant& s = *d.ListeComposants[1];
+    EXPECT_EQ(s.typec, cat.ListeTypesCompo[1]);
+    EXPECT_EQ(s.X2, 2500);
+    EXPECT_EQ(s.CompCX, 2250); // the centre of a stretchable component is computed on reading
+    EXPECT_FLOAT_EQ(s.CompHyp, 500.0f);
+    EXPECT_EQ(s.Face, 3);
+    EXPECT_EQ(s.Valeur, QString());
+    EXPECT_EQ(s.CoefPast, 1100);
+    EXPECT_EQ(s.ListeNumPastEstPlanMasseCU2, (std::vector<int16_t>{2}));
+
+    ASSERT_EQ(d.ListePistes.size(), 2u);
+    EXPECT_EQ(d.ListePistes[0]->Largeur, 50);
+    ASSERT_EQ(d.ListePistes[0]->Liste_Noeud.size(), 3u);
+    EXPECT_EQ(d.ListePistes[0]->Liste_Noeud[2].Y, 1400);
+    EXPECT_FALSE(d.ListePistes[0]->EstPlanMasse);
+    EXPECT_EQ(d.ListePistes[1]->Face, 2);
+    EXPECT_TRUE(d.ListePistes[1]->EstPlanMasse);
+
+    ASSERT_EQ(d.ListeTextesCuivre.size(), 2u);
+    const TexteCuivre& t = *d.ListeTextesCuivre[0];
+    EXPECT_EQ(t.FName, QStringLiteral("Arial"));
+    EXPECT_FLOAT_EQ(t.FSize, 10.5f);
+    EXPECT_TRUE(t.FBold);
+    EXPECT_TRUE(t.FUnderline);
+    EXPECT_FALSE(t.FTransparent);
+    EXPECT_EQ(t.X, 3000);
+    EXPECT_EQ(t.Valeur, QStringLiteral("Bonjour \"à tous\"\r\nfin"));
+    EXPECT_EQ(t.Lien, 8);
+    const TexteCuivre& u = *d.ListeTextesCuivre[1];
+    EXPECT_EQ(u.FName, QStringLiteral("Courier New"));
+    EXPECT_FLOAT_EQ(u.FSize, 8.0f);
+    EXPECT_EQ(u.X, -100);
+    EXPECT_EQ(u.angle, 270);
+    EXPECT_NEAR(u.TxtCuSin, -1.0, 1e-6);
+    EXPECT_EQ(u.Face, 3);
+    EXPECT_TRUE(u.Split);
+    EXPECT_EQ(u.Lien, 3);
+
+    EXPECT_EQ(d.DonneesDossier.Chk1_Mail, 0);
+    EXPECT_EQ(d.DonneesDossier.Txt2_FSchema, QStringLiteral("schema.png"));
+    EXPECT_TRUE(d.DonneesDossier.Opt2_CF);
+    EXPECT_FALSE(d.DonneesDossier.Opt2_CT);
+    EXPECT_EQ(d.DonneesDossier.Txt2_Comm, QStringLiteral("Ligne 1\r\nLigne \"2\""));
+    EXPECT_FALSE(d.DonneesDossier.Op3_Normal);
+    EXPECT_TRUE(d.DonneesDossier.Op3_Reel);
+    EXPECT_EQ(d.DonneesDossier.Sc4_EC, 35);
+    EXPECT_EQ(d.DonneesDossier.Txt6_Racine, QStringLiteral("/home/jean/dossier"));
+    EXPECT_EQ(d.DonneesDossier.Chk6_SsDossier, 0);
+    EXPECT_EQ(d.DonneesDossier.Chk1_Projet, 1);
+    EXPECT_EQ(d.NotesCircuit, QStringLiteral("Notes du circuit\r\navec \"guillemets\""));
+}
+
+TEST(DocumentTVD, AVersion1DocumentKeepsTheDefaultsOfWhatItLacks)
+{
+    const CatalogueTypes cat = Catalogue();
+    Document d = DocumentOuvert(cat);
+    ASSERT_TRUE(Lecture_TVD(d, cat, Circuit(1)));
+    EXPECT_TRUE(d.ListeTextesCuivre.empty());
+    EXPECT_EQ(d.NotesCircuit, QString());
+    Html_Data defauts;
+    defauts.Reset();
+    EXPECT_EQ(d.DonneesDossier, defauts);
+    ASSERT_EQ(d.ListeComposants.size(), 2u);
+    EXPECT_TRUE(d.ListeComposants[0]->ListeNumPastEstPlanMasseCU1.empty());
+    EXPECT_FALSE(d.ListePistes[1]->EstPlanMasse);
+    EXPECT_EQ(d.InfosProjet.Auteur, QStringLiteral("Jean Dupont"));
+}
+
+class VersionTVD : public ::testing::TestWithParam<int> {};
+
+TEST_P(VersionTVD, ADocumentReadIsWrittenBackByteForByte)
+{
+    const int v = GetParam();
+    const CatalogueTypes cat = Catalogue();
+    Document d;
+    ASSERT_TRUE(Lecture_TVD(d, cat, Circuit(v)));
+    EXPECT_EQ(OctetsDocumentTVD(d, int16_t(v)), readBytes(Circuit(v)));
+
+    QTemporaryDir dir;
+    const QString copie = dir.filePath(QStringLiteral("copie.tvd"));
+    ASSERT_TRUE(Sauve(d, copie, int16_t(v)));
+    EXPECT_EQ(readBytes(copie), readBytes(Circuit(v)));
+    EXPECT_EQ(d.NomFichierTVD, Circuit(v)); // saving changes no state
+    EXPECT_FALSE(d.Modifie);
+}
+
+TEST_P(VersionTVD, ACurrentDocumentSavedInAnOlderVersionDropsWhatThatVersionLacks)
+{
+    const int v = GetParam();
+    const CatalogueTypes cat = Catalogue();
+    Document d;
+    ASSERT_TRUE(Lecture_TVD(d, cat, Circuit(3)));
+    EXPECT_EQ(OctetsDocumentTVD(d, int16_t(v)), readBytes(Circuit(v)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, VersionTVD, ::testing::Values(1, 2, 3));
+
+TEST(DocumentTVD, OnlyVersions1To3AreWritten)
+{
+    const CatalogueTypes cat = Catalogue();
+    const Document d = DocumentOuvert(cat);
+    QTemporaryDir dir;
+    for (int16_t v : {int16_t(0), int16_t(4), int16_t(-1)}) {
+        const QString chemin = dir.filePath(QStringLiteral("v%1.tvd").arg(v));
+        EXPECT_FALSE(Sauve(d, chemin, v));
+        EXPECT_FALSE(platform::fileExists(chemin));
+        EXPECT_TRUE(OctetsDocumentTVD(d, v).isEmpty());
+    }
+}
+
+TEST(DocumentTVD, ShortTextsAreCleanedSoThatNoQuoteShiftsTheFields)
+{
+    CatalogueTypes cat;
+    auto type = std::make_shared<TypeCompo>();
+    type->ID = QStringLiteral("_Boîte \"plate\"");
+    type->Categ = QStringLiteral("Divers\r\n");
+    type->Liste_Pastille.resize(1);
+    cat.ListeTypesCompo.push_back(type);
+
+    Document d;
+    auto c = std::make_shared<Composant>();
+    c->typec = type;
+    c->Ref = QStringLiteral("R\"1");
+    c->Valeur = QStringLiteral("10\nk");
+    d.ListeComposants.push_back(c);
+    auto t = std::make_shared<TexteCuivre>();
+    t->FName = QStringLiteral("Police \"spéciale\"");
+    d.ListeTextesCuivre.push_back(t);
+    d.DonneesDossier.Txt2_FApercu = QStringLiteral("a\"b.png");
+    d.DonneesDossier.Txt6_Emplacement = QStringLiteral("/x/\"y\"");
+
+    const QByteArray octets = OctetsDocumentTVD(d, 3);
+    EXPECT_TRUE(octets.contains("\"Divers  \",\"_Bo\xEEte 'plate'\"\r\n"));
+    EXPECT_TRUE(octets.contains("\"R'1\"\r\n\"10 k\"\r\n"));
+    EXPECT_TRUE(octets.contains("\"Police 'sp\xE9" "ciale'\"\r\n"));
+    EXPECT_TRUE(octets.contains("\"a'b.png\"\r\n"));
+
+    TempFolders dossiers;
+    const QString chemin = dossiers.writeProgramFile(QStringLiteral("nettoye.tvd"), octets);
+    type->ID = QStringLiteral("_Boîte 'plate'");
+    type->Categ = QStringLiteral("Divers  ");
+    Document lu;
+    ASSERT_TRUE(Lecture_TVD(lu, cat, chemin));
+    ASSERT_EQ(lu.ListeComposants.size(), 1u);
+    EXPECT_EQ(lu.ListeComposants[0]->Ref, QStringLiteral("R'1"));
+    EXPECT_EQ(lu.ListeTextesCuivre[0]->FName, QStringLiteral("Police 'spéciale'"));
+    EXPECT_EQ(lu.DonneesDossier.Txt6_Emplacement, QStringLiteral("/x/'y'"));
+    EXPECT_EQ(d.ListeComposants[0]->Ref, QStringLiteral("R\"1")); // the document in memory is left alone
+}
+
+TEST(DocumentTVD, AFractionalFontSizeSurvivesASaveAndAReading)
+{
+    const CatalogueTypes cat = Catalogue();
+    Document d;
+    auto t = std::make_shared<TexteCuivre>();
+    t->FSize = 12.25f;
+    d.ListeTextesCuivre.push_back(t);
+    TempFolders dossiers;
+    const QString chemin = dossiers.writeProgramFile(QStringLiteral("taille.tvd"), OctetsDocumentTVD(d, 3));
+    Document lu;
+    ASSERT_TRUE(Lecture_TVD(lu, cat, chemin));
+    EXPECT_FLOAT_EQ(lu.ListeTextesCuivre[0]->FSize, 12.25f);
+}
+
+TEST(DocumentTVD, AComponentWhoseTypeIsMissingIsDroppedAndReported)
+{
+    ChargerAnglais();
+    CatalogueTypes cat = Catalogue();
+    cat.ListeTypesCompo.pop_back(); // no wire bridge
+    Document d;
+    BoitesMessages boites;
+    boites.Attendre();
+    ASSERT_TRUE(Lecture_TVD(d, cat, Circuit(3)));
+    ASSERT_EQ(d.ListeComposants.size(), 1u);
+    EXPECT_EQ(d.ListeComposants[0]->Ref, QStringLiteral("R1"));
+    EXPECT_EQ(d.ListePistes.size(), 2u);
+    EXPECT_EQ(d.ListeTextesCuivre.size(), 2u);
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.titres[0], QStringLiteral("Tavrin"));
+    EXPECT_EQ(boites.textes[0], LNG_GetMsg("Tavrin", "InsererFichierPb1") + LNG_GetMsg("Tavrin", "InsererFichierPb2") +
+                                    "\"ST1\"\r\n" + LNG_GetMsg("Tavrin", "InsererFichierPb3") +
+                                    "\"Straps\" -> \"_Strap\"\r\n\r\n" + LNG_GetMsg("Tavrin", "InsererFichierPb4"));
+    EXPECT_FALSE(d.Modifie);
+}
+
+TEST(DocumentTVD, TheLastLoadedTypeWithTheFrenchPairWins)
+{
+    CatalogueTypes cat = Catalogue();
+    auto autre = std::make_shared<TypeCompo>(*cat.ListeTypesCompo[0]);
+    autre->ID_Alias = QStringLiteral("Other");
+    cat.ListeTypesCompo.push_back(autre);
+    Document d;
+    ASSERT_TRUE(Lecture_TVD(d, cat, Circuit(2)));
+    EXPECT_EQ(d.ListeComposants[0]->typec, autre);
+}
+
+TEST(DocumentTVD, ARefusedHeaderLeavesTheOpenDocumentAsItWas)
+{
+    const CatalogueTypes cat = Catalogue();
+    Document d = DocumentOuvert(cat);
+    const Document avant = d;
+    QByteArray octets = readBytes(Circuit(3));
+    octets.replace("\"TVD\",3", "\"TVD\",4");
+    TempFolders dossiers;
+    const QString chemin = dossiers.writeProgramFile(QStringLiteral("futur.tvd"), octets);
+    BoitesMessages boites;
+    boites.Attendre();
+    EXPECT_FALSE(Lecture_TVD(d, cat, chemin));
+    AttendreInchange(d, avant);
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.textes[0], LNG_GetMsg("ModuleTavrin", "VF_TropRecent1") + QStringLiteral("TVD") +
+                                    LNG_GetMsg("ModuleTavrin", "VF_TropRecent2"));
+}
+
+// ---- Damaged documents ----
+
+struct CasDocument {
+    const char* nom;
+    int version;
+    const char* cherche;   // text of the fixture to replace (empty: cut the file)
+    const char* remplace;
+    int lignesGardees;     // when cutting: the lines kept
+    int ligne;             // line the message names (0: not checked)
+};
+
+class DocumentEndommage : public ::testing::TestWithParam<CasDocument> {};
+
+TEST_P(DocumentEndommage, IsRefusedWithItsFileAndLineAndLeavesTheOpenDocument)
+{
+    ChargerAnglais();
+    const CasDocument& c = GetParam();
+    QByteArray octets = readBytes(Circuit(c.version));
+    if (QByteArray(c.cherche).isEmpty()) {
+        const QList<QByteArray> lignes = octets.split('\n');
+        octets = lignes.mid(0, c.lignesGardees).join('\n') + '\n';
+    } else {
+        ASSERT_TRUE(octets.contains(c.cherche));
+        octets.replace(c.cherche, c.remplace);
+    }
+    TempFolders dossiers;
+    const QString chemin = dossiers.writeProgramFile(QStringLiteral("abime.tvd"), octets);
+    const CatalogueTypes cat = Catalogue();
+    Document d = DocumentOuvert(cat);
+    const Document avant = d;
+    BoitesMessages boites;
+    boites.Attendre();
+    EXPECT_FALSE(Lecture_TVD(d, cat, chemin));
+    AttendreInchange(d, avant);
+    ASSERT_EQ(boites.textes.size(), 1);
+    const QString modele =
+        LNG_GetMsg("ModuleTavrin", "LE_Endommage").arg(chemin, QString::number(c.ligne), QStringLiteral("@@"));
+    EXPECT_TRUE(boites.textes[0].startsWith(LNG_GetMsg("Tavrin", "LectureTvdErreur")));
+    EXPECT_TRUE(boites.textes[0].contains(chemin));
+    if (c.ligne > 0) {
+        EXPECT_TRUE(boites.textes[0].contains(modele.left(modele.indexOf(QStringLiteral("@@")))))
+            << boites.textes[0].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, DocumentEndommage,
+    ::testing::Values(
+        // Line 29 holds the component count; the components begin at line 30.
+        CasDocument{"CutAfterTheHeader", 3, "", "", 1, 2},
+        CasDocument{"CutInsideAComponent", 3, "", "", 33, 34},
+        CasDocument{"CutInsideTheDossierBlock", 3, "", "", 120, 121},
+        CasDocument{"CutBeforeTheNotes", 2, "", "", 173, 174},
+        CasDocument{"WordForANumber", 3, "6700,4750", "6700,large", 0, 27},
+        CasDocument{"CountLargerThanWhatFollows", 1, "\r\n2\r\n50\r\n", "\r\n9\r\n50\r\n", 0, 58},
+        CasDocument{"NegativeCount", 3, "400,350,400,450\r\n2\r\n", "400,350,400,450\r\n-2\r\n", 0, 29},
+        CasDocument{"TextWithoutQuotes", 2, "\"R1\"", "R1", 0, 35},
+        CasDocument{"BooleanInTheDossierBlock", 3, "#FALSE#\r\n#TRUE#\r\n1\r\n1\r\n1\r\n0\r\n",
+                    "#FALSE#\r\nvrai\r\n1\r\n1\r\n1\r\n0\r\n", 0, 128},
+        CasDocument{"LongTextLongerThanTheFile", 3, "13\r\nFace", "9999\r\nFace", 0, 0}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(DocumentTVD, AFailedSaveIsReportedAndLeavesTheOldFileWhole)
+{
+    ChargerAnglais();
+    TempFolders dossiers;
+    const QString chemin = dossiers.writeProgramFile(QStringLiteral("ancien.tvd"), "ancien contenu");
+    Document d;
+    d.NotesCircuit = QString(40000, QLatin1Char('x')); // longer than a long text may be
+    BoitesMessages boites;
+    boites.Attendre();
+    EXPECT_FALSE(Sauve(d, chemin, 3));
+    EXPECT_EQ(readBytes(chemin), QByteArray("ancien contenu"));
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_TRUE(boites.textes[0].startsWith(LNG_GetMsg("Tavrin", "SauveTvdErreur")));
+    EXPECT_TRUE(boites.textes[0].contains(chemin));
+}
