@@ -317,3 +317,14 @@ TEST(BibliothequeTVT, AUserOpenedFileNamedLikeTheBuiltInFileNeverEndsTheProgram)
     EXPECT_EQ(cat.ListeTypesCompo[0]->ID, QStringLiteral("_R"));
     EXPECT_EQ(cat.NbTypesDAT, 0);
 }
+
+TEST(BibliothequeTVT, AWriteThatFailsSaysWhichFile)
+{
+    ChargerAnglais();
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("absent/lib.tvt"));
+    QString erreur;
+    EXPECT_FALSE(EcrireFichierTVT(chemin, {}, &erreur));
+    EXPECT_TRUE(erreur.contains(chemin)) << erreur.toStdString();
+    EXPECT_FALSE(platform::fileExists(chemin));
+}
