@@ -240,3 +240,18 @@ TEST(InfoProjet, OnlyTheCommentOfTheSelectedOptionIsShown)
     for (const char* nom : {"C_Nom", "C_Imp", "C_Typ"})
         EXPECT_TRUE(dlg.Ctl<QPlainTextEdit>(QString::fromLatin1(nom))->isHidden()) << nom;
 }
+
+TEST(InfoProjet, OKWithoutEditsKeepsEveryTextWhole)
+{
+    // Line breaks and double quotes in any of the twelve texts, single-line boxes included.
+    TempFolders dossiers;
+    InfoProjet dlg;
+    Document doc;
+    for (int i = 0; i < 12; ++i)
+        doc.InfosProjet.Texte(i) = QStringLiteral("texte %1 \"a\"\r\nsuite\r\n").arg(i);
+    const InfosProjet avant = doc.InfosProjet;
+    platform::ScriptedAnswers reponses;
+    reponses.push([](platform::Form& f) { f.Click(QStringLiteral("CD_OK")); });
+    dlg.show1(doc);
+    EXPECT_EQ(doc.InfosProjet, avant);
+}
