@@ -294,6 +294,7 @@ private:
     void DessinerPlanche(platform::Surface& S, int H, bool retourne);
     void PasserTextes(platform::Surface& S, const ListeTextesCuivreT& textes, int passe);
     void Retourner(platform::Surface& S);
+    void DebutEnsemble(platform::Surface& S);
     void DessinerTextePrevCache();
     int16_t IndexCoche(const QAction* const* items, int debut, int fin) const;
 

@@ -143,6 +143,16 @@ void Tavrin::Dess()
 // ---------------------------------------------------------------------------------------
 // Single objects, sets, selection rectangle
 
+void Tavrin::DebutEnsemble(platform::Surface& S)
+{
+    // A set drawn twice with the inverting pen must meet the same pen, fill and styles each
+    // time, whatever the set's last component left on the canvas.
+    S.FillStyle = platform::FillStyleSolid;
+    S.DrawStyle = platform::DrawStyleSolid;
+    S.DrawWidth = 1;
+    S.FontTransparent = !Menu_LayersTexteF->isChecked();
+}
+
 void Tavrin::DessCompo(int16_t DrawMode, Composant& Compo)
 {
     platform::Surface& S = ImagePCB->surface();
@@ -169,6 +179,7 @@ void Tavrin::DessElements(int16_t DrawMode, const QString& ChoixListes)
     const ListeComposantsT& compos = deplacement ? DeplacementComposants : PressePapierComposants;
     platform::Surface& S = ImagePCB->surface();
     S.DrawMode = DrawMode;
+    DebutEnsemble(S);
     if (DrawMode == ModeInverse || Menu_LayersTexteNoSplit->isChecked()) {
         PasserTextes(S, textes, 0);
     } else {
@@ -190,6 +201,7 @@ void Tavrin::DessElements(int16_t DrawMode, const QString& ChoixListes)
 void Tavrin::DessElements10PP()
 {
     platform::Surface& S = ImagePCB->surface();
+    DebutEnsemble(S);
     PasserTextes(S, PressePapierTextes, 0);
     S.FillStyle = platform::FillStyleSolid;
     S.DrawStyle = platform::DrawStyleSolid;
@@ -203,6 +215,7 @@ void Tavrin::DessElements10PP()
 void Tavrin::DessElements102()
 {
     platform::Surface& S = ImagePCB->surface();
+    DebutEnsemble(S);
     PasserTextes(S, DeplacementTextes, 0);
     S.FillStyle = platform::FillStyleSolid;
     S.DrawStyle = platform::DrawStyleSolid;
