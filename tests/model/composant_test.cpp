@@ -761,3 +761,22 @@ TEST(ComposantDessin, AStretchableComponentPutsItsEndPadsOnItsTwoEnds)
     EXPECT_EQ(s.Point(240 - 15, 100), Rouge);
     EXPECT_EQ(s.Point(60, 200), Blanc) << "hole";
 }
+
+TEST(ComposantDessin, ThePadSizeCoefficientScalesEveryPad)
+{
+    Composant c;
+    c.typec = TypeTest();
+    c.X = 150;
+    c.Y = 150;
+    c.CalcCentreAngle();
+    const EtatVue vue = VueComposants();
+    platform::Surface s(300, 300);
+    for (int16_t k : { 500, 1000, 2000 }) {
+        c.CoefPast = k;
+        Preparer(s, Blanc);
+        c.Dess(s, vue);
+        // A 20-mil square pad: k / 1000 x 20 + 1 pixels a side.
+        const int cote = 20 * k / 1000 + 1;
+        EXPECT_EQ(CompterCouleur(s, Rouge), cote * cote) << k;
+    }
+}
