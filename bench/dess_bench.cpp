@@ -1,0 +1,116 @@
+// Full repaint of a large board on the main window's canvas: 2,000 components and 5,000
+// tracks at zoom 1 in a 1600 x 1000 canvas.
+#include "editor/tavrin.h"
+
+#include "platform/surface.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <random>
+
+namespace {
+
+// An eight-pin package: two rows of drilled pads 100 mil apart and a body outline.
+std::shared_ptr<TypeCompo> TypeDIL8()
+{
+    auto t = std::make_shared<TypeCompo>();
+    t->ID = QStringLiteral("DIL8");
+    t->Categ = QStringLiteral("Circuits");
+    for (int16_t i = 0; i < 4; ++i) {
+        t->AddPastille(int16_t(-150 + 100 * i), 150, 1, 60, 30);
+        t->AddPastille(int16_t(-150 + 100 * i), -150, 1, 60, 30);
+    }
+    t->AddSolide(0, 0, 50, 400, 250, 100, 0, 0, 0x202020);
+    return t;
+}
+
+std::shared_ptr<TypeCompo> TypeResistance()
+{
+    auto t = std::make_shared<TypeCompo>();
+    t->ID = QStringLiteral("R");
+    t->Categ = QStringLiteral("Resistances");
+    t->AddPastille(-200, 0, 1, 70, 32);
+    t->AddPastille(200, 0, 1, 70, 32);
+    t->AddSolide(0, 0, 40, 250, 80, 80, 0, 0, 0x4080C0);
+    return t;
+}
+
+class GrandePlanche {
+public:
+    GrandePlanche()
+    {
+        fenetre.ImagePCB->setGeometry(0, 0, 1600, 1000);
+        Document& d = fenetre.Doc;
+        d.TailleX = 14000;
+        d.TailleY = 9000;
+        std::mt19937 alea(42);
+        std::uniform_int_distribution<int> x(500, 13500), y(500, 8500), angle(0, 3), face(1, 4);
+        const auto dil = TypeDIL8(), r = TypeResistance();
+        for (int i = 0; i < 2000; ++i) {
+            auto c = std::make_shared<Composant>();
+            c->typec = i % 2 ? dil : r;
+            c->X = int16_t(x(alea));
+            c->Y = int16_t(y(alea));
+            c->SetAngle(int16_t(90 * angle(alea)));
+            c->Face = int16_t(face(alea));
+            c->Ref = QStringLiteral("U%1").arg(i + 1);
+            c->Valeur = QStringLiteral("10k");
+            c->CalcCentreAngle();
+            d.ListeComposants.push_back(c);
+        }
+        std::uniform_int_distribution<int> pas(-600, 600);
+        for (int i = 0; i < 5000; ++i) {
+            auto p = std::make_shared<Piste>();
+            int16_t px = int16_t(x(alea)), py = int16_t(y(alea));
+            p->AddNoeud(px, py);
+            for (int n = 0; n < 3; ++n) {
+                px = int16_t(std::clamp(px + pas(alea), 0, 14000));
+                py = int16_t(std::clamp(py + pas(alea), 0, 9000));
+                p->AddNoeud(px, py);
+            }
+            p->Largeur = int16_t(i % 3 ? 25 : 50);
+            p->Face = int16_t(1 + i % 2);
+            d.ListePistes.push_back(p);
+        }
+        fenetre.ImageADJ();
+    }
+
+    Tavrin fenetre;
+};
+
+void BM_DessGrandePlanche(benchmark::State& state)
+{
+    static GrandePlanche planche;
+    for (auto _ : state) {
+        planche.fenetre.Dess();
+        benchmark::DoNotOptimize(planche.fenetre.ImagePCB->surface().image().constBits());
+    }
+}
+BENCHMARK(BM_DessGrandePlanche)->Unit(benchmark::kMillisecond);
+
+// The same repaint with only some layers shown (bits: 1 copper 1, 2 copper 2, 4 solids,
+// 8 texts), to see where the time goes: 0 is the board, its grid and the canvas flip alone.
+void BM_DessParCalques(benchmark::State& state)
+{
+    static GrandePlanche planche;
+    auto& v = planche.fenetre.Vue;
+    const int m = int(state.range(0));
+    v.LayersVisibles = { (m & 1) != 0, (m & 2) != 0, (m & 4) != 0, (m & 8) != 0 };
+    for (auto _ : state)
+        planche.fenetre.Dess();
+    v.LayersVisibles = { true, true, true, true };
+}
+BENCHMARK(BM_DessParCalques)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(3)->Arg(4)->Arg(8);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
