@@ -4,6 +4,7 @@
 // state the whole program works on: the open document, the loaded component types, the
 // view state read by every drawing member, the editor's clipboard and move sets, the undo
 // lists and the canvas's editing state.
+#include "editor/annulation.h"
 #include "editor/ligne_commande.h"
 #include "editor/parametres_lnd.h"
 #include "model/document.h"
@@ -57,10 +58,8 @@ public:
 
     // Undo, one level: objects the last operation added or changed, copies of those it
     // removed or changed.
-    ListeComposantsT Liste_CompoNouveau, Liste_CompoAncien;
-    ListePistesT Liste_PisteNouveau, Liste_PisteAncien;
-    ListeTextesCuivreT Liste_TexteNouveau, Liste_TexteAncien;
-    void ResetUndo();
+    Annulation Undo;
+    void ResetUndo() { Undo.ResetUndo(); }
 
     // Gates of the placing panel's list handlers, closed while code refills the lists.
     bool AUT_MC_ListeCateg_Click = false;

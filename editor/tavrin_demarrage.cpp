@@ -412,16 +412,6 @@ void Tavrin::DefinirModifie(bool modifie)
     Doc.Modifie = modifie;
 }
 
-void Tavrin::ResetUndo()
-{
-    Liste_CompoNouveau.clear();
-    Liste_CompoAncien.clear();
-    Liste_PisteNouveau.clear();
-    Liste_PisteAncien.clear();
-    Liste_TexteNouveau.clear();
-    Liste_TexteAncien.clear();
-}
-
 int16_t Tavrin::IndexCoche(const QAction* const* items, int debut, int fin) const
 {
     for (int i = debut; i <= fin; ++i)
