@@ -1,0 +1,401 @@
+// The File menu's document commands on a stand-in window, with the message box and the
+// file dialog answered by script.
+#include "editor/commandes_document.h"
+
+#include "language/lng_module.h"
+#include "language/select_file.h"
+#include "model/defauts_dip.h"
+#include "model/document_tvd.h"
+#include "platform/files.h"
+#include "platform/form.h"
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Form;
+using platform::ScriptedAnswers;
+
+// The main window's services, recorded.
+class FenetreFactice : public FenetreDocument {
+public:
+    Document& DocumentOuvert() override { return doc; }
+    bool Modifie() const override { return modifie; }
+    void DefinirModifie(bool m) override
+    {
+        modifie = m;
+        doc.Modifie = m;
+    }
+    void DefinirCaption(const QString& c) override { caption = c; }
+    void ResetUndo() override { ++resets; }
+    void Dess() override { ++dessins; }
+    bool DateAuto() const override { return dateAuto; }
+    QString ConstStr(int16_t n) const override { return QStringLiteral("texte%1").arg(n); }
+    bool LireDocument(const QString& Fichier) override
+    {
+        const bool lu = ::Lecture_TVD(doc, catalogue, Fichier);
+        if (lu) {
+            DefinirModifie(false);
+            ResetUndo();
+        }
+        return lu;
+    }
+    void MontrerInfoProjet() override { ++infos; }
+    QDate Aujourdhui() const override { return jour; }
+
+    Document doc;
+    CatalogueTypes catalogue;
+    bool modifie = false;
+    bool dateAuto = false;
+    QDate jour { 2024, 3, 5 };
+    QString caption = QStringLiteral("avant");
+    int resets = 0, dessins = 0, infos = 0;
+};
+
+std::shared_ptr<Piste> UnePiste()
+{
+    auto p = std::make_shared<Piste>();
+    p->AddNoeud(100, 100);
+    p->AddNoeud(300, 100);
+    return p;
+}
+
+std::shared_ptr<TexteCuivre> UnTexte()
+{
+    auto t = std::make_shared<TexteCuivre>();
+    t->Valeur = QStringLiteral("T");
+    return t;
+}
+
+ScriptedAnswers::Answer Repondre(const char* bouton)
+{
+    return [bouton](Form& f) {
+        EXPECT_EQ(f.Name(), QStringLiteral("Mess"));
+        f.Click(QString::fromLatin1(bouton));
+    };
+}
+
+// A question of the message box with its title, answered.
+ScriptedAnswers::Answer Question(const char* cleTitre, const char* bouton)
+{
+    return [=](Form& f) {
+        EXPECT_EQ(f.Name(), QStringLiteral("Mess"));
+        EXPECT_EQ(f.Caption(), LNG_GetMsg(QStringLiteral("Tavrin"), QString::fromLatin1(cleTitre)));
+        f.Click(QString::fromLatin1(bouton));
+    };
+}
+
+// The file dialog: opens a folder, types a name, confirms.
+ScriptedAnswers::Answer Fichier(const QString& dossier, const QString& nom)
+{
+    return [=](Form& f) {
+        ASSERT_EQ(f.Name(), QStringLiteral("Select_File"));
+        auto& s = static_cast<Select_File&>(f);
+        ASSERT_TRUE(s.Dossier->SetPath(dossier));
+        s.Nom->setText(nom);
+        f.Click(QStringLiteral("OK"));
+    };
+}
+
+ScriptedAnswers::Answer AnnulerFichier()
+{
+    return [](Form& f) {
+        ASSERT_EQ(f.Name(), QStringLiteral("Select_File"));
+        f.Click(QStringLiteral("Annuler"));
+    };
+}
+
+class Commandes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dossiers.copyShipped(QStringLiteral("TavrinEN.LNG"));
+        ChargerLangue(QDir(dossiers.program()).filePath(QStringLiteral("TavrinEN.LNG")));
+        Select_File::DefinirVariante(VarianteSelectFile::Tavrin());
+        dossier = dossiers.program();
+        f.doc.InfosProjet.Datee = QStringLiteral("01/01/2000");
+        f.doc.ListePistes.push_back(UnePiste());
+    }
+    QString Chemin(const char* nom) const { return QDir(dossier).filePath(QString::fromLatin1(nom)); }
+
+    TempFolders dossiers;
+    QString dossier;
+    FenetreFactice f;
+};
+
+// ---- Saving --------------------------------------------------------------------------
+
+TEST_F(Commandes, SauveDocumentEcritLaVersionCouranteEtPrendLeChemin)
+{
+    f.modifie = true;
+    const QByteArray attendu = OctetsDocumentTVD(f.doc, 3);
+    ASSERT_TRUE(SauveDocument(f, Chemin("a.tvd")));
+    EXPECT_EQ(readBytes(Chemin("a.tvd")), attendu);
+    EXPECT_EQ(f.doc.NomFichierTVD, Chemin("a.tvd"));
+    EXPECT_FALSE(f.modifie);
+    EXPECT_EQ(f.caption, "Tavrin - " + Chemin("a.tvd"));
+    // Without the automatic date the project date stays.
+    EXPECT_EQ(f.doc.InfosProjet.Datee, QStringLiteral("01/01/2000"));
+}
+
+TEST_F(Commandes, DateAutomatiqueArriveAuFichierALEnregistrementSuivant)
+{
+    f.modifie = true;
+    f.dateAuto = true;
+    ASSERT_TRUE(SauveDocument(f, Chemin("a.tvd")));
+    // The file holds the old date, the document the new one.
+    EXPECT_TRUE(readBytes(Chemin("a.tvd")).contains("01/01/2000"));
+    EXPECT_EQ(f.doc.InfosProjet.Datee, QStringLiteral("05/03/2024"));
+    ASSERT_TRUE(CommandeEnregistrer(f));
+    EXPECT_TRUE(readBytes(Chemin("a.tvd")).contains("05/03/2024"));
+}
+
+TEST_F(Commandes, EnregistrerUnDocumentNonModifieReecritSansToucherLaDate)
+{
+    f.dateAuto = true;
+    f.doc.NomFichierTVD = Chemin("a.tvd");
+    platform::writeBinaryFile(Chemin("a.tvd"), "ancien");
+    ScriptedAnswers r; // nothing may be asked
+    ASSERT_TRUE(CommandeEnregistrer(f));
+    EXPECT_EQ(readBytes(Chemin("a.tvd")), OctetsDocumentTVD(f.doc, 3));
+    EXPECT_EQ(f.doc.InfosProjet.Datee, QStringLiteral("01/01/2000"));
+    EXPECT_EQ(f.caption, "Tavrin - " + Chemin("a.tvd"));
+}
+
+TEST_F(Commandes, EnregistrerSansCheminPasseParEnregistrerSous)
+{
+    f.modifie = true;
+    ScriptedAnswers r;
+    r.push(AnnulerFichier());
+    EXPECT_FALSE(CommandeEnregistrer(f));
+    EXPECT_TRUE(f.modifie);
+    EXPECT_EQ(f.caption, QStringLiteral("avant"));
+
+    r.push(Fichier(dossier, QStringLiteral("b")));
+    ASSERT_TRUE(CommandeEnregistrer(f));
+    EXPECT_EQ(f.doc.NomFichierTVD, Chemin("b.tvd"));
+    EXPECT_TRUE(platform::fileExists(Chemin("b.tvd")));
+}
+
+TEST_F(Commandes, EnregistrerQuandLeFichierADisparuPrevientPuisDemandeUnNom)
+{
+    f.modifie = true;
+    f.doc.NomFichierTVD = Chemin("parti.tvd");
+    ScriptedAnswers r;
+    r.push(Question("FichierEnregistrerTitre", "OK"));
+    r.push(Fichier(dossier, QStringLiteral("nouveau.tvd")));
+    ASSERT_TRUE(CommandeEnregistrer(f));
+    EXPECT_EQ(r.shown(), (QStringList { "Mess", "Select_File" }));
+    EXPECT_FALSE(platform::fileExists(Chemin("parti.tvd")));
+    EXPECT_EQ(f.doc.NomFichierTVD, Chemin("nouveau.tvd"));
+}
+
+TEST_F(Commandes, EnregistrementQuiEchoueEstSignaleEtLaisseLeDocumentModifie)
+{
+    f.modifie = true;
+    f.dateAuto = true;
+    f.doc.NomFichierTVD = Chemin("a.tvd");
+    // A folder where a file stands: nothing can be written there.
+    platform::writeBinaryFile(Chemin("plein"), "x");
+    ScriptedAnswers r;
+    r.push(Repondre("OK")); // the writer's report
+    EXPECT_FALSE(SauveDocument(f, Chemin("plein") + QStringLiteral("/c.tvd")));
+    EXPECT_EQ(r.shown(), QStringList { "Mess" });
+    EXPECT_TRUE(f.modifie);
+    EXPECT_EQ(f.doc.NomFichierTVD, Chemin("a.tvd"));
+    EXPECT_EQ(f.caption, QStringLiteral("avant"));
+    EXPECT_EQ(f.doc.InfosProjet.Datee, QStringLiteral("01/01/2000"));
+}
+
+struct CasNom {
+    const char* tape;
+    const char* enregistre;
+};
+
+class EnregistrerSous : public Commandes, public ::testing::WithParamInterface<CasNom> {};
+
+TEST_P(EnregistrerSous, AjouteLExtensionQuandElleManque)
+{
+    ScriptedAnswers r;
+    r.push(Fichier(dossier, QString::fromLatin1(GetParam().tape)));
+    ASSERT_TRUE(CommandeEnregistrerSous(f));
+    EXPECT_EQ(f.doc.NomFichierTVD, Chemin(GetParam().enregistre));
+    EXPECT_TRUE(platform::fileExists(Chemin(GetParam().enregistre)));
+    EXPECT_EQ(platform::listFiles(dossier, QStringLiteral("*.tvd")).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Noms, EnregistrerSous,
+                         ::testing::Values(CasNom { "carte", "carte.tvd" }, CasNom { "carte.tvd", "carte.tvd" },
+                                           CasNom { "CARTE.TVD", "CARTE.TVD" },
+                                           CasNom { "carte.txt", "carte.txt.tvd" }));
+
+class EnregistrerAncien : public Commandes, public ::testing::WithParamInterface<int16_t> {};
+
+TEST_P(EnregistrerAncien, EcritLaVersionSansRienChangerDAutre)
+{
+    const int16_t version = GetParam();
+    f.modifie = true;
+    f.dateAuto = true;
+    f.doc.NomFichierTVD = Chemin("a.tvd");
+    f.doc.ListeTextesCuivre.push_back(UnTexte());
+    ScriptedAnswers r;
+    r.push(Fichier(dossier, QStringLiteral("vieux")));
+    ASSERT_TRUE(CommandeEnregistrerAncien(f, version));
+    EXPECT_EQ(readBytes(Chemin("vieux.tvd")), OctetsDocumentTVD(f.doc, version));
+    EXPECT_EQ(f.doc.NomFichierTVD, Chemin("a.tvd"));
+    EXPECT_TRUE(f.modifie);
+    EXPECT_EQ(f.caption, QStringLiteral("avant"));
+    EXPECT_EQ(f.doc.InfosProjet.Datee, QStringLiteral("01/01/2000"));
+
+    r.push(AnnulerFichier());
+    EXPECT_FALSE(CommandeEnregistrerAncien(f, version));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, EnregistrerAncien, ::testing::Values(int16_t(1), int16_t(2)));
+
+// ---- New -----------------------------------------------------------------------------
+
+TEST_F(Commandes, NouveauRepartDesDefautsEtGardeLaTailleDeLaCarte)
+{
+    InfosProjet defauts;
+    defauts.Auteur = QStringLiteral("Moi");
+    ASSERT_TRUE(EcrireDefautDIP(defauts));
+    f.doc.ListeTextesCuivre.push_back(UnTexte());
+    f.doc.NotesCircuit = QStringLiteral("notes");
+    f.doc.NomFichierTVD = Chemin("a.tvd");
+    f.doc.TailleX = 1234;
+    f.doc.MargeX1 = 111;
+    f.doc.DonneesDossier.Chk1_Projet = 7;
+    ScriptedAnswers r; // not modified: nothing asked
+
+    ASSERT_TRUE(CommandeNouveau(f));
+    EXPECT_TRUE(f.doc.EstVide());
+    EXPECT_TRUE(f.doc.NotesCircuit.isEmpty());
+    EXPECT_EQ(f.doc.InfosProjet, defauts);
+    Html_Data reset;
+    reset.Reset();
+    EXPECT_EQ(f.doc.DonneesDossier, reset);
+    EXPECT_TRUE(f.doc.NomFichierTVD.isEmpty());
+    EXPECT_TRUE(f.modifie);
+    EXPECT_EQ(f.caption, QStringLiteral("Tavrin - texte1 - texte2"));
+    EXPECT_EQ(f.resets, 1);
+    EXPECT_EQ(f.dessins, 1);
+    EXPECT_EQ(f.infos, 1);
+    EXPECT_EQ(f.doc.TailleX, 1234);
+    EXPECT_EQ(f.doc.MargeX1, 111);
+}
+
+TEST_F(Commandes, NouveauSansFichierDeDefautsGardeLesTextes)
+{
+    f.doc.InfosProjet.Auteur = QStringLiteral("Ancien");
+    ASSERT_TRUE(CommandeNouveau(f));
+    EXPECT_EQ(f.doc.InfosProjet.Auteur, QStringLiteral("Ancien"));
+}
+
+// When New and Open ask before replacing the open document.
+struct CasQuestion {
+    const char* contenu; // "" empty, "C" copper texts only, "P" a track
+    bool modifie;
+    bool demande;
+};
+
+class QuestionAvantDeRemplacer : public Commandes, public ::testing::WithParamInterface<CasQuestion> {
+protected:
+    void Preparer()
+    {
+        f.doc.ListePistes.clear();
+        const QString c = QString::fromLatin1(GetParam().contenu);
+        if (c.contains(QLatin1Char('C')))
+            f.doc.ListeTextesCuivre.push_back(UnTexte());
+        if (c.contains(QLatin1Char('P')))
+            f.doc.ListePistes.push_back(UnePiste());
+        f.modifie = GetParam().modifie;
+    }
+};
+
+TEST_P(QuestionAvantDeRemplacer, NouveauNonGardeLeDocument)
+{
+    Preparer();
+    const size_t textes = f.doc.ListeTextesCuivre.size();
+    ScriptedAnswers r;
+    if (GetParam().demande)
+        r.push(Question("FichierNouveauTitre", "Annuler"));
+    EXPECT_EQ(CommandeNouveau(f), !GetParam().demande);
+    EXPECT_EQ(r.pending(), 0);
+    if (GetParam().demande) {
+        EXPECT_EQ(f.doc.ListeTextesCuivre.size(), textes);
+        EXPECT_EQ(f.resets, 0);
+        EXPECT_EQ(f.infos, 0);
+    }
+}
+
+TEST_P(QuestionAvantDeRemplacer, NouveauOuiContinue)
+{
+    Preparer();
+    ScriptedAnswers r;
+    if (GetParam().demande)
+        r.push(Question("FichierNouveauTitre", "OK"));
+    EXPECT_TRUE(CommandeNouveau(f));
+    EXPECT_EQ(r.pending(), 0);
+    EXPECT_TRUE(f.doc.EstVide());
+}
+
+TEST_P(QuestionAvantDeRemplacer, OuvrirNonGardeLeDocument)
+{
+    Preparer();
+    ScriptedAnswers r;
+    if (GetParam().demande)
+        r.push(Question("FichierOuvrirTitre", "Annuler"));
+    else
+        r.push(AnnulerFichier());
+    EXPECT_FALSE(CommandeOuvrir(f));
+    EXPECT_EQ(r.pending(), 0);
+    EXPECT_EQ(r.shown(), QStringList { GetParam().demande ? "Mess" : "Select_File" });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, QuestionAvantDeRemplacer,
+                         ::testing::Values(CasQuestion { "", false, false }, CasQuestion { "", true, false },
+                                           CasQuestion { "P", false, false }, CasQuestion { "P", true, true },
+                                           // Copper texts alone are work too, for Open as for New.
+                                           CasQuestion { "C", false, false }, CasQuestion { "C", true, true },
+                                           CasQuestion { "CP", true, true }));
+
+// ---- Open ----------------------------------------------------------------------------
+
+TEST_F(Commandes, OuvrirRemplaceLeDocumentEtVideLAnnulation)
+{
+    Document autre;
+    autre.ListeTextesCuivre.push_back(UnTexte());
+    autre.NotesCircuit = QStringLiteral("lu");
+    ASSERT_TRUE(Sauve(autre, Chemin("autre.tvd"), 3));
+    f.modifie = true;
+    ScriptedAnswers r;
+    r.push(Question("FichierOuvrirTitre", "OK"));
+    r.push(Fichier(dossier, QStringLiteral("autre.tvd")));
+    ASSERT_TRUE(CommandeOuvrir(f));
+    EXPECT_EQ(f.doc.NotesCircuit, QStringLiteral("lu"));
+    EXPECT_TRUE(f.doc.ListePistes.empty());
+    EXPECT_EQ(f.doc.ListeTextesCuivre.size(), 1u);
+    EXPECT_EQ(f.doc.NomFichierTVD, Chemin("autre.tvd"));
+    EXPECT_FALSE(f.modifie);
+    EXPECT_EQ(f.resets, 1);
+    EXPECT_EQ(f.caption, "Tavrin - " + Chemin("autre.tvd"));
+}
+
+TEST_F(Commandes, OuvrirUnFichierRefuseGardeLeDocument)
+{
+    platform::writeBinaryFile(Chemin("faux.tvd"), "\"AUTRE\",\"TVD\",3\r\n");
+    ScriptedAnswers r;
+    r.push(Fichier(dossier, QStringLiteral("faux.tvd")));
+    r.push(Repondre("OK")); // the header check's message
+    EXPECT_FALSE(CommandeOuvrir(f));
+    EXPECT_EQ(r.pending(), 0);
+    EXPECT_EQ(f.doc.ListePistes.size(), 1u);
+    EXPECT_EQ(f.resets, 0);
+    EXPECT_EQ(f.caption, QStringLiteral("avant"));
+}
+
+} // namespace
