@@ -437,6 +437,7 @@ void Tavrin::CreerPanneaux()
     connect(MC_ListeID, &QListWidget::currentRowChanged, this, [this] { MC_ListeID_Click(); });
     for (QListWidget* liste : { MC_ListeCateg, MC_ListeID }) {
         liste->setMouseTracking(true);
+        liste->viewport()->setMouseTracking(true);
         liste->viewport()->installEventFilter(this);
     }
     for (QLineEdit* champ : { MC_Ref, MC_Valeur, MC_Angle })

@@ -1,6 +1,7 @@
 // View geometry, scroll bars, layout, and the view settings held by the main window's menus.
 #include "tests/editor/fenetre_essai.h"
 
+#include "language/choix_langue.h"
 #include "language/lng_module.h"
 #include "language/pres.h"
 #include "platform/app.h"
@@ -474,6 +475,30 @@ TEST_F(Vue, ComposantsEnFrancaisPuisEnAnglais)
     t->Click(QStringLiteral("Menu_LangueAnglais"));
     EXPECT_TRUE(t->Vue.LangueAnglaise);
     EXPECT_EQ(t->MC_ListeCateg->item(0)->text(), t->ListeCategoriesAlias.first());
+}
+
+TEST_F(Vue, ChangerDeLangueRetraduitTout)
+{
+    platform::ScriptedAnswers reponses;
+    reponses.push([](platform::Form& f) {
+        auto& choix = static_cast<LNG_Choix&>(f);
+        choix.Liste_LNG->setCurrentItem(choix.Liste_LNG->findItems(QStringLiteral("Français"), Qt::MatchExactly).value(0));
+        choix.Cmd_OK_Click();
+    });
+    t->Click(QStringLiteral("Menu_LangueChanger"));
+    EXPECT_EQ(NomFichierLangue(), QStringLiteral("TavrinFR.LNG"));
+    EXPECT_FALSE(t->Vue.LangueAnglaise);
+    EXPECT_TRUE(t->Menu_LangueFrancais->isChecked());
+    EXPECT_EQ(t->Ctl<QAction>(QStringLiteral("Menu_Fichier"))->text(), QStringLiteral("&Fichier"));
+    EXPECT_EQ(t->LabelGrille->text(), QStringLiteral("Grille 50 mil (1,27 mm)"));
+    EXPECT_EQ(t->Menu_GrilleVisible->text(), QStringLiteral("Afficher quadrillage 100.0 mil (2.54 mm)"));
+    EXPECT_EQ(t->MC_Face->itemText(3), QStringLiteral("Face 2 CMS (CU1)"));
+    EXPECT_EQ(t->MR_Explications->text(), LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("EP_Rien")));
+    EXPECT_EQ(t->MM_Explications->text(), LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("ModeSourisAdj2")));
+    QStringList vues;
+    for (int i = 0; i < t->MC_ListeCateg->count(); ++i)
+        vues << t->MC_ListeCateg->item(i)->text();
+    EXPECT_EQ(vues, t->ListeCategories);
 }
 
 } // namespace
