@@ -2,6 +2,7 @@
 
 #include "editor/controles.h"
 #include "language/lng_module.h"
+#include "model/info_projet_form.h"
 #include "platform/app.h"
 #include "platform/surface.h"
 
@@ -86,13 +87,18 @@ void Tavrin::CreerMenus()
 {
     // ---- File ----
     QMenu* f = AddMenu(nullptr, QStringLiteral("Menu_Fichier"), QStringLiteral("&Fichier"));
-    Entree(f, QStringLiteral("Menu_FichierNouveau"), QStringLiteral("Nouveau"), nullptr)->setShortcut(QKeySequence::New);
-    Entree(f, QStringLiteral("Menu_FichierOuvrir"), QStringLiteral("Ouvrir..."), nullptr)->setShortcut(QKeySequence::Open);
+    Entree(f, QStringLiteral("Menu_FichierNouveau"), QStringLiteral("Nouveau"), [this] { Menu_FichierNouveau_Click(); })->setShortcut(QKeySequence::New);
+    Entree(f, QStringLiteral("Menu_FichierOuvrir"), QStringLiteral("Ouvrir..."), [this] { Menu_FichierOuvrir_Click(); })->setShortcut(QKeySequence::Open);
     Menu_FichierEnregistrer = AddMenuItem(f, QStringLiteral("Menu_FichierEnregistrer"), QStringLiteral("Enregistrer"));
     Menu_FichierEnregistrer->setShortcut(QKeySequence::Save);
-    Entree(f, QStringLiteral("Menu_FichierEnregistrerSous"), QStringLiteral("Enregistrer sous..."), nullptr);
-    Entree(f, QStringLiteral("Menu_FichierEnregistrerAncien2"), QStringLiteral("Enregistrer au format de la version 2..."), nullptr);
-    Entree(f, QStringLiteral("Menu_FichierEnregistrerAncien"), QStringLiteral("Enregistrer au format de la version 1..."), nullptr);
+    // Its Enabled state is the modified flag, so it is connected by hand.
+    connect(Menu_FichierEnregistrer, &QAction::triggered, this, [this] { Menu_FichierEnregistrer_Click(); });
+    Entree(f, QStringLiteral("Menu_FichierEnregistrerSous"), QStringLiteral("Enregistrer sous..."),
+           [this] { Menu_FichierEnregistrerSous_Click(); });
+    Entree(f, QStringLiteral("Menu_FichierEnregistrerAncien2"), QStringLiteral("Enregistrer au format de la version 2..."),
+           [this] { Menu_FichierEnregistrerAncien2_Click(); });
+    Entree(f, QStringLiteral("Menu_FichierEnregistrerAncien"), QStringLiteral("Enregistrer au format de la version 1..."),
+           [this] { Menu_FichierEnregistrerAncien_Click(); });
     f->addSeparator();
     Entree(f, QStringLiteral("Menu_FichierOuvrirTVT"), QStringLiteral("Ouvrir une bibliothèque..."), nullptr);
     Entree(f, QStringLiteral("Menu_FichierActuTVT"), QStringLiteral("Actualiser les bibliothèques"), nullptr);
@@ -128,7 +134,7 @@ void Tavrin::CreerMenus()
     Entree(e, QStringLiteral("Menu_EditionCopierImage"), QStringLiteral("Copier l'image"),
            [this] { Menu_EditionCopierImage_Click(); });
     e->addSeparator();
-    Entree(e, QStringLiteral("M_EditionInfos"), QStringLiteral("Informations sur le circuit..."), nullptr);
+    Entree(e, QStringLiteral("M_EditionInfos"), QStringLiteral("Informations sur le circuit..."), [this] { M_EditionInfos_Click(); });
     M_EditionInfosDateAuto = Entree(e, QStringLiteral("M_EditionInfosDateAuto"), QStringLiteral("Date automatique"),
                                     [this] { M_EditionInfosDateAuto_Click(); }, -1, true, true);
     M_EditionNumAuto = Entree(e, QStringLiteral("M_EditionNumAuto"), QStringLiteral("Numérotation automatique"),

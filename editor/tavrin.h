@@ -5,6 +5,7 @@
 // view state read by every drawing member, the editor's clipboard and move sets, the undo
 // lists and the canvas's editing state.
 #include "editor/annulation.h"
+#include "editor/commandes_document.h"
 #include "editor/ligne_commande.h"
 #include "editor/parametres_lnd.h"
 #include "model/document.h"
@@ -32,7 +33,9 @@ class LabelCliquable;
 class LigneGuide;
 namespace platform { class PictureBox; class Surface; }
 
-class Tavrin : public platform::Form {
+class InfoProjet;
+
+class Tavrin : public platform::Form, public FenetreDocument {
     Q_OBJECT
 public:
     // Arguments: the program's command line without the program name.
@@ -59,7 +62,7 @@ public:
     // Undo, one level: objects the last operation added or changed, copies of those it
     // removed or changed.
     Annulation Undo;
-    void ResetUndo() { Undo.ResetUndo(); }
+    void ResetUndo() override { Undo.ResetUndo(); }
 
     // Gates of the placing panel's list handlers, closed while code refills the lists.
     bool AUT_MC_ListeCateg_Click = false;
@@ -100,7 +103,7 @@ public:
     void TavrinBarreY_Scroll();
 
     // ---- Drawing on the canvas ------------------------------------------------------
-    void Dess();
+    void Dess() override;
     void DessCompo(int16_t DrawMode, Composant& Compo);
     void DessPiste(int16_t DrawMode, Piste& pist);
     void DessElements(int16_t DrawMode, const QString& ChoixListes);
@@ -169,10 +172,23 @@ public:
     // document then stays as it was).
     bool Lecture_TVD(const QString& Fichier);
     // The version text (3) and the two texts of the About box and the caption (1, 2).
-    QString ConstStr(int16_t n) const;
+    QString ConstStr(int16_t n) const override;
     // The document counts as modified while the File menu's Save command is enabled.
-    bool Modifie() const;
-    void DefinirModifie(bool modifie);
+    bool Modifie() const override;
+    void DefinirModifie(bool modifie) override;
+    // What the File menu's document commands need of the window.
+    Document& DocumentOuvert() override { return Doc; }
+    void DefinirCaption(const QString& caption) override { SetCaption(caption); }
+    bool DateAuto() const override;
+    bool LireDocument(const QString& Fichier) override;
+    void MontrerInfoProjet() override;
+    void Menu_FichierNouveau_Click();
+    void Menu_FichierOuvrir_Click();
+    void Menu_FichierEnregistrer_Click();
+    void Menu_FichierEnregistrerSous_Click();
+    void Menu_FichierEnregistrerAncien2_Click();
+    void Menu_FichierEnregistrerAncien_Click();
+    void M_EditionInfos_Click();
     // The settings the menus and the view state hold now, as the settings file keeps them.
     ParametresLND ParametresCourants() const;
     // The quit procedure: writes the settings file, asks before losing unsaved work, ends.
@@ -297,6 +313,7 @@ private:
     void DessinerTextePrevCache();
     int16_t IndexCoche(const QAction* const* items, int debut, int fin) const;
 
+    std::unique_ptr<InfoProjet> infoProjet_;
     LigneCommande ligne_;
     BilanDemarrage bilan_;
     QStringList arguments_;

@@ -286,14 +286,6 @@ void Tavrin::RemplirCategories()
     AUT_MC_ListeID_Click = true;
 }
 
-bool Tavrin::Lecture_TVD(const QString& Fichier)
-{
-    const bool lu = ::Lecture_TVD(Doc, Catalogue, Fichier, &Vue);
-    if (lu)
-        DefinirModifie(false);
-    ImageADJ();
-    return lu;
-}
 
 // ---------------------------------------------------------------------------------------
 // Layout

@@ -1,0 +1,41 @@
+// The File menu's document commands and the project information, as the main window
+// offers them.
+#include "editor/tavrin.h"
+
+#include "model/document_tvd.h"
+#include "model/info_projet_form.h"
+
+#include <QAction>
+
+bool Tavrin::DateAuto() const { return M_EditionInfosDateAuto->isChecked(); }
+
+bool Tavrin::Lecture_TVD(const QString& Fichier)
+{
+    const bool lu = ::Lecture_TVD(Doc, Catalogue, Fichier, &Vue);
+    if (lu) {
+        ResetUndo();
+        DefinirModifie(false);
+    }
+    ImageADJ();
+    return lu;
+}
+
+bool Tavrin::LireDocument(const QString& Fichier) { return Lecture_TVD(Fichier); }
+
+void Tavrin::MontrerInfoProjet()
+{
+    // One dialog, hidden between uses, so its choice of comment stays.
+    if (!infoProjet_) {
+        infoProjet_ = std::make_unique<InfoProjet>();
+        connect(infoProjet_.get(), &InfoProjet::DocumentModifie, this, [this] { DefinirModifie(true); });
+    }
+    infoProjet_->show1(Doc);
+}
+
+void Tavrin::Menu_FichierNouveau_Click() { CommandeNouveau(*this); }
+void Tavrin::Menu_FichierOuvrir_Click() { CommandeOuvrir(*this); }
+void Tavrin::Menu_FichierEnregistrer_Click() { CommandeEnregistrer(*this); }
+void Tavrin::Menu_FichierEnregistrerSous_Click() { CommandeEnregistrerSous(*this); }
+void Tavrin::Menu_FichierEnregistrerAncien2_Click() { CommandeEnregistrerAncien(*this, 2); }
+void Tavrin::Menu_FichierEnregistrerAncien_Click() { CommandeEnregistrerAncien(*this, 1); }
+void Tavrin::M_EditionInfos_Click() { MontrerInfoProjet(); }
