@@ -8,6 +8,7 @@
 #include "editor/commandes_document.h"
 #include "editor/ligne_commande.h"
 #include "editor/parametres_lnd.h"
+#include "editor/quitter.h"
 #include "model/document.h"
 #include "model/etat_vue.h"
 #include "platform/form.h"
@@ -35,7 +36,7 @@ namespace platform { class PictureBox; class Surface; }
 
 class InfoProjet;
 
-class Tavrin : public platform::Form, public FenetreDocument {
+class Tavrin : public platform::Form, public FenetreDocument, public FenetreQuitter {
     Q_OBJECT
 public:
     // Arguments: the program's command line without the program name.
@@ -190,9 +191,11 @@ public:
     void Menu_FichierEnregistrerAncien_Click();
     void M_EditionInfos_Click();
     // The settings the menus and the view state hold now, as the settings file keeps them.
-    ParametresLND ParametresCourants() const;
+    ParametresLND ParametresCourants() const override;
     // The quit procedure: writes the settings file, asks before losing unsaved work, ends.
     void Quitter();
+    const Document& DocumentOuvert() const override { return Doc; }
+    void LibererTout() override;
     void Menu_FichierQuitter_Click();
     void Menu_EditionCopierImage_Click();
     void M_EditionNumAuto_Click();

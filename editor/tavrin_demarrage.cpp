@@ -450,21 +450,18 @@ ParametresLND Tavrin::ParametresCourants() const
     return p;
 }
 
-void Tavrin::Quitter()
+void Tavrin::Quitter() { ProcedureQuitter(*this); }
+
+void Tavrin::LibererTout()
 {
-    platform::doEvents();
-    const QString don = platform::joinPath(platform::settingsFolder(), QStringLiteral("pp.html"));
-    if (platform::fileExists(don))
-        platform::deleteFile(don);
-    // The settings are kept even when the quit is then refused; a settings folder that
-    // cannot be written does not keep the user from quitting.
-    EcrireParametresLND(platform::settingsFileToWrite(QStringLiteral("Tavrin.LND")), ParametresCourants());
-    if (!Doc.EstVide() && Modifie()
-        && Mess::Montrer(LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("QuitterMsg")), 4,
-                         LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("QuitterTitre")))
-               != 6)
-        return;
     hide();
+    PressePapierComposants.clear();
+    PressePapierPistes.clear();
+    PressePapierTextes.clear();
+    DeplacementComposants.clear();
+    DeplacementPistes.clear();
+    DeplacementTextes.clear();
+    ResetUndo();
     platform::endProgram(0);
 }
 
