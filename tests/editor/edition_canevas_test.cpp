@@ -1,0 +1,737 @@
+// Editing on the canvas, driven headless with synthetic presses and moves: placing
+// components (one click, two for a stretchable type, turned before placing), drawing
+// tracks, placing and turning copper texts, picking the grid origin, the ghosts that
+// follow the pointer, and the undo record each change leaves.
+#include "editor/edition_canevas.h"
+
+#include "editor/texte_cuivre_dialogue.h"
+#include "language/conversions.h"
+#include "language/lng_module.h"
+#include "tests/editor/fenetre_essai.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+// The copper-text dialog as the commands see it, answering without a window.
+class FauxDialogue : public DialogueTexteCuivre {
+public:
+    void Preparer(const TexteCuivre& T) override { prepare = T; }
+    bool Montrer() override
+    {
+        ++montre;
+        return confirmer;
+    }
+    void Lire(TexteCuivre& T) const override
+    {
+        T.Face = modele.Face;
+        T.FName = modele.FName;
+        T.FSize = modele.FSize;
+        T.FBold = modele.FBold;
+        T.FItalic = modele.FItalic;
+        T.FUnderline = modele.FUnderline;
+        T.FStrikethru = modele.FStrikethru;
+        T.Split = modele.Split;
+        T.Valeur = modele.Valeur;
+        T.Lien = modele.Lien;
+    }
+
+    bool confirmer = true;
+    int montre = 0;
+    TexteCuivre modele;
+    std::optional<TexteCuivre> prepare;
+};
+
+class Edition : public ::testing::Test, public FenetreEssai {
+protected:
+    Edition() : E(*t)
+    {
+        Canevas(800, 600);
+        t->Menu_ZoomPas_Click(1);   // 0.24 pixel per mil
+        t->Menu_GrillePas_Click(1); // 50 mil
+        t->M_EditionNumAuto->setChecked(true);
+        t->Menu_LayersTexteNoSplit->setChecked(true);
+        t->Dess();
+        dialogue.modele.Valeur = QStringLiteral("TAVRIN");
+        dialogue.modele.FSize = 20;
+        E.DialogueTexte = &dialogue;
+    }
+
+    // The pointer over a board point (mil), in canvas pixels.
+    static float Px(int mil) { return float(mil * 0.24); }
+    void Bouger(int x, int y, int16_t shift = 0) { E.ImagePCB_MouseMove(0, shift, Px(x), Px(y)); }
+    void Presser(int x, int y, int16_t bouton = 1, int16_t shift = 0)
+    {
+        // A real press comes where the pointer already is.
+        Bouger(x, y, shift);
+        E.ImagePCB_MouseDown(bouton, shift, Px(x), Px(y));
+    }
+
+    void Mode(int16_t m) { t->ImModeSouris_MouseDown(m, 1, 0, 0, 0); }
+
+    // Chooses a built-in type in the placing panel, as the user would in its two lists.
+    std::shared_ptr<TypeCompo> ChoisirType(const QString& id)
+    {
+        std::shared_ptr<TypeCompo> type;
+        for (const auto& ty : t->Catalogue.ListeTypesCompo)
+            if (ty->ID == id)
+                type = ty;
+        if (!type)
+            return nullptr;
+        const QString categ = t->Vue.LangueAnglaise ? type->Categ_Alias : type->Categ;
+        const QString nom = t->Vue.LangueAnglaise ? type->ID_Alias : type->ID;
+        const auto c = t->MC_ListeCateg->findItems(categ, Qt::MatchExactly);
+        if (c.isEmpty())
+            return nullptr;
+        t->MC_ListeCateg->setCurrentItem(c.first());
+        const auto n = t->MC_ListeID->findItems(nom, Qt::MatchExactly);
+        if (n.isEmpty())
+            return nullptr;
+        t->MC_ListeID->setCurrentItem(n.first());
+        t->MC_ListeID_Click();
+        return t->TypeCompoCourant;
+    }
+
+    QImage Image() const { return t->ImagePCB->surface().image().copy(); }
+    QImage ImageApresDess()
+    {
+        t->Dess();
+        return Image();
+    }
+
+    EditionCanevas E;
+    FauxDialogue dialogue;
+};
+
+// ---- The common head ----
+
+TEST_F(Edition, LaPressionAccrocheALaGrilleEtAfficheLaPosition)
+{
+    Mode(3);
+    // (1447.2, 412) on the board: node (1450, 400), 1050 mil right of the grid origin.
+    E.ImagePCB_MouseDown(1, 0, 1447.2f * 0.24f, 412 * 0.24f);
+    EXPECT_EQ(t->LabelPosition->text(), QStringLiteral(" 01050 *  00000 ( 026.67 x  000.00 mm)"));
+    EXPECT_EQ(t->GuideV->X1(), 348); // 1450 x 0.24
+    EXPECT_EQ(t->GuideV->X2(), 348);
+    EXPECT_EQ(t->GuideH->Y1(), 96);
+    EXPECT_EQ(t->GuideH->Y2(), 96);
+    ASSERT_EQ(t->PisteCourante->Liste_Noeud.size(), 2u);
+    EXPECT_EQ(t->PisteCourante->Liste_Noeud[0].X, 1450);
+    EXPECT_EQ(t->PisteCourante->Liste_Noeud[0].Y, 400);
+    // A move above the grid origin shows a negative offset.
+    Bouger(400, 200);
+    EXPECT_EQ(t->LabelPosition->text(), QStringLiteral(" 00000 * -00200 ( 000.00 x -005.08 mm)"));
+}
+
+TEST_F(Edition, UnNoeudHorsDes16BitsEstIgnore)
+{
+    Mode(3);
+    t->Vue.CoefZoom = 0.02f; // 800 pixels are 40000 mil
+    E.ImagePCB_MouseMove(0, 0, 100, 100); // 5000 mil
+    const QString position = t->LabelPosition->text();
+    EXPECT_EQ(position.left(6), QStringLiteral(" 04600"));
+    const int guide = t->GuideV->X1();
+    E.ImagePCB_MouseDown(1, 0, 800, 100);
+    EXPECT_EQ(t->EtatSouris, 3) << "no track started";
+    EXPECT_TRUE(t->PisteCourante->Liste_Noeud.empty());
+    EXPECT_EQ(t->LabelPosition->text(), position);
+    EXPECT_EQ(t->GuideV->X1(), guide);
+    E.ImagePCB_MouseMove(0, 0, 800, 100);
+    EXPECT_EQ(t->LabelPosition->text(), position);
+    E.ImagePCB_MouseDown(1, 0, 600, 100); // 30000 mil: taken
+    EXPECT_EQ(t->EtatSouris, 4);
+    EXPECT_EQ(t->PisteCourante->Liste_Noeud[0].X, 30000);
+}
+
+// ---- Placing components ----
+
+TEST_F(Edition, UnComposantPoseEtSaReferenceNumerotee)
+{
+    Mode(2);
+    ASSERT_TRUE(ChoisirType(QStringLiteral("DIL 8")));
+    EXPECT_EQ(t->EtatSouris, 7);
+    t->MC_Ref->setText(QStringLiteral("U1"));
+    t->MC_Valeur->setText(QStringLiteral("NE555"));
+    t->MC_Angle->setText(QStringLiteral("90"));
+    t->MC_Face->setCurrentIndex(1);
+    t->MC_CoefPastADJ(1200);
+    t->DefinirModifie(false);
+
+    Presser(1000, 1000);
+    ASSERT_EQ(t->Doc.ListeComposants.size(), 1u);
+    const auto c = t->Doc.ListeComposants[0];
+    EXPECT_EQ(c->typec, t->TypeCompoCourant);
+    EXPECT_EQ(c->X, 1000);
+    EXPECT_EQ(c->Y, 1000);
+    EXPECT_EQ(c->angle, 90);
+    EXPECT_EQ(c->Face, 2);
+    EXPECT_EQ(c->Ref, QStringLiteral("U1"));
+    EXPECT_EQ(c->Valeur, QStringLiteral("NE555"));
+    EXPECT_EQ(c->CoefPast, 1200);
+    EXPECT_EQ(t->MC_Ref->text(), QStringLiteral("U2"));
+    EXPECT_TRUE(t->Modifie());
+    EXPECT_EQ(t->Undo.Liste_CompoNouveau, ListeComposantsT { c });
+    EXPECT_NE(t->CompoCourant, c) << "a new ghost";
+    EXPECT_EQ(t->EtatSouris, 7);
+
+    Presser(2000, 1500);
+    ASSERT_EQ(t->Doc.ListeComposants.size(), 2u);
+    EXPECT_EQ(t->Doc.ListeComposants[1]->Ref, QStringLiteral("U2"));
+    EXPECT_EQ(t->Doc.ListeComposants[1]->X, 2000);
+    EXPECT_EQ(t->MC_Ref->text(), QStringLiteral("U3"));
+    // One level of undo: the last placement goes, then comes back.
+    EXPECT_EQ(t->Undo.Liste_CompoNouveau.size(), 1u);
+    ASSERT_TRUE(AnnulerDerniereOperation(t->Doc, t->Undo));
+    EXPECT_EQ(t->Doc.ListeComposants, ListeComposantsT { c });
+    ASSERT_TRUE(AnnulerDerniereOperation(t->Doc, t->Undo));
+    EXPECT_EQ(t->Doc.ListeComposants.size(), 2u);
+}
+
+TEST_F(Edition, DeuxPressionsSansBougerPosentDeuxFoisLaMemeReference)
+{
+    Mode(2);
+    ASSERT_TRUE(ChoisirType(QStringLiteral("DIL 8")));
+    t->MC_Ref->setText(QStringLiteral("IC9"));
+    Presser(1000, 1000);
+    E.ImagePCB_MouseDown(1, 0, Px(1000), Px(1000));
+    ASSERT_EQ(t->Doc.ListeComposants.size(), 2u);
+    EXPECT_EQ(t->Doc.ListeComposants[1]->Ref, QStringLiteral("IC9"));
+    EXPECT_EQ(t->Doc.ListeComposants[1]->X, 1000);
+    EXPECT_EQ(t->MC_Ref->text(), QStringLiteral("IC11"));
+}
+
+TEST_F(Edition, SansNumerotationLaReferenceReste)
+{
+    Mode(2);
+    ASSERT_TRUE(ChoisirType(QStringLiteral("DIL 8")));
+    t->M_EditionNumAuto_Click();
+    ASSERT_FALSE(t->M_EditionNumAuto->isChecked());
+    t->MC_Ref->setText(QStringLiteral("R1"));
+    Presser(1000, 1000);
+    EXPECT_EQ(t->MC_Ref->text(), QStringLiteral("R1"));
+    t->M_EditionNumAuto_Click();
+    t->MC_Ref->clear();
+    Presser(2000, 1000);
+    EXPECT_EQ(t->MC_Ref->text(), QString());
+}
+
+struct CasRotation {
+    const char* avant;
+    int16_t shift;
+    const char* apres;
+};
+
+class RotationAvantDePoser : public Edition, public ::testing::WithParamInterface<CasRotation> {};
+
+TEST_P(RotationAvantDePoser, UnAutreBoutonTourneLeProchainComposant)
+{
+    Mode(2);
+    ASSERT_TRUE(ChoisirType(QStringLiteral("DIL 8")));
+    t->MC_Angle->setText(QString::fromLatin1(GetParam().avant));
+    Bouger(1000, 1000);
+    E.ImagePCB_MouseDown(2, GetParam().shift, Px(1000), Px(1000));
+    EXPECT_EQ(t->MC_Angle->text(), QString::fromLatin1(GetParam().apres));
+    EXPECT_TRUE(t->Doc.ListeComposants.empty());
+    EXPECT_EQ(t->EtatSouris, 7);
+    // The ghost was redrawn at once with the new angle.
+    EXPECT_EQ(t->CompoCourant->angle, ValAngle(t->MC_Angle->text()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, RotationAvantDePoser,
+                         ::testing::Values(CasRotation { "0", 0, "90" }, CasRotation { "0", 1, "270" },
+                                           CasRotation { "270", 0, "360" }, CasRotation { "0", 2, "45" },
+                                           CasRotation { "0", 6, "1" }, CasRotation { "0", 5, "359" },
+                                           CasRotation { "350", 4, "351" }, CasRotation { "360", 0, "90" }));
+
+TEST_F(Edition, RotationPuisPoseAvecLAngleTourne)
+{
+    Mode(2);
+    ASSERT_TRUE(ChoisirType(QStringLiteral("DIL 8")));
+    t->MC_Angle->setText(QStringLiteral("0"));
+    Bouger(1000, 1000);
+    E.ImagePCB_MouseDown(4, 1, Px(1000), Px(1000)); // middle button with Shift: -90
+    E.ImagePCB_MouseDown(1, 0, Px(1000), Px(1000));
+    ASSERT_EQ(t->Doc.ListeComposants.size(), 1u);
+    EXPECT_EQ(t->Doc.ListeComposants[0]->angle, 270);
+}
+
+TEST_F(Edition, UnComposantEtirableEnDeuxPressions)
+{
+    Mode(2);
+    const auto strap = ChoisirType(QStringLiteral("Strap"));
+    ASSERT_TRUE(strap);
+    ASSERT_TRUE(strap->Etirable);
+    EXPECT_EQ(t->EtatSouris, 5);
+    EXPECT_FALSE(t->MC_Angle->isVisibleTo(t->OptionsMode[2]));
+    EXPECT_TRUE(t->Label5->isVisibleTo(t->OptionsMode[2]));
+    t->MC_Ref->setText(QStringLiteral("S1"));
+    t->DefinirModifie(false);
+
+    Bouger(1000, 1000);
+    EXPECT_EQ(t->CompoCourant->X, 1000);
+    EXPECT_EQ(t->CompoCourant->X2, 1000) << "both ends follow before the first press";
+    E.ImagePCB_MouseDown(2, 0, Px(1000), Px(1000)); // another button: nothing
+    EXPECT_EQ(t->EtatSouris, 5);
+    E.ImagePCB_MouseDown(1, 0, Px(1000), Px(1000));
+    EXPECT_EQ(t->EtatSouris, 6);
+    EXPECT_TRUE(t->Doc.ListeComposants.empty());
+    Bouger(1600, 1200);
+    EXPECT_EQ(t->CompoCourant->X, 1000);
+    EXPECT_EQ(t->CompoCourant->Y, 1000);
+    EXPECT_EQ(t->CompoCourant->X2, 1600);
+    EXPECT_EQ(t->CompoCourant->Y2, 1200);
+    E.ImagePCB_MouseDown(1, 0, Px(1600), Px(1200));
+
+    ASSERT_EQ(t->Doc.ListeComposants.size(), 1u);
+    const auto c = t->Doc.ListeComposants[0];
+    EXPECT_EQ(c->typec, strap);
+    EXPECT_EQ(c->X, 1000);
+    EXPECT_EQ(c->Y, 1000);
+    EXPECT_EQ(c->X2, 1600);
+    EXPECT_EQ(c->Y2, 1200);
+    EXPECT_EQ(c->CompCX, 1300);
+    EXPECT_EQ(c->CompCY, 1100);
+    EXPECT_EQ(c->Ref, QStringLiteral("S1"));
+    EXPECT_EQ(t->MC_Ref->text(), QStringLiteral("S2"));
+    EXPECT_EQ(t->EtatSouris, 5);
+    EXPECT_TRUE(t->Modifie());
+    EXPECT_EQ(t->Undo.Liste_CompoNouveau, ListeComposantsT { c });
+    // The next one is shown at once, collapsed on the press.
+    EXPECT_FALSE(t->Vue.FantomeEfface);
+    EXPECT_EQ(t->CompoCourant->X, 1600);
+    EXPECT_EQ(t->CompoCourant->X2, 1600);
+    EXPECT_EQ(t->CompoCourant->Y2, 1200);
+
+    ASSERT_TRUE(AnnulerDerniereOperation(t->Doc, t->Undo));
+    EXPECT_TRUE(t->Doc.ListeComposants.empty());
+}
+
+TEST_F(Edition, UnAutreBoutonEchangeLesExtremites)
+{
+    Mode(2);
+    ASSERT_TRUE(ChoisirType(QStringLiteral("Strap")));
+    Presser(1000, 1000);
+    Bouger(2000, 1000);
+    E.ImagePCB_MouseDown(2, 0, Px(2000), Px(1000));
+    EXPECT_EQ(t->EtatSouris, 6);
+    EXPECT_TRUE(t->FantomeInverse);
+    EXPECT_EQ(t->CompoCourant->X, 2000);
+    EXPECT_EQ(t->CompoCourant->X2, 1000);
+    // The end under the pointer still follows it; the other stays.
+    Bouger(2000, 1500);
+    EXPECT_EQ(t->CompoCourant->X, 2000);
+    EXPECT_EQ(t->CompoCourant->Y, 1500);
+    EXPECT_EQ(t->CompoCourant->X2, 1000);
+    EXPECT_EQ(t->CompoCourant->Y2, 1000);
+    E.ImagePCB_MouseDown(1, 0, Px(2000), Px(1500));
+    ASSERT_EQ(t->Doc.ListeComposants.size(), 1u);
+    EXPECT_EQ(t->Doc.ListeComposants[0]->X, 2000);
+    EXPECT_EQ(t->Doc.ListeComposants[0]->Y, 1500);
+    EXPECT_EQ(t->Doc.ListeComposants[0]->X2, 1000);
+    EXPECT_TRUE(t->FantomeInverse) << "kept for the next component";
+}
+
+TEST_F(Edition, DeuxExtremitesSurLeMemePointSontPosees)
+{
+    Mode(2);
+    ASSERT_TRUE(ChoisirType(QStringLiteral("Strap")));
+    Presser(1000, 1000);
+    Presser(1000, 1000);
+    ASSERT_EQ(t->Doc.ListeComposants.size(), 1u);
+    EXPECT_EQ(t->Doc.ListeComposants[0]->X2, 1000);
+}
+
+TEST_F(Edition, SansTypeChoisiLaPoseNeFaitRien)
+{
+    t->TypeCompoCourant.reset();
+    t->ModeSouris = 2;
+    const QImage avant = Image();
+    for (int32_t etat : { 5, 6, 7 }) {
+        t->EtatSouris = etat;
+        Presser(1000, 1000);
+        Presser(1200, 1000, 2);
+        Bouger(1500, 1500);
+    }
+    EXPECT_TRUE(t->Doc.ListeComposants.empty());
+    EXPECT_TRUE(t->Vue.FantomeEfface) << "no ghost";
+    EXPECT_EQ(Image(), avant);
+    EXPECT_TRUE(t->Undo.EstVide());
+}
+
+// ---- Tracks ----
+
+TEST_F(Edition, UnePisteDePlusieursNoeuds)
+{
+    Mode(3);
+    EXPECT_EQ(t->EtatSouris, 3);
+    t->MP_Largeur->setText(QStringLiteral("20"));
+    t->MP_Face->setCurrentIndex(1);
+    t->DefinirModifie(false);
+    Presser(1000, 1000);             // A
+    EXPECT_EQ(t->EtatSouris, 4);
+    Presser(2000, 1000);             // B
+    t->MP_Largeur->setText(QStringLiteral("5")); // typed on the way: 9 mil for the whole track
+    Bouger(2000, 2000);
+    EXPECT_EQ(t->PisteCourante->Largeur, 9);
+    Presser(2000, 2000);             // C
+    Bouger(3000, 2500);              // D
+    EXPECT_TRUE(t->Doc.ListePistes.empty());
+    E.ImagePCB_MouseDown(2, 0, Px(3000), Px(2500));
+
+    ASSERT_EQ(t->Doc.ListePistes.size(), 1u);
+    const auto p = t->Doc.ListePistes[0];
+    const std::vector<Noeud> attendus = { { 1000, 1000 }, { 2000, 1000 }, { 2000, 2000 }, { 3000, 2500 } };
+    EXPECT_EQ(p->Liste_Noeud, attendus);
+    EXPECT_EQ(p->Largeur, 9);
+    EXPECT_EQ(p->Face, 2);
+    EXPECT_EQ(t->EtatSouris, 3);
+    EXPECT_NE(t->PisteCourante, p);
+    EXPECT_TRUE(t->PisteCourante->Liste_Noeud.empty());
+    EXPECT_TRUE(t->Modifie());
+    EXPECT_EQ(t->Undo.Liste_PisteNouveau, ListePistesT { p });
+    ASSERT_TRUE(AnnulerDerniereOperation(t->Doc, t->Undo));
+    EXPECT_TRUE(t->Doc.ListePistes.empty());
+}
+
+TEST_F(Edition, DeuxPressionsDUnAutreBoutonFontUnePisteDeDeuxNoeuds)
+{
+    Mode(3);
+    t->MP_Largeur->setText(QStringLiteral("1500")); // 499 mil
+    E.ImagePCB_MouseDown(2, 0, Px(1000), Px(1000));
+    E.ImagePCB_MouseDown(2, 0, Px(1000), Px(1000));
+    ASSERT_EQ(t->Doc.ListePistes.size(), 1u);
+    const std::vector<Noeud> attendus = { { 1000, 1000 }, { 1000, 1000 } };
+    EXPECT_EQ(t->Doc.ListePistes[0]->Liste_Noeud, attendus);
+    EXPECT_EQ(t->Doc.ListePistes[0]->Largeur, 499);
+}
+
+// ---- Copper texts ----
+
+TEST_F(Edition, UnTexteCuivrePlaceEtTourne)
+{
+    Mode(2);
+    ASSERT_TRUE(ChoisirType(QStringLiteral("DIL 8")));
+    const int32_t etat = t->EtatSouris;
+    dialogue.modele.Face = 3;
+    dialogue.modele.Lien = 8;
+    t->DefinirModifie(false);
+    E.M_EditionTexteCU_Click();
+    EXPECT_EQ(dialogue.montre, 1);
+    EXPECT_FALSE(dialogue.prepare.has_value()) << "a new text starts from the dialog's last choices";
+    EXPECT_TRUE(t->ClicSpecial);
+    EXPECT_EQ(t->EtatSouris, 2);
+    EXPECT_EQ(t->EtatSourisSauve, etat);
+    EXPECT_TRUE(t->OptionsModeTxtCu->isVisibleTo(t.get()));
+    EXPECT_EQ(t->MT_Face->currentIndex(), 2);
+    EXPECT_TRUE(t->TexteCuivreCourant->FTransparent);
+
+    t->MT_Angle->setText(QStringLiteral("0"));
+    Bouger(1500, 1500);
+    E.ImagePCB_MouseDown(2, 1, Px(1500), Px(1500)); // Shift: -90, kept with its sign
+    EXPECT_EQ(t->MT_Angle->text(), QStringLiteral("-90"));
+    EXPECT_EQ(t->TexteCuivreCourant->angle, -90);
+    EXPECT_TRUE(t->ClicSpecial) << "turning leaves the pick pending";
+    t->MT_Angle->setText(QStringLiteral("350"));
+    E.ImagePCB_MouseDown(2, 0, Px(1500), Px(1500));
+    EXPECT_EQ(t->MT_Angle->text(), QStringLiteral("80"));
+    EXPECT_TRUE(t->Doc.ListeTextesCuivre.empty());
+
+    Presser(1600, 1700);
+    ASSERT_EQ(t->Doc.ListeTextesCuivre.size(), 1u);
+    const auto tx = t->Doc.ListeTextesCuivre[0];
+    EXPECT_EQ(tx->X, 1600);
+    EXPECT_EQ(tx->Y, 1700);
+    EXPECT_EQ(tx->angle, 80);
+    EXPECT_EQ(tx->Face, 3);
+    EXPECT_EQ(tx->Valeur, QStringLiteral("TAVRIN"));
+    EXPECT_TRUE(tx->FTransparent);
+    EXPECT_FALSE(tx->Selected);
+    EXPECT_FALSE(t->ClicSpecial);
+    EXPECT_EQ(t->EtatSouris, etat) << "the mode's own state comes back";
+    EXPECT_FALSE(t->OptionsModeTxtCu->isVisibleTo(t.get()));
+    EXPECT_NE(t->TexteCuivreCourant, tx);
+    EXPECT_TRUE(t->Modifie());
+    EXPECT_EQ(t->Undo.Liste_TexteNouveau, ListeTextesCuivreT { tx });
+    EXPECT_TRUE(t->Doc.ListeComposants.empty()) << "the press went to the text, not to the mode";
+    ASSERT_TRUE(AnnulerDerniereOperation(t->Doc, t->Undo));
+    EXPECT_TRUE(t->Doc.ListeTextesCuivre.empty());
+}
+
+TEST_F(Edition, UnTexteAnnuleDansLeDialogueNArmeRien)
+{
+    Mode(3);
+    dialogue.confirmer = false;
+    E.M_EditionTexteCU_Click();
+    EXPECT_FALSE(t->ClicSpecial);
+    EXPECT_EQ(t->EtatSouris, 3);
+    EXPECT_FALSE(t->OptionsModeTxtCu->isVisibleTo(t.get()));
+}
+
+TEST_F(Edition, EditerUnTexteCuivre)
+{
+    TexteCuivre texte;
+    texte.X = 1234;
+    texte.angle = 45;
+    texte.Valeur = QStringLiteral("old");
+    texte.Lien = 8;
+    dialogue.modele.Lien = 5;
+    dialogue.modele.Valeur = QStringLiteral("new");
+    dialogue.modele.Face = 2;
+    t->DefinirModifie(false);
+    EXPECT_TRUE(E.EditeTexteCuivre(texte));
+    ASSERT_TRUE(dialogue.prepare.has_value());
+    EXPECT_EQ(dialogue.prepare->Valeur, QStringLiteral("old"));
+    EXPECT_EQ(texte.Lien, 5);
+    EXPECT_EQ(texte.Valeur, QStringLiteral("new"));
+    EXPECT_EQ(texte.Face, 2);
+    EXPECT_EQ(texte.X, 1234);
+    EXPECT_EQ(texte.angle, 45);
+    EXPECT_TRUE(t->Modifie());
+
+    dialogue.confirmer = false;
+    dialogue.modele.Lien = 1;
+    t->DefinirModifie(false);
+    EXPECT_FALSE(E.EditeTexteCuivre(texte));
+    EXPECT_EQ(texte.Lien, 5);
+    EXPECT_FALSE(t->Modifie());
+}
+
+// ---- The grid-origin pick ----
+
+TEST_F(Edition, LOrigineDeLaGrilleChoisieSurLaPlanche)
+{
+    Mode(3);
+    platform::ScriptedAnswers reponses;
+    reponses.push([](platform::Form& f) { f.PressEnter(); });
+    t->Menu_GrilleOrigine_Click();
+    EXPECT_TRUE(t->ClicSpecial);
+    EXPECT_EQ(t->EtatSouris, 1);
+    Bouger(1000, 1000);
+    EXPECT_TRUE(t->PisteCourante->Liste_Noeud.empty()) << "moves only show the position";
+    // A node of the old grid (50 mil from 400), whatever the button.
+    E.ImagePCB_MouseDown(2, 0, 1447.2f * 0.24f, 1012 * 0.24f);
+    EXPECT_EQ(t->Vue.OrigineGrilleX, 1450);
+    EXPECT_EQ(t->Vue.OrigineGrilleY, 1000);
+    EXPECT_FALSE(t->ClicSpecial);
+    EXPECT_EQ(t->EtatSouris, 3);
+    EXPECT_TRUE(t->PisteCourante->Liste_Noeud.empty()) << "the press started no track";
+    // The next press snaps on the new grid.
+    Presser(1480, 1024);
+    EXPECT_EQ(t->PisteCourante->Liste_Noeud[0].X, 1500);
+    EXPECT_EQ(t->PisteCourante->Liste_Noeud[0].Y, 1000);
+    EXPECT_EQ(t->LabelPosition->text().left(6), QStringLiteral(" 00050"));
+}
+
+// ---- Coefficient fields ----
+
+TEST_F(Edition, LeChampDuCoefficientOuvreLeDialogue)
+{
+    platform::ScriptedAnswers reponses;
+    reponses.push([](platform::Form& f) {
+        f.Click(QStringLiteral("ButP1000"));
+        f.Click(QStringLiteral("ButP100"));
+        f.Click(QStringLiteral("ButM1"));
+        f.Click(QStringLiteral("BoutonOK"));
+    });
+    reponses.push([](platform::Form& f) {
+        f.Click(QStringLiteral("ButP1000"));
+        f.Click(QStringLiteral("BoutonAnnuler"));
+    });
+    t->MC_CoefPastADJ(1000);
+    E.MC_CoefPast_MouseUp(2, 0, 3, 3); // any button
+    EXPECT_EQ(t->MC_CoefPast->property("Tag").toString(), QStringLiteral("2099"));
+    EXPECT_EQ(t->MC_CoefPast->text(), QStringLiteral("209.9%"));
+    t->MR_CoefPastADJ(500);
+    E.MR_CoefPast_MouseUp(1, 0, 3, 3);
+    EXPECT_EQ(t->MR_CoefPast->property("Tag").toString(), QStringLiteral("500"));
+    EXPECT_EQ(reponses.pending(), 0);
+}
+
+// ---- Ghosts ----
+
+TEST_F(Edition, LeFantomeDuComposantSuitLePointeurSansTraces)
+{
+    Mode(2);
+    ASSERT_TRUE(ChoisirType(QStringLiteral("DIL 8")));
+    const QImage vide = ImageApresDess();
+    Bouger(1000, 1000);
+    const QImage en1000 = Image();
+    EXPECT_NE(en1000, vide);
+    Bouger(3000, 2000);
+    Bouger(2000, 1000);
+    Bouger(1000, 1000);
+    EXPECT_EQ(Image(), en1000) << "the same ghost at the same place, nothing else";
+    E.EffacerFantome();
+    EXPECT_EQ(Image(), vide);
+    EXPECT_TRUE(t->Vue.FantomeEfface);
+}
+
+TEST_F(Edition, UnComposantPoseEstDessineCommeParLaPlanche)
+{
+    Mode(2);
+    ASSERT_TRUE(ChoisirType(QStringLiteral("DIL 8")));
+    t->MC_Ref->setText(QStringLiteral("U1"));
+    Bouger(3000, 3000);
+    Presser(1000, 1000);
+    Bouger(2500, 1500);
+    Presser(2500, 1500, 2); // turned
+    Presser(2500, 1500);
+    Bouger(4000, 3000);
+    E.EffacerFantome();
+    const QImage apres = Image();
+    EXPECT_EQ(apres, ImageApresDess()) << "what the editing left equals a full repaint";
+}
+
+TEST_F(Edition, LeComposantEtirableNeLaissePasDeTrace)
+{
+    Mode(2);
+    ASSERT_TRUE(ChoisirType(QStringLiteral("Strap")));
+    const QImage vide = ImageApresDess();
+    Presser(1000, 1000);
+    Bouger(1500, 1000);
+    Bouger(1500, 1400);
+    Presser(1500, 1400, 2); // swapped
+    Bouger(1800, 1800);
+    E.EffacerFantome();
+    EXPECT_EQ(Image(), vide);
+    Presser(1800, 1800);
+    Bouger(2500, 2500);
+    E.EffacerFantome();
+    EXPECT_EQ(Image(), ImageApresDess());
+}
+
+TEST_F(Edition, LaPisteElastiqueNeLaissePasDeTrace)
+{
+    Mode(3);
+    const QImage vide = ImageApresDess();
+    Presser(1000, 1000);
+    Bouger(1500, 1200);
+    Presser(2000, 1000);
+    Bouger(2600, 1800);
+    Bouger(2000, 2000);
+    Presser(2000, 2000);
+    Bouger(1200, 2400);
+    E.EffacerFantome();
+    EXPECT_EQ(Image(), vide);
+    Bouger(1300, 2500);
+    E.ImagePCB_MouseDown(2, 0, Px(1300), Px(2500));
+    EXPECT_EQ(Image(), ImageApresDess());
+    // The next track starts clean.
+    Presser(3000, 3000);
+    Bouger(3500, 3000);
+    E.EffacerFantome();
+    EXPECT_EQ(Image(), ImageApresDess());
+}
+
+TEST_F(Edition, LeTexteCuivreEnCoursNeLaissePasDeTrace)
+{
+    Mode(2);
+    ASSERT_TRUE(ChoisirType(QStringLiteral("DIL 8")));
+    Bouger(800, 800); // a component ghost: the command removes it
+    const QImage vide = ImageApresDess();
+    Bouger(800, 800);
+    E.M_EditionTexteCU_Click();
+    EXPECT_EQ(Image(), vide);
+    Bouger(1500, 1500);
+    EXPECT_NE(Image(), vide);
+    Presser(1500, 1500, 2);
+    Bouger(2500, 1500);
+    Presser(2000, 2000);
+    Bouger(2500, 1500); // back to the component ghost
+    E.EffacerFantome();
+    EXPECT_EQ(Image(), ImageApresDess());
+}
+
+TEST_F(Edition, UnDeplacementDuPointeurNeRedessinePasLaPlanche)
+{
+    Mode(2);
+    ASSERT_TRUE(ChoisirType(QStringLiteral("DIL 8")));
+    // A mark far from the ghost: a full repaint would cover it.
+    t->ImagePCB->surface().DrawMode = platform::DrawModeCopyPen;
+    t->ImagePCB->surface().PSet(700, 550, 0x123456);
+    for (int i = 0; i < 20; ++i)
+        Bouger(400 + 100 * i, 400 + 50 * i);
+    EXPECT_EQ(t->ImagePCB->surface().Point(700, 550), 0x123456);
+    EXPECT_FALSE(t->Vue.FantomeEfface);
+}
+
+TEST_F(Edition, ApresUnRedessinLeFantomeReparaitUneSeuleFois)
+{
+    Mode(3);
+    Presser(1000, 1000);
+    Bouger(2000, 1500);
+    t->Dess(); // scrolling or zooming
+    const QImage sans = Image();
+    Bouger(2000, 1500);
+    const QImage avec = Image();
+    EXPECT_NE(avec, sans);
+    E.EffacerFantome();
+    EXPECT_EQ(Image(), sans);
+}
+
+TEST_F(Edition, LeRectangleDeSelectionSuitLePointeur)
+{
+    Mode(0);
+    const QImage vide = ImageApresDess();
+    t->EtatSouris = 10;
+    t->RectSelX1 = 1000;
+    t->RectSelY1 = 1000;
+    Bouger(2000, 1500);
+    EXPECT_EQ(t->RectSelX2, 2000);
+    EXPECT_EQ(t->RectSelY2, 1500);
+    EXPECT_NE(Image(), vide);
+    Bouger(1500, 2500);
+    EXPECT_EQ(t->RectSelX2Prec, 2000);
+    EXPECT_EQ(t->RectSelY2Prec, 1500);
+    EXPECT_EQ(t->RectSelY2, 2500);
+    E.EffacerFantome();
+    EXPECT_EQ(Image(), vide);
+}
+
+TEST_F(Edition, LEnsembleColleSuitLePointeur)
+{
+    Mode(0);
+    const QImage vide = ImageApresDess();
+    auto p = std::make_shared<Piste>();
+    p->AddNoeud(1000, 1000);
+    p->AddNoeud(1500, 1000);
+    t->PressePapierPistes = { p };
+    auto tx = std::make_shared<TexteCuivre>();
+    tx->X = 1200;
+    tx->Y = 1300;
+    tx->Valeur = QStringLiteral("X");
+    t->PressePapierTextes = { tx };
+    t->RefFantomeX = 1000;
+    t->RefFantomeY = 1000;
+    t->EtatSouris = 11;
+    Bouger(1100, 1200);
+    EXPECT_EQ(p->Liste_Noeud[0].X, 1100);
+    EXPECT_EQ(p->Liste_Noeud[1].Y, 1200);
+    EXPECT_EQ(tx->X, 1300);
+    EXPECT_EQ(tx->Y, 1500);
+    EXPECT_EQ(t->RefFantomeX, 1100);
+    Bouger(2000, 2000);
+    EXPECT_EQ(p->Liste_Noeud[0].X, 2000);
+    EXPECT_EQ(tx->Y, 2300);
+    E.EffacerFantome();
+    EXPECT_EQ(Image(), vide);
+
+    // A set that would leave 16 bits stays whole where it is.
+    t->RefFantomeX = -32000;
+    Bouger(2000, 2000);
+    EXPECT_EQ(p->Liste_Noeud[0].X, 2000);
+    EXPECT_EQ(p->Liste_Noeud[1].X, 2500);
+    EXPECT_EQ(t->RefFantomeX, -32000);
+    E.EffacerFantome();
+    EXPECT_EQ(Image(), vide);
+}
+
+} // namespace
