@@ -504,6 +504,70 @@ TEST_F(Edition, EditerUnTexteCuivre)
     EXPECT_FALSE(t->Modifie());
 }
 
+TEST_F(Edition, LeTexteRetourneSeDessineCommeParLaPlanche)
+{
+    // Texts that read mirrored go through a flip of the whole picture when drawn for good.
+    t->Menu_LayersTexteNoSplit->setChecked(false);
+    Mode(3);
+    for (int16_t face : { int16_t(1), int16_t(2), int16_t(3) }) {
+        dialogue.modele.Face = face;
+        E.M_EditionTexteCU_Click();
+        Bouger(1000 + 500 * face, 1500);
+        Presser(1000 + 500 * face, 2000);
+    }
+    ASSERT_EQ(t->Doc.ListeTextesCuivre.size(), 3u);
+    EXPECT_EQ(Image(), ImageApresDess());
+}
+
+TEST_F(Edition, UnSecondTexteRemplaceLeTexteEnAttente)
+{
+    Mode(3);
+    const QImage vide = ImageApresDess();
+    E.M_EditionTexteCU_Click();
+    Bouger(1500, 1500);
+    E.M_EditionTexteCU_Click();
+    EXPECT_EQ(Image(), vide) << "the first text's ghost is gone";
+    EXPECT_EQ(t->EtatSourisSauve, 3) << "the mode's state is still the one kept";
+    Presser(2000, 2000);
+    EXPECT_EQ(t->Doc.ListeTextesCuivre.size(), 1u);
+    EXPECT_EQ(t->EtatSouris, 3);
+    EXPECT_FALSE(t->ClicSpecial);
+}
+
+TEST_F(Edition, UnTexteAttendQueLObjetPrisSoitPose)
+{
+    Mode(1);
+    t->EtatSouris = 13; // a track node is being moved
+    platform::ScriptedAnswers reponses;
+    reponses.push([](platform::Form& f) { f.PressEnter(); });
+    E.M_EditionTexteCU_Click();
+    EXPECT_EQ(reponses.shown(), QStringList { QStringLiteral("Mess") });
+    EXPECT_EQ(dialogue.montre, 0);
+    EXPECT_FALSE(t->ClicSpecial);
+    EXPECT_EQ(t->EtatSouris, 13);
+}
+
+TEST_F(Edition, UnTexteEnPlacementDePisteEffaceLaPisteElastique)
+{
+    Mode(3);
+    const QImage vide = ImageApresDess();
+    Presser(1000, 1000);
+    Bouger(2000, 1000);
+    E.M_EditionTexteCU_Click();
+    EXPECT_EQ(Image(), vide);
+    Bouger(1500, 2000);
+    Presser(1500, 2000);
+    // The track goes on from where it was, its rubber band drawn again at the next move.
+    EXPECT_EQ(t->EtatSouris, 4);
+    const QImage avecTexte = ImageApresDess();
+    Bouger(2500, 1000);
+    E.ImagePCB_MouseDown(2, 0, Px(2500), Px(1000));
+    ASSERT_EQ(t->Doc.ListePistes.size(), 1u);
+    EXPECT_EQ(t->Doc.ListePistes[0]->Liste_Noeud.back().X, 2500);
+    EXPECT_EQ(Image(), ImageApresDess());
+    EXPECT_NE(Image(), avecTexte);
+}
+
 // ---- The grid-origin pick ----
 
 TEST_F(Edition, LOrigineDeLaGrilleChoisieSurLaPlanche)
