@@ -378,14 +378,16 @@ bool Tavrin::eventFilter(QObject* o, QEvent* e)
 
 QString Tavrin::ConstStr(int16_t n) const
 {
-    // The two texts of the About box are kept scrambled: each byte is 200 minus the code.
-    static const unsigned char texte1[] = { 89, 135, 136, 118, 133, 138, 139, 131, 129, 31, 128, 120, 125, 130, 31,
-                                            126, 120, 31, 120, 129, 126, 118, 122, 133, 125, 128, 134, 136 };
-    static const unsigned char texte2[] = { 101, 140, 137, 126, 137, 137, 114, 131, 118, 118 };
+    // The two texts of the About box are kept scrambled: each byte is 255 minus the
+    // Latin-1 code of its character.
+    static const unsigned char texte1[] = { 187, 154, 140, 140, 150, 145, 223, 155, 154, 223, 156, 150, 141,
+                                            156, 138, 150, 139, 140, 223, 150, 146, 143, 141, 150, 146, 22,
+                                            140, 223, 31,  223, 147, 158, 223, 146, 158, 150, 145 };
+    static const unsigned char texte2[] = { 179, 144, 152, 150, 156, 150, 154, 147, 223, 152, 141, 158, 139, 138, 150, 139 };
     auto desembrouiller = [](const unsigned char* t, size_t n) {
         QByteArray b;
         for (size_t i = 0; i < n; ++i)
-            b += char(200 - t[i]);
+            b += char(255 - t[i]);
         return QString::fromLatin1(b);
     };
     switch (n) {

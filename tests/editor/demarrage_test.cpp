@@ -124,8 +124,8 @@ TEST_F(Demarrage, LaLegendeVientDuFichierDeLangue)
     auto t = Demarrer();
     EXPECT_EQ(t->Caption(), QStringLiteral("Tavrin - V4.29 (29/09/2018) - ") + t->ConstStr(1) + QStringLiteral(" - ")
                                 + t->ConstStr(2));
-    EXPECT_FALSE(t->ConstStr(1).isEmpty());
-    EXPECT_FALSE(t->ConstStr(2).isEmpty());
+    EXPECT_EQ(t->ConstStr(1), QStringLiteral("Dessin de circuits imprimés à la main"));
+    EXPECT_EQ(t->ConstStr(2), QStringLiteral("Logiciel gratuit"));
     EXPECT_TRUE(t->Vue.LangueAnglaise);
     EXPECT_TRUE(t->Menu_LangueAnglais->isChecked());
     // The menus and the panels are translated.
