@@ -1,5 +1,7 @@
 #include "platform/gdi.h"
 
+#include <QHash>
+
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
@@ -26,7 +28,33 @@ std::unordered_map<FontHandle, FontEntry>& fonts()
 
 FontHandle nextHandle = 1;
 
+QFont buildFontUncached(const LogFont& lf);
+
+// Finding the em size of a cell height measures several fonts; boards create the same few
+// logical fonts for every label, so each record is built once.
 QFont buildFont(const LogFont& lf)
+{
+    static QHash<QString, QFont> cache;
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                            .arg(lf.lfHeight)
+                            .arg(lf.lfWidth)
+                            .arg(lf.lfWeight)
+                            .arg(int(lf.lfItalic))
+                            .arg(int(lf.lfUnderline))
+                            .arg(int(lf.lfStrikeOut))
+                            .arg(lf.lfEscapement)
+                            .arg(lf.lfFaceName);
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    if (cache.size() > 1000)
+        cache.clear();
+    const QFont f = buildFontUncached(lf);
+    cache.insert(key, f);
+    return f;
+}
+
+QFont buildFontUncached(const LogFont& lf)
 {
     const QString face = lf.lfFaceName.isEmpty() ? DefaultFace : lf.lfFaceName;
     const int weight = lf.lfWeight <= 0 ? 400 : lf.lfWeight;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -534,8 +535,11 @@ public:
         const uint32_t c = qRgbFromValue(colour);
         const int mode = s_.DrawMode;
         QImage& img = s_.image_;
+        // One detach for the whole figure: scanLine() would check for sharing at every span.
+        uchar* bits = img.bits();
+        const qsizetype stride = img.bytesPerLine();
         for (const Span& sp : spans.spans()) {
-            auto* row = reinterpret_cast<uint32_t*>(img.scanLine(sp.y));
+            auto* row = reinterpret_cast<uint32_t*>(bits + sp.y * stride);
             if (mode == DrawModeCopyPen && !hatch) {
                 std::fill(row + sp.x0, row + sp.x1 + 1, c);
             } else {
@@ -798,27 +802,31 @@ void Surface::Print(const QString& text, bool newLine)
     }
 }
 
-void Surface::textOut(double x, double y, const QString& text, const QFont& font, int32_t colour, bool opaque,
-                      int32_t background, double angleDegrees)
+namespace {
+
+// The pixels a text covers, as runs relative to the text's reference pixel. Fonts draw
+// without antialiasing, so a glyph pixel is either covered or not, whatever the colour:
+// one mask serves every colour and position, and the labels of a board, redrawn at every
+// repaint, are rasterised once.
+struct MasqueTexte {
+    struct Segment {
+        int y, x0, x1; // x1 exclusive
+    };
+    std::vector<Segment> segments;
+};
+
+MasqueTexte calculerMasque(const QString& text, const QFont& font, double angleDegrees)
 {
-    if (image_.isNull() || DrawMode == DrawModeNop || (text.isEmpty() && !opaque))
-        return;
     const QFontMetrics fm(font);
     const int w = fm.horizontalAdvance(text), h = fm.height();
-    // A whole turn (an escapement of 3600) is no turn: keep such text on the unturned path.
-    angleDegrees = std::fmod(angleDegrees, 360.0);
-    if (angleDegrees < 0)
-        angleDegrees += 360.0;
-    if (std::abs(angleDegrees) < 1e-9 || std::abs(angleDegrees - 360.0) < 1e-9)
-        angleDegrees = 0;
     QTransform t;
-    t.translate(double(toPixel(x)), double(toPixel(y)));
     t.rotate(-angleDegrees);
     // Room for glyphs that overhang their cell (italics, accents).
     const double m = h;
-    const QRect bounds = t.mapRect(QRectF(-m, -m, w + 2 * m, h + 2 * m)).toAlignedRect() & image_.rect();
+    const QRect bounds = t.mapRect(QRectF(-m, -m, w + 2 * m, h + 2 * m)).toAlignedRect();
+    MasqueTexte masque;
     if (bounds.isEmpty())
-        return;
+        return masque;
     QImage scratch(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     scratch.fill(0);
     {
@@ -827,27 +835,123 @@ void Surface::textOut(double x, double y, const QString& text, const QFont& font
         p.setRenderHint(QPainter::TextAntialiasing, false);
         p.translate(-bounds.x(), -bounds.y());
         p.setTransform(t, true);
-        if (opaque)
-            p.fillRect(QRect(0, 0, w, h), QColor::fromRgb(qRgbFromValue(background)));
         p.setFont(font);
-        p.setPen(QColor::fromRgb(qRgbFromValue(colour)));
+        p.setPen(Qt::white);
         p.drawText(QPoint(0, fm.ascent()), text);
     }
-    const int mode = DrawMode;
-    bool any = false;
+    const int sw = scratch.width();
     for (int sy = 0; sy < scratch.height(); ++sy) {
         const auto* src = reinterpret_cast<const QRgb*>(scratch.constScanLine(sy));
-        uint32_t* dst = nullptr;
-        for (int sx = 0; sx < scratch.width(); ++sx) {
-            const QRgb s = src[sx];
-            if (qAlpha(s) < 128)
+        for (int sx = 0; sx < sw;) {
+            if (qAlpha(src[sx]) < 128) {
+                ++sx;
                 continue;
-            if (!dst)
-                dst = reinterpret_cast<uint32_t*>(image_.scanLine(bounds.y() + sy)) + bounds.x();
-            const uint32_t pen = qUnpremultiply(s) | 0xFF000000u;
-            dst[sx] = mode == DrawModeCopyPen ? pen : rop2(mode, pen, dst[sx]);
+            }
+            const int debut = sx;
+            while (sx < sw && qAlpha(src[sx]) >= 128)
+                ++sx;
+            masque.segments.push_back({sy + bounds.y(), debut + bounds.x(), sx + bounds.x()});
+        }
+    }
+    return masque;
+}
+
+const MasqueTexte& masqueTexte(const QString& text, const QFont& font, double angleDegrees)
+{
+    static std::unordered_map<QString, MasqueTexte> cache;
+    static QString derniereCleFonte;
+    static QFont derniereFonte;
+    // QFont::key() builds a text: labels come in runs of one font, so keep the last one.
+    if (!(font == derniereFonte) || derniereCleFonte.isEmpty()) {
+        derniereFonte = font;
+        derniereCleFonte = font.key();
+    }
+    const QString cle = derniereCleFonte + QChar(0x1F) + QString::number(angleDegrees, 'g', 12) + QChar(0x1F) + text;
+    auto it = cache.find(cle);
+    if (it != cache.end())
+        return it->second;
+    if (cache.size() >= 20000)
+        cache.clear();
+    return cache.emplace(cle, calculerMasque(text, font, angleDegrees)).first->second;
+}
+
+} // namespace
+
+void Surface::textOut(double x, double y, const QString& text, const QFont& font, int32_t colour, bool opaque,
+                      int32_t background, double angleDegrees)
+{
+    if (image_.isNull() || DrawMode == DrawModeNop || (text.isEmpty() && !opaque))
+        return;
+    // A whole turn (an escapement of 3600) is no turn: keep such text on the unturned path.
+    angleDegrees = std::fmod(angleDegrees, 360.0);
+    if (angleDegrees < 0)
+        angleDegrees += 360.0;
+    if (std::abs(angleDegrees) < 1e-9 || std::abs(angleDegrees - 360.0) < 1e-9)
+        angleDegrees = 0;
+    const int ox = toPixel(x), oy = toPixel(y);
+    const int mode = DrawMode;
+    const int largeur = image_.width(), hauteur = image_.height();
+    bool any = false;
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    auto appliquer = [&](const MasqueTexte& masque, uint32_t pen) {
+        for (const MasqueTexte::Segment& seg : masque.segments) {
+            const int py = oy + seg.y;
+            if (py < 0 || py >= hauteur)
+                continue;
+            const int x0 = std::max(0, ox + seg.x0), x1 = std::min(largeur, ox + seg.x1);
+            if (x0 >= x1)
+                continue;
+            auto* dst = reinterpret_cast<uint32_t*>(bits + py * stride);
+            if (mode == DrawModeCopyPen) {
+                std::fill(dst + x0, dst + x1, pen);
+            } else {
+                for (int px = x0; px < x1; ++px)
+                    dst[px] = rop2(mode, pen, dst[px]);
+            }
             any = true;
         }
+    };
+    if (opaque) {
+        // The background cell, turned like the text, then the text over it: a pixel that
+        // both cover is touched once, in the text's colour.
+        const QFontMetrics fm(font);
+        const int w = fm.horizontalAdvance(text), h = fm.height();
+        QTransform t;
+        t.rotate(-angleDegrees);
+        const QRect bounds = t.mapRect(QRectF(0, 0, w, h)).toAlignedRect().adjusted(-1, -1, 1, 1);
+        QImage scratch(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        scratch.fill(0);
+        {
+            QPainter p(&scratch);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.translate(-bounds.x(), -bounds.y());
+            p.setTransform(t, true);
+            p.fillRect(QRect(0, 0, w, h), Qt::white);
+        }
+        const MasqueTexte& texte = masqueTexte(text, font, angleDegrees);
+        std::vector<std::pair<int, int>> couvert; // pixels of the text, so the cell leaves them alone
+        couvert.reserve(texte.segments.size() * 4);
+        for (const auto& seg : texte.segments)
+            for (int px = seg.x0; px < seg.x1; ++px)
+                couvert.emplace_back(seg.y, px);
+        std::sort(couvert.begin(), couvert.end());
+        MasqueTexte fond;
+        for (int sy = 0; sy < scratch.height(); ++sy) {
+            const auto* src = reinterpret_cast<const QRgb*>(scratch.constScanLine(sy));
+            for (int sx = 0; sx < scratch.width(); ++sx) {
+                if (qAlpha(src[sx]) < 128)
+                    continue;
+                const int ry = sy + bounds.y(), rx = sx + bounds.x();
+                if (std::binary_search(couvert.begin(), couvert.end(), std::make_pair(ry, rx)))
+                    continue;
+                fond.segments.push_back({ry, rx, rx + 1});
+            }
+        }
+        appliquer(fond, qRgbFromValue(background) | 0xFF000000u);
+        appliquer(texte, qRgbFromValue(colour) | 0xFF000000u);
+    } else {
+        appliquer(masqueTexte(text, font, angleDegrees), qRgbFromValue(colour) | 0xFF000000u);
     }
     if (any)
         changed();
