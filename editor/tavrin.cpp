@@ -101,7 +101,8 @@ void Tavrin::CreerMenus()
            [this] { Menu_FichierEnregistrerAncien_Click(); });
     f->addSeparator();
     Entree(f, QStringLiteral("Menu_FichierOuvrirTVT"), QStringLiteral("Ouvrir une bibliothèque..."), nullptr);
-    Entree(f, QStringLiteral("Menu_FichierActuTVT"), QStringLiteral("Actualiser les bibliothèques"), nullptr);
+    Entree(f, QStringLiteral("Menu_FichierActuTVT"), QStringLiteral("Actualiser les bibliothèques"),
+           [this] { Menu_FichierActuTVT_Click(); });
     f->addSeparator();
     Entree(f, QStringLiteral("Menu_FichierGestionnaire"), QStringLiteral("Lancer le gestionnaire de fichiers..."), nullptr);
     Entree(f, QStringLiteral("Menu_FichierGestionnaireTVT"), QStringLiteral("Lancer le gestionnaire de fichiers TVT..."), nullptr);
@@ -123,7 +124,8 @@ void Tavrin::CreerMenus()
 
     // ---- Edit ----
     QMenu* e = AddMenu(nullptr, QStringLiteral("Menu_Edition"), QStringLiteral("&Edition"));
-    Entree(e, QStringLiteral("M_EditionUndo"), QStringLiteral("Annuler"), nullptr)->setShortcut(QKeySequence::Undo);
+    Entree(e, QStringLiteral("M_EditionUndo"), QStringLiteral("Annuler"), [this] { M_EditionUndo_Click(); })
+        ->setShortcut(QKeySequence::Undo);
     e->addSeparator();
     M_EditionCouper = Entree(e, QStringLiteral("M_EditionCouper"), QStringLiteral("Couper"), nullptr);
     M_EditionCOpier = Entree(e, QStringLiteral("M_EditionCOpier"), QStringLiteral("Copier"), nullptr);

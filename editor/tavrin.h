@@ -201,6 +201,12 @@ public:
     void M_EditionNumAuto_Click();
     void M_EditionInfosDateAuto_Click();
 
+    // ---- Undo, document commands and quitting ------------------------------------------
+    // Edit menu Undo: undoes, or the second time redoes, the last change of the document.
+    void M_EditionUndo_Click();
+    // File menu: reads the libraries in use again, updating the loaded types in place.
+    void Menu_FichierActuTVT_Click();
+
     // How the last start-up went, for the curious (and the tests).
     struct BilanDemarrage {
         EtatLectureLND Parametres = EtatLectureLND::Absent;

@@ -457,6 +457,11 @@ void Tavrin::Quitter() { ProcedureQuitter(*this); }
 void Tavrin::LibererTout()
 {
     hide();
+    Doc.ListeTextesCuivre.clear();
+    Doc.ListeComposants.clear();
+    Doc.ListePistes.clear();
+    Catalogue.ListeTypesCompo.clear();
+    Catalogue.NbTypesDAT = 0;
     PressePapierComposants.clear();
     PressePapierPistes.clear();
     PressePapierTextes.clear();
@@ -464,6 +469,10 @@ void Tavrin::LibererTout()
     DeplacementPistes.clear();
     DeplacementTextes.clear();
     ResetUndo();
+    CompoCourant = std::make_shared<Composant>();
+    PisteCourante = std::make_shared<Piste>();
+    TexteCuivreCourant = std::make_shared<TexteCuivre>();
+    TypeCompoCourant.reset();
     platform::endProgram(0);
 }
 

@@ -93,6 +93,26 @@ TEST_F(QuitterEtRedemarrer, UnQuitterRefuseEcritAussiLesParametres)
     EXPECT_EQ(suivant->ParametresCourants(), t->ParametresCourants());
 }
 
+TEST_F(QuitterEtRedemarrer, QuitterLibereToutPuisTermine)
+{
+    auto p = std::make_shared<Piste>();
+    p->AddNoeud(500, 500);
+    t->Doc.ListePistes.push_back(p);
+    t->PressePapierPistes.push_back(p);
+    t->Undo.NoterAjout(p);
+    t->DefinirModifie(true);
+    platform::ScriptedAnswers reponses;
+    reponses.push([](platform::Form& f) { f.Click(QStringLiteral("OK")); });
+    t->Click(QStringLiteral("Menu_FichierQuitter"));
+    EXPECT_EQ(fin, 0);
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_TRUE(t->Doc.EstVide());
+    EXPECT_TRUE(t->Catalogue.ListeTypesCompo.empty());
+    EXPECT_TRUE(t->PressePapierPistes.empty());
+    EXPECT_TRUE(t->Undo.EstVide());
+    EXPECT_EQ(p.use_count(), 1);
+}
+
 TEST_F(QuitterEtRedemarrer, UnGroupeSansCocheEcritQuandMemeSaLigne)
 {
     // Nothing checked in the three index groups: each still has its line, so the colours
