@@ -51,6 +51,7 @@ Tavrin::Tavrin(const QStringList& Arguments) : platform::Form(QStringLiteral("Ta
     CreerMenus();
     CreerControles();
     CreerPanneaux();
+    ConnecterEdition();
     resize(platform::twipsToPixelsX(LargeurConception),
            platform::twipsToPixelsY(HauteurConception) + MenuBar()->sizeHint().height());
 }

@@ -6,6 +6,7 @@
 // lists and the canvas's editing state.
 #include "editor/annulation.h"
 #include "editor/commandes_document.h"
+#include "editor/edition_canevas.h"
 #include "editor/ligne_commande.h"
 #include "editor/parametres_lnd.h"
 #include "editor/quitter.h"
@@ -35,6 +36,7 @@ class LigneGuide;
 namespace platform { class PictureBox; class Surface; }
 
 class InfoProjet;
+class DialogueTexteCuivre;
 
 class Tavrin : public platform::Form, public FenetreDocument, public FenetreQuitter {
     Q_OBJECT
@@ -206,6 +208,27 @@ public:
     void M_EditionUndo_Click();
     // File menu: reads the libraries in use again, updating the loaded types in place.
     void Menu_FichierActuTVT_Click();
+
+    // ---- Canvas editing: mouse modes, placing, tracks, copper texts --------------------
+    // The canvas's press and move handlers: Button 1 left, 2 right, 4 middle (on a move, the
+    // buttons held); Shift 1 Shift, 2 Ctrl, 4 Alt; X, Y in canvas pixels. The work is done by
+    // Edition (editor/edition_canevas.h), which also removes ghosts and gives up pending picks.
+    void ImagePCB_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void ImagePCB_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+    void RefSuivante();
+    void M_EditionTexteCU_Click();
+    // Edits a copper text in the copper-text dialog; true when confirmed (the document is
+    // then modified). Redrawing and undo are the caller's.
+    bool EditeTexteCuivre(TexteCuivre& Texte);
+    void MC_CoefPast_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+    void MR_CoefPast_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+    // The copper-text dialog the Edit menu's command uses (the command is offered only
+    // while there is one).
+    void DefinirDialogueTexte(DialogueTexteCuivre* dialogue);
+    std::unique_ptr<EditionCanevas> Edition;
+    // Creates Edition and connects the canvas, the copper-text command and the two
+    // coefficient fields to it (once, when the window is built).
+    void ConnecterEdition();
 
     // How the last start-up went, for the curious (and the tests).
     struct BilanDemarrage {

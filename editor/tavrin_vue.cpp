@@ -2,6 +2,7 @@
 // tolerance, grid), the mouse-mode buttons and panels, the type previews and the language.
 #include "editor/tavrin.h"
 
+#include "editor/canevas_logique.h"
 #include "editor/controles.h"
 #include "editor/fenetres_partagees.h"
 #include "language/conversions.h"
@@ -298,6 +299,7 @@ void Tavrin::Menu_GrilleOrigine_Click()
 {
     Mess::Montrer(LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("GrilleOrigineMsg")), 0,
                   LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("GrilleOrigineTitre")));
+    Edition->AbandonnerClicSpecial(); // a copper text waiting for its place gives way
     ClicSpecial = true;
     EtatSourisSauve = EtatSouris;
     EtatSouris = 1;
@@ -312,11 +314,17 @@ void Tavrin::ImModeSouris_MouseDown(int16_t Index, int16_t, int16_t, float, floa
 {
     if (Index < 0 || Index > 3)
         return;
-    if (EtatSouris == 11 || EtatSouris == 12 || (ModeSouris == 1 && EtatSouris != 0)) {
+    // While a one-click pick is pending, the mode's own state is the one kept aside.
+    const int32_t etat = ClicSpecial ? EtatSourisSauve : EtatSouris;
+    if (etat == 11 || etat == 12 || (ModeSouris == 1 && etat != 0)) {
         Mess::Montrer(LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("ImModeSourisChangeMsg")), 0,
                       LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("ImModeSourisChangeTitre")));
         return;
     }
+    // A pending pick is given up, and no ghost of the mode left (a rubber track, a
+    // selection rectangle) stays on the canvas.
+    Edition->AbandonnerClicSpecial();
+    Edition->EffacerFantome();
     if (ModeSouris == 2) {
         if (!Vue.FantomeEfface)
             DessCompo(platform::DrawModeNotXorPen, *CompoCourant);
@@ -457,13 +465,13 @@ void Tavrin::MC_ListeID_Click()
 void Tavrin::MC_CoefPastADJ(int16_t coef)
 {
     MC_CoefPast->setProperty("Tag", QString::number(coef));
-    MC_CoefPast->setText(QLocale().toString(coef * 0.1, 'f', 1) + QLatin1Char('%'));
+    MC_CoefPast->setText(TexteCoefPast(coef));
 }
 
 void Tavrin::MR_CoefPastADJ(int16_t coef)
 {
     MR_CoefPast->setProperty("Tag", QString::number(coef));
-    MR_CoefPast->setText(QLocale().toString(coef * 0.1, 'f', 1) + QLatin1Char('%'));
+    MR_CoefPast->setText(TexteCoefPast(coef));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 #include <optional>
@@ -52,7 +54,7 @@ public:
 
 class Edition : public ::testing::Test, public FenetreEssai {
 protected:
-    Edition() : E(*t)
+    Edition() : E(*t->Edition)
     {
         Canevas(800, 600);
         t->Menu_ZoomPas_Click(1);   // 0.24 pixel per mil
@@ -62,8 +64,9 @@ protected:
         t->Dess();
         dialogue.modele.Valeur = QStringLiteral("TAVRIN");
         dialogue.modele.FSize = 20;
-        E.DialogueTexte = &dialogue;
+        t->DefinirDialogueTexte(&dialogue);
     }
+    ~Edition() override { t->DefinirDialogueTexte(nullptr); }
 
     // The pointer over a board point (mil), in canvas pixels.
     static float Px(int mil) { return float(mil * 0.24); }
@@ -107,7 +110,7 @@ protected:
         return Image();
     }
 
-    EditionCanevas E;
+    EditionCanevas& E;
     FauxDialogue dialogue;
 };
 
@@ -189,9 +192,9 @@ TEST_F(Edition, UnComposantPoseEtSaReferenceNumerotee)
     EXPECT_EQ(t->MC_Ref->text(), QStringLiteral("U3"));
     // One level of undo: the last placement goes, then comes back.
     EXPECT_EQ(t->Undo.Liste_CompoNouveau.size(), 1u);
-    ASSERT_TRUE(AnnulerDerniereOperation(t->Doc, t->Undo));
+    t->M_EditionUndo_Click();
     EXPECT_EQ(t->Doc.ListeComposants, ListeComposantsT { c });
-    ASSERT_TRUE(AnnulerDerniereOperation(t->Doc, t->Undo));
+    t->M_EditionUndo_Click();
     EXPECT_EQ(t->Doc.ListeComposants.size(), 2u);
 }
 
@@ -310,7 +313,7 @@ TEST_F(Edition, UnComposantEtirableEnDeuxPressions)
     EXPECT_EQ(t->CompoCourant->X2, 1600);
     EXPECT_EQ(t->CompoCourant->Y2, 1200);
 
-    ASSERT_TRUE(AnnulerDerniereOperation(t->Doc, t->Undo));
+    t->M_EditionUndo_Click();
     EXPECT_TRUE(t->Doc.ListeComposants.empty());
 }
 
@@ -397,7 +400,7 @@ TEST_F(Edition, UnePisteDePlusieursNoeuds)
     EXPECT_TRUE(t->PisteCourante->Liste_Noeud.empty());
     EXPECT_TRUE(t->Modifie());
     EXPECT_EQ(t->Undo.Liste_PisteNouveau, ListePistesT { p });
-    ASSERT_TRUE(AnnulerDerniereOperation(t->Doc, t->Undo));
+    t->M_EditionUndo_Click();
     EXPECT_TRUE(t->Doc.ListePistes.empty());
 }
 
@@ -461,7 +464,7 @@ TEST_F(Edition, UnTexteCuivrePlaceEtTourne)
     EXPECT_TRUE(t->Modifie());
     EXPECT_EQ(t->Undo.Liste_TexteNouveau, ListeTextesCuivreT { tx });
     EXPECT_TRUE(t->Doc.ListeComposants.empty()) << "the press went to the text, not to the mode";
-    ASSERT_TRUE(AnnulerDerniereOperation(t->Doc, t->Undo));
+    t->M_EditionUndo_Click();
     EXPECT_TRUE(t->Doc.ListeTextesCuivre.empty());
 }
 
@@ -617,6 +620,147 @@ TEST_F(Edition, LeChampDuCoefficientOuvreLeDialogue)
     E.MR_CoefPast_MouseUp(1, 0, 3, 3);
     EXPECT_EQ(t->MR_CoefPast->property("Tag").toString(), QStringLiteral("500"));
     EXPECT_EQ(reponses.pending(), 0);
+}
+
+// ---- The window's wiring ----
+
+TEST_F(Edition, LeCanevasSuitLesSignauxDeLaSouris)
+{
+    Mode(3);
+    emit t->ImagePCB->mouseMoved(0, 0, 240, 240);
+    EXPECT_EQ(t->LabelPosition->text().left(6), QStringLiteral(" 00600"));
+    emit t->ImagePCB->mousePressed(1, 0, 240, 240);
+    EXPECT_EQ(t->EtatSouris, 4);
+    emit t->ImagePCB->mouseMoved(1, 0, 480, 240);
+    EXPECT_EQ(t->PisteCourante->Liste_Noeud.back().X, 2000);
+    emit t->ImagePCB->mousePressed(2, 0, 480, 240);
+    EXPECT_EQ(t->Doc.ListePistes.size(), 1u);
+    EXPECT_TRUE(t->ImagePCB->hasMouseTracking());
+}
+
+TEST_F(Edition, LaCommandeTexteCuivreDuMenuDemandeUnDialogue)
+{
+    auto* action = qobject_cast<QAction*>(t->Control(QStringLiteral("M_EditionTexteCU")));
+    ASSERT_TRUE(action);
+    EXPECT_TRUE(action->isEnabled());
+    t->Click(QStringLiteral("M_EditionTexteCU"));
+    EXPECT_EQ(dialogue.montre, 1);
+    EXPECT_TRUE(t->ClicSpecial);
+    t->DefinirDialogueTexte(nullptr);
+    EXPECT_FALSE(action->isEnabled());
+    t->M_EditionTexteCU_Click();
+    EXPECT_EQ(dialogue.montre, 1);
+}
+
+TEST_F(Edition, RelacherLaSourisSurLeCoefficientOuvreLeDialogue)
+{
+    platform::ScriptedAnswers reponses;
+    reponses.push([](platform::Form& f) {
+        f.Click(QStringLiteral("ButP100"));
+        f.Click(QStringLiteral("ButP100"));
+        f.Click(QStringLiteral("ButP100"));
+        f.Click(QStringLiteral("ButP100"));
+        f.Click(QStringLiteral("ButP100"));
+        f.Click(QStringLiteral("BoutonOK"));
+    });
+    t->MC_CoefPastADJ(1000);
+    QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(4, 4), QPointF(4, 4), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(t->MC_CoefPast, &relache);
+    EXPECT_EQ(reponses.shown(), QStringList { QStringLiteral("ChoixCoefPast") });
+    EXPECT_EQ(t->MC_CoefPast->property("Tag").toString(), QStringLiteral("1500"));
+    EXPECT_EQ(t->MC_CoefPast->text(), QStringLiteral("150.0%"));
+    // The next component takes it.
+    Mode(2);
+    ASSERT_TRUE(ChoisirType(QStringLiteral("DIL 8")));
+    Presser(1000, 1000);
+    ASSERT_EQ(t->Doc.ListeComposants.size(), 1u);
+    EXPECT_EQ(t->Doc.ListeComposants[0]->CoefPast, 1500);
+}
+
+TEST_F(Edition, ChangerDeModeAbandonneLeTexteEnAttente)
+{
+    Mode(3);
+    const QImage vide = ImageApresDess();
+    E.M_EditionTexteCU_Click();
+    Bouger(1500, 1500);
+    Mode(2);
+    EXPECT_FALSE(t->ClicSpecial);
+    EXPECT_EQ(t->ModeSouris, 2);
+    EXPECT_TRUE(t->EtatSouris == 5 || t->EtatSouris == 7);
+    EXPECT_FALSE(t->OptionsModeTxtCu->isVisibleTo(t.get()));
+    EXPECT_EQ(Image(), vide);
+    Presser(2000, 2000);
+    EXPECT_TRUE(t->Doc.ListeTextesCuivre.empty());
+}
+
+TEST_F(Edition, QuitterLeModePisteEffaceLElastiqueEtLaPisteReprendEnsuite)
+{
+    Mode(3);
+    const QImage vide = ImageApresDess();
+    Presser(1000, 1000);
+    Bouger(2000, 1000);
+    Mode(0);
+    EXPECT_EQ(Image(), vide);
+    Bouger(2500, 2500);
+    EXPECT_EQ(Image(), vide);
+    // Back to tracks: the unfinished track goes on from where it was.
+    Mode(3);
+    Presser(3000, 1000);
+    Bouger(3000, 2000);
+    E.ImagePCB_MouseDown(2, 0, Px(3000), Px(2000));
+    ASSERT_EQ(t->Doc.ListePistes.size(), 1u);
+    const std::vector<Noeud> attendus = { { 1000, 1000 }, { 2000, 1000 }, { 3000, 1000 }, { 3000, 2000 } };
+    EXPECT_EQ(t->Doc.ListePistes[0]->Liste_Noeud, attendus);
+}
+
+TEST_F(Edition, QuitterLeRectangleDeSelectionLEfface)
+{
+    Mode(0);
+    const QImage vide = ImageApresDess();
+    t->EtatSouris = 10;
+    t->RectSelX1 = t->RectSelY1 = 1000;
+    Bouger(2000, 2000);
+    EXPECT_NE(Image(), vide);
+    Mode(0);
+    EXPECT_EQ(Image(), vide);
+    EXPECT_NE(t->EtatSouris, 10);
+}
+
+TEST_F(Edition, UnChangementRefusePendantUnClicSpecialLeGarde)
+{
+    Mode(1);
+    t->EtatSouris = 13; // a node is being moved
+    platform::ScriptedAnswers reponses;
+    reponses.push([](platform::Form& f) { f.PressEnter(); });
+    reponses.push([](platform::Form& f) { f.PressEnter(); });
+    t->Menu_GrilleOrigine_Click();
+    EXPECT_EQ(t->EtatSouris, 1);
+    Mode(3);
+    EXPECT_EQ(reponses.shown(), (QStringList { QStringLiteral("Mess"), QStringLiteral("Mess") }));
+    EXPECT_EQ(t->ModeSouris, 1);
+    EXPECT_TRUE(t->ClicSpecial);
+    EXPECT_EQ(t->EtatSouris, 1);
+    EXPECT_EQ(t->EtatSourisSauve, 13);
+}
+
+TEST_F(Edition, LOrigineDeLaGrilleRemplaceLeTexteEnAttente)
+{
+    Mode(3);
+    const QImage vide = ImageApresDess();
+    E.M_EditionTexteCU_Click();
+    Bouger(1500, 1500);
+    platform::ScriptedAnswers reponses;
+    reponses.push([](platform::Form& f) { f.PressEnter(); });
+    t->Menu_GrilleOrigine_Click();
+    EXPECT_EQ(Image(), vide);
+    EXPECT_EQ(t->EtatSouris, 1);
+    EXPECT_EQ(t->EtatSourisSauve, 3);
+    EXPECT_FALSE(t->OptionsModeTxtCu->isVisibleTo(t.get()));
+    Presser(1000, 1000);
+    EXPECT_EQ(t->EtatSouris, 3);
+    EXPECT_FALSE(t->ClicSpecial);
+    EXPECT_TRUE(t->Doc.ListeTextesCuivre.empty());
 }
 
 // ---- Ghosts ----
