@@ -454,8 +454,11 @@ void Tavrin::MC_ListeID_Click()
             }
         }
     }
-    if (!TypeCompoCourant)
-        return; // nothing chosen yet: the placing waits for a type
+    if (!TypeCompoCourant) {
+        // No type loaded to choose from: the placing state, in which presses wait for a type.
+        EtatSouris = 7;
+        return;
+    }
     const bool etirable = TypeCompoCourant->Etirable;
     MC_Angle->setVisible(!etirable);
     Label5->setVisible(etirable);

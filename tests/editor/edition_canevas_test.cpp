@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QMouseEvent>
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -367,6 +368,26 @@ TEST_F(Edition, SansTypeChoisiLaPoseNeFaitRien)
     EXPECT_TRUE(t->Vue.FantomeEfface) << "no ghost";
     EXPECT_EQ(Image(), avant);
     EXPECT_TRUE(t->Undo.EstVide());
+}
+
+TEST_F(Edition, SansAucunTypeChargeLeModePlacementAttend)
+{
+    t->Catalogue.ListeTypesCompo.clear();
+    t->TypeCompoCourant.reset();
+    t->MC_ListeCateg->clear();
+    t->MC_ListeID->clear();
+    Mode(0);
+    t->MM_SelectStyleRect->setChecked(true);
+    t->EtatSouris = 10; // a rectangle under way
+    t->RectSelX1 = t->RectSelY1 = 1000;
+    Mode(2);
+    EXPECT_EQ(t->ModeSouris, 2);
+    EXPECT_EQ(t->EtatSouris, 7);
+    const QImage avant = Image();
+    Presser(1000, 1000);
+    Presser(1000, 1000, 2);
+    EXPECT_TRUE(t->Doc.ListeComposants.empty());
+    EXPECT_EQ(Image(), avant);
 }
 
 // ---- Tracks ----
