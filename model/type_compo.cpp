@@ -206,6 +206,46 @@ bool CalculerGeometriePastille(const Pastille& p, const Projection& proj, const 
 
 // ---- Pastille ----
 
+namespace {
+
+// The placement of the pad's component, as every pad drawing member passes it on.
+ParamsPastille ParamsCompo(FamillePastille Famille, int16_t CompoX, int16_t CompoY, float CompoCos, float CompoSin,
+                           bool CompoRetourne, int16_t CompoCoefPast)
+{
+    ParamsPastille pp;
+    pp.Famille = Famille;
+    pp.CompoX = CompoX;
+    pp.CompoY = CompoY;
+    pp.CompoCos = CompoCos;
+    pp.CompoSin = CompoSin;
+    pp.CompoRetourne = CompoRetourne;
+    pp.CompoCoefPast = CompoCoefPast;
+    return pp;
+}
+
+// Canvas, pictures and printed placement: the hole stands at the pad's own centre.
+ParamsPastille ParamsPlacement(int16_t CompoX, int16_t CompoY, float CompoCos, float CompoSin, bool CompoRetourne,
+                               int16_t CompoCoefPast)
+{
+    ParamsPastille pp = ParamsCompo(FamillePastille::Placement, CompoX, CompoY, CompoCos, CompoSin, CompoRetourne,
+                                    CompoCoefPast);
+    pp.TrouAuCentre = true;
+    return pp;
+}
+
+// Copper layers and machining: the print coefficient and the ground-plane gap too.
+ParamsPastille ParamsCuivre(int16_t CompoX, int16_t CompoY, float CompoCos, float CompoSin, bool CompoRetourne,
+                            int16_t CompoCoefPast, double CoefPastille, int16_t EpaisseurPM)
+{
+    ParamsPastille pp =
+        ParamsCompo(FamillePastille::Cuivre, CompoX, CompoY, CompoCos, CompoSin, CompoRetourne, CompoCoefPast);
+    pp.CoefPastille = CoefPastille;
+    pp.EpaisseurPM = EpaisseurPM;
+    return pp;
+}
+
+} // namespace
+
 bool Pastille::EstPercee() const
 {
     return Typ == 1 || Typ == 3 || Typ == 5 || Typ == 7;
@@ -236,14 +276,7 @@ void Pastille::Dess3(int32_t DX, int32_t DY, platform::Surface& Ctrl, int32_t Co
                      int16_t CompoY, float CompoCos, float CompoSin, bool CompoRetourne, int16_t CompoCoefPast,
                      const EtatTransfo& Transfo) const
 {
-    ParamsPastille pp;
-    pp.CompoX = CompoX;
-    pp.CompoY = CompoY;
-    pp.CompoCos = CompoCos;
-    pp.CompoSin = CompoSin;
-    pp.CompoRetourne = CompoRetourne;
-    pp.CompoCoefPast = CompoCoefPast;
-    pp.TrouAuCentre = true;
+    ParamsPastille pp = ParamsPlacement(CompoX, CompoY, CompoCos, CompoSin, CompoRetourne, CompoCoefPast);
     GeometriePastille g;
     if (CalculerGeometriePastille(*this, Projection::PourBande(Echelle, Transfo, DX, DY), pp, g))
         DessinerPastille(Ctrl, g, Couleur, Blanc, StyleCouleurs::Normal);
@@ -253,14 +286,7 @@ void Pastille::Dess2(platform::Surface& Ctrl, int32_t Couleur, float Echelle, in
                      float CompoCos, float CompoSin, bool CompoRetourne, int16_t CompoCoefPast,
                      const EtatTransfo& Transfo) const
 {
-    ParamsPastille pp;
-    pp.CompoX = CompoX;
-    pp.CompoY = CompoY;
-    pp.CompoCos = CompoCos;
-    pp.CompoSin = CompoSin;
-    pp.CompoRetourne = CompoRetourne;
-    pp.CompoCoefPast = CompoCoefPast;
-    pp.TrouAuCentre = true;
+    ParamsPastille pp = ParamsPlacement(CompoX, CompoY, CompoCos, CompoSin, CompoRetourne, CompoCoefPast);
     GeometriePastille g;
     if (CalculerGeometriePastille(*this, Projection::PourImage(Echelle, Transfo), pp, g))
         DessinerPastille(Ctrl, g, Couleur, Blanc, StyleCouleurs::Normal);
@@ -270,14 +296,7 @@ void Pastille::DessRapide(platform::Surface& Ctrl, int32_t Couleur, float Echell
                           float CompoCos, float CompoSin, bool CompoRetourne, int16_t CompoCoefPast,
                           const EtatVue& Vue) const
 {
-    ParamsPastille pp;
-    pp.CompoX = CompoX;
-    pp.CompoY = CompoY;
-    pp.CompoCos = CompoCos;
-    pp.CompoSin = CompoSin;
-    pp.CompoRetourne = CompoRetourne;
-    pp.CompoCoefPast = CompoCoefPast;
-    pp.TrouAuCentre = true;
+    ParamsPastille pp = ParamsPlacement(CompoX, CompoY, CompoCos, CompoSin, CompoRetourne, CompoCoefPast);
     pp.PolygoneToujours = true;
     GeometriePastille g;
     if (!CalculerGeometriePastille(*this, Projection::PourCanevas(Echelle, Vue.OrigineVueX, Vue.OrigineVueY), pp, g))
@@ -289,14 +308,7 @@ void Pastille::DessRapide(platform::Surface& Ctrl, int32_t Couleur, float Echell
 void Pastille::Dess(platform::Surface& Ctrl, int32_t Couleur, float Echelle, int16_t CompoX, int16_t CompoY,
                     float CompoCos, float CompoSin, bool CompoRetourne, int16_t CompoCoefPast, const EtatVue& Vue) const
 {
-    ParamsPastille pp;
-    pp.CompoX = CompoX;
-    pp.CompoY = CompoY;
-    pp.CompoCos = CompoCos;
-    pp.CompoSin = CompoSin;
-    pp.CompoRetourne = CompoRetourne;
-    pp.CompoCoefPast = CompoCoefPast;
-    pp.TrouAuCentre = true;
+    ParamsPastille pp = ParamsPlacement(CompoX, CompoY, CompoCos, CompoSin, CompoRetourne, CompoCoefPast);
     GeometriePastille g;
     if (!CalculerGeometriePastille(*this, Projection::PourCanevas(Echelle, Vue.OrigineVueX, Vue.OrigineVueY), pp, g))
         return;
@@ -309,16 +321,8 @@ bool Pastille::TyponCNC(platform::Surface& Ctrl, int32_t Couleur, int32_t Couleu
                         int16_t CompoX, int16_t CompoY, float CompoCos, float CompoSin, bool CompoRetourne,
                         int16_t CompoCoefPast) const
 {
-    ParamsPastille pp;
-    pp.Famille = FamillePastille::Cuivre;
-    pp.CompoX = CompoX;
-    pp.CompoY = CompoY;
-    pp.CompoCos = CompoCos;
-    pp.CompoSin = CompoSin;
-    pp.CompoRetourne = CompoRetourne;
-    pp.CompoCoefPast = CompoCoefPast;
-    pp.CoefPastille = CoefPastille;
-    pp.EpaisseurPM = EpaisseurPM;
+    ParamsPastille pp =
+        ParamsCuivre(CompoX, CompoY, CompoCos, CompoSin, CompoRetourne, CompoCoefPast, CoefPastille, EpaisseurPM);
     pp.CoefPastilleTrou = CoefPastilleTrou;
     GeometriePastille g;
     if (!CalculerGeometriePastille(*this, Projection::PourImageBrute(Echelle, Mirroir), pp, g))
@@ -338,16 +342,8 @@ void Pastille::Typon(platform::Surface& Ctrl, int32_t Couleur, bool NonPercee, d
                      double CoefPastille, double Mirroir, int16_t CompoX, int16_t CompoY, float CompoCos,
                      float CompoSin, bool CompoRetourne, int16_t CompoCoefPast, const EtatTransfo& Transfo) const
 {
-    ParamsPastille pp;
-    pp.Famille = FamillePastille::Cuivre;
-    pp.CompoX = CompoX;
-    pp.CompoY = CompoY;
-    pp.CompoCos = CompoCos;
-    pp.CompoSin = CompoSin;
-    pp.CompoRetourne = CompoRetourne;
-    pp.CompoCoefPast = CompoCoefPast;
-    pp.CoefPastille = CoefPastille;
-    pp.EpaisseurPM = EpaisseurPM;
+    ParamsPastille pp =
+        ParamsCuivre(CompoX, CompoY, CompoCos, CompoSin, CompoRetourne, CompoCoefPast, CoefPastille, EpaisseurPM);
     GeometriePastille g;
     if (CalculerGeometriePastille(*this, Projection::PourImage(Echelle, Transfo, Mirroir), pp, g))
         DessinerPastille(Ctrl, g, Couleur, NonPercee ? Couleur : Blanc, StyleCouleurs::Normal);
@@ -358,16 +354,8 @@ void Pastille::ImprTypon(int32_t DX, int32_t DY, platform::Surface& Ctrl, int32_
                          int16_t CompoY, float CompoCos, float CompoSin, bool CompoRetourne, int16_t CompoCoefPast,
                          const EtatTransfo& Transfo) const
 {
-    ParamsPastille pp;
-    pp.Famille = FamillePastille::Cuivre;
-    pp.CompoX = CompoX;
-    pp.CompoY = CompoY;
-    pp.CompoCos = CompoCos;
-    pp.CompoSin = CompoSin;
-    pp.CompoRetourne = CompoRetourne;
-    pp.CompoCoefPast = CompoCoefPast;
-    pp.CoefPastille = CoefPastille;
-    pp.EpaisseurPM = EpaisseurPM;
+    ParamsPastille pp =
+        ParamsCuivre(CompoX, CompoY, CompoCos, CompoSin, CompoRetourne, CompoCoefPast, CoefPastille, EpaisseurPM);
     GeometriePastille g;
     if (CalculerGeometriePastille(*this, Projection::PourBande(Echelle, Transfo, DX, DY, Mirroir), pp, g))
         DessinerPastille(Ctrl, g, Couleur, NonPercee ? Couleur : Blanc, StyleCouleurs::Normal);
