@@ -1,6 +1,7 @@
 #include "editor/tavrin.h"
 
 #include "editor/controles.h"
+#include "editor/texte_cu_edit.h"
 #include "language/lng_module.h"
 #include "model/info_projet_form.h"
 #include "platform/app.h"
@@ -52,6 +53,9 @@ Tavrin::Tavrin(const QStringList& Arguments) : platform::Form(QStringLiteral("Ta
     CreerControles();
     CreerPanneaux();
     ConnecterEdition();
+    // The Edit menu's copper-text command and the editing of copper texts go through the
+    // copper-text dialog; its adapter is a child of the window, so it lives as long as it.
+    DefinirDialogueTexte(new AdaptateurTexteCuEdit(Doc.InfosProjet, this));
     resize(platform::twipsToPixelsX(LargeurConception),
            platform::twipsToPixelsY(HauteurConception) + MenuBar()->sizeHint().height());
 }
