@@ -220,9 +220,22 @@ bool ConvertirReel(const QString& mot, bool exposantNegatif, T& out)
     return true;
 }
 
+// Reads a real field of type T: its form, then its value within the type's range.
+template <class T>
+LecteurEnregistrements::CodeErreur ConvertirChampReel(const QString& mot, T& v)
+{
+    bool expoNeg = false;
+    if (!FormeReelle(mot, expoNeg))
+        return LecteurEnregistrements::CodeErreur::NombreAttendu;
+    if (!ConvertirReel(mot, expoNeg, v))
+        return LecteurEnregistrements::CodeErreur::HorsLimites;
+    return LecteurEnregistrements::CodeErreur::Aucune;
+}
+
 } // namespace
 
-bool LecteurEnregistrements::LireEntierBorne(int64_t min, int64_t max, int64_t& valeur)
+template <class T, class Conversion>
+bool LecteurEnregistrements::LireChampNu(T& valeur, Conversion convertir)
 {
     if (!Pret())
         return false;
@@ -231,28 +244,38 @@ bool LecteurEnregistrements::LireEntierBorne(int64_t min, int64_t max, int64_t& 
     const int debut = pos_;
     if (!LireMotNombre(mot, ligne))
         return false;
-    if (!FormeEntiere(mot))
-        return Echec(CodeErreur::NombreAttendu, ligne, mot.isEmpty() ? ExtraitTrouve(debut) : mot);
-    int64_t v = 0;
-    bool trop = false;
-    const bool negatif = mot[0] == QLatin1Char('-');
-    for (const QChar c : mot) {
-        if (!EstChiffre(c))
-            continue;
-        v = v * 10 + (c.unicode() - '0');
-        if (v > int64_t(1) << 40) {
-            trop = true;
-            break;
-        }
-    }
-    if (negatif)
-        v = -v;
-    if (trop || v < min || v > max)
-        return Echec(CodeErreur::HorsLimites, ligne, mot);
+    T v{};
+    const CodeErreur code = convertir(mot, v);
+    if (code != CodeErreur::Aucune)
+        return Echec(code, ligne, mot.isEmpty() ? ExtraitTrouve(debut) : mot);
     if (!Separateur(ligne))
         return false;
     valeur = v;
     return true;
+}
+
+bool LecteurEnregistrements::LireEntierBorne(int64_t min, int64_t max, int64_t& valeur)
+{
+    return LireChampNu(valeur, [min, max](const QString& mot, int64_t& v) {
+        if (!FormeEntiere(mot))
+            return CodeErreur::NombreAttendu;
+        bool trop = false;
+        const bool negatif = mot[0] == QLatin1Char('-');
+        for (const QChar c : mot) {
+            if (!EstChiffre(c))
+                continue;
+            v = v * 10 + (c.unicode() - '0');
+            if (v > int64_t(1) << 40) {
+                trop = true;
+                break;
+            }
+        }
+        if (negatif)
+            v = -v;
+        if (trop || v < min || v > max)
+            return CodeErreur::HorsLimites;
+        return CodeErreur::Aucune;
+    });
 }
 
 bool LecteurEnregistrements::LireEntier(int16_t& valeur)
@@ -273,108 +296,50 @@ bool LecteurEnregistrements::LireLong(int32_t& valeur)
     return true;
 }
 
-bool LecteurEnregistrements::LireReel(double& valeur)
-{
-    if (!Pret())
-        return false;
-    QString mot;
-    int ligne = 0;
-    const int debut = pos_;
-    if (!LireMotNombre(mot, ligne))
-        return false;
-    bool expoNeg = false;
-    if (!FormeReelle(mot, expoNeg))
-        return Echec(CodeErreur::NombreAttendu, ligne, mot.isEmpty() ? ExtraitTrouve(debut) : mot);
-    double v = 0;
-    if (!ConvertirReel(mot, expoNeg, v))
-        return Echec(CodeErreur::HorsLimites, ligne, mot);
-    if (!Separateur(ligne))
-        return false;
-    valeur = v;
-    return true;
-}
+bool LecteurEnregistrements::LireReel(double& valeur) { return LireChampNu(valeur, ConvertirChampReel<double>); }
 
-bool LecteurEnregistrements::LireSimple(float& valeur)
-{
-    if (!Pret())
-        return false;
-    QString mot;
-    int ligne = 0;
-    const int debut = pos_;
-    if (!LireMotNombre(mot, ligne))
-        return false;
-    bool expoNeg = false;
-    if (!FormeReelle(mot, expoNeg))
-        return Echec(CodeErreur::NombreAttendu, ligne, mot.isEmpty() ? ExtraitTrouve(debut) : mot);
-    float v = 0;
-    if (!ConvertirReel(mot, expoNeg, v))
-        return Echec(CodeErreur::HorsLimites, ligne, mot);
-    if (!Separateur(ligne))
-        return false;
-    valeur = v;
-    return true;
-}
+bool LecteurEnregistrements::LireSimple(float& valeur) { return LireChampNu(valeur, ConvertirChampReel<float>); }
 
 bool LecteurEnregistrements::LireBooleen(bool& valeur)
 {
-    if (!Pret())
-        return false;
-    QString mot;
-    int ligne = 0;
-    const int debut = pos_;
-    if (!LireMotNombre(mot, ligne))
-        return false;
-    bool v = false;
-    if (mot.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0)
-        v = true;
-    else if (mot.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) != 0)
-        return Echec(CodeErreur::BooleenAttendu, ligne, mot.isEmpty() ? ExtraitTrouve(debut) : mot);
-    if (!Separateur(ligne))
-        return false;
-    valeur = v;
-    return true;
+    return LireChampNu(valeur, [](const QString& mot, bool& v) {
+        if (mot.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0)
+            v = true;
+        else if (mot.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) != 0)
+            return CodeErreur::BooleenAttendu;
+        return CodeErreur::Aucune;
+    });
 }
 
 bool LecteurEnregistrements::LireDate(QDateTime& valeur)
 {
-    if (!Pret())
-        return false;
-    QString mot;
-    int ligne = 0;
-    const int debut = pos_;
-    if (!LireMotNombre(mot, ligne))
-        return false;
-    QDateTime v;
-    if (mot.size() >= 2 && mot.startsWith(QLatin1Char('#')) && mot.endsWith(QLatin1Char('#'))) {
-        const QString dedans = mot.mid(1, mot.size() - 2).trimmed();
-        const QStringList parts = dedans.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        auto date = [](const QString& s) { return QDate::fromString(s, QStringLiteral("yyyy-MM-dd")); };
-        auto heure = [](const QString& s) { return QTime::fromString(s, QStringLiteral("hh:mm:ss")); };
-        QDate d;
-        QTime h;
-        if (parts.size() == 2) {
-            d = date(parts[0]);
-            h = heure(parts[1]);
-        } else if (parts.size() == 1 && date(parts[0]).isValid()) {
-            d = date(parts[0]);
-            h = QTime(0, 0);
-        } else if (parts.size() == 1) {
-            d = QDate(1899, 12, 30);
-            h = heure(parts[0]);
+    return LireChampNu(valeur, [](const QString& mot, QDateTime& v) {
+        if (mot.size() >= 2 && mot.startsWith(QLatin1Char('#')) && mot.endsWith(QLatin1Char('#'))) {
+            const QString dedans = mot.mid(1, mot.size() - 2).trimmed();
+            const QStringList parts = dedans.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            auto date = [](const QString& s) { return QDate::fromString(s, QStringLiteral("yyyy-MM-dd")); };
+            auto heure = [](const QString& s) { return QTime::fromString(s, QStringLiteral("hh:mm:ss")); };
+            QDate d;
+            QTime h;
+            if (parts.size() == 2) {
+                d = date(parts[0]);
+                h = heure(parts[1]);
+            } else if (parts.size() == 1 && date(parts[0]).isValid()) {
+                d = date(parts[0]);
+                h = QTime(0, 0);
+            } else if (parts.size() == 1) {
+                d = QDate(1899, 12, 30);
+                h = heure(parts[0]);
+            }
+            if (d.isValid() && h.isValid()) {
+                v = QDateTime(d, h);
+                // A local time that the clock skips when summer time starts is still a valid field.
+                if (!v.isValid())
+                    v = QDateTime(d, h, Qt::UTC);
+            }
         }
-        if (d.isValid() && h.isValid()) {
-            v = QDateTime(d, h);
-            // A local time that the clock skips when summer time starts is still a valid field.
-            if (!v.isValid())
-                v = QDateTime(d, h, Qt::UTC);
-        }
-    }
-    if (!v.isValid())
-        return Echec(CodeErreur::DateAttendue, ligne, mot.isEmpty() ? ExtraitTrouve(debut) : mot);
-    if (!Separateur(ligne))
-        return false;
-    valeur = v;
-    return true;
+        return v.isValid() ? CodeErreur::Aucune : CodeErreur::DateAttendue;
+    });
 }
 
 bool LecteurEnregistrements::LireTexteLong(QString& valeur)

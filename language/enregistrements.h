@@ -81,6 +81,10 @@ private:
     bool Separateur(int ligneChamp);
     bool LireMotNombre(QString& mot, int& ligneChamp);
     bool LireEntierBorne(int64_t min, int64_t max, int64_t& valeur);
+    // The frame of every bare field (number, Boolean, date): convertir(mot, v) turns the
+    // field's characters into v and gives CodeErreur::Aucune, or the error to report.
+    template <class T, class Conversion>
+    bool LireChampNu(T& valeur, Conversion convertir);
     QString ExtraitTrouve(int debut) const;
 
     QString texte_;
