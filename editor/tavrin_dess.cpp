@@ -14,6 +14,19 @@ namespace {
 constexpr int16_t ModeCopie = platform::DrawModeCopyPen;
 constexpr int16_t ModeInverse = platform::DrawModeNotXorPen;
 
+// The tracks then the components of a set, each kind meeting the pen it needs.
+void DessinerPistesPuisComposants(platform::Surface& S, const ListePistesT& pistes, const ListeComposantsT& compos,
+                                  const EtatVue& Vue)
+{
+    S.FillStyle = platform::FillStyleSolid;
+    S.DrawStyle = platform::DrawStyleSolid;
+    for (const auto& p : pistes)
+        p->Dess(S, Vue);
+    S.DrawWidth = 1;
+    for (const auto& c : compos)
+        c->Dess(S, Vue);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -188,14 +201,9 @@ void Tavrin::DessElements(int16_t DrawMode, const QString& ChoixListes)
         Retourner(S);
         PasserTextes(S, textes, 2);
     }
-    S.FillStyle = platform::FillStyleSolid;
-    S.DrawStyle = platform::DrawStyleSolid;
-    for (const auto& p : pistes)
-        p->Dess(S, Vue);
-    S.DrawWidth = 1;
+    // Component labels take their background from the menu.
     S.FontTransparent = !Menu_LayersTexteF->isChecked();
-    for (const auto& c : compos)
-        c->Dess(S, Vue);
+    DessinerPistesPuisComposants(S, pistes, compos, Vue);
 }
 
 void Tavrin::DessElements10PP()
@@ -203,13 +211,7 @@ void Tavrin::DessElements10PP()
     platform::Surface& S = ImagePCB->surface();
     DebutEnsemble(S);
     PasserTextes(S, PressePapierTextes, 0);
-    S.FillStyle = platform::FillStyleSolid;
-    S.DrawStyle = platform::DrawStyleSolid;
-    for (const auto& p : PressePapierPistes)
-        p->Dess(S, Vue);
-    S.DrawWidth = 1;
-    for (const auto& c : PressePapierComposants)
-        c->Dess(S, Vue);
+    DessinerPistesPuisComposants(S, PressePapierPistes, PressePapierComposants, Vue);
 }
 
 void Tavrin::DessElements102()
@@ -217,13 +219,7 @@ void Tavrin::DessElements102()
     platform::Surface& S = ImagePCB->surface();
     DebutEnsemble(S);
     PasserTextes(S, DeplacementTextes, 0);
-    S.FillStyle = platform::FillStyleSolid;
-    S.DrawStyle = platform::DrawStyleSolid;
-    for (const auto& p : DeplacementPistes)
-        p->Dess(S, Vue);
-    S.DrawWidth = 1;
-    for (const auto& c : DeplacementComposants)
-        c->Dess(S, Vue);
+    DessinerPistesPuisComposants(S, DeplacementPistes, DeplacementComposants, Vue);
 }
 
 void Tavrin::DessRectSelection(int16_t mode, int16_t X1, int16_t Y1, int16_t X2, int16_t Y2)
