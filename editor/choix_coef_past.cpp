@@ -44,6 +44,16 @@ double EchelleBase()
     return t && t->Vue.CoefZoom1 > 0 ? double(t->Vue.CoefZoom1) : 0.12;
 }
 
+// Clears a picture to the dialog's background and starts from a plain solid pen.
+void EffacerImage(platform::Surface& S, const QColor& fond)
+{
+    S.BackColor = platform::rgbValue(fond);
+    S.Cls();
+    S.DrawMode = platform::DrawModeCopyPen;
+    S.DrawStyle = platform::DrawStyleSolid;
+    S.DrawWidth = 1;
+}
+
 } // namespace
 
 ChoixCoefPast::ChoixCoefPast() : platform::Form(QStringLiteral("ChoixCoefPast"))
@@ -168,11 +178,7 @@ void ChoixCoefPast::Molette(int Roue, int16_t Button, int16_t, float, float Y)
 void ChoixCoefPast::DessinerExemple()
 {
     platform::Surface& S = Exemple->surface();
-    S.BackColor = platform::rgbValue(palette().color(QPalette::Window));
-    S.Cls();
-    S.DrawMode = platform::DrawModeCopyPen;
-    S.DrawStyle = platform::DrawStyleSolid;
-    S.DrawWidth = 1;
+    EffacerImage(S, palette().color(QPalette::Window));
     S.FillStyle = platform::FillStyleSolid;
     const double W = S.ScaleWidth(), H = S.ScaleHeight();
     const double Z = EchelleBase();
@@ -201,11 +207,7 @@ void ChoixCoefPast::DessinerExemple()
 void ChoixCoefPast::PeindreMolettes()
 {
     platform::Surface& S = Img[0]->surface();
-    S.BackColor = platform::rgbValue(palette().color(QPalette::Window));
-    S.Cls();
-    S.DrawMode = platform::DrawModeCopyPen;
-    S.DrawStyle = platform::DrawStyleSolid;
-    S.DrawWidth = 1;
+    EffacerImage(S, palette().color(QPalette::Window));
     const double W = S.ScaleWidth(), H = S.ScaleHeight();
     auto sinus = [](int degres) { return std::sin(degres * std::numbers::pi / 180.0); };
     const int32_t gris = CouleurRGB(144, 144, 144), sombre = CouleurRGB(48, 48, 48);
