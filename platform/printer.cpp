@@ -226,19 +226,11 @@ QFont Printer::font() const
     return f;
 }
 
-static QStringList printLines(const QString& text)
-{
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t.split(QLatin1Char('\n'));
-}
-
 double Printer::TextWidth(const QString& text) const
 {
     const QFontMetricsF fm(font(), printer_.get());
     double w = 0;
-    for (const QString& line : printLines(text))
+    for (const QString& line : printedLines(text))
         w = std::max(w, fm.horizontalAdvance(line));
     return fromPixels(w);
 }
@@ -246,7 +238,7 @@ double Printer::TextWidth(const QString& text) const
 double Printer::TextHeight(const QString& text) const
 {
     const QFontMetricsF fm(font(), printer_.get());
-    return fromPixels(printLines(text).size() * fm.height());
+    return fromPixels(printedLines(text).size() * fm.height());
 }
 
 void Printer::Print(const QString& text, bool newLine)
@@ -255,7 +247,7 @@ void Printer::Print(const QString& text, bool newLine)
     const QFont f = font();
     const QFontMetricsF fm(f, printer_.get());
     p.setFont(f);
-    const QStringList lines = printLines(text);
+    const QStringList lines = printedLines(text);
     for (int i = 0; i < lines.size(); ++i) {
         const double x = toPixels(CurrentX), y = toPixels(CurrentY);
         const double w = fm.horizontalAdvance(lines[i]);

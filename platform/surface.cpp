@@ -764,7 +764,7 @@ QFont Surface::font() const
     return font_;
 }
 
-static QStringList splitLines(const QString& text)
+QStringList printedLines(const QString& text)
 {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -776,21 +776,21 @@ int Surface::TextWidth(const QString& text) const
 {
     const QFontMetrics fm(font());
     int w = 0;
-    for (const QString& line : splitLines(text))
+    for (const QString& line : printedLines(text))
         w = std::max(w, fm.horizontalAdvance(line));
     return w;
 }
 
 int Surface::TextHeight(const QString& text) const
 {
-    return int(splitLines(text).size()) * QFontMetrics(font()).height();
+    return int(printedLines(text).size()) * QFontMetrics(font()).height();
 }
 
 void Surface::Print(const QString& text, bool newLine)
 {
     const QFont f = font();
     const QFontMetrics fm(f);
-    const QStringList lines = splitLines(text);
+    const QStringList lines = printedLines(text);
     for (int i = 0; i < lines.size(); ++i) {
         textOut(CurrentX, CurrentY, lines[i], f, ForeColor, !FontTransparent, BackColor);
         if (i + 1 < lines.size() || newLine) {

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,9 @@ int32_t rgbValue(const QColor& colour);
 // The same value as a QRgb pixel (0xFFRRGGBB), and back.
 QRgb qRgbFromValue(int32_t value);
 int32_t rgbValueFromQRgb(QRgb pixel);
+
+// The lines Print writes, on a picture or a page: CR LF, LF and a lone CR each end a line.
+QStringList printedLines(const QString& text);
 
 // Draw modes (binary raster operations of the pen on the picture).
 constexpr int16_t DrawModeBlackness = 1;
