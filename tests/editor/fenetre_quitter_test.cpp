@@ -1,6 +1,6 @@
 // Quitting the main window keeps the settings for the next start: what one run leaves in
 // "Tavrin.LND" is what the next run starts with, also when the quit was refused.
-#include "tests/editor/fenetre_essai.h"
+#include "tests/editor/quitter_essai.h"
 
 #include "platform/app.h"
 #include "platform/files.h"
@@ -11,18 +11,8 @@
 
 namespace {
 
-class QuitterEtRedemarrer : public ::testing::Test, public FenetreEssai {
+class QuitterEtRedemarrer : public QuitterEssai {
 protected:
-    void SetUp() override
-    {
-        platform::setEndProgramHook([this](int code) { fin = code; });
-    }
-    void TearDown() override
-    {
-        platform::setEndProgramHook([](int c) { ADD_FAILURE() << "the program asked to end with code " << c; });
-    }
-    QString Parametres() const { return QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.LND")); }
-
     // Every kind of setting away from the fixture's values.
     void ChangerTout()
     {
@@ -54,8 +44,6 @@ protected:
         suivant->Load();
         return suivant;
     }
-
-    int fin = -1;
 };
 
 TEST_F(QuitterEtRedemarrer, LeDemarrageSuivantRetrouveLeMemeEtat)

@@ -1,5 +1,5 @@
 // The quit procedure: the settings file is written first, unsaved work is asked about.
-#include "tests/editor/fenetre_essai.h"
+#include "tests/editor/quitter_essai.h"
 
 #include "platform/app.h"
 #include "platform/folders.h"
@@ -9,17 +9,8 @@
 
 namespace {
 
-class Quitter : public ::testing::Test, public FenetreEssai {
+class Quitter : public QuitterEssai {
 protected:
-    void SetUp() override
-    {
-        platform::setEndProgramHook([this](int code) { fin = code; });
-    }
-    void TearDown() override
-    {
-        platform::setEndProgramHook([](int c) { ADD_FAILURE() << "the program asked to end with code " << c; });
-    }
-    QString Parametres() const { return QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.LND")); }
     void Modifier()
     {
         auto p = std::make_shared<Piste>();
@@ -27,8 +18,6 @@ protected:
         t->Doc.ListePistes.push_back(p);
         t->DefinirModifie(true);
     }
-
-    int fin = -1;
 };
 
 TEST_F(Quitter, SansTravailEnCoursQuitteSansQuestion)
