@@ -129,23 +129,26 @@ void Tavrin::LabelLayerADJCoul()
 
 void Tavrin::LabelLayer_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float, float)
 {
-    const bool inverse = Shift != 0;
+    // A right click steps a three-item group to its next item, with Shift to the one before.
+    using Commande = void (Tavrin::*)();
+    auto tourner = [this, inverse = Shift != 0](const std::array<QAction*, 3>& menus,
+                                                const std::array<Commande, 3>& clics) {
+        for (size_t i = 0; i < 3; ++i) {
+            if (menus[i]->isChecked()) {
+                (this->*clics[(i + (inverse ? 2 : 1)) % 3])();
+                return;
+            }
+        }
+    };
     if (Button == 2 && Index == 3) {
-        if (Menu_TexteRefValeur->isChecked())
-            inverse ? Menu_TexteValeur_Click() : Menu_TexteRef_Click();
-        else if (Menu_TexteRef->isChecked())
-            inverse ? Menu_TexteRefValeur_Click() : Menu_TexteValeur_Click();
-        else if (Menu_TexteValeur->isChecked())
-            inverse ? Menu_TexteRef_Click() : Menu_TexteRefValeur_Click();
+        tourner({ Menu_TexteRefValeur, Menu_TexteRef, Menu_TexteValeur },
+                { &Tavrin::Menu_TexteRefValeur_Click, &Tavrin::Menu_TexteRef_Click, &Tavrin::Menu_TexteValeur_Click });
         return;
     }
     if (Button == 2 && Index == 2) {
-        if (Menu_LayersCompoTous->isChecked())
-            inverse ? Menu_LayersCompoFace2_Click() : Menu_LayersCompoFace1_Click();
-        else if (Menu_LayersCompoFace1->isChecked())
-            inverse ? Menu_LayersCompoTous_Click() : Menu_LayersCompoFace2_Click();
-        else if (Menu_LayersCompoFace2->isChecked())
-            inverse ? Menu_LayersCompoFace1_Click() : Menu_LayersCompoTous_Click();
+        tourner({ Menu_LayersCompoTous, Menu_LayersCompoFace1, Menu_LayersCompoFace2 },
+                { &Tavrin::Menu_LayersCompoTous_Click, &Tavrin::Menu_LayersCompoFace1_Click,
+                  &Tavrin::Menu_LayersCompoFace2_Click });
         return;
     }
     if (Index >= 0 && Index < 4)
