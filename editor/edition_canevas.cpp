@@ -2,6 +2,7 @@
 
 #include "editor/choix_coef_past.h"
 #include "editor/controles.h"
+#include "editor/edition_outils.h"
 #include "editor/tavrin.h"
 #include "editor/texte_cuivre_dialogue.h"
 #include "language/conversions.h"
@@ -22,21 +23,6 @@ namespace {
 
 constexpr int16_t ModeCopie = platform::DrawModeCopyPen;
 constexpr int16_t ModeInverse = platform::DrawModeNotXorPen;
-
-// A face list's choice as a face number (1 for a list with nothing chosen).
-int16_t FaceDeLaListe(const QComboBox* liste) { return int16_t(std::max(0, liste->currentIndex()) + 1); }
-
-// The coefficient a panel keeps in its field's Tag, in per mille.
-int16_t CoefDuTag(const QWidget* champ)
-{
-    bool ok = false;
-    const int v = champ->property("Tag").toString().trimmed().toInt(&ok);
-    if (!ok || v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
-        return 1000;
-    return int16_t(v);
-}
-
-bool Dans16Bits(int64_t v) { return v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max(); }
 
 // Whether every object of a set stays within 16 bits when shifted by (dx, dy): a set is
 // moved whole or not at all.
@@ -93,32 +79,6 @@ void EditionCanevas::ImagePCB_MouseDown(int16_t Button, int16_t Shift, float X, 
     case 1: ClicPointeur(Button, Shift, P); break;
     case 2: ClicPlacement(Button, Shift, P); break;
     case 3: ClicPiste(Button, P); break;
-    default: break;
-    }
-}
-
-void EditionCanevas::ClicSelectionMultiple(int16_t, int16_t, const PointGrille&)
-{
-    switch (T.EtatSouris) {
-    case 8:  // one by one: toggles the selection of the nearest object
-    case 9:  // rectangle, first corner
-    case 10: // rectangle, second corner: toggles the objects inside
-    case 11: // paste pending: the left button pastes, another turns the set
-    case 12: // move pending: the left button drops the set, another turns it
-    default: break;
-    }
-}
-
-void EditionCanevas::ClicPointeur(int16_t, int16_t, const PointGrille&)
-{
-    switch (T.EtatSouris) {
-    case 0:  // idle: picks the object under the pointer
-    case 13: // a track node follows the pointer
-    case 14: // a whole track
-    case 15: // a copper text
-    case 16: // a component
-    case 17: // the first end of a stretchable component
-    case 18: // its second end
     default: break;
     }
 }
@@ -313,8 +273,8 @@ void EditionCanevas::ImagePCB_MouseMove(int16_t, int16_t, float X, float Y)
             FantomeEnsemble(true, P);
         break;
     case 1:
-        // States 13 to 18: the picked object follows the pointer with the pointer panel's
-        // values (the pointer mode's own work).
+        if (T.EtatSouris >= 13 && T.EtatSouris <= 18)
+            FantomePointeur(P);
         break;
     case 2:
         if (T.EtatSouris == 5 || T.EtatSouris == 6 || T.EtatSouris == 7)
@@ -534,7 +494,8 @@ void EditionCanevas::M_EditionTexteCU_Click()
         return;
     // An object picked in the pointer mode lives only in the window's current objects
     // until it is dropped: it must be dropped before a text can be placed.
-    if (T.ModeSouris == 1 && T.EtatSouris != 0 && !T.ClicSpecial) {
+    const int32_t etat = T.ClicSpecial ? T.EtatSourisSauve : T.EtatSouris;
+    if (T.ModeSouris == 1 && etat != 0) {
         Mess::Montrer(LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("ImModeSourisChangeMsg")), 0,
                       LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("ImModeSourisChangeTitre")));
         return;

@@ -65,6 +65,17 @@ public:
     // The copper-text dialog the commands use; without one they do nothing.
     DialogueTexteCuivre* DialogueTexte = nullptr;
 
+    // Puts back into the document whatever the canvas holds out of it, where it stands now:
+    // an object picked in the pointer mode (dropped as a left press would) or a pending
+    // move set; a pending paste is given up (the clipboard keeps its objects). Afterwards
+    // no ghost is on the canvas. Used before the document is saved or replaced.
+    void ReposerEnCours();
+
+    // The selection style chosen in the multiple-selection panel (rectangle or one by one).
+    // A rectangle being drawn is abandoned; while a set is pasted or moved the state stays,
+    // and the end of the paste or drop follows the new choice.
+    void ChoisirStyleSelection(bool Rectangle);
+
     // The grid node of the last press or move.
     const PointGrille& DernierPoint() const { return Dernier; }
 
@@ -75,7 +86,19 @@ private:
 
     // Presses, by branch.
     void ClicSelectionMultiple(int16_t Button, int16_t Shift, const PointGrille& P);
+    void ClicSelectionUn(int16_t Button, const PointGrille& P);
+    void ClicRectangle();
+    void ClicEnsemble(bool Deplacement, int16_t Button, int16_t Shift);
     void ClicPointeur(int16_t Button, int16_t Shift, const PointGrille& P);
+
+    // The pointer mode: picking, and what a press does to the object picked.
+    void Prendre(int16_t Button, const PointGrille& P);
+    void PrendrePiste(int Index, const PointGrille& P);
+    void PrendreComposant(int Index, int32_t Etat);
+    void PrendreTexte(int Index);
+    void Deposer();
+    void ModifierObjetPris(int16_t Shift, const PointGrille& P);
+    void FacesComposant();
     void ClicPlacement(int16_t Button, int16_t Shift, const PointGrille& P);
     void ClicPiste(int16_t Button, const PointGrille& P);
     void ClicOrigineGrille(const PointGrille& P);
@@ -88,12 +111,15 @@ private:
     void FantomePlacement(const PointGrille& P);
     void FantomePiste(const PointGrille& P);
     void FantomeTexteCuivre(const PointGrille& P);
+    void FantomePointeur(const PointGrille& P);
 
     // The ghost component filled from the placing panel: type, angle, face, reference,
     // value and coefficient.
     void RemplirFantome(Composant& c) const;
     // The width and face of the track panel into the track being drawn.
     void RemplirPiste(Piste& p) const;
+    // The pointer panel's face, reference, value and coefficient into the picked component.
+    void RemplirComposantPris(Composant& c) const;
 
     Tavrin& T;
     PointGrille Dernier;

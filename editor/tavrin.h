@@ -163,6 +163,26 @@ public:
     void MM_SelectStyleUn_Click();
     void MM_SelectStyleRect_Click();
 
+    // ---- Selection commands (multiple-selection panel and Edit menu) -------------------
+    // They act on the objects that are selected and shown. Copy puts copies in the
+    // clipboard; cut moves the objects themselves there; paste and move hand a set to the
+    // canvas, which drops it at the next left press; delete removes. Cut, move and delete
+    // note copies of what they take out for undo. While a set follows the pointer the
+    // commands that would replace it are refused with a message.
+    void MM_Copier_Click();
+    void MM_Couper_Click();
+    void MM_Coller_Click();
+    void MM_Deplacer_Click();
+    void MM_Supprimer_Click();
+    void MM_SelectRien_Click();
+    void MM_SelectTout_Click();
+    void M_EditionCouper_Click();
+    void M_EditionCopier_Click();
+    void M_EditionColler_Click();
+    // Enables and connects the selection panel's commands and the Edit menu's cut, copy
+    // and paste (once, when the window is built).
+    void ConnecterSelection();
+
     // ---- Language -------------------------------------------------------------------
     void TraduireLabels();
     void Menu_LangueFrancais_Click();

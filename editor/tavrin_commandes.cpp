@@ -2,6 +2,8 @@
 // offers them.
 #include "editor/tavrin.h"
 
+#include "editor/edition_canevas.h"
+
 #include "model/document_tvd.h"
 #include "model/info_projet_form.h"
 
@@ -32,10 +34,42 @@ void Tavrin::MontrerInfoProjet()
     infoProjet_->show1(Doc);
 }
 
-void Tavrin::Menu_FichierNouveau_Click() { CommandeNouveau(*this); }
-void Tavrin::Menu_FichierOuvrir_Click() { CommandeOuvrir(*this); }
-void Tavrin::Menu_FichierEnregistrer_Click() { CommandeEnregistrer(*this); }
-void Tavrin::Menu_FichierEnregistrerSous_Click() { CommandeEnregistrerSous(*this); }
-void Tavrin::Menu_FichierEnregistrerAncien2_Click() { CommandeEnregistrerAncien(*this, 2); }
-void Tavrin::Menu_FichierEnregistrerAncien_Click() { CommandeEnregistrerAncien(*this, 1); }
+// An object picked on the canvas, or a set being moved, is out of the document until it
+// is dropped: it is put back first, so a save holds it and a new document never receives
+// an object of the old one.
+void Tavrin::Menu_FichierNouveau_Click()
+{
+    Edition->ReposerEnCours();
+    CommandeNouveau(*this);
+}
+
+void Tavrin::Menu_FichierOuvrir_Click()
+{
+    Edition->ReposerEnCours();
+    CommandeOuvrir(*this);
+}
+
+void Tavrin::Menu_FichierEnregistrer_Click()
+{
+    Edition->ReposerEnCours();
+    CommandeEnregistrer(*this);
+}
+
+void Tavrin::Menu_FichierEnregistrerSous_Click()
+{
+    Edition->ReposerEnCours();
+    CommandeEnregistrerSous(*this);
+}
+
+void Tavrin::Menu_FichierEnregistrerAncien2_Click()
+{
+    Edition->ReposerEnCours();
+    CommandeEnregistrerAncien(*this, 2);
+}
+
+void Tavrin::Menu_FichierEnregistrerAncien_Click()
+{
+    Edition->ReposerEnCours();
+    CommandeEnregistrerAncien(*this, 1);
+}
 void Tavrin::M_EditionInfos_Click() { MontrerInfoProjet(); }

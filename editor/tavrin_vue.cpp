@@ -418,8 +418,8 @@ void Tavrin::EstSelectionRect()
     }
 }
 
-void Tavrin::MM_SelectStyleUn_Click() { EtatSouris = 8; }
-void Tavrin::MM_SelectStyleRect_Click() { EtatSouris = 9; }
+void Tavrin::MM_SelectStyleUn_Click() { Edition->ChoisirStyleSelection(false); }
+void Tavrin::MM_SelectStyleRect_Click() { Edition->ChoisirStyleSelection(true); }
 
 void Tavrin::MC_ListeCateg_Click()
 {
