@@ -59,6 +59,7 @@ Tavrin::Tavrin(const QStringList& Arguments) : platform::Form(QStringLiteral("Ta
     DefinirDialogueTexte(new AdaptateurTexteCuEdit(Doc.InfosProjet, this));
     resize(platform::twipsToPixelsX(LargeurConception),
            platform::twipsToPixelsY(HauteurConception) + MenuBar()->sizeHint().height());
+    ConnecterPreferences();
 }
 
 Tavrin::~Tavrin()

@@ -250,6 +250,14 @@ public:
     // coefficient fields to it (once, when the window is built).
     void ConnecterEdition();
 
+    // ---- Colour and display preferences, screen area ----------------------------------
+    // View menu: the preferences dialog (colours, screen scale, grid pitches), which acts on
+    // Vue and refreshes the window through an adapter the window registers; the screen-area
+    // dialog (managers/). Connected and enabled once, when the window is built.
+    void Menu_AffichageCouleurs_Click();
+    void Menu_AffichageEcran_Click();
+    void ConnecterPreferences();
+
     // How the last start-up went, for the curious (and the tests).
     struct BilanDemarrage {
         EtatLectureLND Parametres = EtatLectureLND::Absent;
