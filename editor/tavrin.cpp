@@ -60,6 +60,7 @@ Tavrin::Tavrin(const QStringList& Arguments) : platform::Form(QStringLiteral("Ta
     resize(platform::twipsToPixelsX(LargeurConception),
            platform::twipsToPixelsY(HauteurConception) + MenuBar()->sizeHint().height());
     ConnecterPreferences();
+    ConnecterMacro();
 }
 
 Tavrin::~Tavrin()

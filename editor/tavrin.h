@@ -183,6 +183,18 @@ public:
     // and paste (once, when the window is built).
     void ConnecterSelection();
 
+    // ---- Macro tracks -------------------------------------------------------------------
+    // Macro menu: the macro-track generator (managers/macro_edit.h) for macro Index (1
+    // inductance, 2 resistor, 3 capacitor); when confirmed, the generated tracks lie alone
+    // in the clipboard and the canvas switches to multiple selection with a pending paste.
+    // Refused with a message, before the dialog opens, while the mouse mode cannot change.
+    void M_MacroChoix_Click(int16_t Index);
+    // Enables and connects the Macro menu (once, when the window is built).
+    void ConnecterMacro();
+    // The generator's dialog, loaded (created at first use, and anew after its close box).
+    class MacroEdit& FenetreMacroEdit();
+    class PassageMacroEdit* PassageMacro = nullptr; // a child of the window: what the generator sees of it
+
     // ---- Language -------------------------------------------------------------------
     void TraduireLabels();
     void Menu_LangueFrancais_Click();

@@ -1,0 +1,407 @@
+// The macro-track generator's arithmetic: spiral inductance, strand counts, and the three
+// generators' checks and tracks, on the worked values of their definitions.
+#include "managers/macro_calcul.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const MessagesMacro kMsg { QStringLiteral("+G"), QStringLiteral("+P"), QStringLiteral("+N") };
+
+using Points = std::vector<std::pair<int, int>>;
+
+Points Noeuds(const Piste& p)
+{
+    Points r;
+    for (const Noeud& n : p.Liste_Noeud)
+        r.emplace_back(n.X, n.Y);
+    return r;
+}
+
+// The locale decides the decimal separator of the general format.
+class LocaleC {
+public:
+    explicit LocaleC(QLocale l = QLocale::c()) : avant_(QLocale()) { QLocale::setDefault(l); }
+    ~LocaleC() { QLocale::setDefault(avant_); }
+
+private:
+    QLocale avant_;
+};
+
+} // namespace
+
+// ---- Calculators ----------------------------------------------------------------------
+
+TEST(CalculInductance, ValeursTravaillees)
+{
+    EXPECT_NEAR(CalculInductance(5, 10, 30), 4.654, 0.0005);
+    EXPECT_NEAR(CalculInductance(1, 10, 30), 0.1249, 0.00005);
+    EXPECT_NEAR(CalculInductance(3, 10, 10), 0.72037, 0.000005);
+    EXPECT_NEAR(CalculInductance(1, 10, 10), 0.06761, 0.000005);
+}
+
+TEST(EstPair, ComptesPositifs)
+{
+    EXPECT_TRUE(EstPair(0));
+    EXPECT_TRUE(EstPair(2));
+    EXPECT_FALSE(EstPair(3));
+    EXPECT_TRUE(EstPair(-4));
+    EXPECT_FALSE(EstPair(-3));
+}
+
+struct CasBrins {
+    bool sup;
+    double x;
+    int16_t placement;
+    int16_t attendu;
+};
+
+class NbBrins : public ::testing::TestWithParam<CasBrins> {};
+
+TEST_P(NbBrins, SelonLePlacement)
+{
+    const CasBrins& c = GetParam();
+    EXPECT_EQ(c.sup ? NbBrinsSup(c.x, c.placement) : NbBrinsInf(c.x, c.placement), c.attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NbBrins,
+                         ::testing::Values(CasBrins { false, 6.9, 1, 5 }, CasBrins { false, 6.9, 2, 6 },
+                                           CasBrins { false, 6.9, 3, 6 }, CasBrins { false, 1.5, 1, 3 },
+                                           CasBrins { false, 0.5, 4, 2 }, CasBrins { false, 7.2, 4, 6 },
+                                           CasBrins { true, 0.9, 1, 3 }, CasBrins { true, 0.9, 2, 2 },
+                                           CasBrins { true, 0.9, 3, 2 }, CasBrins { true, 0.9, 4, 2 },
+                                           CasBrins { true, 4.0, 1, 5 }, CasBrins { true, 4.0, 2, 6 },
+                                           CasBrins { true, 5.5, 3, 6 },
+                                           // Outside the placements: the bare count, no bound.
+                                           CasBrins { false, 0.5, 0, 0 }, CasBrins { false, 6.9, 5, 6 },
+                                           CasBrins { true, 0.5, 0, 1 }, CasBrins { true, 6.9, 5, 7 },
+                                           // Far beyond 16 bits: saturated, never wrapped.
+                                           CasBrins { false, 1e9, 3, 32766 }, CasBrins { true, 1e9, 3, 32767 }));
+
+TEST(FormatGeneral, ChiffresUtilesEtSeparateurDeLaLangue)
+{
+    {
+        LocaleC c(QLocale(QLocale::French, QLocale::France));
+        EXPECT_EQ(FormatGeneral(10 * 0.0254), QStringLiteral("0,254"));
+        EXPECT_EQ(FormatGeneral(12345.5), QStringLiteral("12345,5")); // no thousands separator
+    }
+    LocaleC c;
+    EXPECT_EQ(FormatGeneral(0.254 * 39.3700787401575), QStringLiteral("10"));
+    EXPECT_EQ(FormatGeneral(0.762), QStringLiteral("0.762"));
+}
+
+// ---- Spiral ---------------------------------------------------------------------------
+
+namespace {
+EntreeSpirale Spirale(double L, double Rmax, double E, double D, double CU = 35, bool mm = false)
+{
+    EntreeSpirale e;
+    e.L = L;
+    e.Rmax = Rmax;
+    e.E = E;
+    e.D = D;
+    e.CU = CU;
+    e.UniteMM = mm;
+    return e;
+}
+} // namespace
+
+TEST(GenererSpirale, TroisToursElargisPasAPas)
+{
+    LocaleC c;
+    const ResultatMacro r = GenererSpirale(Spirale(1, 10, 10, 10), kMsg);
+    ASSERT_TRUE(r.Reussi()) << r.Problemes.toStdString();
+    ASSERT_EQ(r.Pistes.size(), 1u);
+    EXPECT_EQ(r.Pistes[0].Largeur, 13);
+    EXPECT_EQ(r.Pistes[0].Face, 1);
+    EXPECT_EQ(Noeuds(r.Pistes[0]), (Points { { -6, 0 }, { -6, 33 }, { 33, 33 }, { 33, -33 }, { -33, -33 }, { -33, 60 },
+                                           { 60, 60 }, { 60, -60 }, { -60, -60 }, { -60, 87 }, { 87, 87 }, { 87, -87 },
+                                           { -87, -87 }, { -87, 0 } }));
+    EXPECT_TRUE(r.Information.startsWith(QStringLiteral("L = 0.9686"))) << r.Information.toStdString();
+    EXPECT_TRUE(r.Information.contains(QStringLiteral(" µH\r\nR = 0.05182681"))) << r.Information.toStdString();
+    EXPECT_TRUE(r.Information.endsWith(QStringLiteral(" Ohms\r\n")));
+}
+
+TEST(GenererSpirale, EnMillimetresLesMemesMils)
+{
+    LocaleC c;
+    EntreeSpirale e = Spirale(1, 10, 0.254, 0.254);
+    e.UniteMM = true;
+    e.Face = 2;
+    const ResultatMacro r = GenererSpirale(e, kMsg);
+    ASSERT_TRUE(r.Reussi());
+    EXPECT_EQ(r.Pistes[0].Face, 2);
+    EXPECT_EQ(r.Pistes[0].Largeur, 13);
+    EXPECT_EQ(r.Pistes[0].Liste_Noeud.size(), 14u);
+    EXPECT_EQ(r.Pistes[0].Liste_Noeud.back(), (Noeud { -87, 0, false }));
+}
+
+TEST(GenererSpirale, UneSecondePasseQuandLaResistanceDepasse)
+{
+    LocaleC c;
+    const ResultatMacro r = GenererSpirale(Spirale(10, 0.2, 10, 10), kMsg);
+    ASSERT_TRUE(r.Reussi()) << r.Problemes.toStdString();
+    const Piste& p = r.Pistes[0];
+    // n = 7, E = 21, D = 14: 30 nodes, pitch 35 from c0 = 10 (10.5 rounds to 10).
+    EXPECT_EQ(p.Largeur, 21);
+    ASSERT_EQ(p.Liste_Noeud.size(), 30u);
+    EXPECT_EQ(p.Liste_Noeud[0], (Noeud { -10, 0, false }));
+    EXPECT_EQ(p.Liste_Noeud[1], (Noeud { -10, 45, false }));
+    EXPECT_EQ(p.Liste_Noeud.back(), (Noeud { -255, 0, false }));
+    EXPECT_TRUE(r.Information.contains(QStringLiteral("R = 0.19149"))) << r.Information.toStdString();
+}
+
+TEST(GenererSpirale, VingtToursAuPlus)
+{
+    const ResultatMacro r = GenererSpirale(Spirale(90, 1000, 10, 10), kMsg);
+    ASSERT_TRUE(r.Reussi()) << r.Problemes.toStdString();
+    EXPECT_EQ(r.Pistes[0].Liste_Noeud.size(), 4u * 20 + 2);
+    EXPECT_EQ(GenererSpirale(Spirale(1000, 1000, 10, 10), kMsg).Problemes, QStringLiteral("L+G\r\n"));
+}
+
+struct CasRefus {
+    const char* nom;
+    EntreeSpirale e;
+    const char* problemes;
+};
+
+class SpiraleRefusee : public ::testing::TestWithParam<CasRefus> {};
+
+TEST_P(SpiraleRefusee, ProblemesDansLOrdre)
+{
+    const ResultatMacro r = GenererSpirale(GetParam().e, kMsg);
+    EXPECT_EQ(r.Problemes, QString::fromUtf8(GetParam().problemes));
+    EXPECT_TRUE(r.Pistes.empty());
+    EXPECT_TRUE(r.Information.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpiraleRefusee,
+    ::testing::Values(CasRefus { "vides", Spirale(0, 0.5, 0, 0, 35), "E+N\r\nD+N\r\nL+N\r\n" },
+                      CasRefus { "tous", Spirale(-1, -1, -1, 0, 0), "E+N\r\nD+N\r\nL+N\r\nCU+N\r\nRmax+N\r\n" },
+                      CasRefus { "tropPetite", Spirale(0.05, 10, 10, 10), "L+P\r\n" },
+                      // 20 turns of at least a 260-mil pitch: over 10000 mil across.
+                      CasRefus { "tropLarge",
+                                 Spirale((CalculInductance(20, 130, 130) + CalculInductance(21, 130, 130)) / 2, 1e6,
+                                         130, 130),
+                                 "L +G\r\n" },
+                      // Too many turns: the size is checked all the same.
+                      CasRefus { "tropDeTours", Spirale(5000, 1e6, 150, 150), "L+G\r\nL +G\r\n" },
+                      // A resistance out of reach: the widened track leaves too few turns.
+                      CasRefus { "resistance", Spirale(1, 1e-9, 10, 10), "L+P\r\nL +G\r\n" }),
+    [](const auto& i) { return std::string(i.param.nom); });
+
+// ---- Meander --------------------------------------------------------------------------
+
+namespace {
+EntreeMeandre Meandre(int16_t placement, int16_t mode = 1)
+{
+    EntreeMeandre e;
+    e.R = 0.5;
+    e.E = 10;
+    e.D = 10;
+    e.CU = 35;
+    e.TX = 700;
+    e.TY = 500;
+    e.n = 1.4;
+    e.Mode = mode;
+    e.Placement = placement;
+    e.TailleX = 6700;
+    e.TailleY = 4750;
+    return e;
+}
+} // namespace
+
+TEST(GenererMeandre, EnDiagonale)
+{
+    const ResultatMacro r = GenererMeandre(Meandre(1), kMsg);
+    ASSERT_TRUE(r.Reussi()) << r.Problemes.toStdString();
+    const Points n = Noeuds(r.Pistes[0]);
+    EXPECT_EQ(r.Pistes[0].Largeur, 10);
+    ASSERT_EQ(n.size(), 38u);
+    EXPECT_EQ(Points(n.begin(), n.begin() + 8),
+              (Points { { 0, 0 }, { 0, 500 }, { 39, 500 }, { 39, 0 }, { 78, 0 }, { 78, 500 }, { 117, 500 }, { 117, 0 } }));
+    EXPECT_EQ(Points(n.end() - 4, n.end()), (Points { { 661, 500 }, { 661, 0 }, { 700, 0 }, { 700, 500 } }));
+}
+
+TEST(GenererMeandre, OpposesAuCentreAmincit)
+{
+    const ResultatMacro r = GenererMeandre(Meandre(3), kMsg);
+    ASSERT_TRUE(r.Reussi());
+    const Points n = Noeuds(r.Pistes[0]);
+    EXPECT_EQ(r.Pistes[0].Largeur, 9);
+    ASSERT_EQ(n.size(), 36u);
+    EXPECT_EQ(Points(n.begin(), n.begin() + 4), (Points { { 0, 250 }, { 0, 500 }, { 41, 500 }, { 41, 0 } }));
+    EXPECT_EQ(Points(n.end() - 4, n.end()), (Points { { 659, 0 }, { 659, 500 }, { 700, 500 }, { 700, 250 } }));
+}
+
+TEST(GenererMeandre, DansUnAngle)
+{
+    const ResultatMacro r = GenererMeandre(Meandre(4), kMsg);
+    ASSERT_TRUE(r.Reussi());
+    const Points n = Noeuds(r.Pistes[0]);
+    EXPECT_EQ(r.Pistes[0].Largeur, 11);
+    ASSERT_EQ(n.size(), 41u);
+    EXPECT_EQ(Points(n.begin(), n.begin() + 5), (Points { { 0, 0 }, { 37, 0 }, { 37, 463 }, { 74, 463 }, { 74, 0 } }));
+    EXPECT_EQ(Points(n.end() - 4, n.end()), (Points { { 700, 0 }, { 700, 500 }, { 0, 500 }, { 0, 37 } }));
+}
+
+TEST(GenererMeandre, DuMemeCoteFinitEnBas)
+{
+    const ResultatMacro r = GenererMeandre(Meandre(2), kMsg);
+    ASSERT_TRUE(r.Reussi());
+    const Points n = Noeuds(r.Pistes[0]);
+    EXPECT_EQ(n.size() % 4, 0u); // an even count of strands
+    EXPECT_EQ(n.front(), (std::pair { 0, 0 }));
+    EXPECT_EQ(n.back(), (std::pair { 700, 0 }));
+}
+
+TEST(GenererMeandre, RapportDonne)
+{
+    const ResultatMacro r = GenererMeandre(Meandre(1, 2), kMsg);
+    ASSERT_TRUE(r.Reussi()) << r.Problemes.toStdString();
+    const Points n = Noeuds(r.Pistes[0]);
+    EXPECT_EQ(r.Pistes[0].Largeur, 10);
+    ASSERT_EQ(n.size(), 50u);
+    EXPECT_EQ(Points(n.end() - 2, n.end()), (Points { { 540, 0 }, { 540, 385 } }));
+}
+
+TEST(GenererMeandre, ResistanceHorsDePorteeSeuleSansFinDeLigne)
+{
+    EntreeMeandre e = Meandre(1);
+    e.R = 0.008;
+    EXPECT_EQ(GenererMeandre(e, kMsg).Problemes, QStringLiteral("R+P"));
+    e.R = 0.9;
+    EXPECT_EQ(GenererMeandre(e, kMsg).Problemes, QStringLiteral("R+G"));
+}
+
+TEST(GenererMeandre, LimitesEnMil)
+{
+    EntreeMeandre e = Meandre(1);
+    e.UniteMM = true;
+    e.E = 0.05; // 1.97 mil
+    e.D = 0.5;
+    e.TX = 17.78;
+    e.TY = 12.7;
+    EXPECT_EQ(GenererMeandre(e, kMsg).Problemes, QStringLiteral("E+P\r\n"));
+
+    e = Meandre(1);
+    e.TX = 7000;   // beyond the board
+    e.TY = 30;     // a quarter of it below the width
+    e.E = 600;
+    e.D = 1;
+    EXPECT_EQ(GenererMeandre(e, kMsg).Problemes, QStringLiteral("D+P\r\nE+G\r\nTX+G\r\nE+G\r\n"));
+
+    e = Meandre(1, 2);
+    e.n = 0.05;
+    EXPECT_EQ(GenererMeandre(e, kMsg).Problemes, QStringLiteral("TX/TY+P\r\n"));
+    e.n = 11;
+    EXPECT_EQ(GenererMeandre(e, kMsg).Problemes, QStringLiteral("TX/TY+G\r\n"));
+}
+
+TEST(GenererMeandre, ChampsVidesDansLOrdre)
+{
+    EntreeMeandre e;
+    e.TailleX = 6700;
+    e.TailleY = 4750;
+    EXPECT_EQ(GenererMeandre(e, kMsg).Problemes, QStringLiteral("R+N\r\nE+N\r\nD+N\r\nCU+N\r\nTX+N\r\nTY+N\r\n"));
+    e.Mode = 2;
+    EXPECT_EQ(GenererMeandre(e, kMsg).Problemes, QStringLiteral("R+N\r\nE+N\r\nD+N\r\nCU+N\r\nTX/TY+N\r\n"));
+}
+
+// ---- Capacitor ------------------------------------------------------------------------
+
+namespace {
+EntreeCondensateur Condensateur(double C)
+{
+    EntreeCondensateur e;
+    e.C = C;
+    e.LargeurDonnee = false;
+    e.RapportXY = 1;
+    return e;
+}
+} // namespace
+
+TEST(GenererCondensateur, DeuxPlaquesCarrees)
+{
+    const ResultatMacro r = GenererCondensateur(Condensateur(100), kMsg);
+    ASSERT_TRUE(r.Reussi()) << r.Problemes.toStdString();
+    ASSERT_EQ(r.Pistes.size(), 2u);
+    EXPECT_EQ(r.Pistes[0].Face, 1);
+    EXPECT_EQ(r.Pistes[1].Face, 2);
+    EXPECT_EQ(r.Pistes[0].Largeur, 237);
+    EXPECT_EQ(r.Pistes[1].Largeur, 237);
+    const Points n = Noeuds(r.Pistes[0]);
+    EXPECT_EQ(n, Noeuds(r.Pistes[1]));
+    ASSERT_EQ(n.size(), 24u);
+    EXPECT_EQ(Points(n.begin(), n.begin() + 7), (Points { { 1065, -1065 }, { -1065, -1065 }, { -1065, 1065 }, { -852, 1065 },
+                                                         { -852, -1065 }, { -639, -1065 }, { -639, 1065 } }));
+    EXPECT_EQ(Points(n.end() - 3, n.end()), (Points { { 1065, -1065 }, { 1065, 1065 }, { -1065, 1065 } }));
+}
+
+TEST(GenererCondensateur, EpaisseurTapeeEnMilOuEnMM)
+{
+    // 63 mil is 1.6002 mm, not the preset's 1.6 mm: a slightly larger plate.
+    EntreeCondensateur e = Condensateur(100);
+    e.Epaisseur = 3;
+    e.EpaisseurAutre = 63;
+    const ResultatMacro r63 = GenererCondensateur(e, kMsg);
+    ASSERT_TRUE(r63.Reussi());
+    EXPECT_EQ(r63.Pistes[0].Largeur, 237);
+    EXPECT_EQ(r63.Pistes[0].Liste_Noeud[0], (Noeud { 1066, -1066, false }));
+
+    // In mm, a width of 50 and a thickness of 1.6 are millimetres.
+    e = Condensateur(100);
+    e.UniteMM = true;
+    e.Epaisseur = 3;
+    e.EpaisseurAutre = 1.6;
+    e.LargeurDonnee = true;
+    e.X = 50;
+    const ResultatMacro r = GenererCondensateur(e, kMsg);
+    ASSERT_TRUE(r.Reussi()) << r.Problemes.toStdString();
+    // X = 1968.5 mil, Y = 72.35 mm = 2848.5 mil: strokes along Y.
+    EXPECT_EQ(r.Pistes[0].Largeur, 197);
+    EXPECT_EQ(r.Pistes[0].Liste_Noeud[0], (Noeud { 886, -1326, false }));
+}
+
+TEST(GenererCondensateur, PlaqueLargeTransposee)
+{
+    EntreeCondensateur e = Condensateur(10);
+    e.LargeurDonnee = true;
+    e.X = 3000; // Y about 187 mil: the sides are exchanged, the strokes run along X
+    const ResultatMacro r = GenererCondensateur(e, kMsg);
+    ASSERT_TRUE(r.Reussi()) << r.Problemes.toStdString();
+    const Piste& p = r.Pistes[0];
+    EXPECT_EQ(p.Largeur, 19); // from the shorter side
+    // Each stroke keeps its Y and crosses the plate along X.
+    EXPECT_EQ(p.Liste_Noeud[1].Y, p.Liste_Noeud[2].Y);
+    EXPECT_EQ(p.Liste_Noeud[1].X, -p.Liste_Noeud[2].X);
+    EXPECT_EQ(p.Liste_Noeud[1].X, -1491);
+    EXPECT_EQ(p.Liste_Noeud[0].X, p.Liste_Noeud[1].X);
+    EXPECT_EQ(p.Liste_Noeud[0].Y, -p.Liste_Noeud[1].Y);
+}
+
+TEST(GenererCondensateur, Refus)
+{
+    EntreeCondensateur e;
+    e.Epaisseur = 3;
+    e.Permittivite = 3;
+    e.LargeurDonnee = true;
+    EXPECT_EQ(GenererCondensateur(e, kMsg).Problemes, QStringLiteral("E+N\r\nP+N\r\nC+N\r\nX+N\r\n"));
+    e.LargeurDonnee = false;
+    EXPECT_EQ(GenererCondensateur(e, kMsg).Problemes, QStringLiteral("E+N\r\nP+N\r\nC+N\r\nX/Y+N\r\n"));
+    // Over 0.0625 m2: only the area is reported.
+    EXPECT_EQ(GenererCondensateur(Condensateur(2000), kMsg).Problemes, QStringLiteral("C+G\r\n"));
+    // A side over 10000 mil, both sides in ratio mode.
+    EntreeCondensateur r = Condensateur(300);
+    r.RapportXY = 10;
+    EXPECT_EQ(GenererCondensateur(r, kMsg).Problemes, QStringLiteral("C+G\r\n"));
+    // A typed width over 10000 mil would leave 16 bits once transposed: refused.
+    EntreeCondensateur w = Condensateur(100);
+    w.LargeurDonnee = true;
+    w.X = 40000;
+    EXPECT_EQ(GenererCondensateur(w, kMsg).Problemes, QStringLiteral("X+G\r\n"));
+}
