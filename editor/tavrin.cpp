@@ -61,6 +61,7 @@ Tavrin::Tavrin(const QStringList& Arguments) : platform::Form(QStringLiteral("Ta
            platform::twipsToPixelsY(HauteurConception) + MenuBar()->sizeHint().height());
     ConnecterPreferences();
     ConnecterMacro();
+    ConnecterPlanMasseInsertion();
 }
 
 Tavrin::~Tavrin()

@@ -362,6 +362,24 @@ public:
     QMenu* Menu_Zoom = nullptr;
     QMenu* Menu_Grille = nullptr;
 
+    // ---- Ground planes, copper-face assessment, inserting a document file --------------
+    // The multiple-selection panel's +PM1, +PM2, -PM1, -PM2: join to or take out of the
+    // ground plane of one copper face what touches the selected tracks (editor/plan_masse.h).
+    void MM_PM1_Ajouter_Click();
+    void MM_PM2_Ajouter_Click();
+    void MM_PM1_Retirer_Click();
+    void MM_PM2_Retirer_Click();
+    void AppliquerPlanMasse(int16_t Face, bool Ajouter);
+    // Which copper faces carry anything, and which carry ground-plane objects; for the
+    // copper-layer print, image and machining dialogs when they open.
+    void BilanTypon(bool& PresenceCU1, bool& PresenceCU2, bool& PresenceCU1PM, bool& PresenceCU2PM) const;
+    // Edit menu: reads another document's objects into the clipboard and starts pasting them.
+    void M_EditionInserer_Click();
+    // After a language change: the loaded windows that registered a hook rebuild their own
+    // texts (language/retraduction.h).
+    void RetraduireAutresFenetres();
+    void ConnecterPlanMasseInsertion();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -587,4 +587,5 @@ void Tavrin::TraduireTout()
         AfficherEtat();
     else
         MR_Explications->setText(LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("EP_Rien")));
+    RetraduireAutresFenetres();
 }

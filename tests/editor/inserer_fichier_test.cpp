@@ -1,0 +1,259 @@
+// The Edit menu's insert command: another document's objects go to the clipboard with
+// copies in the undo record, and a paste starts in the multiple-selection mode.
+#include "editor/edition_canevas.h"
+#include "language/lng_module.h"
+#include "language/select_file.h"
+#include "tests/editor/edition_essai.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+
+namespace {
+
+using platform::Form;
+using platform::ScriptedAnswers;
+
+QString Msg(const char* cle) { return LNG_GetMsg(QStringLiteral("Tavrin"), QString::fromLatin1(cle)); }
+QString SansCR(QString s) { return s.remove(QLatin1Char('\r')); }
+
+class Inserer : public EditionEssai {
+protected:
+    Inserer()
+    {
+        Select_File::DefinirVariante(VarianteSelectFile::Tavrin());
+        resistance = Ajouter(QStringLiteral("Résistances"), QStringLiteral("_Résistance 1/4W"), false);
+    }
+
+    std::shared_ptr<TypeCompo> Ajouter(const QString& categ, const QString& id, bool etirable)
+    {
+        auto ty = std::make_shared<TypeCompo>();
+        ty->Categ = ty->Categ_Alias = categ;
+        ty->ID = ty->ID_Alias = id;
+        ty->Etirable = etirable;
+        ty->Liste_Pastille.resize(2);
+        t->Catalogue.ListeTypesCompo.push_back(ty);
+        return ty;
+    }
+    // A fixture document, or bytes written for the test, in the program folder.
+    QString Copier(const char* fixture)
+    {
+        const QString nom = QFileInfo(QString::fromLatin1(fixture)).fileName();
+        const QString chemin = QDir(dossiers.program()).filePath(nom);
+        QFile::copy(fixturePath(QString::fromLatin1(fixture)), chemin);
+        return nom;
+    }
+    QString Ecrire(const char* nom, const QByteArray& octets)
+    {
+        QFile f(QDir(dossiers.program()).filePath(QString::fromLatin1(nom)));
+        f.open(QIODevice::WriteOnly);
+        f.write(octets);
+        return QString::fromLatin1(nom);
+    }
+    // Answers the file dialog with the file of the program folder.
+    void Choisir(ScriptedAnswers& r, const QString& nom)
+    {
+        const QString dossier = dossiers.program();
+        r.push([=](Form& f) {
+            ASSERT_EQ(f.Name(), QStringLiteral("Select_File"));
+            auto& s = static_cast<Select_File&>(f);
+            ASSERT_TRUE(s.Dossier->SetPath(dossier));
+            s.Nom->setText(nom);
+            f.Click(QStringLiteral("OK"));
+        });
+    }
+    static ScriptedAnswers::Answer Noter(QString& texte)
+    {
+        return [&texte](Form& f) {
+            ASSERT_EQ(f.Name(), QStringLiteral("Mess"));
+            texte = f.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText();
+            f.Click(QStringLiteral("OK"));
+        };
+    }
+    void PressePapierPlein()
+    {
+        t->PressePapierPistes.push_back(std::make_shared<Piste>());
+        t->PressePapierComposants.push_back(std::make_shared<Composant>());
+    }
+
+    std::shared_ptr<TypeCompo> resistance;
+};
+
+TEST_F(Inserer, LaCommandeEstOfferte)
+{
+    EXPECT_TRUE(t->Ctl<QAction>(QStringLiteral("M_EditionInserer"))->isEnabled());
+}
+
+TEST_F(Inserer, UnDocumentV3ArriveAvecSesPlansDeMasseEtSesTextes)
+{
+    const auto strap = Ajouter(QStringLiteral("Straps"), QStringLiteral("_Strap"), true);
+    const Document avant = t->Doc;
+    ScriptedAnswers r;
+    Choisir(r, Copier("document/circuit_v3.tvd"));
+    t->Click(QStringLiteral("M_EditionInserer"));
+
+    ASSERT_EQ(t->PressePapierComposants.size(), 2u);
+    const Composant& r1 = *t->PressePapierComposants[0];
+    EXPECT_EQ(r1.typec, resistance);
+    EXPECT_EQ(r1.Ref, QStringLiteral("R1"));
+    EXPECT_EQ(r1.angle, 90);
+    EXPECT_EQ(r1.ListeNumPastEstPlanMasseCU1, (std::vector<int16_t> { 1, 2 }));
+    const Composant& st1 = *t->PressePapierComposants[1];
+    EXPECT_EQ(st1.typec, strap);
+    EXPECT_EQ(st1.CompCX, 2250); // the centre of a stretchable component is computed
+    EXPECT_EQ(st1.ListeNumPastEstPlanMasseCU2, (std::vector<int16_t> { 2 }));
+    ASSERT_EQ(t->PressePapierPistes.size(), 2u);
+    EXPECT_FALSE(t->PressePapierPistes[0]->EstPlanMasse);
+    EXPECT_TRUE(t->PressePapierPistes[1]->EstPlanMasse);
+    EXPECT_EQ(t->PressePapierPistes[0]->Liste_Noeud.size(), 3u);
+    ASSERT_EQ(t->PressePapierTextes.size(), 2u);
+    EXPECT_EQ(t->PressePapierTextes[0]->FName, QStringLiteral("Arial"));
+    EXPECT_FALSE(t->PressePapierTextes[0]->Selected);
+
+    // Copies, not the clipboard objects, are in the removed half of the record.
+    ASSERT_EQ(t->Undo.Liste_CompoAncien.size(), 2u);
+    EXPECT_NE(t->Undo.Liste_CompoAncien[0], t->PressePapierComposants[0]);
+    EXPECT_EQ(t->Undo.Liste_CompoAncien[0]->Ref, QStringLiteral("R1"));
+    EXPECT_EQ(t->Undo.Liste_PisteAncien.size(), 2u);
+    EXPECT_EQ(t->Undo.Liste_TexteAncien.size(), 2u);
+    EXPECT_TRUE(t->Undo.Liste_CompoNouveau.empty());
+
+    // A paste follows the pointer; the open document is untouched.
+    EXPECT_EQ(t->ModeSouris, 0);
+    EXPECT_EQ(t->EtatSouris, 11);
+    EXPECT_TRUE(t->Doc.EstVide());
+    EXPECT_EQ(t->Doc.TailleX, avant.TailleX);
+    EXPECT_EQ(t->Doc.MargeY1, avant.MargeY1);
+    EXPECT_EQ(t->Doc.InfosProjet.Texte(0), avant.InfosProjet.Texte(0));
+    EXPECT_FALSE(t->Modifie());
+
+    // The next press drops copies; the clipboard keeps the inserted objects.
+    Presser(2000, 2000);
+    EXPECT_EQ(t->Doc.ListeComposants.size(), 2u);
+    EXPECT_EQ(t->Doc.ListePistes.size(), 2u);
+    EXPECT_EQ(t->Doc.ListeTextesCuivre.size(), 2u);
+    EXPECT_EQ(t->PressePapierComposants.size(), 2u);
+}
+
+TEST_F(Inserer, UnDocumentV1ArriveSansPlanDeMasseNiTexte)
+{
+    Ajouter(QStringLiteral("Straps"), QStringLiteral("_Strap"), true);
+    ScriptedAnswers r;
+    Choisir(r, Copier("document/circuit_v1.tvd"));
+    t->Click(QStringLiteral("M_EditionInserer"));
+    ASSERT_EQ(t->PressePapierComposants.size(), 2u);
+    EXPECT_TRUE(t->PressePapierComposants[0]->ListeNumPastEstPlanMasseCU1.empty());
+    ASSERT_EQ(t->PressePapierPistes.size(), 2u);
+    EXPECT_FALSE(t->PressePapierPistes[1]->EstPlanMasse);
+    EXPECT_TRUE(t->PressePapierTextes.empty());
+    EXPECT_EQ(t->EtatSouris, 11);
+}
+
+TEST_F(Inserer, UnTypeManquantEstLaisseDeCoteEtSignale)
+{
+    QString texte;
+    ScriptedAnswers r;
+    Choisir(r, Copier("document/circuit_v3.tvd"));
+    r.push(Noter(texte));
+    t->Click(QStringLiteral("M_EditionInserer"));
+    EXPECT_EQ(SansCR(texte), SansCR(Msg("InsererFichierPb1") + Msg("InsererFichierPb2") + "\"ST1\"\r\n" +
+                                    Msg("InsererFichierPb3") + "\"Straps\" -> \"_Strap\"\r\n\r\n" +
+                                    Msg("InsererFichierPb4")));
+    ASSERT_EQ(t->PressePapierComposants.size(), 1u);
+    EXPECT_EQ(t->PressePapierComposants[0]->Ref, QStringLiteral("R1"));
+    EXPECT_EQ(t->Undo.Liste_CompoAncien.size(), 1u);
+    EXPECT_EQ(t->EtatSouris, 11);
+}
+
+TEST_F(Inserer, DeDeuxTypesEgauxLeDernierChargeEstPris)
+{
+    Ajouter(QStringLiteral("Straps"), QStringLiteral("_Strap"), true);
+    const auto second = Ajouter(resistance->Categ, resistance->ID, false);
+    ScriptedAnswers r;
+    Choisir(r, Copier("document/circuit_v3.tvd"));
+    t->Click(QStringLiteral("M_EditionInserer"));
+    ASSERT_FALSE(t->PressePapierComposants.empty());
+    EXPECT_EQ(t->PressePapierComposants[0]->typec, second);
+}
+
+TEST_F(Inserer, UnDocumentVideMeneAuMessageDuCollage)
+{
+    QByteArray v3 = "\"TAVRIN\",\"TVD\",3\r\n";
+    for (int i = 0; i < 12; ++i)
+        v3 += "0\r\n\r\n";
+    v3 += "6700,4750\r\n400,400,400,400\r\n0\r\n0\r\n0\r\n";
+    QString texte;
+    ScriptedAnswers r;
+    Choisir(r, Ecrire("vide.tvd", v3));
+    r.push(Noter(texte));
+    t->Click(QStringLiteral("M_EditionInserer"));
+    EXPECT_EQ(SansCR(texte), SansCR(Msg("ErreurCollerMsg")));
+    EXPECT_NE(t->EtatSouris, 11);
+    EXPECT_EQ(r.pending(), 0);
+}
+
+TEST_F(Inserer, UnFichierPlusRecentVideLePressePapierSansColler)
+{
+    PressePapierPlein();
+    QString texte;
+    ScriptedAnswers r;
+    Choisir(r, Ecrire("futur.tvd", "\"TAVRIN\",\"TVD\",9\r\n0\r\n"));
+    r.push(Noter(texte));
+    t->Click(QStringLiteral("M_EditionInserer"));
+    EXPECT_FALSE(texte.isEmpty());
+    EXPECT_TRUE(t->PressePapierComposants.empty());
+    EXPECT_TRUE(t->PressePapierPistes.empty());
+    EXPECT_TRUE(t->Undo.EstVide());
+    EXPECT_NE(t->EtatSouris, 11);
+}
+
+TEST_F(Inserer, UnFichierCoupeNInsereRienEtLeDit)
+{
+    QFile f(fixturePath(QStringLiteral("document/circuit_v3.tvd")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray tout = f.readAll();
+    QString texte;
+    ScriptedAnswers r;
+    Choisir(r, Ecrire("coupe.tvd", tout.left(tout.indexOf("#FALSE#")))); // inside the first track
+    r.push(Noter(texte));
+    Ajouter(QStringLiteral("Straps"), QStringLiteral("_Strap"), true);
+    t->Click(QStringLiteral("M_EditionInserer"));
+    EXPECT_TRUE(SansCR(texte).startsWith(SansCR(Msg("InsererFichierErreur"))));
+    EXPECT_TRUE(t->PressePapierComposants.empty());
+    EXPECT_TRUE(t->PressePapierPistes.empty());
+    EXPECT_TRUE(t->Undo.EstVide());
+    EXPECT_NE(t->EtatSouris, 11);
+}
+
+TEST_F(Inserer, AnnulerLeDialogueNeChangeRien)
+{
+    PressePapierPlein();
+    ScriptedAnswers r;
+    r.push([](Form& f) { f.Click(QStringLiteral("Annuler")); });
+    t->Click(QStringLiteral("M_EditionInserer"));
+    EXPECT_EQ(t->PressePapierComposants.size(), 1u);
+    EXPECT_EQ(t->PressePapierPistes.size(), 1u);
+}
+
+TEST_F(Inserer, UnDeplacementEnCoursRevientDansLeDocumentAvantLInsertion)
+{
+    Ajouter(QStringLiteral("Straps"), QStringLiteral("_Strap"), true);
+    auto p = std::make_shared<Piste>();
+    p->AddNoeud(1000, 1000);
+    p->AddNoeud(1500, 1000);
+    p->Selected = true;
+    t->Doc.ListePistes.push_back(p);
+    Mode(0);
+    t->MM_Deplacer_Click();
+    ASSERT_EQ(t->EtatSouris, 12);
+    ASSERT_TRUE(t->Doc.ListePistes.empty());
+    ScriptedAnswers r;
+    Choisir(r, Copier("document/circuit_v3.tvd"));
+    t->Click(QStringLiteral("M_EditionInserer"));
+    ASSERT_EQ(t->Doc.ListePistes.size(), 1u);
+    EXPECT_EQ(t->Doc.ListePistes[0], p);
+    EXPECT_EQ(t->EtatSouris, 11);
+}
+
+} // namespace
