@@ -45,9 +45,8 @@ void EditionCanevas::ClicPointeur(int16_t Button, int16_t Shift, const PointGril
     switch (T.EtatSouris) {
     case 0:
         if (Shift == 1) {
-            // Shift alone asks for the object's property dialog, which is not offered here:
-            // the press only refreshes the panel.
-            T.AfficherEtat();
+            // Shift alone edits the object's properties where it lies.
+            T.ProprietesObjet(Button, P.GX, P.GY);
             return;
         }
         Prendre(Button, P);

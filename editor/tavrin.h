@@ -258,6 +258,12 @@ public:
     // while there is one).
     void DefinirDialogueTexte(DialogueTexteCuivre* dialogue);
     std::unique_ptr<EditionCanevas> Edition;
+    // ---- Property dialogs on Shift-click in the pointer mode ----------------------------
+    // A Shift press at the grid node (GX, GY) edits, where it lies, the track the left
+    // button hits within the tolerance, or else the nearest component or copper text, in
+    // its property dialog; the object is shown selected meanwhile and the change is
+    // recorded for undo (a copy as it was, the object itself as it is).
+    void ProprietesObjet(int16_t Button, int16_t GX, int16_t GY);
     // Creates Edition and connects the canvas, the copper-text command and the two
     // coefficient fields to it (once, when the window is built).
     void ConnecterEdition();

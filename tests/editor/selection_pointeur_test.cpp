@@ -519,7 +519,10 @@ TEST_F(Selection, RienSousLePointeurEtMajuscule)
     EXPECT_EQ(t->EtatSouris, 0);
     EXPECT_EQ(t->MR_Explications->text(), LNG_GetMsg("Tavrin", "EP_Rien"));
     const auto c = Compo(1000, 1000);
-    Presser(1000, 1000, 1, 1); // Shift alone: no pick
+    platform::ScriptedAnswers answers; // Shift alone opens the property dialog: no pick
+    answers.push([](platform::Form& f) { f.PressEscape(); });
+    Presser(1000, 1000, 1, 1);
+    EXPECT_EQ(answers.shown(), QStringList { QStringLiteral("Props") });
     EXPECT_EQ(t->EtatSouris, 0);
     EXPECT_EQ(t->Doc.ListeComposants, ListeComposantsT { c });
 }
