@@ -62,6 +62,7 @@ Tavrin::Tavrin(const QStringList& Arguments) : platform::Form(QStringLiteral("Ta
     ConnecterPreferences();
     ConnecterMacro();
     ConnecterPlanMasseInsertion();
+    ConnecterGestionnaires();
 }
 
 Tavrin::~Tavrin()

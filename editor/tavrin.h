@@ -10,6 +10,8 @@
 #include "editor/ligne_commande.h"
 #include "editor/parametres_lnd.h"
 #include "editor/quitter.h"
+#include "managers/gestionnaire.h"
+#include "managers/gestionnaire_tvt.h"
 #include "model/document.h"
 #include "model/etat_vue.h"
 #include "platform/form.h"
@@ -38,7 +40,7 @@ namespace platform { class PictureBox; class Surface; }
 class InfoProjet;
 class DialogueTexteCuivre;
 
-class Tavrin : public platform::Form, public FenetreDocument, public FenetreQuitter {
+class Tavrin : public platform::Form, public FenetreDocument, public FenetreQuitter, public HoteGestionnaires {
     Q_OBJECT
 public:
     // Arguments: the program's command line without the program name.
@@ -385,6 +387,21 @@ public:
     // texts (language/retraduction.h).
     void RetraduireAutresFenetres();
     void ConnecterPlanMasseInsertion();
+
+    // ---- File managers ----------------------------------------------------------------
+    // File menu: the document manager and the library manager (managers/gestionnaire*.h),
+    // modeless, created at first use and hidden, not destroyed, when closed.
+    void Menu_FichierGestionnaire_Click();
+    void Menu_FichierGestionnaireTVT_Click();
+    // What the managers ask of the window: whether replacing the circuit loses work, and
+    // opening a document or a library they found.
+    bool CircuitAPerdre() override;
+    bool OuvrirDocumentGestionnaire(const QString& Fichier) override;
+    void OuvrirBibliothequeGestionnaire(const QString& Fichier) override;
+    std::unique_ptr<Gestionnaire> FenGestionnaire;
+    std::unique_ptr<GestionnaireTVT> FenGestionnaireTVT;
+    // Enables and connects the two File menu entries (once, when the window is built).
+    void ConnecterGestionnaires();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

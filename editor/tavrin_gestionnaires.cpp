@@ -1,0 +1,72 @@
+// The File menu's two file managers and what they ask of the main window.
+#include "editor/tavrin.h"
+
+#include "model/bibliotheque_tvt.h"
+
+#include <QAction>
+#include <QListWidget>
+
+void Tavrin::ConnecterGestionnaires()
+{
+    if (auto* a = Ctl<QAction>(QStringLiteral("Menu_FichierGestionnaire"))) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this] { Menu_FichierGestionnaire_Click(); });
+    }
+    if (auto* a = Ctl<QAction>(QStringLiteral("Menu_FichierGestionnaireTVT"))) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this] { Menu_FichierGestionnaireTVT_Click(); });
+    }
+}
+
+void Tavrin::Menu_FichierGestionnaire_Click()
+{
+    if (!FenGestionnaire)
+        FenGestionnaire = std::make_unique<Gestionnaire>(*this);
+    FenGestionnaire->Show(false);
+}
+
+void Tavrin::Menu_FichierGestionnaireTVT_Click()
+{
+    if (!FenGestionnaireTVT)
+        FenGestionnaireTVT = std::make_unique<GestionnaireTVT>(*this);
+    FenGestionnaireTVT->Show(false);
+}
+
+bool Tavrin::CircuitAPerdre()
+{
+    // The managers are modeless: the canvas may hold a picked object or a moved set.
+    Edition->ReposerEnCours();
+    return !Doc.EstVide() && Modifie();
+}
+
+bool Tavrin::OuvrirDocumentGestionnaire(const QString& Fichier)
+{
+    Edition->ReposerEnCours();
+    if (!Lecture_TVD(Fichier))
+        return false;
+    // The caption names the document that a Save would now write.
+    SetCaption(CaptionDocument(Fichier));
+    return true;
+}
+
+void Tavrin::OuvrirBibliothequeGestionnaire(const QString& Fichier)
+{
+    OuvrirFichierTVT(Catalogue, Fichier);
+    // The placing panel learns the new categories; the lists' handlers stay shut meanwhile
+    // and run again only in the placing mode, so another mode's state is left alone.
+    AUT_MC_ListeCateg_Click = false;
+    AUT_MC_ListeID_Click = false;
+    for (const auto& t : Catalogue.ListeTypesCompo) {
+        const QString& categ = Vue.LangueAnglaise ? t->Categ_Alias : t->Categ;
+        if (MC_ListeCateg->findItems(categ, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
+            MC_ListeCateg->addItem(categ);
+    }
+    if (MC_ListeCateg->count() > 0)
+        MC_ListeCateg->setCurrentRow(0);
+    if (MC_ListeID->count() > 0)
+        MC_ListeID->setCurrentRow(0);
+    AUT_MC_ListeCateg_Click = true;
+    AUT_MC_ListeID_Click = true;
+    if (ModeSouris == 2)
+        MC_ListeCateg_Click();
+}
