@@ -31,6 +31,12 @@ public:
         t_->LabelGrilleADJ2();
         t_->Dess();
     }
+    void AppliquerPasGrille() override
+    {
+        t_->LabelGrilleADJ();
+        t_->LabelGrilleADJ2();
+        t_->Dess();
+    }
 
 private:
     Tavrin* t_;

@@ -13,6 +13,9 @@ public:
     // slot 20, the layer labels take their colours, the zoom and the canvas layout follow
     // the new scale, the grid labels the pitches, and the board is redrawn.
     virtual void AppliquerPreferences() = 0;
+    // After the grid pitches changed alone: the grid labels and the snapping pitch follow
+    // them, and the board is redrawn.
+    virtual void AppliquerPasGrille() = 0;
 };
 
 // The window the preferences act on; null while there is none (the dialog then edits

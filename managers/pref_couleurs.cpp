@@ -328,6 +328,7 @@ void PrefCouleurs::Ouvrir()
     PasPersoInitial = vue.PasGrillePerso;
     PasAffInitial = vue.PasGrilleAff;
     ZoomInitial = Scroll_CoefZoom1->value();
+    PasEnAttente_ = false;
     CoefZoomInitial_ = vue.CoefZoom1;
     ImageCouleur_Click(0);
 }
@@ -407,6 +408,7 @@ void PrefCouleurs::ValiderPas(QLineEdit* mil, QLineEdit* mm, QPushButton* bouton
     const float valeur = PasSaisi(mil->text(), milSaisi, mm->text(), mmSaisi);
     if (PasGrilleAccepte(valeur)) {
         pas = valeur;
+        PasEnAttente_ = true;
         if (milSaisi) {
             DefinirFondBoite(mil, Qt::white);
             mm->setText(FormatGeneral(double(valeur) * MmParMil));
@@ -442,6 +444,7 @@ void PrefCouleurs::Appliquer(bool echelleInitiale)
         vue.CouleursPref[size_t(i)] = ImageCouleur[size_t(i)]->Couleur();
     vue.CoefZoom1 = echelleInitiale ? CoefZoomInitial_ : float(Scroll_CoefZoom1->value() * 0.01);
     f->AppliquerPreferences();
+    PasEnAttente_ = false;
 }
 
 void PrefCouleurs::CmdApercu_Click() { Appliquer(false); }
@@ -471,4 +474,13 @@ void PrefCouleurs::Form_Load()
 {
     TraduireForme(QStringLiteral("PrefCouleurs"));
     PlacerFenetre(*this, 0, 0, 0);
+}
+
+void PrefCouleurs::Form_Unload(int16_t& Cancel)
+{
+    (void)Cancel;
+    FenetrePreferences* f = FenetrePreferencesCourante();
+    if (PasEnAttente_ && f)
+        f->AppliquerPasGrille();
+    PasEnAttente_ = false;
 }

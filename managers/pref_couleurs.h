@@ -81,6 +81,9 @@ public:
     void CD_OK_Click();
     void CD_Annuler_Click();
     void Form_Load() override;
+    // Closed by its frame: what was applied or committed stays, so pitches committed since
+    // the last Aperçu reach the grid menu and the snapping pitch.
+    void Form_Unload(int16_t& Cancel) override;
 
     // Controls.
     std::array<CaseCouleur*, 45> ImageCouleur {};
@@ -135,4 +138,6 @@ private:
     // opened with goes back exactly, even one the bar cannot show.
     void Appliquer(bool echelleInitiale);
     float CoefZoomInitial_ = 0.12f;
+    // A pitch was committed since the values were last applied.
+    bool PasEnAttente_ = false;
 };

@@ -330,6 +330,21 @@ TEST_F(Preferences, PasValidesPuisOkOuAnnuler)
     EXPECT_FLOAT_EQ(t->Vue.PasGrilleAff, 100.0f);
 }
 
+TEST_F(Preferences, FermerParLeCadreMetEnVigueurUnPasValide)
+{
+    t->Menu_GrillePas_Click(7); // snapping on the custom pitch
+    ASSERT_FLOAT_EQ(t->Vue.PasGrille, 100.0f);
+    Ouvrir([&](PrefCouleurs& d) {
+        Touche(d.TxtPGPmil);
+        d.TxtPGPmil->setText(QStringLiteral("250"));
+        d.Click(QStringLiteral("ButPGP"));
+        d.PressClose();
+    });
+    EXPECT_FLOAT_EQ(t->Vue.PasGrillePerso, 250.0f);
+    EXPECT_FLOAT_EQ(t->Vue.PasGrille, 250.0f);
+    EXPECT_TRUE(t->Menu_GrillePas[7]->text().contains(QStringLiteral("250")));
+}
+
 TEST_F(Preferences, AnnulerRendUneEchelleQueLaBarreNePeutMontrer)
 {
     // Only an edited settings file can hold one; cancelling must not clamp it.
