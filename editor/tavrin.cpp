@@ -54,6 +54,7 @@ Tavrin::Tavrin(const QStringList& Arguments) : platform::Form(QStringLiteral("Ta
     CreerPanneaux();
     ConnecterEdition();
     ConnecterSelection();
+    ConnecterAideTaille();
     // The Edit menu's copper-text command and the editing of copper texts go through the
     // copper-text dialog; its adapter is a child of the window, so it lives as long as it.
     DefinirDialogueTexte(new AdaptateurTexteCuEdit(Doc.InfosProjet, this));

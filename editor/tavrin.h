@@ -185,6 +185,23 @@ public:
     // and paste (once, when the window is built).
     void ConnecterSelection();
 
+    // ---- Board size, help, About box, donation page ------------------------------------
+    // Edit menu: the board-size dialog; accepted values resize the board and shift the
+    // document with its top-left margins (editor/taille_circuit.h).
+    void Menu_EditionTaille_Click();
+    // Help menu: the manual page of the interface language (local, else on line), the About
+    // box, the author's web site; File menu: the donation page. Addresses and the donation
+    // button come from the settings file "Adresses.ini" (editor/aide.h); a command whose
+    // address is not set stays disabled.
+    void Menu_AideAide_Click();
+    void Menu_AideAPropos_Click();
+    void Menu_AideInternet_Click();
+    void Menu_FichierDon_Click();
+    // A number in the general format with a point as decimal separator in every locale.
+    static QString FormatPoint(float Valeur);
+    // Enables and connects the commands above (once, when the window is built).
+    void ConnecterAideTaille();
+
     // ---- Macro tracks -------------------------------------------------------------------
     // Macro menu: the macro-track generator (managers/macro_edit.h) for macro Index (1
     // inductance, 2 resistor, 3 capacitor); when confirmed, the generated tracks lie alone
