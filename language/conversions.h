@@ -34,6 +34,10 @@ int16_t ValEntierPositif(const QString& texte);
 double ValReel(const QString& texte);
 
 // Colours are 32-bit RGB values: red in the lowest byte, then green, then blue.
+constexpr int32_t CouleurRGB(int r, int g, int b)
+{
+    return int32_t((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
 void DecomposerCouleur(int32_t couleur, int16_t& rouge, int16_t& vert, int16_t& bleu);
 // The key of section "ModuleTavrin" naming a colour ("CouleurBlanc", "CouleurRouge", ...).
 QString CleNomCouleur(int32_t couleur);

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-int32_t CouleurRGB(int r, int g, int b) { return int32_t((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16)); }
 
 int32_t CouleurFond(const QWidget* boite)
 {

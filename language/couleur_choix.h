@@ -5,6 +5,7 @@
 // Its caller prepares it (swatches, an empty Tag, the present colour), shows it modally and
 // reads the answer: Tag "OK" and the preview's colour, or an empty Tag when cancelled.
 // ChoisirCouleur does all of that in one call.
+#include "language/conversions.h"
 #include "platform/form.h"
 
 #include <QFrame>
@@ -15,8 +16,6 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 
-// Colours are 32-bit RGB values: red in the lowest byte, then green, then blue.
-int32_t CouleurRGB(int r, int g, int b);
 // The background colour of a picture box.
 int32_t CouleurFond(const QWidget* boite);
 void DefinirCouleurFond(QWidget* boite, int32_t couleur);

@@ -2,6 +2,8 @@
 // The view state that every drawing member reads: zoom, view origin, visible window,
 // grid, layers, component texts and the colour table. One object, owned by the main
 // window and passed to the drawing members, instead of module-wide variables.
+#include "language/conversions.h"
+
 #include <array>
 #include <cstdint>
 
@@ -10,12 +12,6 @@ enum Layer : int { LayerCU1 = 0, LayerCU2 = 1, LayerSOL = 2, LayerTXT = 3 };
 
 // Number of slots of the colour table.
 constexpr int NbCouleursPref = 45;
-
-// Builds a colour value as the colour table stores it: red in the low byte.
-constexpr int32_t CouleurRGB(int r, int g, int b)
-{
-    return int32_t((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
 
 // The defaults of the 45 colour slots (first start, and the tails older settings lack).
 std::array<int32_t, NbCouleursPref> CouleursParDefaut();
