@@ -4,6 +4,7 @@
 #include "language/conversions.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
+#include "language/retraduction.h"
 #include "language/zone_travail.h"
 #include "managers/macro_calcul.h"
 #include "platform/surface.h"
@@ -383,6 +384,37 @@ MacroEdit::MacroEdit(FenetreMacro& Fenetre) : platform::Form(QStringLiteral("Mac
     connect(ButAnnuler, &QPushButton::clicked, this, &MacroEdit::ButAnnuler_Click);
 
     FixerTaille(*this, kLargeur, kHauteur);
+    // A language change translates the captions back to their mil forms and the caption to
+    // its design text: the unit chosen and the macro shown are put back.
+    EnregistrerRetraduction(QStringLiteral("MacroEdit"),
+                            [](platform::Form& f) { static_cast<MacroEdit&>(f).TraduireTextesConstruits(); });
+}
+
+void MacroEdit::TraduireTextesConstruits()
+{
+    if (MacroCourante_ >= 1 && MacroCourante_ <= 3)
+        SetCaption(TitreFenetre(MacroCourante_));
+    if (M3_Unite[2]->isChecked())
+        LibellesUniteM3(2);
+}
+
+QString MacroEdit::TitreFenetre(int16_t NumMacro)
+{
+    QString titre;
+    switch (NumMacro) {
+    case 1: titre = LNG_GetMsg("MacroEdit", "TitreMacro1"); break;
+    case 2: titre = LNG_GetMsg("MacroEdit", "TitreMacro2"); break;
+    case 3: titre = LNG_GetMsg("MacroEdit", "TitreMacro3"); break;
+    default: break;
+    }
+    return LNG_GetMsg("MacroEdit", "TitreMacro") + titre;
+}
+
+void MacroEdit::LibellesUniteM3(int16_t Index)
+{
+    const QString suffixe = Index == 1 ? QStringLiteral(" (mil) =") : QStringLiteral(" (mm) =");
+    M3_GeoLR[1]->setText(LNG_GetMsg("MacroEdit", "M3_GeoLR1") + suffixe);
+    M3_Ep[3]->setText(LNG_GetMsg("MacroEdit", "M3_Ep3") + suffixe);
 }
 
 void MacroEdit::Form_Load()
@@ -398,14 +430,7 @@ void MacroEdit::show1(int16_t NumMacro)
     MacroCourante_ = NumMacro;
     for (int i = 1; i <= 3; ++i)
         CadreMacro[size_t(i)]->setVisible(i == NumMacro);
-    QString titre;
-    switch (NumMacro) {
-    case 1: titre = LNG_GetMsg("MacroEdit", "TitreMacro1"); break;
-    case 2: titre = LNG_GetMsg("MacroEdit", "TitreMacro2"); break;
-    case 3: titre = LNG_GetMsg("MacroEdit", "TitreMacro3"); break;
-    default: break;
-    }
-    SetCaption(LNG_GetMsg("MacroEdit", "TitreMacro") + titre);
+    SetCaption(TitreFenetre(NumMacro));
     DessExemples();
     Face[1]->setVisible(NumMacro != 3);
     Face[2]->setVisible(NumMacro != 3);
@@ -454,9 +479,7 @@ void MacroEdit::M2_Unite_Click(int16_t Index)
 void MacroEdit::M3_Unite_Click(int16_t Index)
 {
     ConvertirChamps({ M3_TxtE, M3_TxtX }, Index == 1 ? MilParMM : MMParMil);
-    const QString suffixe = Index == 1 ? QStringLiteral(" (mil) =") : QStringLiteral(" (mm) =");
-    M3_GeoLR[1]->setText(LNG_GetMsg("MacroEdit", "M3_GeoLR1") + suffixe);
-    M3_Ep[3]->setText(LNG_GetMsg("MacroEdit", "M3_Ep3") + suffixe);
+    LibellesUniteM3(Index);
 }
 
 void MacroEdit::M2_Calcul_Click(int16_t Index)

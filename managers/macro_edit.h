@@ -72,6 +72,9 @@ public:
     void ButAnnuler_Click();
     // Redraws the sketch of the current macro.
     void DessExemples();
+    // After a language change: the caption of the macro shown and the unit captions of
+    // macro 3, which the window builds itself.
+    void TraduireTextesConstruits();
 
     // Controls common to the panels; arrays are indexed from 1 (element 0 unused).
     std::array<QGroupBox*, 4> CadreMacro {};
@@ -115,6 +118,9 @@ public:
 private:
     // Empties the clipboard, then the main window's undo lists.
     void ViderPressePapier();
+    static QString TitreFenetre(int16_t NumMacro);
+    // The captions of the width and other-thickness options with the unit (1 mil, 2 mm).
+    void LibellesUniteM3(int16_t Index);
     // Multiplies the numbers of the fields by Facteur, in place.
     static void ConvertirChamps(std::initializer_list<QLineEdit*> Champs, double Facteur);
     int16_t FaceChoisie() const;

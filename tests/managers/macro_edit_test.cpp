@@ -3,6 +3,7 @@
 #include "managers/macro_edit.h"
 
 #include "language/lng_module.h"
+#include "language/retraduction.h"
 #include "managers/macro_calcul.h"
 #include "platform/surface.h"
 #include "tests/editor/fenetre_essai.h"
@@ -124,6 +125,21 @@ TEST_F(Dialogue, UnitesConvertiesSurPlaceSansArrondi)
     EXPECT_EQ(f.M2_TxtTX->text(), QStringLiteral("0"));
     EXPECT_EQ(f.M2_TxtTY->text(), QStringLiteral("12,7"));
     QLocale::setDefault(avant);
+}
+
+TEST_F(Dialogue, UnChangementDeLangueGardeLUniteEtLeTitre)
+{
+    reponses.push([](platform::Form& d) { d.PressEscape(); });
+    f.show1(3);
+    f.M3_Unite[2]->setChecked(true);
+    dossiers.copyShipped(QStringLiteral("TavrinEN.LNG"));
+    ChargerLangue(QDir(dossiers.program()).filePath(QStringLiteral("TavrinEN.LNG")));
+    TraduireFormes();
+    EXPECT_EQ(f.M3_GeoLR[1]->text(), QStringLiteral("Width X (mil) =")); // what the translation alone gives
+    EXPECT_TRUE(RetraduireFenetres({}).contains(QStringLiteral("MacroEdit")));
+    EXPECT_EQ(f.M3_GeoLR[1]->text(), QStringLiteral("Width X (mm) ="));
+    EXPECT_EQ(f.M3_Ep[3]->text(), QStringLiteral("Other (mm) ="));
+    EXPECT_EQ(f.Caption(), QStringLiteral("Macro - Capacitor track"));
 }
 
 TEST_F(Dialogue, OptionsQuiChoisissentLesChamps)
