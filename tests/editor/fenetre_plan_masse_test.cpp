@@ -86,17 +86,19 @@ TEST_F(FenetrePlanMasse, BilanTyponLitLeDocumentOuvert)
 
 TEST_F(FenetrePlanMasse, ChangerLaLangueDesComposantsRetraduitLesFenetresChargees)
 {
+    // Names of this test only: the program's own windows keep their registrations.
     QStringList appels;
-    for (const char* n : { "Visu3D", "Gestionnaire" })
+    for (const char* n : { "EssaiLangueChargee", "EssaiLangueAbsente" })
         EnregistrerRetraduction(QString::fromLatin1(n), [&appels](platform::Form& f) { appels << f.Name(); });
-    platform::Form gest(QStringLiteral("Gestionnaire"));
-    gest.Load();
+    platform::Form chargee(QStringLiteral("EssaiLangueChargee"));
+    chargee.Load();
     t->Click(QStringLiteral("Menu_LangueAnglais"));
     t->Click(QStringLiteral("Menu_LangueFrancais"));
-    gest.Unload();
-    RetirerRetraduction(QStringLiteral("Visu3D"));
-    RetirerRetraduction(QStringLiteral("Gestionnaire"));
-    EXPECT_EQ(appels, (QStringList { "Gestionnaire", "Gestionnaire" }));
+    chargee.Unload();
+    RetirerRetraduction(QStringLiteral("EssaiLangueChargee"));
+    RetirerRetraduction(QStringLiteral("EssaiLangueAbsente"));
+    EXPECT_EQ(appels, (QStringList { "EssaiLangueChargee", "EssaiLangueChargee" }));
+    EXPECT_EQ(platform::FindLoadedForm(QStringLiteral("EssaiLangueAbsente")), nullptr);
 }
 
 TEST_F(FenetrePlanMasse, UneListeDeFacesDePisteDAutreTailleResteTelleQuelle)

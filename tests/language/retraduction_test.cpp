@@ -9,7 +9,7 @@ class Retraduction : public ::testing::Test {
 protected:
     ~Retraduction() override
     {
-        for (const char* n : { "Visu3D", "Gestionnaire", "GestionnaireTVT", "Autre" })
+        for (const char* n : { "EssaiA", "EssaiB", "EssaiC", "EssaiAutre" })
             RetirerRetraduction(QString::fromLatin1(n));
     }
     void Enregistrer(const char* nom)
@@ -17,43 +17,43 @@ protected:
         EnregistrerRetraduction(QString::fromLatin1(nom), [this](platform::Form& f) { appels << f.Name(); });
     }
     QStringList appels;
-    const QStringList ordre { QStringLiteral("Visu3D"), QStringLiteral("Gestionnaire"),
-                              QStringLiteral("GestionnaireTVT") };
+    const QStringList ordre { QStringLiteral("EssaiA"), QStringLiteral("EssaiB"),
+                              QStringLiteral("EssaiC") };
 };
 
 TEST_F(Retraduction, SeulesLesFenetresChargeesSontAppeleesDansLOrdreDonne)
 {
-    Enregistrer("Autre");
-    Enregistrer("GestionnaireTVT");
-    Enregistrer("Visu3D");
-    Enregistrer("Gestionnaire");
-    platform::Form autre(QStringLiteral("Autre")), tvt(QStringLiteral("GestionnaireTVT")),
-        visu(QStringLiteral("Visu3D")), gest(QStringLiteral("Gestionnaire"));
+    Enregistrer("EssaiAutre");
+    Enregistrer("EssaiC");
+    Enregistrer("EssaiA");
+    Enregistrer("EssaiB");
+    platform::Form autre(QStringLiteral("EssaiAutre")), c(QStringLiteral("EssaiC")),
+        a(QStringLiteral("EssaiA")), b(QStringLiteral("EssaiB"));
     autre.Load();
-    tvt.Load();
-    visu.Load();
-    // Gestionnaire is not loaded: its hook does not run, and it is not loaded by the walk.
-    EXPECT_EQ(RetraduireFenetres(ordre), (QStringList { "Visu3D", "GestionnaireTVT", "Autre" }));
-    EXPECT_EQ(appels, (QStringList { "Visu3D", "GestionnaireTVT", "Autre" }));
-    EXPECT_FALSE(platform::LoadedForms().contains(&gest));
+    c.Load();
+    a.Load();
+    // EssaiB is not loaded: its hook does not run, and it is not loaded by the walk.
+    EXPECT_EQ(RetraduireFenetres(ordre), (QStringList { "EssaiA", "EssaiC", "EssaiAutre" }));
+    EXPECT_EQ(appels, (QStringList { "EssaiA", "EssaiC", "EssaiAutre" }));
+    EXPECT_FALSE(platform::LoadedForms().contains(&b));
     autre.Unload();
-    tvt.Unload();
-    visu.Unload();
+    c.Unload();
+    a.Unload();
 }
 
 TEST_F(Retraduction, UnNouvelEnregistrementRemplaceLAncienEtUnRetraitLeSupprime)
 {
-    platform::Form visu(QStringLiteral("Visu3D"));
-    visu.Load();
+    platform::Form a(QStringLiteral("EssaiA"));
+    a.Load();
     int premier = 0;
-    EnregistrerRetraduction(QStringLiteral("Visu3D"), [&](platform::Form&) { ++premier; });
-    Enregistrer("Visu3D");
+    EnregistrerRetraduction(QStringLiteral("EssaiA"), [&](platform::Form&) { ++premier; });
+    Enregistrer("EssaiA");
     RetraduireFenetres(ordre);
     EXPECT_EQ(premier, 0);
-    EXPECT_EQ(appels, QStringList { "Visu3D" });
-    RetirerRetraduction(QStringLiteral("Visu3D"));
+    EXPECT_EQ(appels, QStringList { "EssaiA" });
+    RetirerRetraduction(QStringLiteral("EssaiA"));
     EXPECT_TRUE(RetraduireFenetres(ordre).isEmpty());
-    visu.Unload();
+    a.Unload();
 }
 
 } // namespace
