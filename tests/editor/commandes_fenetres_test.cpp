@@ -1,0 +1,44 @@
+// The File menu's checks before a print dialog and the dossier's root name.
+#include "editor/commandes_fenetres.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ErreurImpression, LeCircuitAvantLImprimante)
+{
+    Document vide;
+    // An empty circuit is reported before the printers are looked at.
+    EXPECT_EQ(ErreurImpression(vide, true, 0), QStringLiteral("ImprimerErreurMsg"));
+    EXPECT_EQ(ErreurImpression(vide, true, 2), QStringLiteral("ImprimerErreurMsg"));
+    // The information sheet needs only a printer.
+    EXPECT_EQ(ErreurImpression(vide, false, 1), QString());
+    EXPECT_EQ(ErreurImpression(vide, false, 0), QStringLiteral("ImprimerErreurMsg2"));
+}
+
+TEST(ErreurImpression, UnSeulObjetDeChaqueSorteSuffit)
+{
+    for (int sorte = 0; sorte < 3; ++sorte) {
+        Document d;
+        if (sorte == 0)
+            d.ListeTextesCuivre.push_back(std::make_shared<TexteCuivre>());
+        else if (sorte == 1)
+            d.ListeComposants.push_back(std::make_shared<Composant>());
+        else
+            d.ListePistes.push_back(std::make_shared<Piste>());
+        EXPECT_FALSE(CircuitVide(d)) << sorte;
+        EXPECT_EQ(ErreurImpression(d, true, 0), QStringLiteral("ImprimerErreurMsg2")) << sorte;
+        EXPECT_EQ(ErreurImpression(d, true, 1), QString()) << sorte;
+    }
+}
+
+TEST(RacineDossier, NomSansDossierNiExtension)
+{
+    EXPECT_EQ(RacineDossier(QString()), QString());
+    EXPECT_EQ(RacineDossier(QStringLiteral(".tvd")), QString());
+    EXPECT_EQ(RacineDossier(QStringLiteral("a.tvd")), QStringLiteral("a"));
+    EXPECT_EQ(RacineDossier(QStringLiteral("/home/u/cartes/ampli.tvd")), QStringLiteral("ampli"));
+    EXPECT_EQ(RacineDossier(QStringLiteral("C:\\Circuits\\alim.TVD")), QStringLiteral("alim"));
+}
+
+} // namespace
