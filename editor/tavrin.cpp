@@ -398,13 +398,13 @@ void Tavrin::CreerPanneaux()
     bouton(p, QStringLiteral("MM_Deplacer"), QStringLiteral("Déplacer"), 1200, 2460, 1080);
     bouton(p, QStringLiteral("MM_Supprimer"), QStringLiteral("Supprimer"), 60, 2880, 2220);
     bouton(p, QStringLiteral("MM_PM1_Ajouter"), QStringLiteral("+ PM1"), 60, 3360, 1080)
-        ->setToolTip(QStringLiteral("Relier les objets sélectionnés au plan de masse de la face 1"));
+        ->setToolTip(QStringLiteral("Ajouter piste(s) et pastille(s) au plan de masse CU1"));
     bouton(p, QStringLiteral("MM_PM2_Ajouter"), QStringLiteral("+ PM2"), 1200, 3360, 1080)
-        ->setToolTip(QStringLiteral("Relier les objets sélectionnés au plan de masse de la face 2"));
+        ->setToolTip(QStringLiteral("Ajouter piste(s) et pastille(s) au plan de masse CU2"));
     bouton(p, QStringLiteral("MM_PM1_Retirer"), QStringLiteral("- PM1"), 60, 3780, 1080)
-        ->setToolTip(QStringLiteral("Retirer les objets sélectionnés du plan de masse de la face 1"));
+        ->setToolTip(QStringLiteral("Retirer du plan de masse CU1"));
     bouton(p, QStringLiteral("MM_PM2_Retirer"), QStringLiteral("- PM2"), 1200, 3780, 1080)
-        ->setToolTip(QStringLiteral("Retirer les objets sélectionnés du plan de masse de la face 2"));
+        ->setToolTip(QStringLiteral("Retirer du plan de masse CU2"));
     MM_Explications = etiquette(p, QStringLiteral("MM_Explications"), QStringLiteral("Label2"), 60, 4260, 2250, 1020);
     MM_Explications->setToolTip(QStringLiteral("Ce que le logiciel attend de vous est écrit ici"));
 
