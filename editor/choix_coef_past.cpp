@@ -1,5 +1,6 @@
 #include "editor/choix_coef_past.h"
 
+#include "editor/bloc_coef_past.h"
 #include "editor/canevas_logique.h"
 #include "editor/tavrin.h"
 #include "language/arrondi.h"
@@ -13,9 +14,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
-#include <cmath>
 #include <limits>
-#include <numbers>
 
 void EtiquetteCoef::mouseDoubleClickEvent(QMouseEvent* e)
 {
@@ -42,16 +41,6 @@ double EchelleBase()
 {
     const Tavrin* t = Tavrin::Instance();
     return t && t->Vue.CoefZoom1 > 0 ? double(t->Vue.CoefZoom1) : 0.12;
-}
-
-// Clears a picture to the dialog's background and starts from a plain solid pen.
-void EffacerImage(platform::Surface& S, const QColor& fond)
-{
-    S.BackColor = platform::rgbValue(fond);
-    S.Cls();
-    S.DrawMode = platform::DrawModeCopyPen;
-    S.DrawStyle = platform::DrawStyleSolid;
-    S.DrawWidth = 1;
 }
 
 } // namespace
@@ -159,74 +148,25 @@ void ChoixCoefPast::Valeur_DblClick() { AjouterCoef(1000 - int32_t(CoefCourant))
 void ChoixCoefPast::Molette(int Roue, int16_t Button, int16_t, float, float Y)
 {
     const size_t r = size_t(Roue);
-    if (Button == 1) {
-        // Upward movement (Y decreasing) turns the wheel forward.
-        Reste[r] = ArrondiI32(double(Reste[r]) + DernierY[r] - Y);
-        const int32_t pas = PasGlissement > 0 ? PasGlissement : 8;
-        const int64_t k = Reste[r] / pas;
-        Reste[r] = Reste[r] % pas;
-        if (k != 0) {
-            // A drag far beyond the range is ignored like any other step that leaves it.
-            const int64_t etape = k * kPas[r];
-            AjouterCoef(int32_t(std::clamp<int64_t>(etape, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max())));
-        }
+    const int64_t k = Molettes[r].Glisser(Button, Y, PasGlissement);
+    if (k != 0) {
+        // A drag far beyond the range is ignored like any other step that leaves it.
+        const int64_t etape = k * kPas[r];
+        AjouterCoef(int32_t(std::clamp<int64_t>(etape, std::numeric_limits<int32_t>::min(),
+                                                std::numeric_limits<int32_t>::max())));
     }
-    DernierY[r] = ArrondiI32(Y);
 }
 
 void ChoixCoefPast::DessinerExemple()
 {
-    platform::Surface& S = Exemple->surface();
-    EffacerImage(S, palette().color(QPalette::Window));
-    S.FillStyle = platform::FillStyleSolid;
-    const double W = S.ScaleWidth(), H = S.ScaleHeight();
-    const double Z = EchelleBase();
-    const double c = CoefCourant;
-    auto disque = [&](double y, double rayon, int32_t couleur) {
-        S.FillColor = couleur;
-        S.Circle(W / 2, y, rayon, couleur);
-    };
-    const int32_t noir = CouleurRGB(0, 0, 0), blanc = CouleurRGB(255, 255, 255);
-    if (c >= 1000) {
-        // An 80-mil pad with a 26-mil hole.
-        disque(0.375 * H, Z * 40 * c * 0.001, noir);
-        disque(0.875 * H, Z * 40, noir);
-        disque(0.375 * H, Z * 13 * c * 0.001, blanc);
-        disque(0.875 * H, Z * 13, blanc);
-    } else {
-        // Three times larger, so that a reduction stays visible.
-        disque(0.375 * H, Z * 120 * c * 0.001, noir);
-        disque(0.75 * H, Z * 120, noir);
-        disque(0.375 * H, Z * 39 * c * 0.001, blanc);
-        disque(0.75 * H, Z * 39, blanc);
-    }
+    DessinerExempleCoef(Exemple->surface(), palette().color(QPalette::Window), EchelleBase(), CoefCourant);
     Exemple->Refresh();
 }
 
 void ChoixCoefPast::PeindreMolettes()
 {
     platform::Surface& S = Img[0]->surface();
-    EffacerImage(S, palette().color(QPalette::Window));
-    const double W = S.ScaleWidth(), H = S.ScaleHeight();
-    auto sinus = [](int degres) { return std::sin(degres * std::numbers::pi / 180.0); };
-    const int32_t gris = CouleurRGB(144, 144, 144), sombre = CouleurRGB(48, 48, 48);
-    // The ridges of a cylinder seen from the side, closer together towards its edges.
-    for (int a = 0; a <= 70; a += 10) {
-        const double s = sinus(a);
-        S.Line(0, (1 + s) * H / 2, W, (1 + s) * H / 2, gris);
-        S.Line(0, (1 - s) * H / 2, W, (1 - s) * H / 2, gris);
-    }
-    const double y1 = (1 - sinus(80)) * H / 2, y2 = (1 + sinus(80)) * H / 2;
-    const double r = y2 - (1 + sinus(70)) * H / 2;
-    S.Line(r, y1, W - r, y1, sombre);
-    S.Line(r, y2, W - r, y2, sombre);
-    S.Line(0, y1 + r, 0, y2 - r, sombre);
-    S.Line(W - 1, y1 + r, W - 1, y2 - r, sombre);
-    S.Line(0, y2 - r, r, y2, sombre);
-    S.Line(0, y1 + r, r, y1, sombre);
-    S.Line(W - 1, y2 - r, W - r - 1, y2, sombre);
-    S.Line(W - 1, y1 + r, W - r - 1, y1, sombre);
+    PeindreMolette(S, palette().color(QPalette::Window));
     Img[0]->Refresh();
     for (size_t i = 1; i < 4; ++i) {
         Img[i]->surface().setImage(S.image());

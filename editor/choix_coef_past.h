@@ -9,6 +9,7 @@
 //
 // The dialog is created on first use and hidden (not destroyed) by its buttons, so the
 // wheels keep their positions between uses; Msg_CoefPast is the one way to open it.
+#include "editor/bloc_coef_past.h"
 #include "platform/form.h"
 
 #include <QLabel>
@@ -87,6 +88,5 @@ private:
     int16_t CoefCourant = 1000;
     // Per wheel: the pointer's last vertical position over it and the drag not yet turned
     // into steps.
-    std::array<int32_t, 4> DernierY {};
-    std::array<int32_t, 4> Reste {};
+    std::array<MoletteCoef, 4> Molettes {};
 };
