@@ -130,6 +130,18 @@ bool LireCompte(LecteurEnregistrements& f, int16_t& n, QString& erreur)
 bool LireCorps(LecteurEnregistrements& f, int16_t v, Document& nv, const CatalogueTypes& Catalogue,
                QString& rapport, QString& erreur)
 {
+    if (!LireObjetsTVD(f, v, nv, Catalogue, rapport, erreur))
+        return false;
+    if (v < 2)
+        return true;
+    return nv.DonneesDossier.LireFichier(f) && f.LireTexteLong(nv.NotesCircuit);
+}
+
+} // namespace
+
+bool LireObjetsTVD(LecteurEnregistrements& f, int16_t v, Document& nv, const CatalogueTypes& Catalogue,
+                   QString& rapport, QString& erreur)
+{
     for (int i = 0; i < 12; ++i)
         if (!f.LireTexteLong(nv.InfosProjet.Texte(i)))
             return false;
@@ -216,10 +228,9 @@ bool LireCorps(LecteurEnregistrements& f, int16_t v, Document& nv, const Catalog
         t->SetAngle(angle);
         nv.ListeTextesCuivre.push_back(std::move(t));
     }
-    return nv.DonneesDossier.LireFichier(f) && f.LireTexteLong(nv.NotesCircuit);
+    return true;
 }
 
-} // namespace
 
 QByteArray OctetsDocumentTVD(const Document& doc, int16_t NumFormat)
 {

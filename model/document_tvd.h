@@ -22,6 +22,7 @@
 #include <QString>
 #include <cstdint>
 
+class LecteurEnregistrements;
 struct EtatVue;
 
 // Writes the document to Fichier in version NumFormat (1, 2 or 3) through a temporary file.
@@ -38,4 +39,13 @@ QByteArray OctetsDocumentTVD(const Document& doc, int16_t NumFormat);
 // or a damaged file (reported with the file and the line) leaves doc exactly as it was and
 // returns false. On success the path becomes Fichier, the document is not modified, and
 // when Vue is given its grid origin moves to the low margins.
+// Reads, from just after the header of a document of version v (1 to 3), the project texts,
+// board size and margins, components, tracks and copper texts (version 2 on) into nv's
+// fields, stopping before the dossier settings. A component whose type is not loaded is
+// left out and added to rapport (its reference, then its missing category and ID). False
+// when the file does not follow the layout, with erreur set when the fault is one the
+// reader does not know. Shared by the document reader and the Edit menu's insertion.
+bool LireObjetsTVD(LecteurEnregistrements& f, int16_t v, Document& nv, const CatalogueTypes& Catalogue,
+                   QString& rapport, QString& erreur);
+
 bool Lecture_TVD(Document& doc, const CatalogueTypes& Catalogue, const QString& Fichier, EtatVue* Vue = nullptr);
