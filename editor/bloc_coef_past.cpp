@@ -1,10 +1,16 @@
 #include "editor/bloc_coef_past.h"
 
+#include "editor/choix_coef_past.h"
 #include "language/arrondi.h"
 #include "model/etat_vue.h"
+#include "platform/form.h"
 #include "platform/surface.h"
 
+#include <QFontDatabase>
+#include <QPushButton>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -18,6 +24,10 @@ void Effacer(platform::Surface& S, const QColor& fond)
     S.DrawStyle = platform::DrawStyleSolid;
     S.DrawWidth = 1;
 }
+
+// Designed columns, in twips.
+constexpr int32_t kColonneG = 120, kColonnePas = 585, kColonneL = 510;
+constexpr int32_t kBoutonPasH = 330, kMoletteHauteur = 1020;
 
 double Sinus(int degres) { return std::sin(degres * std::numbers::pi / 180.0); }
 
@@ -82,4 +92,67 @@ int64_t MoletteCoef::Glisser(int16_t Button, float Y, int16_t PasGlissement)
     }
     DernierY = ArrondiI32(Y);
     return k;
+}
+
+int32_t GlisserMolettes(std::array<MoletteCoef, 4>& Molettes, int Roue, int16_t Button, float Y,
+                        int16_t PasGlissement)
+{
+    if (Roue < 0 || Roue > 3)
+        return 0;
+    const size_t r = size_t(Roue);
+    const int64_t k = Molettes[r].Glisser(Button, Y, PasGlissement);
+    if (k == 0)
+        return 0;
+    return int32_t(std::clamp<int64_t>(k * PasColonnesCoef[r], std::numeric_limits<int32_t>::min(),
+                                       std::numeric_limits<int32_t>::max()));
+}
+
+void PeindreMolettes(const std::array<platform::PictureBox*, 4>& Img, const QColor& Fond)
+{
+    platform::Surface& S = Img[0]->surface();
+    PeindreMolette(S, Fond);
+    Img[0]->Refresh();
+    for (size_t i = 1; i < 4; ++i) {
+        Img[i]->surface().setImage(S.image());
+        Img[i]->Refresh();
+    }
+}
+
+void CreerControlesCoef(QWidget* Parent, QObject* Contexte, const RangeesCoef& H, const ControlesCoef& C,
+                        std::function<void()> DoubleClic, std::function<void(int32_t)> Ajouter,
+                        std::function<void(int, int16_t, int16_t, float, float)> Glisser)
+{
+    using platform::AddControl;
+    C.Valeur = AddControl<EtiquetteCoef>(Parent, QStringLiteral("Valeur"), kColonneG, H.Valeur, 2280, 420);
+    QFont fixe = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixe.setBold(true);
+    fixe.setPointSize(12);
+    C.Valeur->setFont(fixe);
+    C.Valeur->setAlignment(Qt::AlignCenter);
+    C.Valeur->setFrameShape(QFrame::Panel);
+    C.Valeur->setFrameShadow(QFrame::Sunken);
+    C.Valeur->setToolTip(QStringLiteral("Double cliquez ici pour ramener le coefficient à 100%"));
+    QObject::connect(C.Valeur, &EtiquetteCoef::doubleClicked, Contexte, DoubleClic);
+
+    static const char* const bullesP[4] = { "+100", "+10", "+1", "+0,1" };
+    static const char* const bullesM[4] = { "-100", "-10", "-1", "-0,1" };
+    for (size_t i = 0; i < 4; ++i) {
+        const int32_t g = kColonneG + int32_t(i) * kColonnePas;
+        const QString pas = QString::number(PasColonnesCoef[i]);
+        C.ButP[i] = AddControl<QPushButton>(Parent, QStringLiteral("ButP") + pas, g, H.Plus, kColonneL, kBoutonPasH);
+        C.ButP[i]->setText(QStringLiteral("\u25B2"));
+        C.ButP[i]->setToolTip(QString::fromLatin1(bullesP[i]));
+        C.Img[i] = AddControl<platform::PictureBox>(Parent, QStringLiteral("Img") + pas, g, H.Molette, kColonneL,
+                                                    kMoletteHauteur);
+        C.Img[i]->setMouseTracking(true);
+        C.ButM[i] = AddControl<QPushButton>(Parent, QStringLiteral("ButM") + pas, g, H.Moins, kColonneL, kBoutonPasH);
+        C.ButM[i]->setText(QStringLiteral("\u25BC"));
+        C.ButM[i]->setToolTip(QString::fromLatin1(bullesM[i]));
+        QObject::connect(C.ButP[i], &QPushButton::clicked, Contexte, [Ajouter, i] { Ajouter(PasColonnesCoef[i]); });
+        QObject::connect(C.ButM[i], &QPushButton::clicked, Contexte, [Ajouter, i] { Ajouter(-PasColonnesCoef[i]); });
+        QObject::connect(C.Img[i], &platform::PictureBox::mouseMoved, Contexte,
+                         [Glisser, i](int button, int shift, int x, int y) {
+                             Glisser(int(i), int16_t(button), int16_t(shift), float(x), float(y));
+                         });
+    }
 }

@@ -9,12 +9,10 @@
 #include "model/etat_vue.h"
 #include "platform/surface.h"
 
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
-#include <limits>
 
 void EtiquetteCoef::mouseDoubleClickEvent(QMouseEvent* e)
 {
@@ -25,16 +23,12 @@ void EtiquetteCoef::mouseDoubleClickEvent(QMouseEvent* e)
 
 namespace {
 
-// Designed places, in twips: four columns (steps 1000, 100, 10, 1) of a plus button, a
-// wheel and a minus button under the value; the preview to their right, the two buttons
-// under it.
-constexpr int32_t kColonneG = 120, kColonnePas = 585, kColonneL = 510;
+// Designed places, in twips: the rows of the four columns (steps 1000, 100, 10, 1) of a
+// plus button, a wheel and a minus button under the value; the preview to their right,
+// the two buttons under it.
 constexpr int32_t kPlusH = 660, kMoletteH = 1050, kMoinsH = 2130;
-constexpr int32_t kBoutonPasH = 330, kMoletteHauteur = 1020;
 constexpr int32_t kExempleG = 2520, kExempleL = 1680;
 constexpr int32_t kLargeur = 4320, kHauteur = 2640;
-
-constexpr std::array<int32_t, 4> kPas = { 1000, 100, 10, 1 };
 
 // Pixels per mil at zoom 1, for the preview: the main window's, or its default.
 double EchelleBase()
@@ -51,37 +45,10 @@ ChoixCoefPast::ChoixCoefPast() : platform::Form(QStringLiteral("ChoixCoefPast"))
     setWindowFlag(Qt::Dialog);
     SetCaption(QStringLiteral("Coefficient calibre pastilles"));
 
-    Valeur = AddControl<EtiquetteCoef>(this, QStringLiteral("Valeur"), kColonneG, 120, 2280, 420);
-    QFont fixe = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixe.setBold(true);
-    fixe.setPointSize(12);
-    Valeur->setFont(fixe);
-    Valeur->setAlignment(Qt::AlignCenter);
-    Valeur->setFrameShape(QFrame::Panel);
-    Valeur->setFrameShadow(QFrame::Sunken);
-    Valeur->setToolTip(QStringLiteral("Double cliquez ici pour ramener le coefficient à 100%"));
-    connect(Valeur, &EtiquetteCoef::doubleClicked, this, &ChoixCoefPast::Valeur_DblClick);
-
-    static const char* const bullesP[4] = { "+100", "+10", "+1", "+0,1" };
-    static const char* const bullesM[4] = { "-100", "-10", "-1", "-0,1" };
-    for (size_t i = 0; i < 4; ++i) {
-        const int32_t g = kColonneG + int32_t(i) * kColonnePas;
-        const QString pas = QString::number(kPas[i]);
-        ButP[i] = AddControl<QPushButton>(this, QStringLiteral("ButP") + pas, g, kPlusH, kColonneL, kBoutonPasH);
-        ButP[i]->setText(QStringLiteral("\u25B2"));
-        ButP[i]->setToolTip(QString::fromLatin1(bullesP[i]));
-        Img[i] = AddControl<platform::PictureBox>(this, QStringLiteral("Img") + pas, g, kMoletteH, kColonneL,
-                                                  kMoletteHauteur);
-        Img[i]->setMouseTracking(true);
-        ButM[i] = AddControl<QPushButton>(this, QStringLiteral("ButM") + pas, g, kMoinsH, kColonneL, kBoutonPasH);
-        ButM[i]->setText(QStringLiteral("\u25BC"));
-        ButM[i]->setToolTip(QString::fromLatin1(bullesM[i]));
-        connect(ButP[i], &QPushButton::clicked, this, [this, i] { AjouterCoef(kPas[i]); });
-        connect(ButM[i], &QPushButton::clicked, this, [this, i] { AjouterCoef(-kPas[i]); });
-        connect(Img[i], &platform::PictureBox::mouseMoved, this, [this, i](int button, int shift, int x, int y) {
-            Molette(int(i), int16_t(button), int16_t(shift), float(x), float(y));
-        });
-    }
+    CreerControlesCoef(
+        this, this, { 120, kPlusH, kMoletteH, kMoinsH }, { Valeur, ButP, Img, ButM }, [this] { Valeur_DblClick(); },
+        [this](int32_t Pas) { AjouterCoef(Pas); },
+        [this](int Roue, int16_t Button, int16_t Shift, float X, float Y) { Molette(Roue, Button, Shift, X, Y); });
 
     Exemple = AddControl<platform::PictureBox>(this, QStringLiteral("Exemple"), kExempleG, 120, kExempleL,
                                                kMoinsH - 120 - 60);
@@ -147,14 +114,8 @@ void ChoixCoefPast::Valeur_DblClick() { AjouterCoef(1000 - int32_t(CoefCourant))
 
 void ChoixCoefPast::Molette(int Roue, int16_t Button, int16_t, float, float Y)
 {
-    const size_t r = size_t(Roue);
-    const int64_t k = Molettes[r].Glisser(Button, Y, PasGlissement);
-    if (k != 0) {
-        // A drag far beyond the range is ignored like any other step that leaves it.
-        const int64_t etape = k * kPas[r];
-        AjouterCoef(int32_t(std::clamp<int64_t>(etape, std::numeric_limits<int32_t>::min(),
-                                                std::numeric_limits<int32_t>::max())));
-    }
+    if (const int32_t pas = GlisserMolettes(Molettes, Roue, Button, Y, PasGlissement))
+        AjouterCoef(pas);
 }
 
 void ChoixCoefPast::DessinerExemple()
@@ -163,16 +124,7 @@ void ChoixCoefPast::DessinerExemple()
     Exemple->Refresh();
 }
 
-void ChoixCoefPast::PeindreMolettes()
-{
-    platform::Surface& S = Img[0]->surface();
-    PeindreMolette(S, palette().color(QPalette::Window));
-    Img[0]->Refresh();
-    for (size_t i = 1; i < 4; ++i) {
-        Img[i]->surface().setImage(S.image());
-        Img[i]->Refresh();
-    }
-}
+void ChoixCoefPast::PeindreMolettes() { ::PeindreMolettes(Img, palette().color(QPalette::Window)); }
 
 void ChoixCoefPast::BoutonOK_Click()
 {

@@ -11,7 +11,6 @@
 #include "platform/surface.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -33,14 +31,11 @@ constexpr int32_t kLigne1 = 120, kLigne2 = 840, kLigne3 = 1560;
 constexpr int32_t kBoutonsH = 2340, kBoutonL = 900, kBoutonHauteur = 375;
 constexpr int32_t kLargeurComposant = 5700, kLargeurPiste = 2160, kHauteur = 2880;
 constexpr int32_t kCadreG = 2160, kCadreH = 60, kCadreL = 3420, kCadreHauteur = 2700;
-// Inside the frame: four columns (steps 1000, 100, 10, 1) under the value, the preview on
-// their right.
-constexpr int32_t kColonneG = 120, kColonnePas = 585, kColonneL = 510;
+// Inside the frame: the rows of the four columns (steps 1000, 100, 10, 1) under the
+// value, the preview on their right.
 constexpr int32_t kValeurH = 270, kPlusH = 780, kMoletteH = 1170, kMoinsH = 2250;
-constexpr int32_t kBoutonPasH = 330, kMoletteHauteur = 1020;
+constexpr int32_t kBoutonPasH = 330;
 constexpr int32_t kExempleG = 2520, kExempleL = 780;
-
-constexpr std::array<int32_t, 4> kPas = { 1000, 100, 10, 1 };
 
 double EchelleBase()
 {
@@ -86,36 +81,10 @@ Props::Props() : platform::Form(QStringLiteral("Props"))
 
     CoefPast = AddControl<QGroupBox>(this, QStringLiteral("CoefPast"), kCadreG, kCadreH, kCadreL, kCadreHauteur);
     CoefPast->setTitle(QStringLiteral("Taille des pastilles "));
-    Valeur = AddControl<EtiquetteCoef>(CoefPast, QStringLiteral("Valeur"), kColonneG, kValeurH, 2280, 420);
-    QFont fixe = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixe.setBold(true);
-    fixe.setPointSize(12);
-    Valeur->setFont(fixe);
-    Valeur->setAlignment(Qt::AlignCenter);
-    Valeur->setFrameShape(QFrame::Panel);
-    Valeur->setFrameShadow(QFrame::Sunken);
-    Valeur->setToolTip(QStringLiteral("Double cliquez ici pour ramener le coefficient à 100%"));
-    connect(Valeur, &EtiquetteCoef::doubleClicked, this, &Props::Valeur_DblClick);
-    static const char* const bullesP[4] = { "+100", "+10", "+1", "+0,1" };
-    static const char* const bullesM[4] = { "-100", "-10", "-1", "-0,1" };
-    for (size_t i = 0; i < 4; ++i) {
-        const int32_t g = kColonneG + int32_t(i) * kColonnePas;
-        const QString pas = QString::number(kPas[i]);
-        ButP[i] = AddControl<QPushButton>(CoefPast, QStringLiteral("ButP") + pas, g, kPlusH, kColonneL, kBoutonPasH);
-        ButP[i]->setText(QStringLiteral("\u25B2"));
-        ButP[i]->setToolTip(QString::fromLatin1(bullesP[i]));
-        Img[i] = AddControl<platform::PictureBox>(CoefPast, QStringLiteral("Img") + pas, g, kMoletteH, kColonneL,
-                                                  kMoletteHauteur);
-        Img[i]->setMouseTracking(true);
-        ButM[i] = AddControl<QPushButton>(CoefPast, QStringLiteral("ButM") + pas, g, kMoinsH, kColonneL, kBoutonPasH);
-        ButM[i]->setText(QStringLiteral("\u25BC"));
-        ButM[i]->setToolTip(QString::fromLatin1(bullesM[i]));
-        connect(ButP[i], &QPushButton::clicked, this, [this, i] { AjouterCoef(kPas[i]); });
-        connect(ButM[i], &QPushButton::clicked, this, [this, i] { AjouterCoef(-kPas[i]); });
-        connect(Img[i], &platform::PictureBox::mouseMoved, this, [this, i](int button, int shift, int x, int y) {
-            Img_MouseMove(int(i), int16_t(button), int16_t(shift), float(x), float(y));
-        });
-    }
+    CreerControlesCoef(
+        CoefPast, this, { kValeurH, kPlusH, kMoletteH, kMoinsH }, { Valeur, ButP, Img, ButM },
+        [this] { Valeur_DblClick(); }, [this](int32_t Pas) { AjouterCoef(Pas); },
+        [this](int Roue, int16_t Button, int16_t Shift, float X, float Y) { Img_MouseMove(Roue, Button, Shift, X, Y); });
     Exemple = AddControl<platform::PictureBox>(CoefPast, QStringLiteral("Exemple"), kExempleG, kValeurH, kExempleL,
                                                kMoinsH + kBoutonPasH - kValeurH);
     Exemple->setToolTip(QStringLiteral("Aperçu"));
@@ -332,16 +301,8 @@ void Props::Valeur_DblClick()
 
 void Props::Img_MouseMove(int Roue, int16_t Button, int16_t, float, float Y)
 {
-    if (Roue < 0 || Roue > 3)
-        return;
-    const size_t r = size_t(Roue);
-    const int64_t k = Molettes[r].Glisser(Button, Y, PasGlissement);
-    if (k != 0) {
-        // A drag far beyond the range is ignored like any other step that leaves it.
-        const int64_t etape = k * kPas[r];
-        AjouterCoef(int32_t(std::clamp<int64_t>(etape, std::numeric_limits<int32_t>::min(),
-                                                std::numeric_limits<int32_t>::max())));
-    }
+    if (const int32_t pas = GlisserMolettes(Molettes, Roue, Button, Y, PasGlissement))
+        AjouterCoef(pas);
 }
 
 void Props::DessinerExemple()
@@ -371,11 +332,6 @@ void Props::Form_Load()
 {
     TraduireForme(QStringLiteral("Props"));
     PasGlissement = 8;
-    PeindreMolette(Img[0]->surface(), palette().color(QPalette::Window));
-    Img[0]->Refresh();
-    for (size_t i = 1; i < 4; ++i) {
-        Img[i]->surface().setImage(Img[0]->surface().image());
-        Img[i]->Refresh();
-    }
+    PeindreMolettes(Img, palette().color(QPalette::Window));
     PlacerFenetre(*this, 0, 0, 0);
 }
