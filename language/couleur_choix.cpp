@@ -29,6 +29,53 @@ void DefinirCouleurFond(QWidget* boite, int32_t couleur)
     boite->update();
 }
 
+void CreerBarresCouleur(QWidget* Parent, const BarresCouleur& C, int32_t Gauche, int32_t Largeur, int32_t Pas,
+                        Qt::Alignment AlignementTitres, Qt::Alignment AlignementValeurs)
+{
+    constexpr int32_t kBarreT = 420, kBarreH = 2400, kBarreW = 255;
+    struct Colonne {
+        const char* barre;
+        const char* titre;
+        const char* decimal;
+        const char* hexa;
+        const char* texte;
+        QScrollBar*& b;
+        QLabel*& t;
+        QLabel*& d;
+        QLabel*& h;
+    };
+    const Colonne colonnes[] = {
+        {"Scroll_R", "LabelR", "Label_RD", "Label_RH", "R", C.Scroll_R, C.LabelR, C.Label_RD, C.Label_RH},
+        {"Scroll_G", "LabelG", "Label_GD", "Label_GH", "V", C.Scroll_G, C.LabelG, C.Label_GD, C.Label_GH},
+        {"Scroll_B", "LabelB", "Label_BD", "Label_BH", "B", C.Scroll_B, C.LabelB, C.Label_BD, C.Label_BH},
+    };
+    int32_t x = Gauche;
+    for (const Colonne& c : colonnes) {
+        c.t = platform::AddControl<QLabel>(Parent, QString::fromLatin1(c.titre), x, 120, Largeur, 255);
+        c.t->setText(QString::fromLatin1(c.texte));
+        c.t->setAlignment(AlignementTitres);
+        c.b = platform::AddControl<QScrollBar>(Parent, QString::fromLatin1(c.barre), x + (Largeur - kBarreW) / 2,
+                                               kBarreT, kBarreW, kBarreH);
+        c.b->setOrientation(Qt::Vertical);
+        c.b->setRange(0, 255);
+        c.b->setSingleStep(1);
+        c.b->setPageStep(16);
+        c.d = platform::AddControl<QLabel>(Parent, QString::fromLatin1(c.decimal), x, kBarreT + kBarreH + 60, Largeur,
+                                           255);
+        c.h = platform::AddControl<QLabel>(Parent, QString::fromLatin1(c.hexa), x, kBarreT + kBarreH + 360, Largeur,
+                                           255);
+        c.d->setAlignment(AlignementValeurs);
+        c.h->setAlignment(AlignementValeurs);
+        x += Pas;
+    }
+}
+
+void AfficherValeurBarre(int Valeur, QLabel* Decimal, QLabel* Hexa)
+{
+    Decimal->setText(QString::number(Valeur));
+    Hexa->setText(QString::number(Valeur, 16).toUpper());
+}
+
 BoiteCouleur::BoiteCouleur(QWidget* parent) : QFrame(parent)
 {
     setFrameShape(QFrame::Box);
@@ -45,48 +92,19 @@ void BoiteCouleur::mousePressEvent(QMouseEvent* e)
 namespace {
 
 // Designed places, in twips.
-constexpr int32_t kBarreT = 420, kBarreH = 2400, kBarreW = 255;
+constexpr int32_t kBarreT = 420;
 constexpr int32_t kColonneL = 120, kColonneW = 600, kColonnePas = 720;
 constexpr int32_t kPasteL = 4500, kPasteT = 420, kPasteCote = 360, kPastePas = 420;
-
-QString hexa(int v) { return QString::number(v, 16).toUpper(); }
 
 } // namespace
 
 ChoixCouleur::ChoixCouleur() : platform::Form(QStringLiteral("ChoixCouleur"))
 {
-    struct Colonne {
-        const char* barre;
-        const char* titre;
-        const char* decimal;
-        const char* hexa;
-        const char* texte;
-        QScrollBar** b;
-        QLabel** t;
-        QLabel** d;
-        QLabel** h;
-    };
-    const Colonne colonnes[] = {
-        {"Scroll_R", "LabelR", "Label_RD", "Label_RH", "R", &Scroll_R, &LabelR, &Label_RD, &Label_RH},
-        {"Scroll_G", "LabelG", "Label_GD", "Label_GH", "V", &Scroll_G, &LabelG, &Label_GD, &Label_GH},
-        {"Scroll_B", "LabelB", "Label_BD", "Label_BH", "B", &Scroll_B, &LabelB, &Label_BD, &Label_BH},
-    };
-    int32_t x = kColonneL;
-    for (const Colonne& c : colonnes) {
-        *c.t = platform::AddControl<QLabel>(this, QString::fromLatin1(c.titre), x, 120, kColonneW, 255);
-        (*c.t)->setText(QString::fromLatin1(c.texte));
-        *c.b = platform::AddControl<QScrollBar>(this, QString::fromLatin1(c.barre), x + (kColonneW - kBarreW) / 2,
-                                                kBarreT, kBarreW, kBarreH);
-        (*c.b)->setOrientation(Qt::Vertical);
-        (*c.b)->setRange(0, 255);
-        (*c.b)->setSingleStep(1);
-        (*c.b)->setPageStep(16);
-        *c.d = platform::AddControl<QLabel>(this, QString::fromLatin1(c.decimal), x, kBarreT + kBarreH + 60, kColonneW, 255);
-        *c.h = platform::AddControl<QLabel>(this, QString::fromLatin1(c.hexa), x, kBarreT + kBarreH + 360, kColonneW, 255);
-        (*c.d)->setAlignment(Qt::AlignCenter);
-        (*c.h)->setAlignment(Qt::AlignCenter);
-        x += kColonnePas;
-    }
+    // The titles keep a label's usual alignment.
+    CreerBarresCouleur(this,
+                       {Scroll_R, Scroll_G, Scroll_B, LabelR, LabelG, LabelB, Label_RD, Label_GD, Label_BD, Label_RH,
+                        Label_GH, Label_BH},
+                       kColonneL, kColonneW, kColonnePas, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter);
     ImageCouleur = platform::AddControl<BoiteCouleur>(this, QStringLiteral("ImageCouleur"), 2400, kBarreT, 1800, 1800);
     Label_Nom = platform::AddControl<QLabel>(this, QStringLiteral("Label_Nom"), 2400, 2340, 1980, 495);
     Label_Nom->setWordWrap(true);
@@ -174,19 +192,15 @@ void ChoixCouleur::DefinirCouleur(int32_t couleur)
     Scroll_G->setValue(g);
     Scroll_B->setValue(b);
     // A bar that already held its value fired nothing: bring every label up to date.
-    Label_RD->setText(QString::number(r));
-    Label_GD->setText(QString::number(g));
-    Label_BD->setText(QString::number(b));
-    Label_RH->setText(hexa(r));
-    Label_GH->setText(hexa(g));
-    Label_BH->setText(hexa(b));
+    AfficherValeurBarre(r, Label_RD, Label_RH);
+    AfficherValeurBarre(g, Label_GD, Label_GH);
+    AfficherValeurBarre(b, Label_BD, Label_BH);
     Label_Nom->setText(NomCouleur(couleur));
 }
 
 void ChoixCouleur::suivreBarre(QScrollBar* barre, QLabel* decimal, QLabel* hexaLabel)
 {
-    decimal->setText(QString::number(barre->value()));
-    hexaLabel->setText(hexa(barre->value()));
+    AfficherValeurBarre(barre->value(), decimal, hexaLabel);
     const int32_t c = CouleurRGB(Scroll_R->value(), Scroll_G->value(), Scroll_B->value());
     DefinirCouleurFond(ImageCouleur, c);
     Label_Nom->setText(NomCouleur(c));

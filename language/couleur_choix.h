@@ -20,6 +20,32 @@ class QScrollBar;
 int32_t CouleurFond(const QWidget* boite);
 void DefinirCouleurFond(QWidget* boite, int32_t couleur);
 
+// The three colour bars (red, green, blue) of a window, each with its title and its
+// value in decimal and in hexadecimal.
+struct BarresCouleur {
+    QScrollBar*& Scroll_R;
+    QScrollBar*& Scroll_G;
+    QScrollBar*& Scroll_B;
+    QLabel*& LabelR;
+    QLabel*& LabelG;
+    QLabel*& LabelB;
+    QLabel*& Label_RD;
+    QLabel*& Label_GD;
+    QLabel*& Label_BD;
+    QLabel*& Label_RH;
+    QLabel*& Label_GH;
+    QLabel*& Label_BH;
+};
+
+// Creates the bars on Parent in three columns Largeur wide, the first at Gauche, Pas apart
+// (twips): the title ("R", "V", "B") at the top, the vertical bar (0 to 255, page 16)
+// centred from 420 down to 2820, the decimal value at 2880 and the hexadecimal one at
+// 3180. The titles take AlignementTitres, the values AlignementValeurs.
+void CreerBarresCouleur(QWidget* Parent, const BarresCouleur& C, int32_t Gauche, int32_t Largeur, int32_t Pas,
+                        Qt::Alignment AlignementTitres, Qt::Alignment AlignementValeurs);
+// A bar's value in its decimal and its (upper-case) hexadecimal label.
+void AfficherValeurBarre(int Valeur, QLabel* Decimal, QLabel* Hexa);
+
 // A picture box that shows a colour and can be clicked.
 class BoiteCouleur : public QFrame {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "managers/pref_couleurs.h"
 
 #include "language/conversions.h"
+#include "language/couleur_choix.h"
 #include "language/lng_module.h"
 #include "language/zone_travail.h"
 #include "managers/fenetre_preferences.h"
@@ -36,8 +37,6 @@ constexpr int kPoliceAttente = 15;
 constexpr int kPoliceRepos = 12;
 
 const QColor kFondSaisie(255, 192, 192);
-
-QString hexa(int v) { return QString::number(v, 16).toUpper(); }
 
 void DefinirFondBoite(QLineEdit* boite, const QColor& c)
 {
@@ -184,36 +183,10 @@ PrefCouleurs::PrefCouleurs() : platform::Form(QStringLiteral("PrefCouleurs"))
     CarreSelect->lower();
 
     // The colour bars.
-    struct Colonne {
-        const char* barre;
-        const char* titre;
-        const char* decimal;
-        const char* hexa;
-        const char* texte;
-        QScrollBar** b;
-        QLabel** t;
-        QLabel** d;
-        QLabel** h;
-    };
-    const Colonne colonnes[] = {
-        {"Scroll_R", "LabelR", "Label_RD", "Label_RH", "R", &Scroll_R, &LabelR, &Label_RD, &Label_RH},
-        {"Scroll_G", "LabelG", "Label_GD", "Label_GH", "V", &Scroll_G, &LabelG, &Label_GD, &Label_GH},
-        {"Scroll_B", "LabelB", "Label_BD", "Label_BH", "B", &Scroll_B, &LabelB, &Label_BD, &Label_BH},
-    };
-    int32_t x = 7200;
-    for (const Colonne& c : colonnes) {
-        *c.t = Etiquette(this, QString::fromLatin1(c.titre), -1, x, 120, 500, 255, QString::fromLatin1(c.texte));
-        (*c.t)->setAlignment(Qt::AlignHCenter);
-        *c.b = platform::AddControl<QScrollBar>(this, QString::fromLatin1(c.barre), x + (500 - 255) / 2, 420, 255, 2400);
-        (*c.b)->setOrientation(Qt::Vertical);
-        (*c.b)->setRange(0, 255);
-        (*c.b)->setPageStep(16);
-        *c.d = Etiquette(this, QString::fromLatin1(c.decimal), -1, x, 2880, 500, 255, QString());
-        *c.h = Etiquette(this, QString::fromLatin1(c.hexa), -1, x, 3180, 500, 255, QString());
-        (*c.d)->setAlignment(Qt::AlignHCenter);
-        (*c.h)->setAlignment(Qt::AlignHCenter);
-        x += 600;
-    }
+    CreerBarresCouleur(this,
+                       {Scroll_R, Scroll_G, Scroll_B, LabelR, LabelG, LabelB, Label_RD, Label_GD, Label_BD, Label_RH,
+                        Label_GH, Label_BH},
+                       7200, 500, 600, Qt::AlignHCenter, Qt::AlignHCenter);
     Label_Nom = Etiquette(this, QStringLiteral("Label_Nom"), -1, 7200, 3540, 1800, 500, QString());
     Label_Nom->setWordWrap(true);
     CmdApercu = platform::AddControl<QPushButton>(this, QStringLiteral("CmdApercu"), 7200, 4300, 1800, 375);
@@ -356,8 +329,7 @@ void PrefCouleurs::ImageCouleur_Click(int16_t Index)
 
 void PrefCouleurs::SuivreBarre(QScrollBar* barre, QLabel* decimal, QLabel* hexaLabel)
 {
-    decimal->setText(QString::number(barre->value()));
-    hexaLabel->setText(hexa(barre->value()));
+    AfficherValeurBarre(barre->value(), decimal, hexaLabel);
     CaseCouleur* c = ImageCouleur[size_t(CouleurChoisie)];
     if (MajCouleurActive)
         c->DefinirCouleur(CouleurRGB(Scroll_R->value(), Scroll_G->value(), Scroll_B->value()));
