@@ -2,6 +2,7 @@
 
 #include "platform/folders.h"
 
+#include <QDir>
 #include <QFile>
 
 TempFolders::TempFolders()
@@ -40,3 +41,10 @@ QByteArray readBytes(const QString& path)
 
 QString fixturePath(const QString& name) { return QStringLiteral(TAVRIN_FIXTURES_DIR "/") + name; }
 QString shippedPath(const QString& name) { return QStringLiteral(TAVRIN_PROGRAM_DIR "/") + name; }
+
+QString testOutputDir(const QString& kind)
+{
+    const QString dir = QStringLiteral(TAVRIN_TEST_OUTPUT_DIR) + QLatin1Char('/') + kind;
+    QDir().mkpath(dir);
+    return dir;
+}

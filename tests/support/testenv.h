@@ -28,3 +28,6 @@ QByteArray readBytes(const QString& path);
 QString fixturePath(const QString& name);
 // Path of a file of the built program folder.
 QString shippedPath(const QString& name);
+// Folder of the build's test-output/ for one kind of output ("gif", "stl", "pdf"...),
+// created if needed: tests leave there the files they write, for checks by hand.
+QString testOutputDir(const QString& kind);
