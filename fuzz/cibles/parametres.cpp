@@ -3,6 +3,7 @@
 #include "fuzz/cibles.h"
 
 #include "editor/parametres_lnd.h"
+#include "language/enregistrements.h"
 
 CIBLE_FUZZ(parametres)
 {
@@ -19,7 +20,11 @@ CIBLE_FUZZ(parametres)
     const LectureLND relu = LireParametresLND(copie);
     if (relu.Etat != EtatLectureLND::Lu || !relu.Corrections.isEmpty())
         return QStringLiteral("the settings written back are refused or corrected: %1").arg(relu.Erreur);
-    if (!(relu.Parametres == lu.Parametres))
+    // The writer blanks the control characters of the language file's name, as every writer
+    // of texts does.
+    ParametresLND attendus = lu.Parametres;
+    attendus.FichierLangue = NettoyerTexte(attendus.FichierLangue);
+    if (!(relu.Parametres == attendus))
         return fuzz::Difference(QStringLiteral("the settings written back"), octets, fuzz::LireOctets(copie));
     return {};
 }
