@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 // Designed size of the dialog, in twips.
@@ -64,8 +66,8 @@ TypImpr::TypImpr(HoteSorties& hote, QWidget* parent) : platform::Form(QStringLit
 
     // Page 1: printer, scale, faces, options.
     Setup_1 = AddControl<QFrame>(this, QStringLiteral("Setup_1"), 0, 0, kLargeur, 6840);
-    AddControl<QLabel>(Setup_1, QStringLiteral("Label1"), 120, 150, 1100, 255)->setText(QStringLiteral("Imprimante :"));
-    ChoixImpr = AddControl<QComboBox>(Setup_1, QStringLiteral("ChoixImpr"), 1260, 120, 3540, 315);
+    AddControl<QLabel>(Setup_1, QStringLiteral("Label1"), 120, 150, 1260, 255)->setText(QStringLiteral("Imprimante :"));
+    ChoixImpr = AddControl<QComboBox>(Setup_1, QStringLiteral("ChoixImpr"), 1440, 120, 3360, 315);
     AddControl<QLabel>(Setup_1, QStringLiteral("Label2"), 4920, 150, 900, 255)->setText(QStringLiteral("Echelle :"));
     TypEch = AddControl<QComboBox>(Setup_1, QStringLiteral("TypEch"), 5880, 120, 1440, 315);
     TypFace1 = AddControl<QCheckBox>(Setup_1, QStringLiteral("TypFace1"), 120, 540, 2400, 255);
@@ -192,7 +194,10 @@ void TypImpr::ChoisirImprimante()
     Papier = LireMetriques(p);
     const TailleApercu t = CalculerApercu(Papier.LargeurPapier, Papier.HauteurPapier);
     EchelleApercu = t.EchelleApercu;
-    ImagePapier->resize(int(t.Largeur), int(t.Hauteur));
+    // The sheet stands centred across the preview's room.
+    const int place = platform::twipsToPixelsX(7125);
+    ImagePapier->setGeometry(platform::twipsToPixelsX(120) + std::max(0, (place - int(t.Largeur)) / 2),
+                             platform::twipsToPixelsY(120), int(t.Largeur), int(t.Hauteur));
 }
 
 void TypImpr::DessinerApercu()

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 inline bool OutilsPdfPresents()
@@ -44,6 +45,24 @@ inline QImage PagePdf(const QString& chemin, int dpi)
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     return QImage(racine + QStringLiteral(".pgm"));
+}
+
+// How the pictures of a PDF are encoded ("image" for lossless, "jpeg"...), one entry per picture,
+// from pdfimages; empty when it cannot read the file.
+inline QStringList EncodagesImagesPdf(const QString& chemin)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), chemin});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    QStringList enc;
+    const QStringList lignes = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString& l : lignes.mid(2)) {
+        const QStringList champs = l.simplified().split(QLatin1Char(' '));
+        if (champs.size() > 9)
+            enc << champs[9];
+    }
+    return enc;
 }
 
 // The black run along row y that covers column x: its first and last columns.

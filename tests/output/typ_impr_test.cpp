@@ -229,6 +229,10 @@ TEST_F(TypImprEssai, LaFace1SortAVraieEchelle)
     ASSERT_TRUE(RunNoir(page, 250, 200, debut, fin));
     EXPECT_NEAR(fin - debut + 1, 204, 2);
     EXPECT_NEAR(debut, 148, 2);
+    // The bands go onto the page without lossy compression, so no edge blurs.
+    const QStringList enc = EncodagesImagesPdf(pdf);
+    EXPECT_FALSE(enc.isEmpty());
+    EXPECT_FALSE(enc.contains(QStringLiteral("jpeg"))) << enc.join(' ').toStdString();
 }
 
 TEST_F(TypImprEssai, LesDeuxFacesSurUnePageLaFace2Inversee)
@@ -266,7 +270,12 @@ TEST_F(TypImprEssai, LesDeuxFacesSurUnePageLaFace2Inversee)
 TEST_F(TypImprEssai, UnEchecDeLImprimanteEstSignaleEtLesBoutonsReviennent)
 {
     TypImpr f(h);
-    const QString pdf = QDir(testOutputDir("pdf")).filePath(QStringLiteral("no-such-folder/typon.pdf"));
+    // A folder that cannot be made: its parent is a file.
+    const QString fichier = QDir(testOutputDir("pdf")).filePath(QStringLiteral("pas-un-dossier"));
+    QFile f0(fichier);
+    ASSERT_TRUE(f0.open(QIODevice::WriteOnly));
+    f0.close();
+    const QString pdf = fichier + QStringLiteral("/typon.pdf");
     ScriptedAnswers a;
     a.push([&](Form&) {
         ChoisirPdf(f, pdf);
