@@ -22,14 +22,14 @@
 namespace {
 
 // Designed size of the dialog, in twips.
-constexpr int32_t kLargeur = 7440, kHauteur = 7365;
+constexpr int32_t kLargeur = 7800, kHauteur = 7365;
 const char* const kAngles[4] = {"0°", "90°", "180°", "270°"};
 
 int16_t DegresRotation(int index) { return int16_t(index >= 0 && index < 4 ? index * 90 : 0); }
 
 QComboBox* ListeAngles(QWidget* parent, const QString& nom, int32_t x, int32_t y)
 {
-    auto* l = platform::AddControl<QComboBox>(parent, nom, x, y, 900, 315);
+    auto* l = platform::AddControl<QComboBox>(parent, nom, x, y, 840, 315);
     for (const char* a : kAngles)
         l->addItem(QString::fromUtf8(a));
     return l;
@@ -66,33 +66,33 @@ TypImpr::TypImpr(HoteSorties& hote, QWidget* parent) : platform::Form(QStringLit
 
     // Page 1: printer, scale, faces, options.
     Setup_1 = AddControl<QFrame>(this, QStringLiteral("Setup_1"), 0, 0, kLargeur, 6840);
-    AddControl<QLabel>(Setup_1, QStringLiteral("Label1"), 120, 150, 1260, 255)->setText(QStringLiteral("Imprimante :"));
-    ChoixImpr = AddControl<QComboBox>(Setup_1, QStringLiteral("ChoixImpr"), 1440, 120, 3360, 315);
-    AddControl<QLabel>(Setup_1, QStringLiteral("Label2"), 4920, 150, 900, 255)->setText(QStringLiteral("Echelle :"));
-    TypEch = AddControl<QComboBox>(Setup_1, QStringLiteral("TypEch"), 5880, 120, 1440, 315);
-    TypFace1 = AddControl<QCheckBox>(Setup_1, QStringLiteral("TypFace1"), 120, 540, 2400, 255);
+    AddControl<QLabel>(Setup_1, QStringLiteral("Label1"), 300, 150, 1260, 255)->setText(QStringLiteral("Imprimante :"));
+    ChoixImpr = AddControl<QComboBox>(Setup_1, QStringLiteral("ChoixImpr"), 1620, 120, 3360, 315);
+    AddControl<QLabel>(Setup_1, QStringLiteral("Label2"), 5100, 150, 900, 255)->setText(QStringLiteral("Echelle :"));
+    TypEch = AddControl<QComboBox>(Setup_1, QStringLiteral("TypEch"), 6060, 120, 1440, 315);
+    TypFace1 = AddControl<QCheckBox>(Setup_1, QStringLiteral("TypFace1"), 300, 540, 2400, 255);
     TypFace1->setText(QStringLiteral("Typon face 1 (CU1)"));
     TypFace1->setChecked(true);
-    TypFace2 = AddControl<QCheckBox>(Setup_1, QStringLiteral("TypFace2"), 2640, 540, 2400, 255);
+    TypFace2 = AddControl<QCheckBox>(Setup_1, QStringLiteral("TypFace2"), 2820, 540, 2400, 255);
     TypFace2->setText(QStringLiteral("Typon face 2 (CU2)"));
-    Options = new OptionsTypon(Setup_1, QStringLiteral("Frame1"), 120, 900);
+    Options = new OptionsTypon(Setup_1, QStringLiteral("Frame1"), 300, 900);
     Options->DefinirVue(&hote_.VueSorties());
 
     // Page 2: the paper preview and the rotations.
     Setup_2 = AddControl<QFrame>(this, QStringLiteral("Setup_2"), 0, 0, kLargeur, 6840);
     ImagePapier = new platform::PictureBox(QStringLiteral("ImagePapier"), Setup_2);
-    platform::PlaceControl(ImagePapier, 120, 120, 7125, 6585);
+    platform::PlaceControl(ImagePapier, 120, 120, kLargeur - 240, 6585);
     ImagePapier->setToolTip(QStringLiteral("Bouton gauche pour déplacer Face 1, bouton droit pour face 2"));
-    Label7 = AddControl<QLabel>(this, QStringLiteral("Label7"), 120, 6930, 1400, 255);
+    Label7 = AddControl<QLabel>(this, QStringLiteral("Label7"), 120, 6930, 1500, 255);
     Label7->setText(QStringLiteral("Rotation face 1 :"));
-    LdAngle = ListeAngles(this, QStringLiteral("LdAngle"), 1560, 6900);
-    Label8 = AddControl<QLabel>(this, QStringLiteral("Label8"), 2580, 6930, 1400, 255);
+    LdAngle = ListeAngles(this, QStringLiteral("LdAngle"), 1650, 6900);
+    Label8 = AddControl<QLabel>(this, QStringLiteral("Label8"), 2640, 6930, 1500, 255);
     Label8->setText(QStringLiteral("Rotation face 2 :"));
-    LdAngle2 = ListeAngles(this, QStringLiteral("LdAngle2"), 4020, 6900);
+    LdAngle2 = ListeAngles(this, QStringLiteral("LdAngle2"), 4170, 6900);
 
-    ButAnnuler = AddControl<QPushButton>(this, QStringLiteral("ButAnnuler"), 4980, 6870, 1140, 375);
+    ButAnnuler = AddControl<QPushButton>(this, QStringLiteral("ButAnnuler"), 5220, 6870, 1200, 375);
     ButAnnuler->setText(QStringLiteral("Annuler"));
-    ButOK = AddControl<QPushButton>(this, QStringLiteral("ButOK"), 6180, 6870, 1140, 375);
+    ButOK = AddControl<QPushButton>(this, QStringLiteral("ButOK"), 6480, 6870, 1200, 375);
     ButOK->setText(QStringLiteral("Suivant >"));
     SetDefaultButton(ButOK);
     SetCancelButton(ButAnnuler);
@@ -195,7 +195,7 @@ void TypImpr::ChoisirImprimante()
     const TailleApercu t = CalculerApercu(Papier.LargeurPapier, Papier.HauteurPapier);
     EchelleApercu = t.EchelleApercu;
     // The sheet stands centred across the preview's room.
-    const int place = platform::twipsToPixelsX(7125);
+    const int place = platform::twipsToPixelsX(kLargeur - 240);
     ImagePapier->setGeometry(platform::twipsToPixelsX(120) + std::max(0, (place - int(t.Largeur)) / 2),
                              platform::twipsToPixelsY(120), int(t.Largeur), int(t.Hauteur));
 }
