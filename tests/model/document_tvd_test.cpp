@@ -300,6 +300,27 @@ TEST(DocumentTVD, ARefusedHeaderLeavesTheOpenDocumentAsItWas)
                                     LNG_GetMsg("ModuleTavrin", "VF_TropRecent2"));
 }
 
+// A version of 0 or below is an older format with nothing readable past its header: the
+// document opens empty, under the file's name, without a message.
+class VersionAncienneTVD : public ::testing::TestWithParam<int> {};
+
+TEST_P(VersionAncienneTVD, OpensEmptyWithoutAMessage)
+{
+    const CatalogueTypes cat = Catalogue();
+    Document d = DocumentOuvert(cat);
+    QByteArray octets = readBytes(Circuit(3));
+    octets.replace("\"TVD\",3", "\"TVD\"," + QByteArray::number(GetParam()));
+    TempFolders dossiers;
+    const QString chemin = dossiers.writeProgramFile(QStringLiteral("ancien.tvd"), octets);
+    ASSERT_TRUE(Lecture_TVD(d, cat, chemin)); // a message box would fail the test: none is queued
+    EXPECT_TRUE(d.ListeComposants.empty());
+    EXPECT_TRUE(d.ListePistes.empty());
+    EXPECT_EQ(d.NomFichierTVD, chemin);
+    EXPECT_FALSE(d.Modifie);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, VersionAncienneTVD, ::testing::Values(0, -3, -32768));
+
 // ---- Damaged documents ----
 
 struct CasDocument {
