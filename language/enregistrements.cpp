@@ -538,6 +538,13 @@ void EcrivainEnregistrements::EcrireTexte(const QString& valeur)
 
 void EcrivainEnregistrements::EcrireEntier(int16_t valeur) { Champ(QByteArray::number(valeur)); }
 void EcrivainEnregistrements::EcrireLong(int32_t valeur) { Champ(QByteArray::number(valeur)); }
+
+void EcrivainEnregistrements::EcrireCompte(size_t n)
+{
+    if (n > size_t(std::numeric_limits<int16_t>::max()))
+        Refuser(LNG_GetMsg("ModuleTavrin", "EE_CompteTropGrand").arg(n));
+    Champ(QByteArray::number(quint64(n)));
+}
 void EcrivainEnregistrements::EcrireReel(double valeur) { Champ(FormeReel(valeur)); }
 void EcrivainEnregistrements::EcrireSimple(float valeur) { Champ(FormeSimple(valeur)); }
 void EcrivainEnregistrements::EcrireBooleen(bool valeur) { Champ(valeur ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#")); }

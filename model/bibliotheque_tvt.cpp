@@ -252,7 +252,7 @@ void EcrireTypes(EcrivainEnregistrements& f, const QString& chemin, const ListeT
     const bool dat = chemin.right(10).compare(QLatin1String(NomFichierDAT), Qt::CaseInsensitive) == 0;
     const QString genre = dat ? QStringLiteral("DAT") : QStringLiteral("TVT");
     EnteteFichier(f, genre, GetVersionFichier(genre));
-    f.EcrireLong(int32_t(Types.size()));
+    f.EcrireCompte(Types.size());
     f.FinLigne();
     for (const auto& pt : Types) {
         const TypeCompo& t = *pt;
@@ -262,7 +262,7 @@ void EcrireTypes(EcrivainEnregistrements& f, const QString& chemin, const ListeT
         f.EcrireTexte(NettoyerTexte(t.Categ_Alias));
         f.EcrireBooleen(t.Etirable);
         f.FinLigne();
-        f.EcrireLong(int32_t(t.Liste_Solide.size()));
+        f.EcrireCompte(t.Liste_Solide.size());
         f.FinLigne();
         for (const Solide& s : t.Liste_Solide) {
             for (int16_t v : {s.Typ, s.X, s.Y, s.Z, s.TX, s.TY, s.TZ, s.angle})
@@ -270,14 +270,14 @@ void EcrireTypes(EcrivainEnregistrements& f, const QString& chemin, const ListeT
             f.EcrireLong(s.Couleur3D);
             f.FinLigne();
         }
-        f.EcrireLong(int32_t(t.Liste_Pastille.size()));
+        f.EcrireCompte(t.Liste_Pastille.size());
         f.FinLigne();
         for (const Pastille& p : t.Liste_Pastille) {
             for (int16_t v : {p.Typ, p.Calibre, p.CalibreT, p.X, p.Y})
                 f.EcrireEntier(v);
             f.FinLigne();
         }
-        f.EcrireLong(int32_t(t.Liste_Patte.size()));
+        f.EcrireCompte(t.Liste_Patte.size());
         f.FinLigne();
         for (const Patte& p : t.Liste_Patte) {
             for (int16_t v : {p.NumPastille, p.X, p.Y, p.Z})

@@ -383,3 +383,17 @@ TEST(BibliothequeTVT, AWriteThatFailsSaysWhichFile)
     EXPECT_TRUE(erreur.contains(chemin)) << erreur.toStdString();
     EXPECT_FALSE(platform::fileExists(chemin));
 }
+
+TEST(BibliothequeTVT, ATypeOfMoreThan32767PadsIsRefusedAndTheOldFileStays)
+{
+    ChargerAnglais();
+    TempFolders dossiers;
+    const QString chemin = dossiers.writeProgramFile(QStringLiteral("lib.tvt"), "ancien contenu");
+    auto t = std::make_shared<TypeCompo>();
+    t->Liste_Pastille.resize(32768);
+    QString erreur;
+    EXPECT_FALSE(EcrireFichierTVT(chemin, {t}, &erreur));
+    EXPECT_TRUE(erreur.contains(chemin)) << erreur.toStdString();
+    EXPECT_TRUE(erreur.contains(QStringLiteral("32768"))) << erreur.toStdString();
+    EXPECT_EQ(readBytes(chemin), QByteArray("ancien contenu"));
+}
