@@ -64,7 +64,8 @@ Createur::Createur() : platform::Form(QStringLiteral("Createur"))
     Texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MajTexte = true;
-    Texte->setPlainText(QStringLiteral("Texte"));
+    // Empty until an entry is chosen: a word there would read as a text to edit.
+    Texte->clear();
     texteAffiche_ = Texte->toPlainText();
     MajTexte = false;
     SetCaption(QStringLiteral("Parlex"));
