@@ -5,21 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include "tests/parlex/entrees_essai.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-Entree entree(int16_t categ, const QString& f, const QString& c, int16_t index, const QString& p, const QString& v)
-{
-    Entree e;
-    e.Categ = categ;
-    e.Feuille = f;
-    e.Controle = c;
-    e.Index = index;
-    e.Propriete = p;
-    e.Valeur = v;
-    return e;
-}
 
 // The entries of the hand-made fixture, in its order.
 FichierEntrees troisGenres()

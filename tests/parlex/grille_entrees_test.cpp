@@ -1,5 +1,7 @@
 #include "parlex/grille_entrees.h"
 
+#include "tests/parlex/entrees_essai.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,18 +32,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CasAbrege{"RetourLoin", QString(29, 'x') + "\r\nyy", QString(9, 'x') + " [... ...]"},
                       CasAbrege{"Vide", "", ""}),
     [](const auto& info) { return std::string(info.param.nom); });
-
-Entree entree(int16_t categ, const char* f, const char* c, int16_t index, const char* p, const char* v)
-{
-    Entree e;
-    e.Categ = categ;
-    e.Feuille = f;
-    e.Controle = c;
-    e.Index = index;
-    e.Propriete = p;
-    e.Valeur = v;
-    return e;
-}
 
 GrilleEntrees grilleAnglaise()
 {
