@@ -27,6 +27,44 @@ void Crayon(platform::Surface& s, int32_t couleur)
     s.FillColor = couleur;
 }
 
+// The clearances cut into a plane, in the colour c: the copper texts (unless they are cut out
+// themselves), the tracks off the plane and the pads off the plane; then the picture turns over.
+void Degagements(platform::Surface& Ctrl, const Document& Doc, int32_t c, int16_t Cu, double E, int16_t EpaisseurPM,
+                 bool TexteNegatif, double CoefPiste, double CoefPastille, bool CmsMode, double M,
+                 const EtatTransfo& T)
+{
+    if (!TexteNegatif)
+        for (const auto& t : Doc.ListeTextesCuivre)
+            t->Typon(Ctrl, c, Cu, E, EpaisseurPM, M, false, T, Doc.InfosProjet);
+    for (const auto& p : Doc.ListePistes)
+        if (!p->EstPlanMasse)
+            p->Typon(Ctrl, c, Cu, E, TwipsTrace, EpaisseurPM, CoefPiste, M, T);
+    Ctrl.DrawWidth = 1;
+    for (const auto& k : Doc.ListeComposants)
+        k->Typon(Ctrl, c, CmsMode, Cu, E, EpaisseurPM, CoefPastille, M, true, T);
+    InverserImage(Ctrl);
+}
+
+// The copper texts of the face in the colour c: group A with the opposite mirror height, the
+// flip (always when Retourner, else only when group A drew something), then group B.
+void TextesEnDeuxGroupes(platform::Surface& Ctrl, const Document& Doc, int32_t c, int16_t Cu, double E, bool miroir,
+                         bool Retourner, bool NonAntialiasing, const EtatTransfo& T)
+{
+    const double M = miroir ? Ctrl.ScaleHeight() : -1;
+    const double Mopp = miroir ? -1 : Ctrl.ScaleHeight();
+    bool dessine = false;
+    for (const auto& t : Doc.ListeTextesCuivre)
+        if (SurLaFace(*t, Cu) && DansGroupeA(*t, Cu, miroir)) {
+            t->Typon(Ctrl, c, Cu, E, 0, Mopp, NonAntialiasing, T, Doc.InfosProjet);
+            dessine = true;
+        }
+    if (Retourner || dessine)
+        InverserImage(Ctrl);
+    for (const auto& t : Doc.ListeTextesCuivre)
+        if (SurLaFace(*t, Cu) && !DansGroupeA(*t, Cu, miroir))
+            t->Typon(Ctrl, c, Cu, E, 0, M, NonAntialiasing, T, Doc.InfosProjet);
+}
+
 } // namespace
 
 void ImageTypon(platform::Surface& Ctrl, const ParametresImageTypon& P, const Document& Doc)
@@ -38,7 +76,6 @@ void ImageTypon(platform::Surface& Ctrl, const ParametresImageTypon& P, const Do
         Ctrl.resize(Ctrl.ScaleHeight(), Ctrl.ScaleWidth());
     T.InitTransfoPoint(X0, Y0, int16_t(Ctrl.ScaleWidth() / 2), int16_t(Ctrl.ScaleHeight() / 2), P.Rotation);
     const double M = P.Inverse ? Ctrl.ScaleHeight() : -1;
-    const double Mopp = P.Inverse ? -1 : Ctrl.ScaleHeight();
     Ctrl.DrawMode = platform::DrawModeCopyPen;
     const double E = P.Echelle;
 
@@ -56,36 +93,18 @@ void ImageTypon(platform::Surface& Ctrl, const ParametresImageTypon& P, const Do
 
     // 3. The ground plane with its clearances.
     int32_t couleurTexte = Noir;
-    const bool plan = P.ModeGravure != GravureNormale;
+    const bool plan = P.ModeGravure != GravureNormaleMode;
     if (plan) {
         Crayon(Ctrl, Noir);
         Ctrl.BoxFilled(x1, y1, x2, y2, Noir);
         if (P.TexteNegatif)
             couleurTexte = Blanc;
-        else
-            for (const auto& t : Doc.ListeTextesCuivre)
-                t->Typon(Ctrl, Blanc, P.Cu, E, P.EpaisseurPM, M, false, T, Doc.InfosProjet);
-        for (const auto& p : Doc.ListePistes)
-            if (!p->EstPlanMasse)
-                p->Typon(Ctrl, Blanc, P.Cu, E, TwipsTrace, P.EpaisseurPM, P.CoefPiste, M, T);
-        Ctrl.DrawWidth = 1;
-        for (const auto& k : Doc.ListeComposants)
-            k->Typon(Ctrl, Blanc, P.CmsMode, P.Cu, E, P.EpaisseurPM, P.CoefPastille, M, true, T);
-        InverserImage(Ctrl);
+        Degagements(Ctrl, Doc, Blanc, P.Cu, E, P.EpaisseurPM, P.TexteNegatif, P.CoefPiste, P.CoefPastille,
+                    P.CmsMode, M, T);
     }
 
     // 4-6. Texts: group A, the flip, group B.
-    bool dessine = false;
-    for (const auto& t : Doc.ListeTextesCuivre)
-        if (SurLaFace(*t, P.Cu) && DansGroupeA(*t, P.Cu, P.Inverse)) {
-            t->Typon(Ctrl, couleurTexte, P.Cu, E, 0, Mopp, false, T, Doc.InfosProjet);
-            dessine = true;
-        }
-    if (plan || dessine)
-        InverserImage(Ctrl);
-    for (const auto& t : Doc.ListeTextesCuivre)
-        if (SurLaFace(*t, P.Cu) && !DansGroupeA(*t, P.Cu, P.Inverse))
-            t->Typon(Ctrl, couleurTexte, P.Cu, E, 0, M, false, T, Doc.InfosProjet);
+    TextesEnDeuxGroupes(Ctrl, Doc, couleurTexte, P.Cu, E, P.Inverse, plan, false, T);
 
     // 7. Copper.
     for (const auto& p : Doc.ListePistes)
@@ -95,7 +114,7 @@ void ImageTypon(platform::Surface& Ctrl, const ParametresImageTypon& P, const Do
         k->Typon(Ctrl, Noir, P.CmsMode, P.Cu, E, 0, P.CoefPastille, M, false, T);
 
     // 8. Insulation channels only: the inside of the board turns over.
-    if (P.ModeGravure == GravureAnglaise) {
+    if (P.ModeGravure == GravureAnglaiseMode) {
         Crayon(Ctrl, Noir);
         Ctrl.DrawMode = platform::DrawModeNotXorPen;
         Ctrl.Box(x1, y1, x2, y2);
@@ -170,7 +189,6 @@ bool ImageTyponCNC(platform::Surface& Ctrl, const ParametresImageCNC& P, const D
     EtatTransfo T;
     T.InitTransfoPoint(int16_t(W / 2), int16_t(H / 2), int16_t(W / 2), int16_t(H / 2), 0);
     const double M = P.Cu == 1 ? H : -1;
-    const double Mopp = P.Cu == 1 ? -1 : H;
     const int32_t intact = Couleurs[28], grave = Couleurs[27], trous = Couleurs[29];
     const double E = P.Echelle;
     Ctrl.DrawMode = platform::DrawModeCopyPen;
@@ -185,35 +203,17 @@ bool ImageTyponCNC(platform::Surface& Ctrl, const ParametresImageCNC& P, const D
     if (P.AvecPlanMasse) {
         Crayon(Ctrl, intact);
         planche(intact);
-        if (!P.TexteNegatif)
-            for (const auto& t : D.ListeTextesCuivre)
-                t->Typon(Ctrl, grave, P.Cu, E, P.EpaisseurPM, M, false, T, D.InfosProjet);
-        else
+        if (P.TexteNegatif)
             couleurTexte = grave;
-        for (const auto& p : D.ListePistes)
-            if (!p->EstPlanMasse)
-                p->Typon(Ctrl, grave, P.Cu, E, TwipsTrace, P.EpaisseurPM, P.CoefPiste, M, T);
-        Ctrl.DrawWidth = 1;
-        for (const auto& k : D.ListeComposants)
-            k->Typon(Ctrl, grave, P.CmsMode, P.Cu, E, P.EpaisseurPM, P.CoefPastille, M, true, T);
-        InverserImage(Ctrl);
+        Degagements(Ctrl, D, grave, P.Cu, E, P.EpaisseurPM, P.TexteNegatif, P.CoefPiste, P.CoefPastille, P.CmsMode,
+                    M, T);
     } else {
         Crayon(Ctrl, grave);
         planche(grave);
     }
 
     // 4-6. Texts: group A, the flip, group B, without antialiasing.
-    bool dessine = false;
-    for (const auto& t : D.ListeTextesCuivre)
-        if (SurLaFace(*t, P.Cu) && DansGroupeA(*t, P.Cu, P.Cu == 1)) {
-            t->Typon(Ctrl, couleurTexte, P.Cu, E, 0, Mopp, true, T, D.InfosProjet);
-            dessine = true;
-        }
-    if (P.AvecPlanMasse || dessine)
-        InverserImage(Ctrl);
-    for (const auto& t : D.ListeTextesCuivre)
-        if (SurLaFace(*t, P.Cu) && !DansGroupeA(*t, P.Cu, P.Cu == 1))
-            t->Typon(Ctrl, couleurTexte, P.Cu, E, 0, M, true, T, D.InfosProjet);
+    TextesEnDeuxGroupes(Ctrl, D, couleurTexte, P.Cu, E, P.Cu == 1, P.AvecPlanMasse, true, T);
 
     // 7. Copper and holes.
     for (const auto& p : D.ListePistes)

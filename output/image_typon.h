@@ -3,15 +3,12 @@
 // dossier) and the three-colour machining picture (machining export).
 #include "model/document.h"
 #include "model/etat_vue.h"
+#include "output/impr_typon.h"
 
 #include <cstdint>
 
 namespace platform { class Surface; }
 
-// Engraving modes: normal, with a ground plane, insulation channels only.
-constexpr int16_t GravureNormale = 1;
-constexpr int16_t GravureMasse = 2;
-constexpr int16_t GravureAnglaise = 3;
 
 struct ParametresImageTypon {
     int16_t Cu = 1;
@@ -20,7 +17,7 @@ struct ParametresImageTypon {
     double Echelle = 1;        // pixels per mil
     double CoefPastille = 1;
     double CoefPiste = 1;
-    int16_t ModeGravure = GravureNormale;
+    int16_t ModeGravure = GravureNormaleMode;
     int16_t EpaisseurPM = 0;   // ground-plane clearance, mil
     bool TexteNegatif = false; // texts cut out of the ground plane
     int16_t Rotation = 0;

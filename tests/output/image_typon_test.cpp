@@ -36,7 +36,7 @@ int32_t Px(const QImage& i, int x, int y) { return platform::rgbValueFromQRgb(i.
 TEST(ImageTypon, NormalModeHoldsCopperAndTheBoardOutline)
 {
     const Document d = PlancheTest();
-    const QImage i = Typon(d, Params(1, GravureNormale));
+    const QImage i = Typon(d, Params(1, GravureNormaleMode));
     ASSERT_EQ(i.size(), QSize(40, 30));
     // outline of the inner rectangle (5, 5)-(35, 25)
     EXPECT_EQ(Px(i, 5, 15), Noir);
@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, TyponMiroir,
 TEST(ImageTypon, ChannelsOnlyIsTheGroundPlaneTurnedOverInsideTheBoard)
 {
     const Document d = PlancheTest();
-    const QImage plan = Typon(d, Params(1, GravureMasse));
-    const QImage canaux = Typon(d, Params(1, GravureAnglaise));
+    const QImage plan = Typon(d, Params(1, GravureMasseMode));
+    const QImage canaux = Typon(d, Params(1, GravureAnglaiseMode));
     for (int y = 0; y < plan.height(); ++y)
         for (int x = 0; x < plan.width(); ++x) {
             const bool dedans = x > 5 && x < 35 && y > 5 && y < 25;
@@ -96,7 +96,7 @@ TEST(ImageTypon, ChannelsOnlyIsTheGroundPlaneTurnedOverInsideTheBoard)
 TEST(ImageTypon, GroundPlaneTrackGetsNoClearance)
 {
     const Document d = PlancheTest();
-    const QImage i = Typon(d, Params(1, GravureMasse));
+    const QImage i = Typon(d, Params(1, GravureMasseMode));
     // the ordinary track (rows 9 to 11) has a white channel on each side
     EXPECT_EQ(Px(i, 20, 10), Noir);
     EXPECT_EQ(Px(i, 20, 8), Blanc);
@@ -120,12 +120,12 @@ TEST(ImageTypon, NegativeTextsChangeNothingInNormalMode)
     t->FSize = 6;
     t->Face = 1;
     d.ListeTextesCuivre.push_back(t);
-    ParametresImageTypon p = Params(1, GravureNormale);
+    ParametresImageTypon p = Params(1, GravureNormaleMode);
     const QImage a = Typon(d, p);
     p.TexteNegatif = true;
     EXPECT_EQ(Typon(d, p), a);
     // in the plane modes the text stands white in the black plane
-    p.ModeGravure = GravureMasse;
+    p.ModeGravure = GravureMasseMode;
     const QImage neg = Typon(d, p);
     p.TexteNegatif = false;
     EXPECT_NE(Typon(d, p), neg);
@@ -134,7 +134,7 @@ TEST(ImageTypon, NegativeTextsChangeNothingInNormalMode)
 TEST(ImageTypon, QuarterTurnsSwapTheSizeAndTurnTheBoard)
 {
     const Document d = PlancheTest();
-    ParametresImageTypon p = Params(1, GravureNormale);
+    ParametresImageTypon p = Params(1, GravureNormaleMode);
     const QImage droit = Typon(d, p);
     for (int16_t r : { 90, 270 }) {
         p.Rotation = r;

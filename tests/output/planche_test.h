@@ -2,14 +2,15 @@
 // Small boards for the picture tests, built in code: every object lies where a pixel test
 // can find it at 0.1 pixel per mil.
 #include "model/document.h"
+#include "tests/output/plaque_essai.h"
 #include "platform/surface.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 #include <memory>
 
-// A type with two drilled round pads 200 mil apart (60 mil across, 30 mil holes).
-inline std::shared_ptr<TypeCompo> TypeDeuxPastilles()
+// A type with two drilled round pads 200 mil apart (60 mil across, 30 mil holes), centred.
+inline std::shared_ptr<TypeCompo> TypePastillesCentrees()
 {
     auto t = std::make_shared<TypeCompo>();
     t->ID = QStringLiteral("R");
@@ -23,26 +24,12 @@ inline std::shared_ptr<TypeCompo> TypeDeuxPastilles()
 inline std::shared_ptr<Piste> NouvellePiste(int16_t face, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                                             int16_t largeur = 30, bool planMasse = false)
 {
-    auto p = std::make_shared<Piste>();
-    p->Face = face;
-    p->Largeur = largeur;
-    p->EstPlanMasse = planMasse;
-    p->AddNoeud(x1, y1);
-    p->AddNoeud(x2, y2);
-    return p;
+    return Piste1({ { x1, y1 }, { x2, y2 } }, largeur, face, planMasse);
 }
 
 inline std::shared_ptr<Composant> NouveauComposant(int16_t face, int16_t x, int16_t y)
 {
-    auto c = std::make_shared<Composant>();
-    c->typec = TypeDeuxPastilles();
-    c->Face = face;
-    c->X = x;
-    c->Y = y;
-    c->Ref = QStringLiteral("R1");
-    c->Valeur = QStringLiteral("10k");
-    c->CalcCentreAngle();
-    return c;
+    return Composant1(x, y, face, QStringLiteral("R1"), QStringLiteral("10k"), TypePastillesCentrees());
 }
 
 // 400 x 300 mil (tracks 30 mil wide, an odd number of pixels, so that they mirror exactly),
