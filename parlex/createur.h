@@ -164,6 +164,16 @@ private:
     // Selects entry i's line (its text goes into the text box) and the found text in it.
     void MontrerOccurrence(int i, int p, int longueur, bool toutLeTexte);
     void Trier(bool complet);
+    // Puts an entry's line at row i, or appends it when i is past the end; refills the
+    // whole list when a column had to widen.
+    void PlacerLigne(int i, const Entree& e);
+    // Refills the list with the click handling held off; recomputes the widths first when
+    // entries may have been added or changed.
+    void Reconstruire(bool largeurs);
+    // Tells the user that a file could not be read or written.
+    void SignalerEchec(const QString& texte, const QString& chemin, const QString& erreur, const QString& titre);
+    // Reads another language file, telling the user when it cannot be read.
+    bool LireAutreFichier(const QString& chemin, CollectionEntrees& entrees);
 
     bool attente_ = false;
     bool enMiseEnPage_ = false;

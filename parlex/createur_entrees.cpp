@@ -44,12 +44,7 @@ void Createur::M_NouvelleEntree_Click()
     Entree e;
     d.Lire(e);
     ListeEntrees.append(e);
-    bool elargi = false;
-    ListeNom->addItem(Grille.LigneEntree(e, elargi));
-    if (elargi) {
-        CalculerLargeurs();
-        RemplirListe();
-    }
+    PlacerLigne(int(ListeEntrees.size()), e);
     MajListe = false;
     FinAttente();
 }
@@ -70,12 +65,7 @@ void Createur::M_ModifierEntree_Click()
         DefinirModifie(true);
         Entree& e = ListeEntrees[i - 1];
         d.Lire(e);
-        bool elargi = false;
-        ListeNom->item(i)->setText(Grille.LigneEntree(e, elargi));
-        if (elargi) {
-            CalculerLargeurs();
-            RemplirListe();
-        }
+        PlacerLigne(i, e);
         ListeNom->setCurrentRow(i);
     }
     MajListe = false;
@@ -115,6 +105,42 @@ void Createur::M_SupprimerEntree_Click()
     MajListe = false;
 }
 
+void Createur::PlacerLigne(int i, const Entree& e)
+{
+    bool elargi = false;
+    const QString ligne = Grille.LigneEntree(e, elargi);
+    if (i < ListeNom->count())
+        ListeNom->item(i)->setText(ligne);
+    else
+        ListeNom->addItem(ligne);
+    if (elargi) {
+        CalculerLargeurs();
+        RemplirListe();
+    }
+}
+
+void Createur::Reconstruire(bool largeurs)
+{
+    const bool avant = MajListe;
+    MajListe = true;
+    if (largeurs)
+        CalculerLargeurs();
+    RemplirListe();
+    MajListe = avant;
+}
+
+bool Createur::LireAutreFichier(const QString& chemin, CollectionEntrees& entrees)
+{
+    FichierEntrees f;
+    QString erreur;
+    if (!LireFichierEntrees(chemin, f, &erreur)) {
+        SignalerEchec(LNG_GetMsg("Createur", "ImportErr"), chemin, erreur, LNG_GetMsg("Createur", "ImportErrTitre"));
+        return false;
+    }
+    entrees = std::move(f.Entrees);
+    return true;
+}
+
 // ---- Windows ----
 
 void Createur::M_Retirer_Click()
@@ -129,11 +155,9 @@ void Createur::M_Retirer_Click()
     if (Mess::Montrer(LNG_GetMsg("Createur", "Retirer"), 4, LNG_GetMsg("Createur", "RetirerTitre")) != 6)
         return;
     DebutAttente();
-    MajListe = true;
     if (RetirerFeuilles(ListeEntrees, r.Marquees()) > 0)
         DefinirModifie(true);
-    RemplirListe();
-    MajListe = false;
+    Reconstruire(false);
     FinAttente();
 }
 
@@ -144,21 +168,13 @@ void Createur::M_Importer_Click()
     if (d.Tag != QLatin1String("OK"))
         return;
     // The other file is read whole before anything of the list is touched.
-    FichierEntrees autre;
-    QString erreur;
-    if (!LireFichierEntrees(d.Lng->text(), autre, &erreur)) {
-        Mess::Montrer(LNG_GetMsg("Createur", "ImportErr") + kRetour + kRetour + QLatin1Char('"') + d.Lng->text() +
-                          QLatin1Char('"') + kRetour + kRetour + erreur,
-                      0, LNG_GetMsg("Createur", "ImportErrTitre"));
+    CollectionEntrees autre;
+    if (!LireAutreFichier(d.Lng->text(), autre))
         return;
-    }
     DebutAttente();
-    MajListe = true;
-    if (ImporterFeuilles(ListeEntrees, autre.Entrees, d.Marquees(), d.CheckSupp->isChecked()) > 0)
+    if (ImporterFeuilles(ListeEntrees, autre, d.Marquees(), d.CheckSupp->isChecked()) > 0)
         DefinirModifie(true);
-    CalculerLargeurs();
-    RemplirListe();
-    MajListe = false;
+    Reconstruire(true);
     FinAttente();
 }
 
@@ -167,21 +183,13 @@ void Createur::M_ImporterNouveauControles_Click()
     const QString chemin = Select_File::SFichier(1, QStringLiteral("*.LNG"));
     if (chemin.isEmpty())
         return;
-    FichierEntrees autre;
-    QString erreur;
-    if (!LireFichierEntrees(chemin, autre, &erreur)) {
-        Mess::Montrer(LNG_GetMsg("Createur", "ImportErr") + kRetour + kRetour + QLatin1Char('"') + chemin +
-                          QLatin1Char('"') + kRetour + kRetour + erreur,
-                      0, LNG_GetMsg("Createur", "ImportErrTitre"));
+    CollectionEntrees autre;
+    if (!LireAutreFichier(chemin, autre))
         return;
-    }
     DebutAttente();
-    MajListe = true;
-    if (ImporterManquantes(ListeEntrees, autre.Entrees) > 0)
+    if (ImporterManquantes(ListeEntrees, autre) > 0)
         DefinirModifie(true);
-    CalculerLargeurs();
-    RemplirListe();
-    MajListe = false;
+    Reconstruire(true);
     FinAttente();
 }
 
@@ -333,10 +341,7 @@ void Createur::M_RechReplac_Click()
             }
         }
     }
-    MajListe = true;
-    CalculerLargeurs();
-    RemplirListe();
-    MajListe = false;
+    Reconstruire(true);
     FinAttente();
 }
 
@@ -352,9 +357,7 @@ void Createur::Trier(bool complet)
     for (const Entree& e : ListeEntrees)
         cles.append(complet ? CleTriComplete(e, Grille) : CleTriFenetre(e));
     TrierEntrees(ListeEntrees, cles);
-    MajListe = true;
-    RemplirListe();
-    MajListe = false;
+    Reconstruire(false);
     FinAttente();
 }
 
@@ -408,9 +411,7 @@ bool Createur::InitTraitementVerif(const QString& DossierSources)
     const bool ecrit = platform::writeTextLines(chemin, rapport, platform::LineEnds::CrLf, &erreur);
     FinAttente();
     if (!ecrit) {
-        Mess::Montrer(LNG_GetMsg("Createur", "VerifErr") + kRetour + kRetour + QLatin1Char('"') + chemin +
-                          QLatin1Char('"') + kRetour + kRetour + erreur,
-                      0, LNG_GetMsg("Createur", "VerifTitre"));
+        SignalerEchec(LNG_GetMsg("Createur", "VerifErr"), chemin, erreur, LNG_GetMsg("Createur", "VerifTitre"));
         return false;
     }
     Mess::Montrer(LNG_GetMsg("Createur", "VerifMsg") + chemin, 0, LNG_GetMsg("Createur", "VerifTitre"));
