@@ -9,6 +9,7 @@
 //   OK.Caption.en = OK              a control's property              (kind 1)
 //   Opt(2).Caption.fr = Toutes      an element of a control array     (kind 2)
 //   TxtOK.en = Saved.               a message of the section          (kind 3)
+//   Champ.TTT.en = Width            a message whose key ends in ".TTT" or ".Cap" (kind 3)
 //
 // Texts are trimmed; "\n" stands for a line break (CR LF in the file), "\s" for a space,
 // "\\" for a backslash. Lines beginning with "#" are comments. Every entry must be given in
@@ -108,11 +109,14 @@ int main(int argc, char** argv)
             e.section = section;
             e.ou = ou;
             const QString a = m.captured(1), idx = m.captured(2), prop = m.captured(3), lang = m.captured(4);
-            if (prop.isEmpty()) {
+            // Messages that hold the text of a tool tip or a caption a window sets itself
+            // end in ".TTT" or ".Cap": the whole name is their key.
+            const bool messagePropriete = prop == QLatin1String("TTT") || prop == QLatin1String("Cap");
+            if (prop.isEmpty() || messagePropriete) {
                 if (!idx.isEmpty() || a.isEmpty())
                     return echec(QStringLiteral("%1: a message key is a plain name").arg(ou));
                 e.genre = 3;
-                e.cle = a;
+                e.cle = messagePropriete ? a + QLatin1Char('.') + prop : a;
             } else {
                 e.genre = idx.isEmpty() ? 1 : 2;
                 e.controle = a;
