@@ -166,6 +166,8 @@ private:
     // Empties the type, pad and solid lists, the fields, the pictures and the views.
     void ViderAffichage();
     void TitreBibliotheque();
+    // Opens the French (Alias false) or English quick selection on the categories.
+    void OuvrirSelectionRapide(bool Alias);
     // A press on the French (Alias false) or English quick-selection list.
     void SelectionRapide(bool Alias);
 

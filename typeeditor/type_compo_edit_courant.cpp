@@ -342,32 +342,24 @@ void TypeCompoEdit::Check_Patte_Click()
 
 // ---- Quick selection ----
 
-void TypeCompoEdit::Choix_Categ_Click()
-{
-    if (Liste_TypeCompoEdit.empty() || !SelRapide_Label->isHidden())
-        return;
-    SelRapide_Label->setText(LNG_GetMsg("TypeCompoEdit", "SelRapideChoixCateg"));
-    SelRapide_Label->setProperty("Tag", QStringLiteral("1"));
-    SelRapide_Liste->clear();
-    SelRapide_Liste->addItems(Liste_CatTavrinTVT);
-    SelRapide_Label->show();
-    SelRapide_Liste->show();
-    SelRapide_Label->raise();
-    SelRapide_Liste->raise();
-}
+void TypeCompoEdit::Choix_Categ_Click() { OuvrirSelectionRapide(false); }
 
-void TypeCompoEdit::Choix_Categ_Alias_Click()
+void TypeCompoEdit::Choix_Categ_Alias_Click() { OuvrirSelectionRapide(true); }
+
+void TypeCompoEdit::OuvrirSelectionRapide(bool Alias)
 {
-    if (Liste_TypeCompoEdit.empty() || !SelRapide_Label_Alias->isHidden())
+    QLabel* label = Alias ? SelRapide_Label_Alias : SelRapide_Label;
+    QListWidget* liste = Alias ? SelRapide_Liste_Alias : SelRapide_Liste;
+    if (Liste_TypeCompoEdit.empty() || !label->isHidden())
         return;
-    SelRapide_Label_Alias->setText(LNG_GetMsg("TypeCompoEdit", "SelRapideChoixCateg"));
-    SelRapide_Label_Alias->setProperty("Tag", QStringLiteral("1"));
-    SelRapide_Liste_Alias->clear();
-    SelRapide_Liste_Alias->addItems(Liste_CatAliasTavrinTVT);
-    SelRapide_Label_Alias->show();
-    SelRapide_Liste_Alias->show();
-    SelRapide_Label_Alias->raise();
-    SelRapide_Liste_Alias->raise();
+    label->setText(LNG_GetMsg("TypeCompoEdit", "SelRapideChoixCateg"));
+    label->setProperty("Tag", QStringLiteral("1"));
+    liste->clear();
+    liste->addItems(Alias ? Liste_CatAliasTavrinTVT : Liste_CatTavrinTVT);
+    label->show();
+    liste->show();
+    label->raise();
+    liste->raise();
 }
 
 void TypeCompoEdit::SelectionRapide(bool Alias)

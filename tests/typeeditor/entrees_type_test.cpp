@@ -25,27 +25,16 @@ protected:
 
 Pastille Pad(int16_t typ, int16_t x, int16_t y, int16_t cal, int16_t calT)
 {
-    Pastille p;
-    p.Typ = typ;
-    p.X = x;
-    p.Y = y;
-    p.Calibre = cal;
-    p.CalibreT = calT;
-    return p;
+    TypeCompo t;
+    t.AddPastille(x, y, typ, cal, calT);
+    return t.Liste_Pastille[0];
 }
 
 Solide Sol(int16_t typ, int16_t x, int16_t y, int16_t z, int16_t tx, int16_t ty, int16_t tz, int16_t angle)
 {
-    Solide s;
-    s.Typ = typ;
-    s.X = x;
-    s.Y = y;
-    s.Z = z;
-    s.TX = tx;
-    s.TY = ty;
-    s.TZ = tz;
-    s.SetAngle(angle);
-    return s;
+    TypeCompo t;
+    t.AddSolide(x, y, z, tx, ty, tz, angle, typ, 0);
+    return t.Liste_Solide[0];
 }
 
 const QString B = QStringLiteral("   ");
