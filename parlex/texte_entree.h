@@ -1,0 +1,13 @@
+#pragma once
+// An entry's text in the multi-line text box. The box knows only one kind of line break, so
+// each keystroke is merged back into the stored text: what the user did not touch keeps its
+// own characters and line breaks (CR LF, CR or LF), and a new line break is CR LF, as in the
+// files.
+#include <QString>
+
+// The text as the box shows it: every CR LF, CR and LF as one "\n".
+QString TexteAffichable(const QString& valeur);
+
+// The stored text after an edit of the box: ancienneValeur is what was stored,
+// ancienAffiche what the box held before the edit, nouvelAffiche what it holds now.
+QString FusionnerTexte(const QString& ancienneValeur, const QString& ancienAffiche, const QString& nouvelAffiche);
