@@ -132,6 +132,19 @@ void Visu3D2::PasGlisser(int Button, int X, int Y)
         // wrote restarts from its new value, so the others do not jump back meanwhile.
         bool borne = false;
         auto barre = [](QScrollBar* b, float valeur) { b->setValue(ArrondiI32(valeur)); };
+        // The right button's pair of angles: the first follows the vertical drag, the second
+        // the horizontal one, each wrapped.
+        auto deuxAngles = [&](QScrollBar* b1, float& depart1, QScrollBar* b2, float& depart2) {
+            float a1 = depart1 - 180 * fy, a2 = depart2 - 180 * fx;
+            const bool hors = Enrouler(a1) | Enrouler(a2);
+            barre(b1, a1);
+            barre(b2, a2);
+            if (hors) {
+                depart1 = a1;
+                depart2 = a2;
+            }
+            return hors;
+        };
         switch (v.ModeSouris()) {
         case 1:
             if (gauche) {
@@ -163,15 +176,7 @@ void Visu3D2::PasGlisser(int Button, int X, int Y)
                 if (borne)
                     RAR0 = r;
             } else {
-                float rx = RAX0 - 180 * fy, ry = RAY0 - 180 * fx;
-                borne = Enrouler(rx);
-                borne = Enrouler(ry) || borne;
-                barre(v.RAX, rx);
-                barre(v.RAY, ry);
-                if (borne) {
-                    RAX0 = rx;
-                    RAY0 = ry;
-                }
+                borne = deuxAngles(v.RAX, RAX0, v.RAY, RAY0);
             }
             break;
         case 4:
@@ -182,15 +187,7 @@ void Visu3D2::PasGlisser(int Button, int X, int Y)
                 if (borne)
                     LI0 = li;
             } else {
-                float lx = LAX0 - 180 * fy, ly = LAY0 - 180 * fx;
-                borne = Enrouler(lx);
-                borne = Enrouler(ly) || borne;
-                barre(v.LAX, lx);
-                barre(v.LAY, ly);
-                if (borne) {
-                    LAX0 = lx;
-                    LAY0 = ly;
-                }
+                borne = deuxAngles(v.LAX, LAX0, v.LAY, LAY0);
             }
             break;
         default:

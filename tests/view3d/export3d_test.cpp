@@ -6,6 +6,7 @@
 #include "model/document.h"
 #include "platform/files.h"
 #include "tests/support/testenv.h"
+#include "tests/view3d/essai3d.h"
 #include "view3d/export3d.h"
 #include "view3d/scene_circuit.h"
 
@@ -20,17 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::shared_ptr<Composant> Compo(int16_t x, int16_t y, int16_t face, int16_t angle = 0)
-{
-    auto c = std::make_shared<Composant>();
-    c->X = x;
-    c->Y = y;
-    c->Face = face;
-    c->SetAngle(angle);
-    c->CalcCentreAngle();
-    return c;
-}
 
 // One black box 100 mil on a side standing on the component side at (1000, 1000).
 Document UneBoite()
