@@ -6,6 +6,7 @@
 #include "language/retraduction.h"
 #include "model/document.h"
 #include "platform/surface.h"
+#include "tests/support/libelles_coupes.h"
 #include "tests/support/testenv.h"
 #include "view3d/liste_objets3d.h"
 #include "view3d/params3d.h"
@@ -369,34 +370,20 @@ TEST_P(Vue3DLangues, AucuneLegendeCoupee)
     v.Show(false);
     Params3D& p = Params3D::Instance();
     p.Load();
+    QStringList coupures;
     for (platform::Form* f : { static_cast<platform::Form*>(&v), static_cast<platform::Form*>(&p) }) {
         TraduireForme(f->Name());
-        for (QWidget* w : f->findChildren<QWidget*>()) {
-            QString texte;
-            int besoin = 0;
-            if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap()) {
-                texte = l->text();
-                besoin = l->sizeHint().width();
-            } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-                // The style's minimum button width is no clipping: the text and its margins.
-                texte = b->text();
-                besoin = b->fontMetrics().horizontalAdvance(texte) + 8;
-            } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-                texte = b->text();
-                besoin = b->sizeHint().width();
-            } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-                texte = g->title();
-                besoin = g->fontMetrics().horizontalAdvance(g->title()) + 16;
-            } else {
-                continue;
-            }
-            EXPECT_FALSE(texte.startsWith(QLatin1Char('['))) << w->objectName().toStdString();
-            EXPECT_LE(besoin, w->width()) << GetParam() << " " << f->Name().toStdString() << "."
-                                          << w->objectName().toStdString() << " \"" << texte.toStdString() << "\"";
-        }
-        // The explanation fits in its lines.
-        EXPECT_LE(v.Explications->heightForWidth(v.Explications->width()), v.Explications->height());
+        coupures << Coupures(*f);
     }
+    // The explanation of every mouse mode fits in its lines.
+    for (QRadioButton* o : v.Option) {
+        o->setChecked(true);
+        const QString c = Coupure(v.Explications);
+        if (!c.isEmpty())
+            coupures << QStringLiteral("Visu3D.Explications (%1): %2").arg(o->objectName(), c);
+    }
+    EXPECT_TRUE(coupures.isEmpty()) << GetParam() << ":\n" << coupures.join(u'\n').toStdString();
+    v.Option[2]->setChecked(true);
     v.Menu_Quitter_Click();
 }
 
