@@ -16,7 +16,7 @@ namespace {
 // Designed places, in twips: the board drawing on the left (the margins' band and the
 // inner board on it), the unit options and the buttons on the right.
 constexpr int32_t kLargeur = 6660, kHauteur = 3720;
-constexpr int32_t kBoiteL = 900, kBoiteH = 285, kLabelL = 1050, kLabelH = 255;
+constexpr int32_t kBoiteL = 900, kBoiteH = 285, kLabelL = 1200, kLabelH = 255;
 
 } // namespace
 
@@ -45,7 +45,7 @@ ChoixTaille::ChoixTaille() : platform::Form(QStringLiteral("ChoixTaille"))
     };
     TextX = champ("Label1", "Longueur :", 1500, 1400, "TextX", 2760, 1370);
     TextY = champ("Label2", "Hauteur :", 1500, 1900, "TextY", 2760, 1870);
-    TextMX1 = champ("Label3", "Marge gauche :", 200, 1500, "TextMX1", 200, 1800);
+    TextMX1 = champ("Label3", "Marge gauche :", 120, 1500, "TextMX1", 200, 1800);
     TextMX2 = champ("Label4", "Marge droite :", 4040, 1500, "TextMX2", 4040, 1800);
     TextMY1 = champ("Label5", "Marge haute :", 1440, 200, "TextMY1", 2760, 170);
     TextMY2 = champ("Label6", "Marge basse :", 1440, 3160, "TextMY2", 2760, 3130);

@@ -355,14 +355,20 @@ QString Select_File::SFichier(int16_t Sorte, const QString& Filtre)
     // A dot anywhere in the folders (hidden folders are common here) does not count.
     if (!platform::fileNamePart(chemin).contains(QLatin1Char('.')))
         chemin += ExtensionParDefaut(Filtre);
-    if (platform::fileExists(chemin)) {
-        const QString& fl = v.FinLigne;
-        const QString texte =
-            LNG_GetMsg(v.SectionEcraser, v.CleEcraser1) + fl + fl + chemin + fl + fl + LNG_GetMsg(v.SectionEcraser, v.CleEcraser2);
-        if (Mess::Montrer(texte, 4, LNG_GetMsg(v.SectionEcraser, v.CleEcraserTitre)) == 7)
-            return {};
-    }
+    if (!AccepterEcrasement(chemin))
+        return {};
     return chemin;
+}
+
+bool AccepterEcrasement(const QString& chemin)
+{
+    if (!platform::fileExists(chemin))
+        return true;
+    const VarianteSelectFile& v = Select_File::Variante();
+    const QString& fl = v.FinLigne;
+    const QString texte =
+        LNG_GetMsg(v.SectionEcraser, v.CleEcraser1) + fl + fl + chemin + fl + fl + LNG_GetMsg(v.SectionEcraser, v.CleEcraser2);
+    return Mess::Montrer(texte, 4, LNG_GetMsg(v.SectionEcraser, v.CleEcraserTitre)) != 7;
 }
 
 QString Select_File::chemin(const QString& nom) const

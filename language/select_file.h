@@ -162,3 +162,7 @@ private:
 // The extension that SFichier's save mode adds to a name without a dot: the pattern's
 // extension (".tvd" for "*.tvd"), or nothing when the pattern names none.
 QString ExtensionParDefaut(const QString& Filtre);
+
+// Whether a file may be written at chemin: true when none exists there, otherwise the
+// user's answer to the dialog's overwrite question (Oui).
+bool AccepterEcrasement(const QString& chemin);

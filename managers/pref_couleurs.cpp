@@ -127,18 +127,21 @@ PrefCouleurs::PrefCouleurs() : platform::Form(QStringLiteral("PrefCouleurs"))
     for (int r = 0; r < 4; ++r)
         Etiquette(this, QStringLiteral("Label_Ligne"), r, 120, kLigneHaut + r * kPasCase + 60, 2150, 255,
                   QString::fromUtf8(lignes[r]));
+    // The column headings stand on the boxes; "CU1 + CU2" takes two lines in its column.
+    const auto enTete = [this](const char* nom, int c, int32_t gauche, const char* texte) {
+        QLabel* e = Etiquette(this, QString::fromLatin1(nom), c, gauche + c * kPasCase - 50, 150, kPasCase, 390,
+                              QString::fromLatin1(texte));
+        e->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        e->setWordWrap(true);
+    };
     const char* couches[5] = {"CU1", "CU2", "SOL", "TXT", "CU1 + CU2"};
     for (int c = 0; c < 5; ++c)
-        Etiquette(this, QStringLiteral("Label_Layer"), c, kGrilleGauche + c * kPasCase - 50, 330, kPasCase, 255,
-                  QString::fromLatin1(couches[c]))
-            ->setAlignment(Qt::AlignHCenter);
-    Etiquette(this, QStringLiteral("Label_PlansMasse"), -1, kPlansGauche - 50, 60, 1900, 255,
+        enTete("Label_Layer", c, kGrilleGauche, couches[c]);
+    Etiquette(this, QStringLiteral("Label_PlansMasse"), -1, kPlansGauche - 50, 0, 1900, 180,
               QStringLiteral("Plans de masse"));
     const char* couchesPM[3] = {"CU1", "CU2", "CU1 + CU2"};
     for (int c = 0; c < 3; ++c)
-        Etiquette(this, QStringLiteral("Label_LayerPM"), c, kPlansGauche + c * kPasCase - 50, 330, kPasCase, 255,
-                  QString::fromLatin1(couchesPM[c]))
-            ->setAlignment(Qt::AlignHCenter);
+        enTete("Label_LayerPM", c, kPlansGauche, couchesPM[c]);
 
     auto creerCase = [this](int slot, int32_t l, int32_t t) {
         CaseCouleur* c = platform::AddControl<CaseCouleur>(this, QStringLiteral("ImageCouleur"), l, t, kCase, kCase, slot);
@@ -168,7 +171,7 @@ PrefCouleurs::PrefCouleurs() : platform::Form(QStringLiteral("PrefCouleurs"))
     const char* cnc[4] = {"Cuivre détouré :", "Cuivre gravé :", "Cuivre intact (fond) :", "Perçages :"};
     for (int i = 0; i < 4; ++i) {
         const int32_t t = 3000 + i * 450;
-        Etiquette(this, QStringLiteral("Label_Slot"), 26 + i, 4400, t + 60, 1950, 255, QString::fromUtf8(cnc[i]));
+        Etiquette(this, QStringLiteral("Label_Slot"), 26 + i, 4360, t + 60, 2020, 255, QString::fromUtf8(cnc[i]));
         creerCase(26 + i, 6400, t);
     }
     QLabel* repere = Etiquette(this, QStringLiteral("Label_Repere"), -1, 4300, 4800, 2900, 480,
@@ -177,7 +180,7 @@ PrefCouleurs::PrefCouleurs() : platform::Form(QStringLiteral("PrefCouleurs"))
     const char* marques[3] = {"Axe X/Y :", "Pastille 1 :", "Pastille 2 :"};
     for (int i = 0; i < 3; ++i) {
         const int32_t t = 5300 + i * 450;
-        Etiquette(this, QStringLiteral("Label_Slot"), 30 + i, 4400, t + 60, 1950, 255, QString::fromLatin1(marques[i]));
+        Etiquette(this, QStringLiteral("Label_Slot"), 30 + i, 4360, t + 60, 2020, 255, QString::fromLatin1(marques[i]));
         creerCase(30 + i, 6400, t);
     }
     CarreSelect->lower();

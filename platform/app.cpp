@@ -1,6 +1,7 @@
 #include "platform/app.h"
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdio>
@@ -49,6 +50,22 @@ void reportTestFailure(const QString& what)
         failHook()(what);
     else
         std::fprintf(stderr, "%s\n", qPrintable(what));
+}
+
+QFont formFont()
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Arimo"),
+                   QStringLiteral("Helvetica")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(8);
+    return f;
+}
+
+void useFormFont()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setFont(formFont());
 }
 
 int twipsPerPixelX()

@@ -1,6 +1,7 @@
 #pragma once
 // Program-wide services of the platform layer: pending events, ending the program,
 // screen units, and the test mode in which modal windows are answered by script.
+#include <QFont>
 #include <QString>
 #include <functional>
 
@@ -28,5 +29,12 @@ inline int twipsToPixelsX(double twips) { return int(twips / twipsPerPixelX() + 
 inline int twipsToPixelsY(double twips) { return int(twips / twipsPerPixelY() + (twips >= 0 ? 0.5 : -0.5)); }
 inline int pixelsToTwipsX(int px) { return px * twipsPerPixelX(); }
 inline int pixelsToTwipsY(int px) { return px * twipsPerPixelY(); }
+
+// The default font of every window: the controls are laid out in the designed twips, so
+// their font must measure like the designed one (a sans-serif of Arial's metrics at 8
+// points; fontconfig gives the metric-compatible family), or captions get clipped.
+QFont formFont();
+// Makes formFont the application's default font; the first window created calls it.
+void useFormFont();
 
 } // namespace platform

@@ -46,6 +46,8 @@ bool hasIndex(const QObject* o) { return o->property("index").isValid(); }
 
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags())
 {
+    static const bool fontChosen = (useFormFont(), true);
+    (void)fontChosen;
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
 }

@@ -1,0 +1,184 @@
+#include "view3d/export3d.h"
+
+#include "language/lng_module.h"
+#include "language/mess.h"
+#include "language/select_file.h"
+#include "model/document.h"
+#include "platform/files.h"
+#include "view3d/scene_circuit.h"
+
+#include <QLocale>
+#include <QtEndian>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+struct V3 {
+    float x, y, z;
+};
+
+void Ajouter(QByteArray& o, float f)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &f, 4);
+    char b[4];
+    qToLittleEndian(bits, b);
+    o.append(b, 4);
+}
+
+void Ajouter(QByteArray& o, const V3& v)
+{
+    Ajouter(o, v.x);
+    Ajouter(o, v.y);
+    Ajouter(o, v.z);
+}
+
+V3 PositionSTL(const Volume& v, const point& p)
+{
+    return { v.vrai_X + p.vrai_X, -(v.vrai_Y + p.vrai_Y), v.vrai_Z + p.vrai_Z };
+}
+
+} // namespace
+
+QByteArray STLBinaire(const ListeObjets3D& Scene)
+{
+    const size_t n = Scene.NombreTriangles();
+    QByteArray o;
+    o.reserve(qsizetype(84 + 50 * n));
+    o.append(80, ' ');
+    char compte[4];
+    qToLittleEndian(uint32_t(n), compte);
+    o.append(compte, 4);
+    for (const Volume& v : Scene.Objets) {
+        for (const Triangle& t : v.Les_triangles) {
+            V3 A{ 0, 0, 0 }, B{ 0, 0, 0 }, C{ 0, 0, 0 };
+            // A face naming a missing vertex is written flat at the origin rather than dropped,
+            // so the count stays the sum of the faces.
+            if (v.PointExiste(t.pt1) && v.PointExiste(t.pt2) && v.PointExiste(t.pt3)) {
+                A = PositionSTL(v, v.Point(t.pt1));
+                B = PositionSTL(v, v.Point(t.pt2));
+                C = PositionSTL(v, v.Point(t.pt3));
+            }
+            V3 nrm{ (C.y - A.y) * (B.z - A.z) - (C.z - A.z) * (B.y - A.y),
+                    (C.z - A.z) * (B.x - A.x) - (C.x - A.x) * (B.z - A.z),
+                    (C.x - A.x) * (B.y - A.y) - (C.y - A.y) * (B.x - A.x) };
+            const double l2 = double(nrm.x * nrm.x + nrm.y * nrm.y + nrm.z * nrm.z);
+            const float r = float(1.0 / std::sqrt(l2));
+            if (l2 > 0 && std::isfinite(r))
+                nrm = { nrm.x * r, nrm.y * r, nrm.z * r };
+            else
+                nrm = { 0, 0, 0 };
+            Ajouter(o, nrm);
+            Ajouter(o, B);
+            Ajouter(o, A);
+            Ajouter(o, C);
+            char attr[2];
+            qToLittleEndian(uint16_t(t.style), attr);
+            o.append(attr, 2);
+        }
+    }
+    return o;
+}
+
+QString FormatNombre3D(float Valeur)
+{
+    QLocale l;
+    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+    // A negative zero reads as 0.
+    QString t = l.toString(double(Valeur + 0.0f), 'g', 7);
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t;
+}
+
+QByteArray Texte3DG(ListeObjets3D& Scene)
+{
+    QByteArray o;
+    int64_t n = -1;
+    std::vector<int64_t> premiers;
+    premiers.reserve(Scene.Objets.size());
+    for (Volume& v : Scene.Objets) {
+        premiers.push_back(n + 1);
+        for (point& p : v.Les_points) {
+            ++n;
+            p.X = float(n);
+            o += 'p';
+            o += QByteArray::number(qlonglong(n));
+            o += '(';
+            o += FormatNombre3D(v.vrai_X + p.vrai_X).toLatin1();
+            o += ',';
+            o += FormatNombre3D(v.vrai_Y + p.vrai_Y).toLatin1();
+            o += ',';
+            o += FormatNombre3D(v.vrai_Z + p.vrai_Z).toLatin1();
+            o += ")\r\n";
+        }
+    }
+    // Numbers come from each solid's first number, exact however large the scene.
+    for (size_t i = 0; i < Scene.Objets.size(); ++i) {
+        for (const Triangle& t : Scene.Objets[i].Les_triangles) {
+            auto num = [&](int32_t pt) { return QByteArray::number(qlonglong(premiers[i] + pt - 1)); };
+            o += "f(" + num(t.pt1) + ',' + num(t.pt2) + ',' + num(t.pt3) + ")\r\n";
+        }
+    }
+    return o;
+}
+
+bool EcrireFichier3D(const QString& Chemin, const QByteArray& Octets, QString* Erreur)
+{
+    return platform::writeBinaryFile(Chemin, Octets, Erreur);
+}
+
+QString CheminAvecExtension(const QString& Chemin, const QString& Extension)
+{
+    if (Chemin.right(4).toLower() == Extension.toLower())
+        return Chemin;
+    return Chemin + Extension;
+}
+
+namespace {
+
+// The file an export writes: asked with the dialog's save mode, the extension appended, and
+// a file that the dialog did not ask about (because the name changed) asked about now.
+QString ChoisirFichier(const QString& Filtre, const QString& Extension)
+{
+    const QString choisi = Select_File::SFichier(2, Filtre);
+    if (choisi.isEmpty())
+        return {};
+    const QString chemin = CheminAvecExtension(choisi, Extension);
+    if (chemin != choisi && !AccepterEcrasement(chemin))
+        return {};
+    return chemin;
+}
+
+bool Ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QString erreur;
+    if (EcrireFichier3D(chemin, octets, &erreur))
+        return true;
+    Mess::Montrer(LNG_GetMsg(QStringLiteral("ModuleVolume"), QStringLiteral("Export3DEchec")) + QStringLiteral("\r\n\r\n") +
+                      chemin + QStringLiteral("\r\n\r\n") + erreur,
+                  0, LNG_GetMsg(QStringLiteral("ModuleVolume"), QStringLiteral("Export3DTitre")));
+    return false;
+}
+
+} // namespace
+
+bool ExporterSTLCircuit(const Document& Doc)
+{
+    const QString chemin = ChoisirFichier(QStringLiteral("*.STL"), QStringLiteral(".stl"));
+    if (chemin.isEmpty())
+        return false;
+    ListeObjets3D& scene = Scene3D();
+    ConstruireSceneSTL(scene, Doc);
+    return Ecrire(chemin, STLBinaire(scene));
+}
+
+bool Exporter3DGCircuit(const Document& Doc)
+{
+    const QString chemin = ChoisirFichier(QStringLiteral("*.3DG"), QStringLiteral(".3dg"));
+    if (chemin.isEmpty())
+        return false;
+    ListeObjets3D& scene = Scene3D();
+    ConstruireScene3DG(scene, Doc);
+    return Ecrire(chemin, Texte3DG(scene));
+}
