@@ -8,7 +8,6 @@
 
 #include <QDateTime>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -82,7 +81,7 @@ void Ecrire(EcrivainEnregistrements& w, const Champ& c)
     }
 }
 
-// Same value, bit for bit for the reals (a reader never gives NaN; -0 is its own value).
+// Same value; reals compare as numbers (-0 is written 0, the same number).
 bool Egaux(const Champ& a, const Champ& b)
 {
     switch (a.genre) {
@@ -93,9 +92,9 @@ bool Egaux(const Champ& a, const Champ& b)
     case Long:
         return a.entier == b.entier;
     case Reel:
-        return std::memcmp(&a.reel, &b.reel, sizeof a.reel) == 0;
+        return a.reel == b.reel;
     case Simple:
-        return std::memcmp(&a.simple, &b.simple, sizeof a.simple) == 0;
+        return a.simple == b.simple;
     case Booleen:
         return a.booleen == b.booleen;
     case Date:
