@@ -27,7 +27,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
-namespace platform { class PictureBox; }
+namespace platform { class PictureBox; class Surface; }
 
 class TypeCompoEdit : public platform::Form {
     Q_OBJECT
@@ -216,6 +216,9 @@ private:
     void EcrireEtValider(QLineEdit* champ, const QString& texte, void (TypeCompoEdit::*Valider)(int16_t));
     void BougerPastille(QLineEdit* champ, double d, void (TypeCompoEdit::*Valider)(int16_t));
     void TournerSolide(int32_t d);
+    // Shows the eight-picture picker near Pres, drawn by Dessiner and named by the keys
+    // PrefixeNom0 to PrefixeNom7; the chosen index, or -1.
+    int16_t ChoisirImage(platform::PictureBox* Pres, void (*Dessiner)(int16_t, platform::Surface&), const char* PrefixeNom);
     void BougerSolide(int axe, double d);
     // A command on the whole current type, which then refreshes.
     void CommandeType(const std::function<void(TypeCompo&)>& Changer);

@@ -236,18 +236,24 @@ void TypeCompoEdit::CD_Pastille_Supprimer_Click()
     Actu_TypeCompo();
 }
 
+int16_t TypeCompoEdit::ChoisirImage(platform::PictureBox* Pres, void (*Dessiner)(int16_t, platform::Surface&),
+                                    const char* PrefixeNom)
+{
+    // The picker opens near the picture that was clicked.
+    return ChoixImg().Choisir(Left() + platform::pixelsToTwipsX(Pres->x()), Top() + platform::pixelsToTwipsY(Pres->y()),
+                              [&](platform::PictureBox& p, int16_t n) {
+                                  Dessiner(n, p.surface());
+                                  p.setToolTip(LNG_GetMsg(QStringLiteral("TypeCompoEdit"),
+                                                          QLatin1String(PrefixeNom) + QString::number(n)));
+                              });
+}
+
 void TypeCompoEdit::Choix_PTyp_Click()
 {
     SelRapide_Liste_LostFocus();
     if (!PastilleEnCours())
         return;
-    const int16_t typ = ChoixImg().Choisir(Left() + platform::pixelsToTwipsX(Choix_PTyp->x()),
-                                           Top() + platform::pixelsToTwipsY(Choix_PTyp->y()),
-                                           [](platform::PictureBox& p, int16_t n) {
-                                               DessIconePastille(n, p.surface());
-                                               p.setToolTip(LNG_GetMsg(QStringLiteral("TypeCompoEdit"),
-                                                                       QStringLiteral("ChoixPast%1").arg(n)));
-                                           });
+    const int16_t typ = ChoisirImage(Choix_PTyp, DessIconePastille, "ChoixPast");
     Pastille* p = PastilleEnCours();
     if (typ < 0 || !p)
         return;
@@ -393,13 +399,7 @@ void TypeCompoEdit::Choix_STyp_Click()
     SelRapide_Liste_LostFocus();
     if (!SolideEnCours())
         return;
-    const int16_t typ = ChoixImg().Choisir(Left() + platform::pixelsToTwipsX(Choix_STyp->x()),
-                                           Top() + platform::pixelsToTwipsY(Choix_STyp->y()),
-                                           [](platform::PictureBox& p, int16_t n) {
-                                               DessIconeSolide(n, p.surface());
-                                               p.setToolTip(LNG_GetMsg(QStringLiteral("TypeCompoEdit"),
-                                                                       QStringLiteral("ChoixSol%1").arg(n)));
-                                           });
+    const int16_t typ = ChoisirImage(Choix_STyp, DessIconeSolide, "ChoixSol");
     Solide* s = SolideEnCours();
     if (typ < 0 || !s)
         return;
