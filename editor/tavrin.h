@@ -42,6 +42,7 @@ class InfoProjet;
 class DialogueTexteCuivre;
 
 class Sauver_Gif;
+class Sauver_TyponGif;
 
 class Tavrin : public platform::Form, public FenetreDocument, public FenetreQuitter, public HoteGestionnaires,
                public HoteImages {
@@ -428,11 +429,13 @@ public:
     // File menu: the board picture and the copper-face picture (output/sauver_*.h), modal,
     // created at first use and kept while the window lives.
     void Menu_FichierEnregistrerGIF_Click();
+    void Menu_FichierEnregistrerTyponGIF_Click();
     void ConnecterImages();
     EtatVue& VueCourante() override { return Vue; }
     VuePrincipale VueAffichee() const override;
     const platform::Surface& Canevas() const override;
     std::unique_ptr<Sauver_Gif> FenSauverGif;
+    std::unique_ptr<Sauver_TyponGif> FenSauverTyponGif;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

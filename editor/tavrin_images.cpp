@@ -2,6 +2,7 @@
 #include "editor/tavrin.h"
 
 #include "output/sauver_gif.h"
+#include "output/sauver_typon_gif.h"
 #include "platform/surface.h"
 
 #include <QAction>
@@ -12,6 +13,17 @@ void Tavrin::ConnecterImages()
         a->setEnabled(true);
         connect(a, &QAction::triggered, this, [this] { Menu_FichierEnregistrerGIF_Click(); });
     }
+    if (auto* a = Ctl<QAction>(QStringLiteral("Menu_FichierEnregistrerTyponGIF"))) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this] { Menu_FichierEnregistrerTyponGIF_Click(); });
+    }
+}
+
+void Tavrin::Menu_FichierEnregistrerTyponGIF_Click()
+{
+    if (!FenSauverTyponGif)
+        FenSauverTyponGif = std::make_unique<Sauver_TyponGif>(*this);
+    FenSauverTyponGif->SFichier();
 }
 
 void Tavrin::Menu_FichierEnregistrerGIF_Click()

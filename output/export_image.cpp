@@ -22,7 +22,6 @@
 
 namespace {
 
-const QString SectionGif = QStringLiteral("Sauver_Gif");
 constexpr int32_t kBoutonW = 1200, kBoutonH = 375;
 constexpr int32_t kBleu = 0xFF0000; // pure blue, as 0x00BBGGRR
 
@@ -37,6 +36,20 @@ NomImage CompleterNomImage(const QString& Nom)
     else if (fin != QLatin1String(".bmp"))
         r.Nom += QStringLiteral(".bmp");
     return r;
+}
+
+QStringList ItemsZoom()
+{
+    return { QStringLiteral("Zoom X1/4"), QStringLiteral("Zoom X1/2"), QStringLiteral("Zoom X3/4"),
+             QStringLiteral("Zoom X1"),   QStringLiteral("Zoom X2"),   QStringLiteral("Zoom X3"),
+             QStringLiteral("Zoom X4"),   QStringLiteral("Zoom X5"),   QStringLiteral("Zoom X6"),
+             QStringLiteral("Zoom X7"),   QStringLiteral("Zoom X8"),   QStringLiteral("Zoom X9"),
+             QStringLiteral("Zoom X10") };
+}
+
+QStringList ItemsAngle()
+{
+    return { QStringLiteral("0°"), QStringLiteral("90°"), QStringLiteral("180°"), QStringLiteral("270°") };
 }
 
 double FacteurZoom(int k)
@@ -235,8 +248,8 @@ void ExportImage::cGif_Finish()
 
 void ExportImage::MsgNomVide()
 {
-    Mess::Montrer(LNG_GetMsg(SectionGif, QStringLiteral("SauverGifMsg1")), 0,
-                  LNG_GetMsg(SectionGif, QStringLiteral("SauverGifTitre1")));
+    Mess::Montrer(LNG_GetMsg(QStringLiteral("Sauver_Gif"), QStringLiteral("SauverGifMsg1")), 0,
+                  LNG_GetMsg(QStringLiteral("Sauver_Gif"), QStringLiteral("SauverGifTitre1")));
 }
 
 void ExportImage::Occuper(bool occupe)
@@ -264,7 +277,7 @@ void ExportImage::Echec(const QString& Texte)
     DessinerProgression(0);
     Pct->clear();
     Occuper(false);
-    Mess::Montrer(Texte, 0, LNG_GetMsg(SectionGif, QStringLiteral("SauverGifErreurTitre")));
+    Mess::Montrer(Texte, 0, LNG_GetMsg(QStringLiteral("Sauver_Gif"), QStringLiteral("SauverGifErreurTitre")));
 }
 
 bool ExportImage::PreparerImage(platform::Surface& Image, double Largeur, double Hauteur)
@@ -277,7 +290,7 @@ bool ExportImage::PreparerImage(platform::Surface& Image, double Largeur, double
     }
     if (!ok) {
         Image.resize(0, 0);
-        Echec(LNG_GetMsg(SectionGif, QStringLiteral("SauverGifErreurTaille"))
+        Echec(LNG_GetMsg(QStringLiteral("Sauver_Gif"), QStringLiteral("SauverGifErreurTaille"))
                   .replace(QStringLiteral("%1"), QString::number(qRound64(Largeur)))
                   .replace(QStringLiteral("%2"), QString::number(qRound64(Hauteur))));
         return false;
@@ -298,7 +311,7 @@ void ExportImage::Ecrire(const QImage& Image, const QString& Chemin, bool Gif)
         ok = cGif->SaveGIF(Image, Chemin, false, Hote.VueCourante().CouleursPref[24]);
         if (!ok && cGif->Echec() == EchecGIF::TropGrande) {
             cGif.reset();
-            Echec(LNG_GetMsg(SectionGif, QStringLiteral("SauverGifErreurTaille"))
+            Echec(LNG_GetMsg(QStringLiteral("Sauver_Gif"), QStringLiteral("SauverGifErreurTaille"))
                       .replace(QStringLiteral("%1"), QString::number(Image.width()))
                       .replace(QStringLiteral("%2"), QString::number(Image.height())));
             return;
@@ -314,7 +327,7 @@ void ExportImage::Ecrire(const QImage& Image, const QString& Chemin, bool Gif)
         }
     }
     if (!ok) {
-        QString texte = LNG_GetMsg(SectionGif, QStringLiteral("SauverGifErreurEcriture")) + QStringLiteral("\r\n\r\n") + Chemin;
+        QString texte = LNG_GetMsg(QStringLiteral("Sauver_Gif"), QStringLiteral("SauverGifErreurEcriture")) + QStringLiteral("\r\n\r\n") + Chemin;
         if (!raison.isEmpty())
             texte += QStringLiteral("\r\n\r\n") + raison;
         Echec(texte);

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -28,7 +29,10 @@ struct NomImage {
 };
 NomImage CompleterNomImage(const QString& Nom);
 
-// The scale factor of the zoom list's item k: 1/4, 1/2, 3/4, then 1 to 10.
+// The items of the zoom and rotation lists, and the scale factor of the zoom list's item k:
+// 1/4, 1/2, 3/4, then 1 to 10.
+QStringList ItemsZoom();
+QStringList ItemsAngle();
 double FacteurZoom(int k);
 
 class ExportImage : public platform::Form {

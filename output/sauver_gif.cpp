@@ -13,24 +13,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-namespace {
-
-QStringList ItemsZoom()
-{
-    return { QStringLiteral("Zoom X1/4"), QStringLiteral("Zoom X1/2"), QStringLiteral("Zoom X3/4"),
-             QStringLiteral("Zoom X1"),   QStringLiteral("Zoom X2"),   QStringLiteral("Zoom X3"),
-             QStringLiteral("Zoom X4"),   QStringLiteral("Zoom X5"),   QStringLiteral("Zoom X6"),
-             QStringLiteral("Zoom X7"),   QStringLiteral("Zoom X8"),   QStringLiteral("Zoom X9"),
-             QStringLiteral("Zoom X10") };
-}
-
-QStringList ItemsAngle()
-{
-    return { QStringLiteral("0°"), QStringLiteral("90°"), QStringLiteral("180°"), QStringLiteral("270°") };
-}
-
-} // namespace
-
 Sauver_Gif::Sauver_Gif(HoteImages& hote) : ExportImage(QStringLiteral("Sauver_Gif"), hote)
 {
     using platform::AddControl;
