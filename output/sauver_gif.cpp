@@ -19,19 +19,21 @@ Sauver_Gif::Sauver_Gif(HoteImages& hote) : ExportImage(QStringLiteral("Sauver_Gi
     SetCaption(QStringLiteral("Sauver l'image au format GIF ou BMP"));
     Frame2 = AddControl<QGroupBox>(this, QStringLiteral("Frame2"), 120, 120, 4500, 5700);
     Frame2->setTitle(QStringLiteral("Image à enregistrer :"));
-    auto option = [this](const char* nom, const char* texte, int32_t t) {
-        auto* o = AddControl<QRadioButton>(Frame2, QString::fromLatin1(nom), 120, t, 4200, 255);
-        o->setText(QString::fromUtf8(texte));
-        return o;
+    // A check box or an option button with its designed caption, 255 twips high.
+    auto bouton = []<class B>(B*, QWidget* parent, const char* nom, const char* texte, int32_t l, int32_t t, int32_t w) {
+        auto* b = AddControl<B>(parent, QString::fromLatin1(nom), l, t, w, 255);
+        b->setText(QString::fromUtf8(texte));
+        return b;
     };
-    ImageEcran = option("ImageEcran", "Copie d'écran", 300);
-    ImageCircuit = option("ImageCircuit", "Circuit entier", 600);
-    ImageCircuitParams = option("ImageCircuitParams", "Circuit entier avec :", 900);
-    auto caseACocher = [](QWidget* parent, const char* nom, const char* texte, int32_t l, int32_t t, int32_t w) {
-        auto* c = AddControl<QCheckBox>(parent, QString::fromLatin1(nom), l, t, w, 255);
-        c->setText(QString::fromUtf8(texte));
-        return c;
+    auto option = [&](QWidget* parent, const char* nom, const char* texte, int32_t t, int32_t w) {
+        return bouton(static_cast<QRadioButton*>(nullptr), parent, nom, texte, 120, t, w);
     };
+    auto caseACocher = [&](QWidget* parent, const char* nom, const char* texte, int32_t l, int32_t t, int32_t w) {
+        return bouton(static_cast<QCheckBox*>(nullptr), parent, nom, texte, l, t, w);
+    };
+    ImageEcran = option(Frame2, "ImageEcran", "Copie d'écran", 300, 4200);
+    ImageCircuit = option(Frame2, "ImageCircuit", "Circuit entier", 600, 4200);
+    ImageCircuitParams = option(Frame2, "ImageCircuitParams", "Circuit entier avec :", 900, 4200);
     ChkCU1 = caseACocher(Frame2, "ChkCU1", "Layer CU1", 480, 1230, 1800);
     ChkCU2 = caseACocher(Frame2, "ChkCU2", "Layer CU2", 2400, 1230, 1800);
     ChkSOL = caseACocher(Frame2, "ChkSOL", "Layer SOL", 480, 1530, 1800);
@@ -55,14 +57,9 @@ Sauver_Gif::Sauver_Gif(HoteImages& hote) : ExportImage(QStringLiteral("Sauver_Gi
     ChkAngle->addItems(ItemsAngle());
     FrameStyle = AddControl<QGroupBox>(Frame2, QStringLiteral("FrameStyle"), 480, 4200, 3900, 1380);
     FrameStyle->setTitle(QStringLiteral("Style :"));
-    auto style = [this](const char* nom, const char* texte, int32_t t) {
-        auto* o = AddControl<QRadioButton>(FrameStyle, QString::fromLatin1(nom), 120, t, 3660, 255);
-        o->setText(QString::fromUtf8(texte));
-        return o;
-    };
-    StyleN = style("StyleN", "Normal", 300);
-    Style1 = style("Style1", "Vue réelle Face 1", 630);
-    Style2 = style("Style2", "Vue réelle Face 2", 960);
+    StyleN = option(FrameStyle, "StyleN", "Normal", 300, 3660);
+    Style1 = option(FrameStyle, "Style1", "Vue réelle Face 1", 630, 3660);
+    Style2 = option(FrameStyle, "Style2", "Vue réelle Face 2", 960, 3660);
 
     CreerPanneauFichier(4800, 120);
     CreerBasDeFenetre(6000, Largeur);
