@@ -67,6 +67,7 @@ Tavrin::Tavrin(const QStringList& Arguments) : platform::Form(QStringLiteral("Ta
     ConnecterPlanMasseInsertion();
     ConnecterGestionnaires();
     ConnecterImages();
+    ConnecterSorties();
     ConnecterVue3D();
     ConnecterEditeurTypes();
 }

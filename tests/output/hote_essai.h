@@ -1,30 +1,22 @@
 #pragma once
-// A stand-in for the main window of the image exports: a document, a view and a canvas,
-// recording the redraws it is asked for.
+// The main window as the output dialogs see it: a document, a view state and the face
+// assessment, with the ground-plane flags chosen by the test.
 #include "model/document.h"
 #include "model/etat_vue.h"
-#include "output/hote_images.h"
-#include "platform/surface.h"
+#include "output/hote_sorties.h"
 
-class HoteEssai : public HoteImages {
-public:
-    Document Doc;
-    EtatVue Vue;
-    VuePrincipale Fenetre;
-    platform::Surface Ecran { 64, 48 };
-    int Redessins = 0;
-    bool CU1 = true, CU2 = true, CU1PM = false, CU2PM = false;
-
-    const Document& DocumentOuvert() const override { return Doc; }
-    EtatVue& VueCourante() override { return Vue; }
-    VuePrincipale VueAffichee() const override { return Fenetre; }
-    const platform::Surface& Canevas() const override { return Ecran; }
-    void Dess() override { ++Redessins; }
-    void BilanTypon(bool& a, bool& b, bool& c, bool& d) const override
+struct HoteEssai : HoteSorties {
+    Document doc;
+    EtatVue vue;
+    bool pm1 = false, pm2 = false;
+    int bilans = 0;
+    Document& DocumentSorties() override { return doc; }
+    const EtatVue& VueSorties() const override { return vue; }
+    void BilanTypon(bool& cu1, bool& cu2, bool& cu1pm, bool& cu2pm) const override
     {
-        a = CU1;
-        b = CU2;
-        c = CU1PM;
-        d = CU2PM;
+        ++const_cast<HoteEssai*>(this)->bilans;
+        cu1 = cu2 = true;
+        cu1pm = pm1;
+        cu2pm = pm2;
     }
 };

@@ -1,7 +1,7 @@
 // The board image export: its name rules, its options, and the files it writes.
 #include "language/select_file.h"
 #include "output/sauver_gif.h"
-#include "tests/output/hote_essai.h"
+#include "tests/output/hote_images_essai.h"
 #include "tests/output/lecteurs_independants.h"
 #include "tests/output/planche_test.h"
 #include "tests/support/testenv.h"
@@ -74,7 +74,7 @@ protected:
     QString Chemin(const char* nom) const { return QDir(dossier.path()).filePath(QString::fromLatin1(nom)); }
 
     platform::ScriptedAnswers reponses;
-    HoteEssai hote;
+    HoteImagesEssai hote;
     Sauver_Gif f { hote };
     QTemporaryDir dossier;
 };

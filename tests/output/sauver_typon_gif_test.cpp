@@ -4,7 +4,7 @@
 #include "output/options_typon.h"
 #include "output/question_plan_masse.h"
 #include "output/sauver_typon_gif.h"
-#include "tests/output/hote_essai.h"
+#include "tests/output/hote_images_essai.h"
 #include "tests/output/planche_test.h"
 #include "tests/support/testenv.h"
 
@@ -63,7 +63,7 @@ protected:
     QString Chemin(const char* nom) const { return QDir(dossier.path()).filePath(QString::fromLatin1(nom)); }
 
     platform::ScriptedAnswers reponses;
-    HoteEssai hote;
+    HoteImagesEssai hote;
     Sauver_TyponGif f { hote };
     QTemporaryDir dossier;
 };
