@@ -30,12 +30,12 @@ std::shared_ptr<TypeCompo> TypeDeux(const QString& categ, int16_t ecart)
     return t;
 }
 
-// Components spread evenly (about 500 x 500 mil each) and tracks of four nodes running
+// Components spread evenly (about 330 x 330 mil each) and tracks of four nodes running
 // between them, half on each face: most of each face ends up connected.
 std::unique_ptr<Document> PlancheDense(int composants)
 {
     auto doc = std::make_unique<Document>();
-    const int cote = int(std::min(32000.0, 500.0 * std::sqrt(double(composants))));
+    const int cote = int(std::min(32000.0, 330.0 * std::sqrt(double(composants))));
     doc->TailleX = doc->TailleY = int16_t(cote);
     std::mt19937 alea(7);
     const auto u = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
@@ -58,8 +58,8 @@ std::unique_ptr<Document> PlancheDense(int composants)
         p->AddNoeud(int16_t(x), int16_t(y));
         for (int n = 0; n < 3; ++n) {
             const bool h = u(0, 1) == 0;
-            x = std::clamp(x + (h ? u(-400, 400) : 0), 0, cote);
-            y = std::clamp(y + (h ? 0 : u(-400, 400)), 0, cote);
+            x = std::clamp(x + (h ? u(-800, 800) : 0), 0, cote);
+            y = std::clamp(y + (h ? 0 : u(-800, 800)), 0, cote);
             p->AddNoeud(int16_t(x), int16_t(y));
         }
         p->Largeur = int16_t(u(0, 2) == 0 ? 50 : 25);
