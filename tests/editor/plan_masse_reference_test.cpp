@@ -190,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasPlanche { "dense_cu2", 4, 120, 300, 5000, 2, false },
                       CasPlanche { "dense_retrait", 5, 120, 300, 5000, 1, true },
                       CasPlanche { "tres_dense_cu2", 6, 250, 600, 6000, 2, true },
-                      CasPlanche { "grande_cu1", 7, 500, 1250, 14000, 1, false }),
+                      CasPlanche { "grande_cu1", 7, 500, 1250, 14000, 1, false },
+                      CasPlanche { "face_presque_toute_reliee", 8, 400, 1000, 6600, 1, true }),
     [](const ::testing::TestParamInfo<CasPlanche>& i) { return std::string(i.param.nom); });
 
 } // namespace
