@@ -856,23 +856,50 @@ MasqueTexte calculerMasque(const QString& text, const QFont& font, double angleD
     return masque;
 }
 
+// A number for each font met, from its key; labels come in runs of a couple of fonts, so
+// the last few are compared first, without building their key.
+int numeroPolice(const QFont& font)
+{
+    static std::vector<std::pair<QFont, int>> recentes;
+    static QHash<QString, int> numeros;
+    for (const auto& [f, n] : recentes)
+        if (f == font)
+            return n;
+    const QString cle = font.key();
+    auto it = numeros.constFind(cle);
+    const int n = it != numeros.constEnd() ? *it : int(numeros.size());
+    if (it == numeros.constEnd())
+        numeros.insert(cle, n);
+    if (recentes.size() >= 8)
+        recentes.erase(recentes.begin());
+    recentes.emplace_back(font, n);
+    return n;
+}
+
+struct CleMasque {
+    int police;
+    double angle;
+    QString texte;
+    bool operator==(const CleMasque&) const = default;
+};
+
+struct HacheMasque {
+    size_t operator()(const CleMasque& k) const
+    {
+        return (qHash(k.texte) * 1000003u) ^ (size_t(k.police) * 7919u) ^ std::hash<double>()(k.angle);
+    }
+};
+
 const MasqueTexte& masqueTexte(const QString& text, const QFont& font, double angleDegrees)
 {
-    static std::unordered_map<QString, MasqueTexte> cache;
-    static QString derniereCleFonte;
-    static QFont derniereFonte;
-    // QFont::key() builds a text: labels come in runs of one font, so keep the last one.
-    if (!(font == derniereFonte) || derniereCleFonte.isEmpty()) {
-        derniereFonte = font;
-        derniereCleFonte = font.key();
-    }
-    const QString cle = derniereCleFonte + QChar(0x1F) + QString::number(angleDegrees, 'g', 12) + QChar(0x1F) + text;
+    static std::unordered_map<CleMasque, MasqueTexte, HacheMasque> cache;
+    CleMasque cle { numeroPolice(font), angleDegrees, text };
     auto it = cache.find(cle);
     if (it != cache.end())
         return it->second;
     if (cache.size() >= 20000)
         cache.clear();
-    return cache.emplace(cle, calculerMasque(text, font, angleDegrees)).first->second;
+    return cache.emplace(std::move(cle), calculerMasque(text, font, angleDegrees)).first->second;
 }
 
 } // namespace
