@@ -34,9 +34,10 @@ void Tavrin::Menu_FichierGestionnaireTVT_Click()
 
 bool Tavrin::CircuitAPerdre()
 {
-    // The managers are modeless: the canvas may hold a picked object or a moved set.
-    Edition->ReposerEnCours();
-    return !Doc.EstVide() && Modifie();
+    // The managers are modeless: the canvas may hold a picked object or a moved set. Its
+    // drop would change the document, so it counts as work to lose; it is put back only
+    // when the opening goes ahead (OuvrirDocumentGestionnaire), never on a No.
+    return Edition->TientDesObjets() || (!Doc.EstVide() && Modifie());
 }
 
 bool Tavrin::OuvrirDocumentGestionnaire(const QString& Fichier)
