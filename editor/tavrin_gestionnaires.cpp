@@ -62,10 +62,14 @@ void Tavrin::OuvrirBibliothequeGestionnaire(const QString& Fichier)
         if (MC_ListeCateg->findItems(categ, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
             MC_ListeCateg->addItem(categ);
     }
+    // The first category, its types, and its first type as the one to place, whatever the
+    // mode: the type list always belongs to the category shown, and the type placed to the
+    // entry selected.
     if (MC_ListeCateg->count() > 0)
         MC_ListeCateg->setCurrentRow(0);
-    if (MC_ListeID->count() > 0)
-        MC_ListeID->setCurrentRow(0);
+    RemplirListeID();
+    if (auto type = TypeDesListes())
+        TypeCompoCourant = type;
     AUT_MC_ListeCateg_Click = true;
     AUT_MC_ListeID_Click = true;
     if (ModeSouris == 2)
