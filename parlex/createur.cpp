@@ -96,7 +96,7 @@ void Createur::CreerMenus()
     };
 
     M_FIchier = AddMenu(nullptr, QStringLiteral("M_FIchier"), QStringLiteral("&Fichier"));
-    M_Nouveau = entree(M_FIchier, "M_Nouveau", QStringLiteral("Nouveau..."), nullptr);
+    M_Nouveau = entree(M_FIchier, "M_Nouveau", QStringLiteral("Nouveau..."), &Createur::M_Nouveau_Click);
     M_Nouveau->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     M_Ouvrir = entree(M_FIchier, "M_Ouvrir", QStringLiteral("Ouvrir..."), &Createur::M_Ouvrir_Click);
     M_Ouvrir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -107,34 +107,34 @@ void Createur::CreerMenus()
     M_SauverCopieMaj = entree(M_FIchier, "M_SauverCopieMaj", QStringLiteral("Sauver copie majuscule..."),
                               &Createur::M_SauverCopieMaj_Click);
     M_Sep0 = separateur(M_FIchier, "M_Sep0");
-    M_Verifier = entree(M_FIchier, "M_Verifier", QStringLiteral("Vérifier..."), nullptr);
+    M_Verifier = entree(M_FIchier, "M_Verifier", QStringLiteral("Vérifier..."), &Createur::M_Verifier_Click);
     M_Explications = entree(M_FIchier, "M_Explications", QStringLiteral("Explications..."),
                             &Createur::M_Explications_Click);
     M_Sep1 = separateur(M_FIchier, "M_Sep1");
     M_Quitter = entree(M_FIchier, "M_Quitter", QStringLiteral("Quitter"), &Createur::M_Quitter_Click);
 
     M_Edition = AddMenu(nullptr, QStringLiteral("M_Edition"), QStringLiteral("&Entree"));
-    M_NouvelleEntree = entree(M_Edition, "M_NouvelleEntree", QStringLiteral("Nouvelle entrée..."), nullptr);
+    M_NouvelleEntree = entree(M_Edition, "M_NouvelleEntree", QStringLiteral("Nouvelle entrée..."), &Createur::M_NouvelleEntree_Click);
     M_NouvelleEntree->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Insert));
-    M_ModifierEntree = entree(M_Edition, "M_ModifierEntree", QStringLiteral("Modifier l'entrée..."), nullptr);
+    M_ModifierEntree = entree(M_Edition, "M_ModifierEntree", QStringLiteral("Modifier l'entrée..."), &Createur::M_ModifierEntree_Click);
     M_ModifierEntree->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    M_SupprimerEntree = entree(M_Edition, "M_SupprimerEntree", QStringLiteral("Supprimer l'entrée"), nullptr);
+    M_SupprimerEntree = entree(M_Edition, "M_SupprimerEntree", QStringLiteral("Supprimer l'entrée"), &Createur::M_SupprimerEntree_Click);
     M_SupprimerEntree->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
 
     M_Recherche = AddMenu(nullptr, QStringLiteral("M_Recherche"), QStringLiteral("&Recherche"));
-    M_RechRechercher = entree(M_Recherche, "M_RechRechercher", QStringLiteral("Rechercher..."), nullptr);
+    M_RechRechercher = entree(M_Recherche, "M_RechRechercher", QStringLiteral("Rechercher..."), &Createur::M_RechRechercher_Click);
     M_RechRechercher->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    M_RechSuivant = entree(M_Recherche, "M_RechSuivant", QStringLiteral("Rechercher suivant"), nullptr);
+    M_RechSuivant = entree(M_Recherche, "M_RechSuivant", QStringLiteral("Rechercher suivant"), &Createur::M_RechSuivant_Click);
     M_RechSuivant->setShortcut(QKeySequence(Qt::Key_F3));
     M_Sep3 = separateur(M_Recherche, "M_Sep3");
-    M_RechReplac = entree(M_Recherche, "M_RechReplac", QStringLiteral("Rechercher et remplacer"), nullptr);
+    M_RechReplac = entree(M_Recherche, "M_RechReplac", QStringLiteral("Rechercher et remplacer"), &Createur::M_RechReplac_Click);
     M_RechReplac->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
 
     M_Fenetre = AddMenu(nullptr, QStringLiteral("M_Fenetre"), QStringLiteral("&Fenetre"));
-    M_Importer = entree(M_Fenetre, "M_Importer", QStringLiteral("Importer..."), nullptr);
-    M_Retirer = entree(M_Fenetre, "M_Retirer", QStringLiteral("Retirer..."), nullptr);
+    M_Importer = entree(M_Fenetre, "M_Importer", QStringLiteral("Importer..."), &Createur::M_Importer_Click);
+    M_Retirer = entree(M_Fenetre, "M_Retirer", QStringLiteral("Retirer..."), &Createur::M_Retirer_Click);
     M_ImporterNouveauControles =
-        entree(M_Fenetre, "M_ImporterNouveauControles", QStringLiteral("Importer nouveaux contrôles..."), nullptr);
+        entree(M_Fenetre, "M_ImporterNouveauControles", QStringLiteral("Importer nouveaux contrôles..."), &Createur::M_ImporterNouveauControles_Click);
 
     M_Affichage = AddMenu(nullptr, QStringLiteral("M_Affichage"), QStringLiteral("&Affichage"));
     M_AjusterAuto = entree(M_Affichage, "M_AjusterAuto", QStringLiteral("Troncature automatique"),
@@ -147,12 +147,12 @@ void Createur::CreerMenus()
     M_AffichagePolice2 = entree(M_Affichage, "M_AffichagePolice2", QStringLiteral("Police de caractères (Texte)..."),
                                 &Createur::M_AffichagePolice2_Click);
     M_Sep2 = separateur(M_Affichage, "M_Sep2");
-    M_TrierDoublons = entree(M_Affichage, "M_TrierDoublons", QStringLiteral("Afficher doublons"), nullptr);
+    M_TrierDoublons = entree(M_Affichage, "M_TrierDoublons", QStringLiteral("Afficher doublons"), &Createur::M_TrierDoublons_Click);
     M_TrierDoublons->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
 
     M_Trier = AddMenu(nullptr, QStringLiteral("M_Trier"), QStringLiteral("&Trier"));
-    M_TrierFenetre = entree(M_Trier, "M_TrierFenetre", QStringLiteral("Par Fenêtre uniquement"), nullptr);
-    M_TrierFenetreType = entree(M_Trier, "M_TrierFenetreType", QStringLiteral("Complétement"), nullptr);
+    M_TrierFenetre = entree(M_Trier, "M_TrierFenetre", QStringLiteral("Par Fenêtre uniquement"), &Createur::M_TrierFenetre_Click);
+    M_TrierFenetreType = entree(M_Trier, "M_TrierFenetreType", QStringLiteral("Complétement"), &Createur::M_TrierFenetreType_Click);
     M_TrierFenetreType->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 
     M_Langue = AddMenu(nullptr, QStringLiteral("M_Langue"), QStringLiteral("&Langue"));

@@ -46,6 +46,28 @@ public:
     void M_AffichagePolice_Click();
     void M_AffichagePolice2_Click();
     void M_LangueChanger_Click();
+    void M_NouvelleEntree_Click();
+    void M_ModifierEntree_Click();
+    void M_SupprimerEntree_Click();
+    void M_Retirer_Click();
+    void M_Importer_Click();
+    void M_ImporterNouveauControles_Click();
+    void M_RechRechercher_Click();
+    void M_RechSuivant_Click();
+    void M_RechReplac_Click();
+    void M_TrierFenetre_Click();
+    void M_TrierFenetreType_Click();
+    void M_TrierDoublons_Click();
+    void M_Nouveau_Click();
+    void M_Verifier_Click();
+
+    // Appends the entries declared by the form sources of a folder.
+    void InitTraitement(const QString& DossierSources);
+    // Checks the entries against the sources of a folder and writes the report; false when
+    // the report could not be written.
+    bool InitTraitementVerif(const QString& DossierSources);
+    // Shows one replacement; true when the user accepts it.
+    bool ConfirmerRemplacement(const QString& avant, const QString& apres);
 
     // List and text box handlers.
     void ListeNom_Click();
@@ -139,6 +161,19 @@ private:
     // Writes the entries; reports a failure and then answers false.
     bool Ecrire(const QString& chemin, bool majuscules);
     bool VerifierAvantEcriture();
+    // Selects entry i's line (its text goes into the text box) and the found text in it.
+    void MontrerOccurrence(int i, int p, int longueur, bool toutLeTexte);
+    void Trier(bool complet);
+    // Puts an entry's line at row i, or appends it when i is past the end; refills the
+    // whole list when a column had to widen.
+    void PlacerLigne(int i, const Entree& e);
+    // Refills the list with the click handling held off; recomputes the widths first when
+    // entries may have been added or changed.
+    void Reconstruire(bool largeurs);
+    // Tells the user that a file could not be read or written.
+    void SignalerEchec(const QString& texte, const QString& chemin, const QString& erreur, const QString& titre);
+    // Reads another language file, telling the user when it cannot be read.
+    bool LireAutreFichier(const QString& chemin, CollectionEntrees& entrees);
 
     bool attente_ = false;
     bool enMiseEnPage_ = false;

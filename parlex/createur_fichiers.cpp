@@ -30,9 +30,7 @@ void Createur::M_Ouvrir_Click()
     QString erreur;
     if (!LireFichierEntrees(chemin, lu, &erreur)) {
         // The open file stays as it was.
-        Mess::Montrer(LNG_GetMsg("Createur", "OuvrirErr") + kRetour + kRetour + QLatin1Char('"') + chemin +
-                          QLatin1Char('"') + kRetour + kRetour + erreur,
-                      0, LNG_GetMsg("Createur", "OuvrirErrTitre"));
+        SignalerEchec(LNG_GetMsg("Createur", "OuvrirErr"), chemin, erreur, LNG_GetMsg("Createur", "OuvrirErrTitre"));
         return;
     }
     MajListe = true;
@@ -43,11 +41,16 @@ void Createur::M_Ouvrir_Click()
     TexteLogiciel->setText(LogicielFichier);
     LangueFichier = lu.Langue;
     TexteLangue->setText(LangueFichier);
-    CalculerLargeurs();
-    RemplirListe();
+    Reconstruire(true);
     DefinirModifie(false);
     MajListe = false;
     FinAttente();
+}
+
+void Createur::SignalerEchec(const QString& texte, const QString& chemin, const QString& erreur, const QString& titre)
+{
+    Mess::Montrer(texte + kRetour + kRetour + QLatin1Char('"') + chemin + QLatin1Char('"') + kRetour + kRetour + erreur, 0,
+                  titre);
 }
 
 bool Createur::VerifierAvantEcriture()
@@ -67,9 +70,7 @@ bool Createur::Ecrire(const QString& chemin, bool majuscules)
     QString erreur;
     if (EcrireFichierEntrees(chemin, f, majuscules, &erreur))
         return true;
-    Mess::Montrer(LNG_GetMsg("Createur", "EcrireErr") + kRetour + kRetour + QLatin1Char('"') + chemin +
-                      QLatin1Char('"') + kRetour + kRetour + erreur,
-                  0, LNG_GetMsg("Createur", "EcrireErrTitre"));
+    SignalerEchec(LNG_GetMsg("Createur", "EcrireErr"), chemin, erreur, LNG_GetMsg("Createur", "EcrireErrTitre"));
     return false;
 }
 

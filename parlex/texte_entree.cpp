@@ -38,3 +38,16 @@ QString FusionnerTexte(const QString& ancienneValeur, const QString& ancienAffic
         ++s;
     return V.left(pos[p]) + nouvellesLignes(nouvelAffiche.mid(p, nNouveau - s - p)) + V.mid(pos[nAncien - s]);
 }
+
+int PositionAffichee(const QString& valeur, int positionValeur)
+{
+    return int(TexteAffichable(valeur.left(std::max(0, positionValeur))).size());
+}
+
+int PositionValeur(const QString& valeur, int positionAffichee)
+{
+    int i = 0;
+    for (int k = 0; k < positionAffichee && i < valeur.size(); ++k)
+        i += (valeur[i] == QLatin1Char('\r') && i + 1 < valeur.size() && valeur[i + 1] == QLatin1Char('\n')) ? 2 : 1;
+    return i;
+}

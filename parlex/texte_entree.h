@@ -11,3 +11,8 @@ QString TexteAffichable(const QString& valeur);
 // The stored text after an edit of the box: ancienneValeur is what was stored,
 // ancienAffiche what the box held before the edit, nouvelAffiche what it holds now.
 QString FusionnerTexte(const QString& ancienneValeur, const QString& ancienAffiche, const QString& nouvelAffiche);
+
+// Where a position (from 0) of the stored text stands in the shown text, and back: a CR LF
+// is two characters stored and one shown.
+int PositionAffichee(const QString& valeur, int positionValeur);
+int PositionValeur(const QString& valeur, int positionAffichee);
