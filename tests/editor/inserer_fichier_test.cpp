@@ -71,6 +71,18 @@ protected:
             f.Click(QStringLiteral("OK"));
         };
     }
+    // A track selected and moved as a set: out of the document while the move is pending.
+    std::shared_ptr<Piste> PisteDeplacee()
+    {
+        auto p = std::make_shared<Piste>();
+        p->AddNoeud(1000, 1000);
+        p->AddNoeud(1500, 1000);
+        p->Selected = true;
+        t->Doc.ListePistes.push_back(p);
+        Mode(0);
+        t->MM_Deplacer_Click();
+        return p;
+    }
     void PressePapierPlein()
     {
         t->PressePapierPistes.push_back(std::make_shared<Piste>());
@@ -201,13 +213,7 @@ TEST_P(InsertionRefusee, NeChangeRien)
 {
     PressePapierPlein();
     const ListeComposantsT pressePapier = t->PressePapierComposants;
-    auto p = std::make_shared<Piste>();
-    p->AddNoeud(1000, 1000);
-    p->AddNoeud(1500, 1000);
-    p->Selected = true;
-    t->Doc.ListePistes.push_back(p);
-    Mode(0);
-    t->MM_Deplacer_Click();
+    const auto p = PisteDeplacee();
     ASSERT_EQ(t->EtatSouris, 12);
     const ListePistesT undo = t->Undo.Liste_PisteAncien; // the move's copy of the track
     ASSERT_EQ(undo.size(), 1u);
@@ -269,13 +275,7 @@ TEST_F(Inserer, AnnulerLeDialogueNeChangeRien)
 TEST_F(Inserer, UnDeplacementEnCoursRevientDansLeDocumentAvantLInsertion)
 {
     Ajouter(QStringLiteral("Straps"), QStringLiteral("_Strap"), true);
-    auto p = std::make_shared<Piste>();
-    p->AddNoeud(1000, 1000);
-    p->AddNoeud(1500, 1000);
-    p->Selected = true;
-    t->Doc.ListePistes.push_back(p);
-    Mode(0);
-    t->MM_Deplacer_Click();
+    const auto p = PisteDeplacee();
     ASSERT_EQ(t->EtatSouris, 12);
     ASSERT_TRUE(t->Doc.ListePistes.empty());
     ScriptedAnswers r;

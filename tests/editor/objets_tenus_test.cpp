@@ -76,6 +76,23 @@ protected:
         };
     }
 
+    // Opens the board-size dialog and answers it with a new left margin; the message that
+    // follows a refusal, if any, is answered and returned.
+    QString NouvelleMargeGauche(const char* marge, bool refusee)
+    {
+        QString texte;
+        ScriptedAnswers r;
+        r.push([marge](Form& f) {
+            auto& d = static_cast<ChoixTaille&>(f);
+            d.TextMX1->setText(QString::fromLatin1(marge));
+            d.Click(QStringLiteral("BoutonOK"));
+        });
+        if (refusee)
+            r.push(Repondre(texte, "OK"));
+        t->Menu_EditionTaille_Click();
+        return texte;
+    }
+
     int fin = -1;
 };
 
@@ -123,27 +140,13 @@ TEST_P(ObjetTenu, LaTailleRefuseeLeLaisseTenu)
 {
     const auto c = Tenir(GetParam());
     const auto loin = Compo(32000, 1000); // a shift of the left margin would take it past 16 bits
-    QString texte;
-    ScriptedAnswers r;
-    r.push([](Form& f) {
-        auto& d = static_cast<ChoixTaille&>(f);
-        d.TextMX1->setText(QStringLiteral("1400"));
-        d.Click(QStringLiteral("BoutonOK"));
-    });
-    r.push(Repondre(texte, "OK"));
-    t->Menu_EditionTaille_Click();
-    EXPECT_EQ(texte, LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("ErreurTailleHorsMsg")));
+    EXPECT_EQ(NouvelleMargeGauche("1400", true), LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("ErreurTailleHorsMsg")));
     EXPECT_EQ(t->EtatSouris, EtatTenu(GetParam()));
     EXPECT_EQ(t->Doc.ListeComposants, ListeComposantsT { loin });
     EXPECT_EQ(c->X, 1500);
 
     t->Doc.ListeComposants.clear();
-    r.push([](Form& f) {
-        auto& d = static_cast<ChoixTaille&>(f);
-        d.TextMX1->setText(QStringLiteral("600"));
-        d.Click(QStringLiteral("BoutonOK"));
-    });
-    t->Menu_EditionTaille_Click();
+    NouvelleMargeGauche("600", false);
     EXPECT_EQ(t->Doc.ListeComposants, ListeComposantsT { c });
     EXPECT_EQ(c->X, 1700);
 }
@@ -157,16 +160,7 @@ TEST_F(ObjetsTenus, UnObjetTenuHorsLimitesRefuseLaTaille)
     const auto c = Prendre();
     c->X = c->X2 = 32000;
     c->CalcCentreAngle();
-    QString texte;
-    ScriptedAnswers r;
-    r.push([](Form& f) {
-        auto& d = static_cast<ChoixTaille&>(f);
-        d.TextMX1->setText(QStringLiteral("1400"));
-        d.Click(QStringLiteral("BoutonOK"));
-    });
-    r.push(Repondre(texte, "OK"));
-    t->Menu_EditionTaille_Click();
-    EXPECT_EQ(texte, LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("ErreurTailleHorsMsg")));
+    EXPECT_EQ(NouvelleMargeGauche("1400", true), LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("ErreurTailleHorsMsg")));
     EXPECT_EQ(c->X, 32000);
     EXPECT_EQ(t->EtatSouris, 16);
     EXPECT_EQ(t->Doc.MargeX1, 400);
