@@ -363,16 +363,8 @@ void TypeCompoEdit::Form_Load()
 {
     TraduireForme(Name());
     // A reloaded window starts as a new one: nothing of the last library shows.
-    {
-        const QSignalBlocker b1(Choix_ID), b2(Choix_ID_Alias), b3(Choix_Pastille), b4(Choix_Solide);
-        Choix_ID->clear();
-        Choix_ID_Alias->clear();
-        Choix_Pastille->clear();
-        Choix_Solide->clear();
-    }
     Liste_TypeCompoEdit.clear();
-    Choix_Categ->clear();
-    Choix_Categ_Alias->clear();
+    ViderAffichage();
     SelRapide_Liste_LostFocus();
     M_Bilingue->setChecked(false);
     M_AffichageAuto->setChecked(true);
