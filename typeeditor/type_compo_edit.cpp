@@ -9,12 +9,15 @@
 #include "platform/app.h"
 #include "platform/surface.h"
 #include "typeeditor/hote_type_compo_edit.h"
+#include "typeeditor/type_compo_edit_importer.h"
+#include "typeeditor/type_compo_edit_nouv.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +56,7 @@ TypeCompoEdit::TypeCompoEdit(HoteTypeCompoEdit& Hote) : platform::Form(QStringLi
     // The menu bar first: the controls are placed below it.
     CreerMenus();
     CreerControles();
+    ConnecterCommandes();
     FixerTaille(*this, LargeurClient, HauteurClient + platform::pixelsToTwipsY(MenuBar()->sizeHint().height()));
 
     for (int i = 0; i < 3; ++i) {
@@ -156,11 +160,11 @@ void TypeCompoEdit::CreerMenus()
     M_FichierFermer = Entree(*this, f, "M_FichierFermer", "Fermer", [this] { M_FichierFermer_Click(); });
 
     QMenu* e = AddMenu(nullptr, QStringLiteral("M_Edition"), QStringLiteral("&Edition"));
-    M_EditionCOpier = Entree(*this, e, "M_EditionCOpier", "Copier", nullptr);
-    M_EditionColler = Entree(*this, e, "M_EditionColler", "Coller", nullptr);
+    M_EditionCOpier = Entree(*this, e, "M_EditionCOpier", "Copier", [this] { M_EditionCopier_Click(); });
+    M_EditionColler = Entree(*this, e, "M_EditionColler", "Coller", [this] { M_EditionColler_Click(); });
     M_EditionColler->setShortcut(QKeySequence(Qt::Key_F6));
     e->addSeparator()->setObjectName(QStringLiteral("M_Sep5"));
-    M_EditionImporter = Entree(*this, e, "M_EditionImporter", "Importer...", nullptr);
+    M_EditionImporter = Entree(*this, e, "M_EditionImporter", "Importer...", [this] { M_EditionImporter_Click(); });
     M_EditionImporter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     e->addSeparator()->setObjectName(QStringLiteral("M_Sep3"));
     M_Bilingue = Entree(*this, e, "M_Bilingue", "Affichage bilingue", [this] {
@@ -179,8 +183,10 @@ void TypeCompoEdit::CreerMenus()
     M_AffichageAuto = Entree(*this, v, "M_AffichageAuto", "Tracé automatique", [this] { M_AffichageAuto_Click(); }, true);
     M_AffichageTracer = Entree(*this, v, "M_AffichageTracer", "Tracer", [this] { M_AffichageTracer_Click(); });
     M_AffichageTracer->setShortcut(QKeySequence(Qt::Key_F5));
-    M_AffichageTracer3D = Entree(*this, v, "M_AffichageTracer3D", "Aperçu 3D...", nullptr);
-    M_AffichageExportSTL = Entree(*this, v, "M_AffichageExportSTL", "Exporter au format STL...", nullptr);
+    M_AffichageTracer3D =
+        Entree(*this, v, "M_AffichageTracer3D", "Aperçu 3D...", [this] { M_AffichageTracer3D_Click(); });
+    M_AffichageExportSTL = Entree(*this, v, "M_AffichageExportSTL", "Exporter au format STL...",
+                                  [this] { M_AffichageExportSTL_Click(); });
     v->addSeparator()->setObjectName(QStringLiteral("M_Sep6"));
     for (size_t i = 0; i < M_Zoom.size(); ++i) {
         const int z = ZoomsMenu[i];
@@ -207,8 +213,6 @@ void TypeCompoEdit::CreerControles()
     CD_TypeCompo_Modifier = Bouton(this, "CD_TypeCompo_Modifier", 4260, 60, "Modifier");
     CD_TypeCompo_Nouveau = Bouton(this, "CD_TypeCompo_Nouveau", 5520, 60, "Nouveau");
     CD_TypeCompo_Supprimer = Bouton(this, "CD_TypeCompo_Supprimer", 6780, 60, "Supprimer");
-    for (QPushButton* b : { CD_TypeCompo_Modifier, CD_TypeCompo_Nouveau, CD_TypeCompo_Supprimer })
-        b->setEnabled(false);
     Label1 = Etiquette(this, "Label1", 60, 630, 870, 315, "ID :");
     Label2 = Etiquette(this, "Label2", 60, 1110, 870, 315, "Catégorie :");
     Choix_ID = Creer<QComboBox>(this, "Choix_ID", 960, 600, 2175, 315);
@@ -315,7 +319,7 @@ void TypeCompoEdit::CreerControles()
     SelRapide_Liste_Alias = Creer<QListWidget>(this, "SelRapide_Liste_Alias", 960, 1380, 2175, 4935);
     for (QLabel* l : { SelRapide_Label, SelRapide_Label_Alias }) {
         l->setAutoFillBackground(true);
-        DefinirCouleurFond(l, 0xFFFFC0);
+        DefinirCouleurFond(l, 0xC0FFFF);
         l->setFrameShape(QFrame::Panel);
         l->hide();
     }
@@ -323,6 +327,7 @@ void TypeCompoEdit::CreerControles()
         l->hide();
         l->installEventFilter(this);
     }
+    // Run once the list has finished with the press: the handlers refill or hide the list.
     connect(SelRapide_Liste, &QListWidget::itemPressed, this, [this] { SelRapide_Liste_MouseDown(); });
     connect(SelRapide_Liste_Alias, &QListWidget::itemPressed, this, [this] { SelRapide_Liste_Alias_MouseDown(); });
 }
@@ -361,16 +366,8 @@ void TypeCompoEdit::Form_Load()
 {
     TraduireForme(Name());
     // A reloaded window starts as a new one: nothing of the last library shows.
-    {
-        const QSignalBlocker b1(Choix_ID), b2(Choix_ID_Alias), b3(Choix_Pastille), b4(Choix_Solide);
-        Choix_ID->clear();
-        Choix_ID_Alias->clear();
-        Choix_Pastille->clear();
-        Choix_Solide->clear();
-    }
     Liste_TypeCompoEdit.clear();
-    Choix_Categ->clear();
-    Choix_Categ_Alias->clear();
+    ViderAffichage();
     SelRapide_Liste_LostFocus();
     M_Bilingue->setChecked(false);
     M_AffichageAuto->setChecked(true);
@@ -471,11 +468,31 @@ void TypeCompoEdit::mousePressEvent(QMouseEvent* e)
 
 bool TypeCompoEdit::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonPress) {
-        if (o == Choix_Categ)
+    if (e->type() == QEvent::KeyPress) {
+        // The key still reaches the field: the handler only looks at it.
+        const auto* k = static_cast<QKeyEvent*>(e);
+        int16_t code = 0;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            code = 13;
+        else if (!k->text().isEmpty())
+            code = int16_t(k->text().at(0).unicode());
+        if (code)
+            ToucheChamp(o, code);
+    } else if (e->type() == QEvent::MouseButtonPress) {
+        // Consumed: a label passes presses on to the window, whose click would close the
+        // quick selection just opened.
+        if (o == Choix_Categ) {
             Choix_Categ_Click();
-        else if (o == Choix_Categ_Alias)
+            return true;
+        }
+        if (o == Choix_Categ_Alias) {
             Choix_Categ_Alias_Click();
+            return true;
+        }
+        if (o == Choix_SCouleur3D) {
+            Choix_SCouleur3D_Click();
+            return true;
+        }
     } else if (e->type() == QEvent::FocusOut) {
         if (o == SelRapide_Liste)
             SelRapide_Liste_LostFocus();

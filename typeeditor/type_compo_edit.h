@@ -10,12 +10,18 @@
 #include "platform/form.h"
 #include "typeeditor/vues_type.h"
 
+#include <QHash>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class HoteTypeCompoEdit;
+class TypeCompoEditImporter;
+class TypeCompoEditNouv;
+struct NomsType;
+enum class ChampSolide;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -24,7 +30,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
-namespace platform { class PictureBox; }
+namespace platform { class PictureBox; class Surface; }
 
 class TypeCompoEdit : public platform::Form {
     Q_OBJECT
@@ -68,6 +74,54 @@ public:
     void Choix_Solide_Click();
     void Check_Patte_Click();
 
+    // ---- Pads, pins and solids ----
+    void Choix_PCal_KeyPress(int16_t KeyAscii);
+    void Choix_PCalT_KeyPress(int16_t KeyAscii);
+    void Choix_PX_KeyPress(int16_t KeyAscii);
+    void Choix_PY_KeyPress(int16_t KeyAscii);
+    void Choix_PPX_KeyPress(int16_t KeyAscii);
+    void Choix_PPY_KeyPress(int16_t KeyAscii);
+    void Choix_PPZ_KeyPress(int16_t KeyAscii);
+    void CD_Pastille_Bouger_TMoins_Click();
+    void CD_Pastille_Bouger_TPlus_Click();
+    void CD_Pastille_Bouger_ZMoins_Click();
+    void CD_Pastille_Bouger_ZPlus_Click();
+    void CD_Pastille_Bouger_XMoins_Click();
+    void CD_Pastille_Bouger_XPlus_Click();
+    void CD_Pastille_Bouger_YMoins_Click();
+    void CD_Pastille_Bouger_YPlus_Click();
+    void CD_Pastille_Nouveau_Click();
+    void CD_Pastille_Supprimer_Click();
+    void Choix_PTyp_Click();
+    void Choix_SX_KeyPress(int16_t KeyAscii);
+    void Choix_SY_KeyPress(int16_t KeyAscii);
+    void Choix_SZ_KeyPress(int16_t KeyAscii);
+    void Choix_STX_KeyPress(int16_t KeyAscii);
+    void Choix_STY_KeyPress(int16_t KeyAscii);
+    void Choix_STZ_KeyPress(int16_t KeyAscii);
+    void Choix_SAngle_KeyPress(int16_t KeyAscii);
+    void Choix_SCouleur3D_Click();
+    void CD_Solide_Bouger_AngleMoins_Click();
+    void CD_Solide_Bouger_AnglePLus_Click();
+    void CD_Solide_Bouger_XMoins_Click();
+    void CD_Solide_Bouger_XPlus_Click();
+    void CD_Solide_Bouger_YMoins_Click();
+    void CD_Solide_Bouger_YPlus_Click();
+    void CD_Solide_Bouger_ZMoins_Click();
+    void CD_Solide_Bouger_ZPlus_Click();
+    void CD_Solide_Nouveau_Click();
+    void CD_Solide_Supprimer_Click();
+    void Choix_STyp_Click();
+    void CD_TypeCompo_Bouger_XMoins_Click();
+    void CD_TypeCompo_Bouger_XPlus_Click();
+    void CD_TypeCompo_Bouger_YMoins_Click();
+    void CD_TypeCompo_Bouger_YPlus_Click();
+    void CD_TypeCompo_Bouger_ZMoins_Click();
+    void CD_TypeCompo_Bouger_ZPlus_Click();
+    void Inverser_Click();
+    void Inverser2_Click();
+    void Retourner_Click();
+
     // ---- Views ----
     void TracerVues();
     void M_VueFace_Click();
@@ -76,6 +130,9 @@ public:
     void M_AffichageAuto_Click();
     void M_AffichageTracer_Click();
     void M_Zoom_Click(int16_t Index);
+    // The current type in the 3D view on a reference plate, and as a binary STL file.
+    void M_AffichageTracer3D_Click();
+    void M_AffichageExportSTL_Click();
     TypeCompoEditVue& Vue(TypeCompoEditVue::Sorte s) { return *vues_[s]; }
     TypeCompoEditChoixImg& ChoixImg();
 
@@ -84,6 +141,19 @@ public:
     void SelRapide_Liste_Alias_MouseDown();
     void SelRapide_Liste_LostFocus();
     void SelRapide_Liste_Alias_LostFocus();
+
+    // ---- Types: new, modified, deleted; copied, pasted, imported ----
+    void CD_TypeCompo_Nouveau_Click();
+    void CD_TypeCompo_Modifier_Click();
+    void CD_TypeCompo_Supprimer_Click();
+    void M_EditionCopier_Click();
+    void M_EditionColler_Click();
+    void M_EditionImporter_Click();
+    // The name dialog and the import dialog, created on first use and only hidden after.
+    TypeCompoEditNouv& DialogueNoms();
+    TypeCompoEditImporter& DialogueImport();
+    // The geometry kept by Copy (null until the first Copy); it outlives the library.
+    std::shared_ptr<TypeCompo> PressePapierTypeCompo;
 
     // ---- File menu ----
     void M_FichierNouveau_Click();
@@ -155,6 +225,22 @@ protected:
 private:
     void CreerControles();
     void CreerMenus();
+    void ConnecterCommandes();
+    // A key typed into one of the typed fields: runs its handler; false for another control.
+    bool ToucheChamp(QObject* o, int16_t KeyAscii);
+    // The commit of a pad or pin field, and of a solid field.
+    void ValiderChampPastille(QLineEdit* champ, int16_t KeyAscii);
+    void ValiderChampSolideFenetre(ChampSolide champ, int16_t KeyAscii);
+    // Writes a new text into a field, marks the library modified and commits the field.
+    void EcrireEtValider(QLineEdit* champ, const QString& texte, void (TypeCompoEdit::*Valider)(int16_t));
+    void BougerPastille(QLineEdit* champ, double d, void (TypeCompoEdit::*Valider)(int16_t));
+    void TournerSolide(int32_t d);
+    // Shows the eight-picture picker near Pres, drawn by Dessiner and named by the keys
+    // PrefixeNom0 to PrefixeNom7; the chosen index, or -1.
+    int16_t ChoisirImage(platform::PictureBox* Pres, void (*Dessiner)(int16_t, platform::Surface&), const char* PrefixeNom);
+    void BougerSolide(int axe, double d);
+    // A command on the whole current type, which then refreshes.
+    void CommandeType(const std::function<void(TypeCompo&)>& Changer);
     void PlacerVues();
     void MontrerVue(TypeCompoEditVue::Sorte s, bool visible);
     QAction* EntreeVue(TypeCompoEditVue::Sorte s) const;
@@ -171,7 +257,15 @@ private:
     // A press on the French (Alias false) or English quick-selection list.
     void SelectionRapide(bool Alias);
 
+    // New (Nouveau) or Modify on the current type: the dialog shown and its names checked;
+    // false when it was cancelled or the names were refused (after its message).
+    bool DemanderNoms(bool Nouveau, TypeCompo* Courant, NomsType& Noms);
+    // Appends a type to the library and its lists and makes it the current one.
+    void AjouterType(std::shared_ptr<TypeCompo> t);
+
     HoteTypeCompoEdit& Hote_;
+    std::unique_ptr<TypeCompoEditNouv> nouv_;
+    std::unique_ptr<TypeCompoEditImporter> importer_;
     QString NomFichierBibliotheque_;
     bool MajListesEnCours = false;
     bool fermetureEnCours_ = false;
@@ -180,4 +274,5 @@ private:
     std::array<TypeCompoEditVue*, 3> vues_ {};
     std::array<std::unique_ptr<TypeCompoEditVue>, 3> vuesPossedees_;
     std::unique_ptr<TypeCompoEditChoixImg> choixImg_;
+    QHash<QObject*, void (TypeCompoEdit::*)(int16_t)> toucheChamps_;
 };

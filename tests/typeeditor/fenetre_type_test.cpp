@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +72,10 @@ TEST_F(Fenetre, OpensEmptyWithItsViewsAndReopensEmptyAfterAClose)
     EXPECT_TRUE(e->Liste_TypeCompoEdit.empty());
     EXPECT_EQ(e->Choix_ID->count(), 0);
     EXPECT_EQ(e->Choix_Pastille->count(), 0);
+    EXPECT_TRUE(e->Choix_PCal->text().isEmpty());
+    EXPECT_TRUE(e->Choix_STX->text().isEmpty());
+    EXPECT_TRUE(e->Choix_Categ->text().isEmpty());
+    EXPECT_FALSE(e->Check_Patte->isChecked());
     EXPECT_TRUE(e->NomFichierBibliotheque().isEmpty());
     EXPECT_EQ(e->Caption(), LNG_GetMsg("TypeCompoEdit", "MeCaption2"));
     EXPECT_TRUE(e->M_VueGauche->isChecked());
@@ -383,6 +389,20 @@ TEST_P(SelectionRapide, TheLaterOfTwoEqualTypesWinsAndAnEditingCommandClosesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, SelectionRapide, ::testing::Values(false, true));
+
+TEST_F(Fenetre, APressOnTheCategoryOpensTheQuickSelectionAndOneOnTheWindowClosesIt)
+{
+    OuvrirTroisTypes();
+    auto presser = [](QWidget* w) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+    };
+    presser(e->Choix_Categ);
+    EXPECT_FALSE(e->SelRapide_Liste->isHidden());
+    presser(e.get());
+    EXPECT_TRUE(e->SelRapide_Liste->isHidden());
+}
 
 TEST_F(Fenetre, AnEmptyLibraryOffersNoQuickSelection)
 {
