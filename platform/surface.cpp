@@ -382,6 +382,10 @@ public:
             ax -= 0.5; ay -= 0.5; bx -= 0.5; by -= 0.5;
         }
         const double eps = 1e-9;
+        // Every pixel lies within r of the segment: a line wholly left or right of the
+        // picture has none to paint.
+        if (std::max(ax, bx) + r + 1 < 0 || std::min(ax, bx) - r - 1 > w_)
+            return;
         const int64_t yFrom = std::max<int64_t>(0, int64_t(std::ceil(std::min(ay, by) - r - eps)));
         const int64_t yTo = std::min<int64_t>(h_ - 1, int64_t(std::floor(std::max(ay, by) + r + eps)));
         const double dx = bx - ax, dy = by - ay;
@@ -487,6 +491,10 @@ public:
     // Outline and inside of the ellipse centred on (cx, cy) with semi-axes a, b.
     void ellipse(Spans& outline, Spans& inside, int64_t cx, int64_t cy, int64_t a, int64_t b) const
     {
+        // No row reaches further than a plus half the pen from the centre.
+        const int64_t portee = std::max<int64_t>(a, 0) + width_;
+        if (cx + portee < 0 || cx - portee >= w_)
+            return;
         auto rows = [&](int64_t bb, auto&& fn) {
             const int64_t from = std::max<int64_t>(-bb, -cy), to = std::min<int64_t>(bb, h_ - 1 - cy);
             for (int64_t dy = from; dy <= to; ++dy)
