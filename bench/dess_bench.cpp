@@ -119,6 +119,44 @@ void BM_DessParCalques(benchmark::State& state)
 }
 BENCHMARK(BM_DessParCalques)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(3)->Arg(4)->Arg(8);
 
+// A ghost that follows the pointer over the shown canvas: the ghost drawn in the inverting
+// pen is taken off at its old place and drawn at the new one, then the window shows the
+// change (events processed, the canvas repainted). Argument: components on the board (0 for
+// an empty board).
+void BM_DeplacementFantome(benchmark::State& state)
+{
+    static std::map<int64_t, std::unique_ptr<GrandePlanche>> planches;
+    auto& planche = planches[state.range(0)];
+    if (!planche) {
+        planche = std::make_unique<GrandePlanche>(int(state.range(0)));
+        planche->fenetre.show();
+        planche->fenetre.Dess();
+        QApplication::processEvents();
+    }
+    platform::PictureBox& canevas = *planche->fenetre.ImagePCB;
+    platform::Surface& S = canevas.surface();
+    const auto fantome = [&S](int x, int y) {
+        S.DrawMode = platform::DrawModeNotXorPen;
+        S.DrawWidth = 1;
+        S.FillStyle = platform::FillStyleTransparent;
+        S.Box(x - 40, y - 25, x + 40, y + 25, 0);
+        S.Circle(x - 30, y, 8, 0);
+        S.Circle(x + 30, y, 8, 0);
+    };
+    int x = 400, y = 300;
+    fantome(x, y);
+    for (auto _ : state) {
+        fantome(x, y);
+        x = 400 + (x - 399) % 600;
+        y = 300 + (y - 299) % 300;
+        fantome(x, y);
+        QApplication::processEvents();
+    }
+    fantome(x, y);
+    QApplication::processEvents();
+}
+BENCHMARK(BM_DeplacementFantome)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(2000);
+
 } // namespace
 
 int main(int argc, char** argv)
