@@ -242,6 +242,8 @@ Sauver_TyponCNC::Sauver_TyponCNC(HoteImages& hote) : ExportImage(QStringLiteral(
     CreerPanneauFichier(7620, 120, false);
     platform::PlaceControl(Fichier, 7620, 120, 4560, 2880);
     platform::PlaceControl(Nom, 7620, 3420, 4560, 288);
+    platform::PlaceControl(Dossier, 7620, 3840, 4560, 2400);
+    platform::PlaceControl(Lecteur, 7620, 6360, 4560, 315);
     CreerBasDeFenetre(8400, Largeur, false);
     FixerTaille(*this, Largeur, Hauteur);
 
