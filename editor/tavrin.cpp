@@ -65,6 +65,7 @@ Tavrin::Tavrin(const QStringList& Arguments) : platform::Form(QStringLiteral("Ta
     ConnecterPlanMasseInsertion();
     ConnecterGestionnaires();
     ConnecterEditeurTypes();
+    ConnecterDossier();
 }
 
 Tavrin::~Tavrin()
