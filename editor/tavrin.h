@@ -420,6 +420,24 @@ public:
     // Enables and connects the two File menu entries (once, when the window is built).
     void ConnecterGestionnaires();
 
+    // ---- Output commands --------------------------------------------------------------
+    // File menu: the copper-layer print dialog (output/typ_impr.h), refused for an empty
+    // circuit or a machine without printer. ImpressionPermise shows the refusal, if any.
+    void Menu_FichierImprimerTyp_Click();
+    bool ImpressionPermise(bool CircuitRequis);
+    class TypImpr& FenetreTypImpr();
+    class PassageSorties* PassageSortie = nullptr; // a child of the window: what the output dialogs see of it
+    // Enables and connects the output commands (once, when the window is built).
+    void ConnecterSorties();
+
+    // ---- 3D ----------------------------------------------------------------------------
+    // View menu: the board in 3D; File menu: the board as binary STL and as a text mesh.
+    void Menu_AffichageVue3D_Click();
+    void Menu_FichierEnregistrer3D2_Click();
+    void Menu_FichierEnregistrer3D_Click();
+    // Enables and connects the three menu entries (once, when the window is built).
+    void ConnecterVue3D();
+
     // ---- Component-type editor ----------------------------------------------------------
     // Edit menu: shows the component-type editor (typeeditor/type_compo_edit.h), modeless,
     // when it is not on show already.
