@@ -53,17 +53,21 @@ QStringList Tailles()
     return l;
 }
 
-QCheckBox* Case(QWidget* p, const char* nom, const QString& legende, int32_t x, int32_t y, int32_t w)
+// A check box or option button with its caption, one line high.
+template <class B>
+B* Choix(QWidget* p, const char* nom, const QString& legende, int32_t x, int32_t y, int32_t w)
 {
-    auto* c = platform::AddControl<QCheckBox>(p, QLatin1String(nom), x, y, w, kLigne);
+    auto* c = platform::AddControl<B>(p, QLatin1String(nom), x, y, w, kLigne);
     c->setText(legende);
     return c;
 }
+QCheckBox* Case(QWidget* p, const char* nom, const QString& legende, int32_t x, int32_t y, int32_t w)
+{
+    return Choix<QCheckBox>(p, nom, legende, x, y, w);
+}
 QRadioButton* Option(QWidget* p, const char* nom, const QString& legende, int32_t x, int32_t y, int32_t w)
 {
-    auto* o = platform::AddControl<QRadioButton>(p, QLatin1String(nom), x, y, w, kLigne);
-    o->setText(legende);
-    return o;
+    return Choix<QRadioButton>(p, nom, legende, x, y, w);
 }
 QLabel* Etiquette(QWidget* p, const char* nom, const QString& legende, int32_t x, int32_t y, int32_t w,
                   int32_t h = kLigne)
@@ -194,7 +198,7 @@ void DossierHTML::CreerEtape4()
     Case(c, "Chk4_Typon", QStringLiteral("Typons :"), 120, 120, 6000);
     // The copper-layer options of the print dialog, under the names of the dossier's settings.
     Typons = new OptionsTypon(c, QStringLiteral("Opt4_TxtCU"), 120, 540);
-    Typons->DefinirVue(&Hote.VueHote());
+    Typons->DefinirVue(&Hote.VueSorties());
     const std::pair<QObject*, const char*> noms[] = {
         {Typons->CmsJamaisTroue, "Chk4_CMSnonP"},  {Typons->LabelCoeff, "Lbl4_Pastille"},
         {Typons->TypCoeff, "Sc4_Pastille"},        {Typons->LabelCoeffPiste, "Lbl4_Piste"},
@@ -388,7 +392,7 @@ void DossierHTML::show1()
 {
     Load();
     EtapeCourante = 1;
-    const Document& doc = Hote.DocumentOuvert();
+    const Document& doc = Hote.DocumentSorties();
     EcrireControles(doc.DonneesDossier);
     // A dossier never generated has no root name yet: the document's own name is offered.
     auto* racine = Ctl<QLineEdit>(QStringLiteral("Txt6_Racine"));
@@ -572,7 +576,7 @@ void DossierHTML::EcrireControles(const Html_Data& Reglages)
 
 bool DossierHTML::CopierVersDocument()
 {
-    Document& doc = Hote.DocumentOuvert();
+    Document& doc = Hote.DocumentSorties();
     const Html_Data v = LireControles();
     if (v == doc.DonneesDossier)
         return false;

@@ -13,8 +13,12 @@ class PassageDossier : public QObject, public HoteDossier {
 public:
     explicit PassageDossier(Tavrin& t) : QObject(&t), T(t) {}
 
-    Document& DocumentOuvert() override { return T.Doc; }
-    const EtatVue& VueHote() const override { return T.Vue; }
+    Document& DocumentSorties() override { return T.Doc; }
+    const EtatVue& VueSorties() const override { return T.Vue; }
+    void BilanTypon(bool& PresenceCU1, bool& PresenceCU2, bool& PresenceCU1PM, bool& PresenceCU2PM) const override
+    {
+        T.BilanTypon(PresenceCU1, PresenceCU2, PresenceCU1PM, PresenceCU2PM);
+    }
     void DefinirModifie(bool modifie) override { T.DefinirModifie(modifie); }
 
     DossierHTML& Fenetre()

@@ -12,8 +12,12 @@
 
 class HoteEssai : public HoteDossier {
 public:
-    Document& DocumentOuvert() override { return Doc; }
-    const EtatVue& VueHote() const override { return Vue; }
+    Document& DocumentSorties() override { return Doc; }
+    const EtatVue& VueSorties() const override { return Vue; }
+    void BilanTypon(bool& CU1, bool& CU2, bool& CU1PM, bool& CU2PM) const override
+    {
+        CU1 = CU2 = CU1PM = CU2PM = false;
+    }
     void DefinirModifie(bool modifie) override
     {
         Doc.Modifie = modifie;
