@@ -183,8 +183,10 @@ void TypeCompoEdit::CreerMenus()
     M_AffichageAuto = Entree(*this, v, "M_AffichageAuto", "Tracé automatique", [this] { M_AffichageAuto_Click(); }, true);
     M_AffichageTracer = Entree(*this, v, "M_AffichageTracer", "Tracer", [this] { M_AffichageTracer_Click(); });
     M_AffichageTracer->setShortcut(QKeySequence(Qt::Key_F5));
-    M_AffichageTracer3D = Entree(*this, v, "M_AffichageTracer3D", "Aperçu 3D...", nullptr);
-    M_AffichageExportSTL = Entree(*this, v, "M_AffichageExportSTL", "Exporter au format STL...", nullptr);
+    M_AffichageTracer3D =
+        Entree(*this, v, "M_AffichageTracer3D", "Aperçu 3D...", [this] { M_AffichageTracer3D_Click(); });
+    M_AffichageExportSTL = Entree(*this, v, "M_AffichageExportSTL", "Exporter au format STL...",
+                                  [this] { M_AffichageExportSTL_Click(); });
     v->addSeparator()->setObjectName(QStringLiteral("M_Sep6"));
     for (size_t i = 0; i < M_Zoom.size(); ++i) {
         const int z = ZoomsMenu[i];

@@ -130,6 +130,9 @@ public:
     void M_AffichageAuto_Click();
     void M_AffichageTracer_Click();
     void M_Zoom_Click(int16_t Index);
+    // The current type in the 3D view on a reference plate, and as a binary STL file.
+    void M_AffichageTracer3D_Click();
+    void M_AffichageExportSTL_Click();
     TypeCompoEditVue& Vue(TypeCompoEditVue::Sorte s) { return *vues_[s]; }
     TypeCompoEditChoixImg& ChoixImg();
 
