@@ -356,9 +356,9 @@ void DossierHTML::Connecter()
         {"Op3_Reel", &DossierHTML::Op3_Reel_Click},
     };
     for (const auto& [nom, handler] : options)
-        connect(Ctl<QRadioButton>(QLatin1String(nom)), &QRadioButton::toggled, this, [this, handler](bool choisi) {
+        connect(Ctl<QRadioButton>(QLatin1String(nom)), &QRadioButton::toggled, this, [this, h = handler](bool choisi) {
             if (choisi)
-                (this->*handler)();
+                (this->*h)();
         });
 
     const std::pair<const char*, void (DossierHTML::*)()> parcourir[] = {
