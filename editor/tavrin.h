@@ -421,11 +421,18 @@ public:
     void ConnecterGestionnaires();
 
     // ---- Output commands --------------------------------------------------------------
-    // File menu: the copper-layer print dialog (output/typ_impr.h), refused for an empty
-    // circuit or a machine without printer. ImpressionPermise shows the refusal, if any.
+    // File menu: the copper-layer and placement print dialogs (output/typ_impr.h,
+    // output/imp_impr.h), refused for an empty circuit or a machine without printer;
+    // ImpressionPermise shows the refusal, if any. View menu: the bill of materials
+    // (output/nomenclature.h), plain or with the reference check, then the board redrawn.
     void Menu_FichierImprimerTyp_Click();
+    void Menu_FichierImprimerImp_Click();
+    void Menu_AffichageNomenclature_Click();
+    void Menu_AffichageVerifRef_Click();
     bool ImpressionPermise(bool CircuitRequis);
     class TypImpr& FenetreTypImpr();
+    class ImpImpr& FenetreImpImpr();
+    class Nomenclature& FenetreNomenclature();
     class PassageSorties* PassageSortie = nullptr; // a child of the window: what the output dialogs see of it
     // Enables and connects the output commands (once, when the window is built).
     void ConnecterSorties();
