@@ -10,6 +10,8 @@
 #include "platform/surface.h"
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
 
 #include <utility>
@@ -194,4 +196,41 @@ void SignalerEchecImpression()
 {
     Mess::Montrer(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("ImprimerEchecMsg")), 0,
                   LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("ImprimerEchecTitre")));
+}
+
+void RemplirListesImpression(QComboBox* Echelles, QComboBox* Imprimantes, QComboBox* Angle1, QComboBox* Angle2)
+{
+    const QSignalBlocker b1(Echelles), b2(Imprimantes), b3(Angle1), b4(Angle2);
+    Echelles->clear();
+    for (int i = 0; i < NbEchellesImpression; ++i)
+        Echelles->addItem(TexteEchelle(i));
+    Echelles->setCurrentIndex(EchelleImpressionDefaut);
+    Imprimantes->clear();
+    Imprimantes->addItems(platform::Printer::printerNames());
+    Imprimantes->setCurrentIndex(Imprimantes->count() - 1);
+    Angle1->setCurrentIndex(0);
+    Angle2->setCurrentIndex(0);
+}
+
+void BoutonsImpression(QWidget& Fenetre, QPushButton* OK, QPushButton* Annuler, bool Actifs)
+{
+    Annuler->setEnabled(Actifs);
+    OK->setEnabled(Actifs);
+    Fenetre.repaint();
+    platform::doEvents();
+}
+
+QRadioButton* CreerOption(QWidget* parent, const QString& nom, const QString& legende, int32_t x, int32_t y, int32_t w)
+{
+    auto* o = platform::AddControl<QRadioButton>(parent, nom, x, y, w, 255);
+    o->setText(legende);
+    return o;
+}
+
+void SurChoix(QRadioButton* o, std::function<void()> f)
+{
+    QObject::connect(o, &QRadioButton::toggled, o, [f = std::move(f)](bool on) {
+        if (on)
+            f();
+    });
 }

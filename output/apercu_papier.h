@@ -3,6 +3,7 @@
 // paper metrics read from it, and the paper preview on which each face's footprint is drawn
 // and placed with the mouse.
 #include <QString>
+#include <functional>
 #include <array>
 #include <cstdint>
 
@@ -70,8 +71,21 @@ void DessinerPapier(platform::Surface& S, const MetriquesPapier& m, double Echel
                     const Document& Doc, const FaceApercu& face1, const FaceApercu& face2);
 
 class QComboBox;
+class QPushButton;
+class QRadioButton;
 class QWidget;
 namespace platform { class PictureBox; }
+
+// The lists of a print dialog as it loads: the nine scales at "100 %", the printers with the
+// last one chosen, the rotation lists at "0°"; none of their handlers runs.
+void RemplirListesImpression(QComboBox* Echelles, QComboBox* Imprimantes, QComboBox* Angle1, QComboBox* Angle2);
+// Enables or disables a print dialog's two buttons around a run, repaints and lets pending
+// messages run.
+void BoutonsImpression(QWidget& Fenetre, QPushButton* OK, QPushButton* Annuler, bool Actifs);
+// An option button with its caption, and its handler run when it becomes chosen.
+QRadioButton* CreerOption(QWidget* parent, const QString& nom, const QString& legende, int32_t x, int32_t y,
+                          int32_t w);
+void SurChoix(QRadioButton* o, std::function<void()> f);
 
 // Makes the printer at this index of the installed printers the program's current printer
 // (nothing happens when it already is, or for an index out of the list).

@@ -29,22 +29,6 @@ QCheckBox* Case(QWidget* parent, const char* nom, const char* legende, int32_t x
     return c;
 }
 
-QRadioButton* Option(QWidget* parent, const char* nom, const char* legende, int32_t x, int32_t y, int32_t w)
-{
-    auto* o = platform::AddControl<QRadioButton>(parent, QString::fromLatin1(nom), x, y, w, 255);
-    o->setText(QString::fromUtf8(legende));
-    return o;
-}
-
-template <class F>
-void SurChoix(QRadioButton* o, QObject* ctx, F f)
-{
-    QObject::connect(o, &QRadioButton::toggled, ctx, [f](bool on) {
-        if (on)
-            f();
-    });
-}
-
 } // namespace
 
 ImpImpr::ImpImpr(HoteSorties& hote, QWidget* parent) : platform::Form(QStringLiteral("ImpImpr"), parent), hote_(hote)
@@ -57,18 +41,18 @@ ImpImpr::ImpImpr(HoteSorties& hote, QWidget* parent) : platform::Form(QStringLit
     Frame1->setTitle(QStringLiteral("Impression :"));
     AddControl<QLabel>(Frame1, QStringLiteral("Label1"), 120, 330, 1140, 255)->setText(QStringLiteral("Imprimante :"));
     ChoixImpr = AddControl<QComboBox>(Frame1, QStringLiteral("ChoixImpr"), 1320, 300, 2280, 315);
-    ImpCoul = Option(Frame1, "ImpCoul", "Couleur", 120, 720, 1500);
+    ImpCoul = CreerOption(Frame1, QStringLiteral("ImpCoul"), QStringLiteral("Couleur"), 120, 720, 1500);
     ImpCoul->setChecked(true);
-    ImpNB = Option(Frame1, "ImpNB", "Niveaux de gris", 1680, 720, 1920);
+    ImpNB = CreerOption(Frame1, QStringLiteral("ImpNB"), QStringLiteral("Niveaux de gris"), 1680, 720, 1920);
     AddControl<QLabel>(Frame1, QStringLiteral("Label5"), 120, 1110, 1140, 255)->setText(QStringLiteral("Echelle :"));
     LdZoom = AddControl<QComboBox>(Frame1, QStringLiteral("LdZoom"), 1320, 1080, 1320, 315);
 
     auto* FrameStyle = AddControl<QGroupBox>(this, QStringLiteral("FrameStyle"), 120, 1740, 3720, 1380);
     FrameStyle->setTitle(QStringLiteral("Style"));
-    StyleN = Option(FrameStyle, "StyleN", "Normal", 120, 270, 3480);
-    Style1 = Option(FrameStyle, "Style1", "Vue réelle Face 1", 120, 540, 3480);
-    Style2 = Option(FrameStyle, "Style2", "Vue réelle Face 2", 120, 810, 3480);
-    Style12 = Option(FrameStyle, "Style12", "Vues réelles Face 1 + 2", 120, 1080, 3480);
+    StyleN = CreerOption(FrameStyle, QStringLiteral("StyleN"), QStringLiteral("Normal"), 120, 270, 3480);
+    Style1 = CreerOption(FrameStyle, QStringLiteral("Style1"), QStringLiteral("Vue réelle Face 1"), 120, 540, 3480);
+    Style2 = CreerOption(FrameStyle, QStringLiteral("Style2"), QStringLiteral("Vue réelle Face 2"), 120, 810, 3480);
+    Style12 = CreerOption(FrameStyle, QStringLiteral("Style12"), QStringLiteral("Vues réelles Face 1 + 2"), 120, 1080, 3480);
     Style12->setChecked(true);
     Style1->setToolTip(QStringLiteral("L'image est agrandie / rétrécie pour qu'elle corresponde à la taille du circuit. "
                                       "Les paramètres d'affichage en cours sont utilisés."));
@@ -120,10 +104,10 @@ ImpImpr::ImpImpr(HoteSorties& hote, QWidget* parent) : platform::Form(QStringLit
     connect(LdZoom, &QComboBox::currentIndexChanged, this, [this] { LdZoom_Change(); });
     connect(LdAngle, &QComboBox::currentIndexChanged, this, [this] { LdAngle_Change(); });
     connect(LdAngle2, &QComboBox::currentIndexChanged, this, [this] { LdAngle2_Change(); });
-    SurChoix(StyleN, this, [this] { StyleN_Click(); });
-    SurChoix(Style1, this, [this] { Style1_Click(); });
-    SurChoix(Style2, this, [this] { Style2_Click(); });
-    SurChoix(Style12, this, [this] { Style12_Click(); });
+    SurChoix(StyleN, [this] { StyleN_Click(); });
+    SurChoix(Style1, [this] { Style1_Click(); });
+    SurChoix(Style2, [this] { Style2_Click(); });
+    SurChoix(Style12, [this] { Style12_Click(); });
     connect(ChkSOL, &QCheckBox::toggled, this, [this] { ChkSOL_Click(); });
     connect(ChkTXT, &QCheckBox::toggled, this, [this] { ChkTXT_Click(); });
     connect(ImagePapier, &platform::PictureBox::mousePressed, this,
@@ -150,24 +134,7 @@ void ImpImpr::show1()
 void ImpImpr::Form_Load()
 {
     TraduireForme(QStringLiteral("ImpImpr"));
-    {
-        const QSignalBlocker b(LdZoom);
-        LdZoom->clear();
-        for (int i = 0; i < NbEchellesImpression; ++i)
-            LdZoom->addItem(TexteEchelle(i));
-        LdZoom->setCurrentIndex(EchelleImpressionDefaut);
-    }
-    {
-        const QSignalBlocker b(ChoixImpr);
-        ChoixImpr->clear();
-        ChoixImpr->addItems(platform::Printer::printerNames());
-        ChoixImpr->setCurrentIndex(ChoixImpr->count() - 1);
-    }
-    {
-        const QSignalBlocker b1(LdAngle), b2(LdAngle2);
-        LdAngle->setCurrentIndex(0);
-        LdAngle2->setCurrentIndex(0);
-    }
+    RemplirListesImpression(LdZoom, ChoixImpr, LdAngle, LdAngle2);
     ChoisirImprimante();
     const Document& d = hote_.DocumentSorties();
     Face1X = Papier.ZoneGauche;
@@ -286,25 +253,12 @@ void ImpImpr::Style12_Click() { AppliquerStyle(false, false, true, true); }
 
 void ImpImpr::ButAnnuler_Click() { Hide(); }
 
-void ImpImpr::DesactiverBoutons()
-{
-    ButAnnuler->setEnabled(false);
-    ButOK->setEnabled(false);
-    repaint();
-    platform::doEvents();
-}
+void ImpImpr::DesactiverBoutons() { BoutonsImpression(*this, ButOK, ButAnnuler, false); }
+void ImpImpr::ActiverBoutons() { BoutonsImpression(*this, ButOK, ButAnnuler, true); }
 
-void ImpImpr::ActiverBoutons()
+ParametresImplantation ImpImpr::OptionsFace(int Face) const
 {
-    ButAnnuler->setEnabled(true);
-    ButOK->setEnabled(true);
-    repaint();
-    platform::doEvents();
-}
-
-OptionsImplantation ImpImpr::OptionsFace(int Face) const
-{
-    OptionsImplantation o;
+    ParametresImplantation o;
     o.TexteTransparent = !ChkTxtF->isChecked();
     o.TailleTexte = LdTxt->currentIndex() >= 0 ? LdTxt->currentText().toFloat() : 0.0f;
     o.TxtRef = ChkTxtRef->isChecked();
@@ -354,14 +308,14 @@ void ImpImpr::ButOK_Click()
     platform::doEvents();
     // Each face reads the controls just before it prints.
     if (Face1Imprimee()) {
-        OptionsImplantation o = OptionsFace(1);
+        ParametresImplantation o = OptionsFace(1);
         o.EchelleImpl = float(e.EchelleImpr);
         ImprimerImplantation(e.PageX(Face1X), e.PageY(Face1Y), travail_, o, doc, hote_.VueSorties(), destination);
     }
     ReinitialiserImageTravail(travail_);
     platform::doEvents();
     if (Face2Imprimee()) {
-        OptionsImplantation o = OptionsFace(2);
+        ParametresImplantation o = OptionsFace(2);
         o.EchelleImpl = float(e.EchelleImpr);
         ImprimerImplantation(e.PageX(Face2X), e.PageY(Face2Y), travail_, o, doc, hote_.VueSorties(), destination);
     }

@@ -46,7 +46,7 @@ public:
     void DessinerApercu();
 
     // The renderer's options for face 1 or 2 as the controls give them now.
-    OptionsImplantation OptionsFace(int Face) const;
+    ParametresImplantation OptionsFace(int Face) const;
 
     double Face1X = 0, Face1Y = 0, Face2X = 0, Face2Y = 0;
     MetriquesPapier Papier;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int32_t kBlanc = 0xFFFFFF, kNoir = 0;
-
 void Plein(platform::Surface& S, int32_t couleur)
 {
     S.FillStyle = platform::FillStyleSolid;
@@ -23,44 +21,6 @@ void Plein(platform::Surface& S, int32_t couleur)
 
 } // namespace
 
-CouleursImplantation CouleursPalette(const std::array<int32_t, 45>& c, int16_t Palette)
-{
-    CouleursImplantation k;
-    if (Palette < 0 || Palette > 2)
-        return k;
-    const size_t base = Palette == 0 ? 0 : Palette == 1 ? 10 : 15;
-    k.CU1 = c[base];
-    k.CU2 = c[base + 1];
-    k.Solides = c[base + 2];
-    k.Textes = c[base + 3];
-    k.DeuxFaces = c[base + 4];
-    const size_t pm = Palette == 0 ? 33 : Palette == 1 ? 39 : 42;
-    k.PM1 = c[pm];
-    k.PM2 = c[pm + 1];
-    k.PMDeuxFaces = c[pm + 2];
-    switch (Palette) {
-    case 0:
-        k.Bord = c[21];
-        k.Marges = c[22];
-        k.Fond = c[20];
-        k.Grille = c[25];
-        break;
-    case 1:
-        k.Bord = c[21];
-        k.Marges = kBlanc;
-        k.Fond = kBlanc;
-        k.Grille = kNoir;
-        break;
-    default:
-        k.Bord = kNoir;
-        k.Marges = kBlanc;
-        k.Fond = kBlanc;
-        k.Grille = kNoir;
-        break;
-    }
-    return k;
-}
-
 int16_t ModeSolides(bool SolFace1, bool SolFace2)
 {
     if (SolFace1 && !SolFace2)
@@ -70,7 +30,7 @@ int16_t ModeSolides(bool SolFace1, bool SolFace2)
     return 0;
 }
 
-void TailleImageImplantation(const Document& Doc, const OptionsImplantation& o, int32_t& LX, int32_t& LY)
+void TailleImageImplantation(const Document& Doc, const ParametresImplantation& o, int32_t& LX, int32_t& LY)
 {
     LX = ArrondiI32(Doc.TailleX * double(o.EchelleImpl));
     LY = ArrondiI32(Doc.TailleY * double(o.EchelleImpl));
@@ -78,10 +38,10 @@ void TailleImageImplantation(const Document& Doc, const OptionsImplantation& o, 
         std::swap(LX, LY);
 }
 
-void ImprimerImplantation(int32_t PageX, int32_t PageY, platform::Surface& Ctrl, const OptionsImplantation& o,
+void ImprimerImplantation(int32_t PageX, int32_t PageY, platform::Surface& Ctrl, const ParametresImplantation& o,
                           Document& Doc, const EtatVue& Vue, DestinationBandes& Destination, TailleBande Bande)
 {
-    const CouleursImplantation k = CouleursPalette(Vue.CouleursPref, o.Palette);
+    const CouleursImplantation k = ChoisirCouleursImplantation(o.Palette, Vue.CouleursPref);
     Ctrl.FontTransparent = o.TexteTransparent;
     const double E = o.EchelleImpl;
     int32_t LX = ArrondiI32(Doc.TailleX * E), LY = ArrondiI32(Doc.TailleY * E);
@@ -93,7 +53,7 @@ void ImprimerImplantation(int32_t PageX, int32_t PageY, platform::Surface& Ctrl,
     const int32_t M = LY;
     const int32_t DSFont = ArrondiI32(2.0 * double(o.TailleTexte));
     const int16_t DSolMode = ModeSolides(o.SolFace1, o.SolFace2);
-    const Composant::Couleurs8 couleurs {k.CU1, k.CU2, k.Solides, k.Textes, k.DeuxFaces, k.PM1, k.PM2, k.PMDeuxFaces};
+    const Composant::Couleurs8 couleurs {k.CU1, k.CU2, k.Solides, k.Textes, k.CU3, k.PM1, k.PM2, k.PM3};
     const Composant::Layers4 layers {o.LayerCU1, o.LayerCU2, o.LayerSOL, o.LayerTXT};
 
     int32_t x1 = ArrondiI32(Doc.MargeX1 * E), y1 = ArrondiI32(Doc.MargeY1 * E);
@@ -138,7 +98,7 @@ void ImprimerImplantation(int32_t PageX, int32_t PageY, platform::Surface& Ctrl,
         Ctrl.FillStyle = platform::FillStyleSolid;
         Ctrl.DrawStyle = platform::DrawStyleSolid;
         auto texte = [&](TexteCuivre& t, int32_t miroir, int16_t coul) {
-            t.Dess3(DX, DY, Ctrl, k.CU1, k.CU2, k.DeuxFaces, o.LayerCU1, o.LayerCU2, float(E), miroir, coul, T,
+            t.Dess3(DX, DY, Ctrl, k.CU1, k.CU2, k.CU3, o.LayerCU1, o.LayerCU2, float(E), miroir, coul, T,
                     Doc.InfosProjet);
         };
         for (const auto& t : Doc.ListeTextesCuivre) {

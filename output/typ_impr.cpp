@@ -111,24 +111,7 @@ void TypImpr::show1()
 void TypImpr::Form_Load()
 {
     TraduireForme(QStringLiteral("TypImpr"));
-    {
-        const QSignalBlocker b(TypEch);
-        TypEch->clear();
-        for (int i = 0; i < NbEchellesImpression; ++i)
-            TypEch->addItem(TexteEchelle(i));
-        TypEch->setCurrentIndex(EchelleImpressionDefaut);
-    }
-    {
-        const QSignalBlocker b(ChoixImpr);
-        ChoixImpr->clear();
-        ChoixImpr->addItems(platform::Printer::printerNames());
-        ChoixImpr->setCurrentIndex(ChoixImpr->count() - 1);
-    }
-    {
-        const QSignalBlocker b1(LdAngle), b2(LdAngle2);
-        LdAngle->setCurrentIndex(0);
-        LdAngle2->setCurrentIndex(0);
-    }
+    RemplirListesImpression(TypEch, ChoixImpr, LdAngle, LdAngle2);
     TypFace1->setChecked(true);
     TypFace2->setChecked(false);
     Options->Reinitialiser();
@@ -243,21 +226,8 @@ void TypImpr::ButAnnuler_Click()
     Etape = 1;
 }
 
-void TypImpr::DesactiverBoutons()
-{
-    ButAnnuler->setEnabled(false);
-    ButOK->setEnabled(false);
-    repaint();
-    platform::doEvents();
-}
-
-void TypImpr::ActiverBoutons()
-{
-    ButAnnuler->setEnabled(true);
-    ButOK->setEnabled(true);
-    repaint();
-    platform::doEvents();
-}
+void TypImpr::DesactiverBoutons() { BoutonsImpression(*this, ButOK, ButAnnuler, false); }
+void TypImpr::ActiverBoutons() { BoutonsImpression(*this, ButOK, ButAnnuler, true); }
 
 void TypImpr::ButOK_Click()
 {

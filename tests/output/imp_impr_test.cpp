@@ -91,7 +91,7 @@ TEST_F(ImpImprEssai, OptionsDeChaqueFace)
     f->show1();
     EXPECT_EQ(f->LdTxt->currentText(), QStringLiteral("8"));
     f->LdAngle2->setCurrentIndex(1);
-    const OptionsImplantation f1 = f->OptionsFace(1), f2 = f->OptionsFace(2);
+    const ParametresImplantation f1 = f->OptionsFace(1), f2 = f->OptionsFace(2);
     EXPECT_FALSE(f1.LayerCU1);
     EXPECT_TRUE(f1.LayerCU2);
     EXPECT_TRUE(f1.SolFace1);
@@ -111,7 +111,7 @@ TEST_F(ImpImprEssai, OptionsDeChaqueFace)
     f->StyleN->setChecked(true);
     f->ChkCU1->setChecked(false);
     f->ImpNB->setChecked(true);
-    const OptionsImplantation n = f->OptionsFace(1);
+    const ParametresImplantation n = f->OptionsFace(1);
     EXPECT_FALSE(n.LayerCU1);
     EXPECT_TRUE(n.SolFace2);
     EXPECT_EQ(n.FaceCuivreOmise, 0);

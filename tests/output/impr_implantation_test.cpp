@@ -23,7 +23,7 @@ EtatVue VueNumerotee()
     return v;
 }
 
-QImage Rendre(Document& d, const EtatVue& v, const OptionsImplantation& o, TailleBande bande)
+QImage Rendre(Document& d, const EtatVue& v, const ParametresImplantation& o, TailleBande bande)
 {
     int32_t lx = 0, ly = 0;
     TailleImageImplantation(d, o, lx, ly);
@@ -35,7 +35,7 @@ QImage Rendre(Document& d, const EtatVue& v, const OptionsImplantation& o, Taill
 
 int32_t Pixel(const QImage& i, int x, int y) { return platform::rgbValueFromQRgb(i.pixel(x, y)); }
 
-class BandesImplantation : public ::testing::TestWithParam<OptionsImplantation> {};
+class BandesImplantation : public ::testing::TestWithParam<ParametresImplantation> {};
 
 TEST_P(BandesImplantation, LaPageNeDependPasDeLaTailleDesBandes)
 {
@@ -46,9 +46,9 @@ TEST_P(BandesImplantation, LaPageNeDependPasDeLaTailleDesBandes)
     EXPECT_EQ(Rendre(d, v, GetParam(), {64, 1000}), entiere);
 }
 
-OptionsImplantation Options(int16_t rotation, bool inverse, int16_t palette, bool grille)
+ParametresImplantation Options(int16_t rotation, bool inverse, int16_t palette, bool grille)
 {
-    OptionsImplantation o;
+    ParametresImplantation o;
     o.EchelleImpl = 0.2f;
     o.Rotation = rotation;
     o.Inverse = inverse;
@@ -70,7 +70,7 @@ class Palettes : public ::testing::TestWithParam<CasPalette> {};
 TEST_P(Palettes, DouzeCouleursParJeu)
 {
     const CasPalette& c = GetParam();
-    const CouleursImplantation k = CouleursPalette(VueNumerotee().CouleursPref, c.palette);
+    const CouleursImplantation k = ChoisirCouleursImplantation(c.palette, VueNumerotee().CouleursPref);
     EXPECT_EQ(k.Bord, c.bord);
     EXPECT_EQ(k.Marges, c.marges);
     EXPECT_EQ(k.Fond, c.fond);
@@ -90,7 +90,7 @@ TEST(ImprimerImplantation, FondBordMargesEtGrilleSurLaPage)
 {
     Document d = PlaqueEssai();
     const EtatVue v = VueNumerotee();
-    OptionsImplantation o = Options(0, false, 0, true);
+    ParametresImplantation o = Options(0, false, 0, true);
     o.EchelleImpl = 0.1f; // the 2000 x 1500 mil board on 200 x 150 pixels
     const QImage i = Rendre(d, v, o, {64, 64});
     EXPECT_EQ(Pixel(i, 5, 5), 23);    // margins, slot 22
@@ -131,7 +131,7 @@ TEST_P(TexteDeuxFaces, CopieOmise)
     t->Face = 3;
     d.ListeTextesCuivre.push_back(t);
     const EtatVue v = VueNumerotee();
-    OptionsImplantation o = Options(0, false, 0, false);
+    ParametresImplantation o = Options(0, false, 0, false);
     o.EchelleImpl = 0.5f;
     o.FaceCuivreOmise = GetParam().omise;
     const QImage i = Rendre(d, v, o, {300, 300});
