@@ -8,6 +8,7 @@
 #include "output/hote_sorties.h"
 #include "output/impr_typon.h"
 #include "output/options_typon.h"
+#include "output/question_plan_masse.h"
 #include "platform/app.h"
 #include "platform/printer.h"
 
@@ -27,22 +28,18 @@ constexpr int32_t kLargeur = 7800, kHauteur = 7365;
 
 QString AvertissementPlanMasse(bool Face1, bool Face2, bool PresenceCU1PM, bool PresenceCU2PM, int16_t ModeGravure)
 {
-    auto cle = [ModeGravure](bool pm, const char* avec, const char* sans) -> QString {
-        if (pm && ModeGravure == 1)
-            return LNG_GetMsg(QStringLiteral("Sauver_TyponGif"), QString::fromLatin1(avec));
-        if (!pm && ModeGravure > 1)
-            return LNG_GetMsg(QStringLiteral("Sauver_TyponGif"), QString::fromLatin1(sans));
-        return QString();
-    };
     QString texte;
+    auto ajouter = [&](int16_t face, bool pm) {
+        if (const char* cle = CleQuestionPlanMasse(face, ModeGravure, pm)) {
+            if (!texte.isEmpty())
+                texte += QStringLiteral("\r\n\r\n");
+            texte += LNG_GetMsg(QStringLiteral("Sauver_TyponGif"), QString::fromLatin1(cle));
+        }
+    };
     if (Face1)
-        texte = cle(PresenceCU1PM, "PM1", "NOTPM1");
-    if (Face2) {
-        const QString t2 = cle(PresenceCU2PM, "PM2", "NOTPM2");
-        if (!t2.isEmpty() && !texte.isEmpty())
-            texte += QStringLiteral("\r\n\r\n");
-        texte += t2;
-    }
+        ajouter(1, PresenceCU1PM);
+    if (Face2)
+        ajouter(2, PresenceCU2PM);
     return texte;
 }
 
