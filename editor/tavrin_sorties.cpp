@@ -33,7 +33,7 @@ public:
     {
         T.BilanTypon(PresenceCU1, PresenceCU2, PresenceCU1PM, PresenceCU2PM);
     }
-    void DocumentModifie() override { T.DefinirModifie(true); }
+    void DefinirModifie(bool modifie) override { T.DefinirModifie(modifie); }
 
     template <class F>
     F& Fenetre(QPointer<F>& f)

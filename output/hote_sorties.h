@@ -12,6 +12,6 @@ public:
     virtual Document& DocumentSorties() = 0;
     virtual const EtatVue& VueSorties() const = 0;
     virtual void BilanTypon(bool& PresenceCU1, bool& PresenceCU2, bool& PresenceCU1PM, bool& PresenceCU2PM) const = 0;
-    // Enables the Save command: the document counts as modified.
-    virtual void DocumentModifie() = 0;
+    // The document counts as modified while the File menu's Save command is enabled.
+    virtual void DefinirModifie(bool modifie) = 0;
 };

@@ -167,7 +167,7 @@ void Nomenclature::ListeNom_MouseUp()
             RemplirListe();
         else
             item->setText(FormaterLigne(pos, c, Largeurs, Anglais(), LibellesFace));
-        hote_.DocumentModifie();
+        hote_.DefinirModifie(true);
     }
     if (tag == QStringLiteral("OKVERIF"))
         Menu_FichierVerifRef_Click();

@@ -11,7 +11,7 @@ struct HoteEssai : HoteSorties {
     bool pm1 = false, pm2 = false;
     int bilans = 0;
     int modifications = 0;
-    void DocumentModifie() override { ++modifications; }
+    void DefinirModifie(bool modifie) override { modifications += modifie ? 1 : 0; }
     Document& DocumentSorties() override { return doc; }
     const EtatVue& VueSorties() const override { return vue; }
     void BilanTypon(bool& cu1, bool& cu2, bool& cu1pm, bool& cu2pm) const override
