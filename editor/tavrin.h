@@ -259,6 +259,8 @@ public:
     void M_EditionUndo_Click();
     // File menu: reads the libraries in use again, updating the loaded types in place.
     void Menu_FichierActuTVT_Click();
+    // File menu: opens a library chosen in the file dialog, as the library manager does.
+    void Menu_FichierOuvrirTVT_Click();
 
     // ---- Canvas editing: mouse modes, placing, tracks, copper texts --------------------
     // The canvas's press and move handlers: Button 1 left, 2 right, 4 middle (on a move, the
