@@ -422,6 +422,15 @@ public:
     // Enables and connects the two File menu entries (once, when the window is built).
     void ConnecterGestionnaires();
 
+    // ---- Component-type editor ----------------------------------------------------------
+    // Edit menu: shows the component-type editor (typeeditor/type_compo_edit.h), modeless,
+    // when it is not on show already.
+    void M_EditionEditeurTypeCompo_Click();
+    class TypeCompoEdit& FenetreTypeCompoEdit();
+    class PassageTypeCompoEdit* PassageTypes = nullptr; // a child of the window: the editor's host
+    // Enables and connects the Edit menu entry and lets the quit procedure ask the editor.
+    void ConnecterEditeurTypes();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -278,7 +278,7 @@ void Tavrin::LabelGrilleADJ()
 
 void Tavrin::LabelGrilleADJ2()
 {
-    Menu_GrillePas[7]->setText(LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("GrillePerso")) + QLatin1Char(' ')
+    Menu_GrillePas[7]->setText(LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("Menu_GrillePas(7)")) + QLatin1Char(' ')
                                + MilEtMm(Vue.PasGrillePerso, 1, 3));
     Menu_GrilleVisible->setText(LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("MotMenuGrilleVisible")) + QLatin1Char(' ')
                                 + MilEtMm(Vue.PasGrilleAff, 1, 3));

@@ -2,6 +2,7 @@
 
 #include "language/arrondi.h"
 #include "language/lng_module.h"
+#include "platform/codec.h"
 
 #include <QLocale>
 #include <QRandomGenerator>
@@ -237,12 +238,12 @@ const QStringList& ClesNomsCouleurs()
     return cles;
 }
 
-void TriRapide(QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t Fin)
+namespace {
+
+// The quicksort itself, over the texts' Windows-1252 bytes (computed once by TriRapide) so
+// that the order is the one of the files' code page ("€" 0x80 before "é" 0xE9), not UTF-16's.
+void TriRapideOctets(QList<QByteArray>& Cles, QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t Fin)
 {
-    // Out-of-range bounds would be a caller's fault; refusing them keeps it from corrupting
-    // memory.
-    if (Debut < 0 || Fin >= Liste.size() || Fin >= Index.size())
-        return;
     // The smaller part is sorted by recursion and the larger one by the loop, so the depth
     // stays small even when many texts are equal.
     while (Debut < Fin) {
@@ -250,48 +251,69 @@ void TriRapide(QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t
         int32_t p = int32_t(r * double(Fin - Debut + 1) + double(Debut));
         if (p > Fin)
             p = Fin;
-        const QString pivot = Liste[p];
+        const QByteArray pivot = Cles[p];
+        const QString textePivot = Liste[p];
         const int16_t indexPivot = Index[p];
-        Liste[p] = Liste[Debut];
-        Index[p] = Index[Debut];
+        const auto deplacer = [&](int32_t de, int32_t vers) {
+            Cles[vers] = Cles[de];
+            Liste[vers] = Liste[de];
+            Index[vers] = Index[de];
+        };
+        const auto poserPivot = [&](int32_t vers) {
+            Cles[vers] = pivot;
+            Liste[vers] = textePivot;
+            Index[vers] = indexPivot;
+        };
+        deplacer(Debut, p);
 
         // Debut is the hole; it moves between the two ends until they meet.
         int32_t lo = Debut, hi = Fin;
         for (;;) {
-            while (Liste[hi] >= pivot) {
+            while (Cles[hi] >= pivot) {
                 --hi;
                 if (hi <= lo)
                     break;
             }
             if (hi <= lo) {
-                Liste[lo] = pivot;
-                Index[lo] = indexPivot;
+                poserPivot(lo);
                 break;
             }
-            Liste[lo] = Liste[hi];
-            Index[lo] = Index[hi];
+            deplacer(hi, lo);
             ++lo;
-            while (Liste[lo] < pivot) {
+            while (Cles[lo] < pivot) {
                 ++lo;
                 if (lo >= hi)
                     break;
             }
             if (lo >= hi) {
                 lo = hi;
-                Liste[hi] = pivot;
-                Index[hi] = indexPivot;
+                poserPivot(hi);
                 break;
             }
-            Liste[hi] = Liste[lo];
-            Index[hi] = Index[lo];
+            deplacer(lo, hi);
         }
 
         if (lo - Debut < Fin - lo) {
-            TriRapide(Liste, Index, Debut, lo - 1);
+            TriRapideOctets(Cles, Liste, Index, Debut, lo - 1);
             Debut = lo + 1;
         } else {
-            TriRapide(Liste, Index, lo + 1, Fin);
+            TriRapideOctets(Cles, Liste, Index, lo + 1, Fin);
             Fin = lo - 1;
         }
     }
+}
+
+} // namespace
+
+void TriRapide(QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t Fin)
+{
+    // Out-of-range bounds would be a caller's fault; refusing them keeps it from corrupting
+    // memory.
+    if (Debut < 0 || Fin >= Liste.size() || Fin >= Index.size() || Debut >= Fin)
+        return;
+    // QByteArray compares its bytes as unsigned values.
+    QList<QByteArray> cles(Liste.size());
+    for (int32_t k = Debut; k <= Fin; ++k)
+        cles[k] = platform::toCp1252(Liste[k]);
+    TriRapideOctets(cles, Liste, Index, Debut, Fin);
 }

@@ -46,7 +46,7 @@ QString NomCouleur(int32_t couleur);
 // The 29 keys CleNomCouleur can give.
 const QStringList& ClesNomsCouleurs();
 
-// Sorts Liste(Debut..Fin) in ascending order of character codes (upper case before lower
-// case) and moves Index(k) along with Liste(k). Quicksort with a random pivot: not stable.
+// Sorts Liste(Debut..Fin) in ascending order of the texts' Windows-1252 bytes (upper case
+// before lower case, "€" 0x80 before "é" 0xE9) and moves Index(k) along with Liste(k). Quicksort with a random pivot: not stable.
 // Debut and Fin must lie within both lists; Debut >= Fin changes nothing.
 void TriRapide(QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t Fin);

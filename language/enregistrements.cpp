@@ -38,12 +38,38 @@ LecteurEnregistrements::LecteurEnregistrements(const QByteArray& octets, const Q
 
 bool LecteurEnregistrements::Pret() { return !EnErreur(); }
 
+namespace {
+
+// What a damaged file holds, as the error message quotes it: at most 40 characters, a
+// control character or a byte the code page leaves undefined (decoded as a C1 control)
+// written as \xNN, and "…" where the quote is cut, so that no raw byte reaches the message.
+QString CitationTrouve(const QString& trouve)
+{
+    constexpr int kMax = 40;
+    QString out;
+    for (int i = 0; i < trouve.size(); ++i) {
+        const char16_t u = trouve[i].unicode();
+        const QString morceau = (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+                                    ? QStringLiteral("\\x") + QString::number(u, 16).toUpper().rightJustified(2, u'0')
+                                    : QString(trouve[i]);
+        const bool dernier = i == trouve.size() - 1;
+        if (out.size() + morceau.size() + (dernier ? 0 : 1) > kMax) {
+            out += QChar(0x2026);
+            break;
+        }
+        out += morceau;
+    }
+    return out;
+}
+
+} // namespace
+
 bool LecteurEnregistrements::Echec(CodeErreur code, int ligne, const QString& trouve)
 {
     if (!EnErreur()) {
         code_ = code;
         ligneErreur_ = ligne;
-        trouve_ = trouve;
+        trouve_ = CitationTrouve(trouve);
     }
     return false;
 }
@@ -512,6 +538,13 @@ void EcrivainEnregistrements::EcrireTexte(const QString& valeur)
 
 void EcrivainEnregistrements::EcrireEntier(int16_t valeur) { Champ(QByteArray::number(valeur)); }
 void EcrivainEnregistrements::EcrireLong(int32_t valeur) { Champ(QByteArray::number(valeur)); }
+
+void EcrivainEnregistrements::EcrireCompte(size_t n)
+{
+    if (n > size_t(std::numeric_limits<int16_t>::max()))
+        Refuser(LNG_GetMsg("ModuleTavrin", "EE_CompteTropGrand").arg(n));
+    Champ(QByteArray::number(quint64(n)));
+}
 void EcrivainEnregistrements::EcrireReel(double valeur) { Champ(FormeReel(valeur)); }
 void EcrivainEnregistrements::EcrireSimple(float valeur) { Champ(FormeSimple(valeur)); }
 void EcrivainEnregistrements::EcrireBooleen(bool valeur) { Champ(valeur ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#")); }
@@ -624,8 +657,8 @@ int16_t VersionFichier(LecteurEnregistrements& f, const QString& TypeFichier, bo
 {
     const QString titre = LNG_GetMsg("ModuleTavrin", "VF_T");
     int16_t v = 0;
-    // A negative version is no version a writer produces: the header is damaged.
-    if (!LireEnteteFichier(f, FamilleTavrin(), TypeFichier, v) || v < 0) {
+    // A version of 0 or below is an older one: the caller's ErreurPlusAncien decides.
+    if (!LireEnteteFichier(f, FamilleTavrin(), TypeFichier, v)) {
         if (ErreurCorrompu)
             Mess::Montrer(LNG_GetMsg("ModuleTavrin", "VF_Corrompu1") + TypeFichier +
                                LNG_GetMsg("ModuleTavrin", "VF_Corrompu2"),

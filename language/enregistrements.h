@@ -117,6 +117,9 @@ public:
     void EcrireTexte(const QString& valeur);
     void EcrireEntier(int16_t valeur);
     void EcrireLong(int32_t valeur);
+    // A count of items, written as a 32-bit integer; a count above 32767 cannot be read
+    // back (readers take counts as 16-bit integers), so it puts the writer in error.
+    void EcrireCompte(size_t n);
     void EcrireReel(double valeur);
     void EcrireSimple(float valeur);
     void EcrireBooleen(bool valeur);

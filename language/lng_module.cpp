@@ -109,59 +109,75 @@ QString raison(const QString& quoi, int ligne)
 
 } // namespace
 
-bool LireFichierLangue(const QByteArray& octets, TablesLangue& tables, QString* erreur)
+bool AnalyserFichierLangue(const QByteArray& octets, ContenuFichierLangue& contenu, QString* erreur)
 {
     const QString texte = platform::fromCp1252(octets);
     LecteurLangue l(texte);
-    TablesLangue nouvelles;
+    ContenuFichierLangue lu;
     auto echec = [&](const QString& quoi) {
         if (erreur)
             *erreur = raison(quoi, l.ligne());
         return false;
     };
 
-    QString logiciel;
-    if (!l.nom(logiciel, false) || !l.nom(nouvelles.NomLangueCourante, true))
+    if (!l.nom(lu.Logiciel, false) || !l.nom(lu.NomLangue, true))
         return echec(QStringLiteral("the first line does not hold the software word and the language name"));
 
     while (!l.fin()) {
         qint64 genre = 0;
-        QString nom;
+        EnregistrementLangue e;
         if (!l.nombre(genre, false) || genre < 1 || genre > 3)
             return echec(QStringLiteral("a record must begin with its kind 1, 2 or 3"));
-        if (!l.nom(nom, false))
+        e.Categ = int16_t(genre);
+        if (!l.nom(e.Feuille, false))
             return echec(QStringLiteral("a record lacks its window or section name"));
-        ProprieteLangue p;
         qint64 n = 0;
-        QString message;
         bool ok = true;
         if (genre == 1) {
-            ok = l.nom(p.Controle, false) && l.nom(p.Propriete, false) && l.nombre(n, true);
+            ok = l.nom(e.Controle, false) && l.nom(e.Propriete, false) && l.nombre(n, true);
         } else if (genre == 2) {
             qint64 index = 0;
-            ok = l.nom(p.Controle, false) && l.nombre(index, false) && l.nom(p.Propriete, false) && l.nombre(n, true);
+            ok = l.nom(e.Controle, false) && l.nombre(index, false) && l.nom(e.Propriete, false) && l.nombre(n, true);
             if (ok && index > 32767)
                 return echec(QStringLiteral("an index above 32767"));
-            p.Index = int16_t(index);
+            e.Index = int16_t(index);
         } else {
-            ok = l.nom(message, false) && l.nombre(n, true);
+            ok = l.nom(e.Propriete, false) && l.nombre(n, true);
         }
         if (!ok)
             return echec(QStringLiteral("a header line does not follow the layout"));
         if (n > 32767)
             return echec(QStringLiteral("a text longer than 32767 characters"));
-        if (!l.texteCompte(n, p.Texte))
+        if (!l.texteCompte(n, e.Texte))
             return echec(QStringLiteral("the file ends inside a text"));
-        if (genre == 1) {
-            nouvelles.LangueProprietes[cle(nom)].append(p);
-        } else if (genre == 2) {
-            nouvelles.LanguePropIndex[cle(nom)].append(p);
+        lu.Enregistrements.append(std::move(e));
+    }
+    contenu = std::move(lu);
+    return true;
+}
+
+bool LireFichierLangue(const QByteArray& octets, TablesLangue& tables, QString* erreur)
+{
+    ContenuFichierLangue lu;
+    if (!AnalyserFichierLangue(octets, lu, erreur))
+        return false;
+    TablesLangue nouvelles;
+    nouvelles.NomLangueCourante = lu.NomLangue;
+    for (const EnregistrementLangue& e : lu.Enregistrements) {
+        const QString nom = cle(e.Feuille);
+        if (e.Categ == 1) {
+            nouvelles.LangueProprietes[nom].append({e.Controle, e.Propriete, e.Texte, 0});
+        } else if (e.Categ == 2) {
+            nouvelles.LanguePropIndex[nom].append({e.Controle, e.Propriete, e.Texte, e.Index});
         } else {
-            QHash<QString, QString>& section = nouvelles.LangueMessages[cle(nom)];
-            const QString k = cle(message);
-            if (section.contains(k))
-                return echec(QStringLiteral("the message %1.%2 appears twice").arg(nom, message));
-            section.insert(k, p.Texte);
+            QHash<QString, QString>& section = nouvelles.LangueMessages[nom];
+            const QString k = cle(e.Propriete);
+            if (section.contains(k)) {
+                if (erreur)
+                    *erreur = QStringLiteral("the message %1.%2 appears twice").arg(e.Feuille, e.Propriete);
+                return false;
+            }
+            section.insert(k, e.Texte);
         }
     }
     tables = std::move(nouvelles);

@@ -25,6 +25,30 @@ struct TablesLangue {
     QString FichierLangue;
 };
 
+// One record of a language file as it stands in the file: kind 1, 2 or 3, the window (or
+// message section), the control and element index (kinds 1 and 2), the property name or,
+// for kind 3, the message key, and the text.
+struct EnregistrementLangue {
+    int16_t Categ = 0;
+    QString Feuille;
+    QString Controle;
+    int16_t Index = 0;
+    QString Propriete;
+    QString Texte;
+};
+
+// The whole of a language file in file order: the two fields of its first line and every
+// record, duplicates included.
+struct ContenuFichierLangue {
+    QString Logiciel;
+    QString NomLangue;
+    QList<EnregistrementLangue> Enregistrements;
+};
+
+// Reads the bytes of a language file record by record. Returns false with a reason (and the
+// line) when the bytes do not follow the layout; contenu is then left untouched.
+bool AnalyserFichierLangue(const QByteArray& octets, ContenuFichierLangue& contenu, QString* erreur = nullptr);
+
 // Parses the bytes of a language file. Returns false with a reason (and the line) when the
 // bytes do not follow the layout; the tables are then left untouched.
 bool LireFichierLangue(const QByteArray& octets, TablesLangue& tables, QString* erreur = nullptr);

@@ -79,12 +79,41 @@ int16_t AjusterBrins(int32_t n, int16_t placement, int32_t pas)
 
 } // namespace
 
+DimensionsSpirale DimensionsSpiraleConstruite(int16_t n, double E, double D)
+{
+    // The centre lines as GenererSpirale lays them: c0 = E / 2, then one pitch E + D per
+    // turn, each rounded to the nearest mil (halves to even).
+    DimensionsSpirale d;
+    d.Largeur = ArrondiPair(E);
+    double c = ArrondiPair(E * 0.5), c1 = c;
+    for (int16_t i = 1; i <= n; ++i) {
+        c = ArrondiPair(c + E + D);
+        if (i == 1)
+            c1 = c;
+    }
+    // Outer edge of the last turn; inner edge of the first whole turn.
+    d.Exterieur = 2 * c + d.Largeur;
+    d.Interieur = 2 * c1 - d.Largeur;
+    return d;
+}
+
 double CalculInductance(int16_t n, double E, double D)
 {
-    const double s = E + D;
-    const int32_t deuxN = 2 * (int32_t(n) - 1);
-    const double X = deuxN * s + s + 3 * E + D;
-    return 0.0003048 * (X + s) * std::pow(double(n), 5.0 / 3.0) * std::log(8 * (X + s) / (X - s));
+    if (n < 1)
+        return 0;
+    // Modified Wheeler formula for a square planar spiral: L = K1 mu0 n^2 davg / (1 + K2 rho),
+    // K1 = 2.34, K2 = 2.75, davg the mean of the outer and inner sizes, rho their fill ratio.
+    constexpr double K1 = 2.34, K2 = 2.75;
+    constexpr double Mu0 = 4e-7 * 3.14159265358979323846; // H/m
+    constexpr double MetreParMil = 25.4e-6;
+    const DimensionsSpirale d = DimensionsSpiraleConstruite(n, E, D);
+    const double somme = d.Exterieur + d.Interieur;
+    if (!(somme > 0))
+        return 0;
+    const double davg = 0.5 * somme * MetreParMil;
+    const double rho = (d.Exterieur - d.Interieur) / somme;
+    const double henry = K1 * Mu0 * double(n) * double(n) * davg / (1 + K2 * rho);
+    return henry * 1e6;
 }
 
 bool EstPair(int16_t n) { return std::fabs(std::fmod(double(n), 2.0)) < 0.1; }
@@ -98,6 +127,25 @@ QString FormatGeneral(double x)
     QLocale l;
     l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
     return l.toString(x, 'g', 15);
+}
+
+QString FormatSignificatif(double x, int chiffres)
+{
+    if (!(x != 0) || !std::isfinite(x) || chiffres < 1)
+        return FormatGeneral(x);
+    // k: the power of ten of the last digit kept.
+    int k = int(std::floor(std::log10(std::fabs(x)))) - (chiffres - 1);
+    const auto arrondir = [x](int p) {
+        // Dividing by an exact power of ten keeps 0.163 from becoming 0.16300000000000001.
+        return p < 0 ? std::round(x * std::pow(10.0, -p)) / std::pow(10.0, -p)
+                     : std::round(x / std::pow(10.0, p)) * std::pow(10.0, p);
+    };
+    double v = arrondir(k);
+    if (std::fabs(v) >= std::pow(10.0, k + chiffres)) // 0.09996 became 0.1000: one digit fewer
+        v = arrondir(++k);
+    QLocale l;
+    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+    return l.toString(v, 'f', std::max(0, -k));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -223,7 +271,7 @@ ResultatMacro GenererSpirale(const EntreeSpirale& e, const MessagesMacro& m)
         Ajouter(pb, QStringLiteral("L "), m.TropGrand);
         return r;
     }
-    r.Information = QStringLiteral("L = ") + FormatGeneral(CalculInductance(n, E, D)) + QStringLiteral(" µH") + CRLF +
+    r.Information = QStringLiteral("L = ") + FormatSignificatif(CalculInductance(n, E, D), 3) + QStringLiteral(" µH") + CRLF +
                     QStringLiteral("R = ") + FormatGeneral(R) + QStringLiteral(" Ohms") + CRLF;
     r.Pistes.push_back(std::move(p));
     return r;

@@ -31,8 +31,17 @@ struct ResultatMacro {
     bool Reussi() const { return Problemes.isEmpty(); }
 };
 
-// Inductance, in microhenry, of a square spiral of n turns of a track E mil wide with
-// turns D mil apart.
+// The sizes, in mil, of the spiral GenererSpirale builds with n turns of a track E mil
+// wide and turns D mil apart: its track width (E rounded), the outer size (across the
+// outer edges of the last turn) and the inner size (across the inner edges of the first).
+struct DimensionsSpirale {
+    double Largeur = 0;
+    double Exterieur = 0;
+    double Interieur = 0;
+};
+DimensionsSpirale DimensionsSpiraleConstruite(int16_t n, double E, double D);
+// Inductance, in microhenry, of that spiral, by the modified Wheeler formula for square
+// planar spirals on its outer and inner sizes. 0 for fewer than one turn.
 double CalculInductance(int16_t n, double E, double D);
 // True when n is even.
 bool EstPair(int16_t n);
@@ -46,6 +55,9 @@ int16_t NbBrinsSup(double x, int16_t placement);
 // A number in the general format of the user's locale: as many significant digits as it
 // needs (at most 15), the locale's decimal separator, no thousands separator.
 QString FormatGeneral(double x);
+// A number with exactly that many significant digits (trailing zeros kept after the
+// decimal separator: 0.100, 4.02, 1230), in the user's locale.
+QString FormatSignificatif(double x, int chiffres);
 
 // ---- Macro 1: square spiral inductance ----------------------------------------------
 struct EntreeSpirale {

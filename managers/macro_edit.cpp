@@ -413,8 +413,8 @@ QString MacroEdit::TitreFenetre(int16_t NumMacro)
 void MacroEdit::LibellesUniteM3(int16_t Index)
 {
     const QString suffixe = Index == 1 ? QStringLiteral(" (mil) =") : QStringLiteral(" (mm) =");
-    M3_GeoLR[1]->setText(LNG_GetMsg("MacroEdit", "M3_GeoLR1") + suffixe);
-    M3_Ep[3]->setText(LNG_GetMsg("MacroEdit", "M3_Ep3") + suffixe);
+    M3_GeoLR[1]->setText(LNG_GetMsg("MacroEdit", "M3_GeoLR(1)") + suffixe);
+    M3_Ep[3]->setText(LNG_GetMsg("MacroEdit", "M3_Ep(3)") + suffixe);
 }
 
 void MacroEdit::Form_Load()

@@ -22,11 +22,12 @@ QString Endommage(const LecteurEnregistrements& f, int ligne, const QString& quo
     return LNG_GetMsg("ModuleTavrin", "LE_Endommage").arg(f.NomFichier(), QString::number(ligne), quoi);
 }
 
-// A count of the layout: a 16-bit integer alone on its line, never negative.
+// A count of the layout: a 16-bit integer, never negative. Like every field of a library
+// it is read as the next field, wherever the line breaks fall.
 bool LireCompte(LecteurEnregistrements& f, int16_t& n, QString& erreur)
 {
     const int ligne = f.Ligne();
-    if (!f.LireEntier(n) || !f.LireFinLigne()) {
+    if (!f.LireEntier(n)) {
         erreur = f.Erreur();
         return false;
     }
@@ -50,7 +51,7 @@ bool LireType(LecteurEnregistrements& f, TypeCompo& t, bool Marquer, QString& er
 {
     const int ligneType = f.Ligne();
     if (!f.LireTexte(t.ID) || !f.LireTexte(t.Categ) || !f.LireTexte(t.ID_Alias) || !f.LireTexte(t.Categ_Alias) ||
-        !f.LireBooleen(t.Etirable) || !f.LireFinLigne()) {
+        !f.LireBooleen(t.Etirable)) {
         erreur = f.Erreur();
         return false;
     }
@@ -66,8 +67,7 @@ bool LireType(LecteurEnregistrements& f, TypeCompo& t, bool Marquer, QString& er
         Solide s;
         int16_t angle = 0;
         int32_t couleur = 0;
-        if (!LireEntiers(f, {&s.Typ, &s.X, &s.Y, &s.Z, &s.TX, &s.TY, &s.TZ, &angle}) || !f.LireLong(couleur) ||
-            !f.LireFinLigne()) {
+        if (!LireEntiers(f, {&s.Typ, &s.X, &s.Y, &s.Z, &s.TX, &s.TY, &s.TZ, &angle}) || !f.LireLong(couleur)) {
             erreur = f.Erreur();
             return false;
         }
@@ -80,7 +80,7 @@ bool LireType(LecteurEnregistrements& f, TypeCompo& t, bool Marquer, QString& er
         return false;
     for (int i = 0; i < n; ++i) {
         Pastille p;
-        if (!LireEntiers(f, {&p.Typ, &p.Calibre, &p.CalibreT, &p.X, &p.Y}) || !f.LireFinLigne()) {
+        if (!LireEntiers(f, {&p.Typ, &p.Calibre, &p.CalibreT, &p.X, &p.Y})) {
             erreur = f.Erreur();
             return false;
         }
@@ -97,7 +97,7 @@ bool LireType(LecteurEnregistrements& f, TypeCompo& t, bool Marquer, QString& er
     for (int i = 0; i < n; ++i) {
         Patte p;
         const int ligne = f.Ligne();
-        if (!LireEntiers(f, {&p.NumPastille, &p.X, &p.Y, &p.Z}) || !f.LireFinLigne()) {
+        if (!LireEntiers(f, {&p.NumPastille, &p.X, &p.Y, &p.Z})) {
             erreur = f.Erreur();
             return false;
         }
@@ -252,7 +252,7 @@ void EcrireTypes(EcrivainEnregistrements& f, const QString& chemin, const ListeT
     const bool dat = chemin.right(10).compare(QLatin1String(NomFichierDAT), Qt::CaseInsensitive) == 0;
     const QString genre = dat ? QStringLiteral("DAT") : QStringLiteral("TVT");
     EnteteFichier(f, genre, GetVersionFichier(genre));
-    f.EcrireLong(int32_t(Types.size()));
+    f.EcrireCompte(Types.size());
     f.FinLigne();
     for (const auto& pt : Types) {
         const TypeCompo& t = *pt;
@@ -262,7 +262,7 @@ void EcrireTypes(EcrivainEnregistrements& f, const QString& chemin, const ListeT
         f.EcrireTexte(NettoyerTexte(t.Categ_Alias));
         f.EcrireBooleen(t.Etirable);
         f.FinLigne();
-        f.EcrireLong(int32_t(t.Liste_Solide.size()));
+        f.EcrireCompte(t.Liste_Solide.size());
         f.FinLigne();
         for (const Solide& s : t.Liste_Solide) {
             for (int16_t v : {s.Typ, s.X, s.Y, s.Z, s.TX, s.TY, s.TZ, s.angle})
@@ -270,14 +270,14 @@ void EcrireTypes(EcrivainEnregistrements& f, const QString& chemin, const ListeT
             f.EcrireLong(s.Couleur3D);
             f.FinLigne();
         }
-        f.EcrireLong(int32_t(t.Liste_Pastille.size()));
+        f.EcrireCompte(t.Liste_Pastille.size());
         f.FinLigne();
         for (const Pastille& p : t.Liste_Pastille) {
             for (int16_t v : {p.Typ, p.Calibre, p.CalibreT, p.X, p.Y})
                 f.EcrireEntier(v);
             f.FinLigne();
         }
-        f.EcrireLong(int32_t(t.Liste_Patte.size()));
+        f.EcrireCompte(t.Liste_Patte.size());
         f.FinLigne();
         for (const Patte& p : t.Liste_Patte) {
             for (int16_t v : {p.NumPastille, p.X, p.Y, p.Z})

@@ -20,7 +20,7 @@ void Ligne(EcrivainEnregistrements& f, std::initializer_list<int16_t> valeurs)
 
 void Compte(EcrivainEnregistrements& f, size_t n)
 {
-    f.EcrireLong(int32_t(n));
+    f.EcrireCompte(n);
     f.FinLigne();
 }
 

@@ -9,6 +9,13 @@
 //   OK.Caption.en = OK              a control's property              (kind 1)
 //   Opt(2).Caption.fr = Toutes      an element of a control array     (kind 2)
 //   TxtOK.en = Saved.               a message of the section          (kind 3)
+//   Menu_GrillePas(7).en = Custom   a message whose key holds "(7)"   (kind 3)
+//   Sol0_ChoixSTX.TTT.en = Width    a message whose key holds a dot   (kind 3)
+//   "any key".en = ...              a message whose key is written verbatim (kind 3)
+//
+// Only "Caption" and "ToolTipText" make a line a control's property (they are the ones the
+// translation applies); any other key is a message key, taken as it stands, so that keys
+// named with an index or a dot work unchanged.
 //
 // Texts are trimmed; "\n" stands for a line break (CR LF in the file), "\s" for a space,
 // "\\" for a backslash. Lines beginning with "#" are comments. Every entry must be given in
@@ -80,7 +87,10 @@ int main(int argc, char** argv)
 
     static const QRegularExpression reSection(QStringLiteral(R"(^\[([A-Za-z0-9_]+)\]$)"));
     static const QRegularExpression reLigne(
-        QStringLiteral(R"(^([A-Za-z0-9_]*)(?:\((\d+)\))?(?:\.(Caption|ToolTipText|[A-Za-z][A-Za-z0-9_]*))?\.([a-z]{2})\s*=\s?(.*)$)"));
+        QStringLiteral(R"(^("[^"]+"|[A-Za-z0-9_().]*)\.([a-z]{2})\s*=\s?(.*)$)"));
+    static const QRegularExpression reControle(
+        QStringLiteral(R"(^([A-Za-z0-9_]*)(?:\((\d+)\))?\.(Caption|ToolTipText)$)"));
+    static const QRegularExpression reCle(QStringLiteral(R"(^[A-Za-z0-9_][A-Za-z0-9_().]*$)"));
 
     QList<Entree> entrees;
     QHash<QString, int> parCle;
@@ -107,22 +117,25 @@ int main(int argc, char** argv)
             Entree e;
             e.section = section;
             e.ou = ou;
-            const QString a = m.captured(1), idx = m.captured(2), prop = m.captured(3), lang = m.captured(4);
-            if (prop.isEmpty()) {
-                if (!idx.isEmpty() || a.isEmpty())
-                    return echec(QStringLiteral("%1: a message key is a plain name").arg(ou));
+            const QString nom = m.captured(1), lang = m.captured(2);
+            if (auto c = reControle.match(nom); c.hasMatch()) {
+                e.genre = c.captured(2).isEmpty() ? 1 : 2;
+                e.controle = c.captured(1);
+                e.propriete = c.captured(3);
+                e.index = c.captured(2).toInt();
+            } else if (nom.startsWith(QLatin1Char('"'))) {
                 e.genre = 3;
-                e.cle = a;
+                e.cle = nom.mid(1, nom.size() - 2);
+            } else if (reCle.match(nom).hasMatch()) {
+                e.genre = 3;
+                e.cle = nom;
             } else {
-                e.genre = idx.isEmpty() ? 1 : 2;
-                e.controle = a;
-                e.propriete = prop;
-                e.index = idx.toInt();
+                return echec(QStringLiteral("%1: cannot read this key").arg(ou));
             }
             if (!langues.contains(lang))
                 continue;
             bool ok = true;
-            const QString texte = decoder(m.captured(5).trimmed(), &ok);
+            const QString texte = decoder(m.captured(3).trimmed(), &ok);
             if (!ok)
                 return echec(QStringLiteral("%1: unknown escape").arg(ou));
             const QString k = QStringLiteral("%1|%2|%3|%4|%5|%6")

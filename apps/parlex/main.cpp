@@ -6,6 +6,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Createur fenetre;
-    fenetre.Show();
+    QObject::connect(&fenetre, &Createur::Fermee, &app, &QApplication::quit, Qt::QueuedConnection);
+    // Loading the window shows it in the work area.
+    fenetre.Load();
     return app.exec();
 }

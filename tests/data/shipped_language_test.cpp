@@ -18,7 +18,8 @@ struct Usages {
 
 Usages scanner(const QStringList& dossiers)
 {
-    static const QString lit = QStringLiteral(R"re((?:QStringLiteral\(|QLatin1String\(|u)?"([A-Za-z0-9_]+)"\)?)re");
+    // Keys may hold an index or a dot ("Menu_GrillePas(7)", "M3_Ep(3)").
+    static const QString lit = QStringLiteral(R"re((?:QStringLiteral\(|QLatin1String\(|u)?"([A-Za-z0-9_().]+)"\)?)re");
     static const QRegularExpression reMsg(QStringLiteral(R"(LNG_GetMsg\(\s*)") + lit + QStringLiteral(R"(\s*,\s*)") + lit);
     static const QRegularExpression reForme(QStringLiteral(R"((?:platform::|[:,]\s*)Form\(\s*)") + lit);
     Usages u;

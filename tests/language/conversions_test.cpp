@@ -1,5 +1,6 @@
 #include "language/conversions.h"
 #include "language/lng_module.h"
+#include "platform/codec.h"
 #include "tests/support/testenv.h"
 
 #include <QLocale>
@@ -234,7 +235,9 @@ TEST(TextesModuleTavrin, EveryKeyIsInBothShippedLanguages)
 bool TrieAvecIndex(const QStringList& avant, const QStringList& apres, const QList<int16_t>& index)
 {
     QStringList attendu = avant;
-    std::sort(attendu.begin(), attendu.end());
+    std::sort(attendu.begin(), attendu.end(), [](const QString& a, const QString& b) {
+        return platform::toCp1252(a) < platform::toCp1252(b);
+    });
     if (apres != attendu)
         return false;
     QList<int16_t> vus = index;
@@ -253,7 +256,7 @@ class TriRapideAleatoire : public ::testing::TestWithParam<int> {};
 TEST_P(TriRapideAleatoire, SameOrderAsStdSortWithIndicesFollowing)
 {
     QRandomGenerator gen(uint32_t(GetParam()) * 7919u + 1u);
-    const QString lettres = QStringLiteral("aAbBzZé_0");
+    const QString lettres = QStringLiteral("aAbBzZé_0€ŒÿŸ");
     for (int essai = 0; essai < 20; ++essai) {
         QStringList liste;
         QList<int16_t> index;
@@ -282,6 +285,19 @@ TEST(TriRapide, UpperCaseBeforeLowerCaseByCharacterCode)
     EXPECT_EQ(liste, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Z"), QStringLiteral("a"),
                                   QStringLiteral("b"), QStringLiteral("é")}));
     EXPECT_EQ(index, (QList<int16_t>{3, 1, 5, 2, 0, 4}));
+}
+
+// Characters whose Windows-1252 byte orders them otherwise than their UTF-16 code.
+TEST(TriRapide, OrdersByTheWindows1252Byte)
+{
+    // Bytes: "é" 0xE9, "€" 0x80, "Ÿ" 0x9F, "ÿ" 0xFF, "Œ" 0x8C, "¡" 0xA1, "z" 0x7A, "‰" 0x89.
+    QStringList liste{QStringLiteral("é"), QStringLiteral("€"), QStringLiteral("Ÿ"), QStringLiteral("ÿ"),
+                      QStringLiteral("Œ"), QStringLiteral("¡"), QStringLiteral("z"), QStringLiteral("‰")};
+    QList<int16_t> index{0, 1, 2, 3, 4, 5, 6, 7};
+    TriRapide(liste, index, 0, 7);
+    EXPECT_EQ(liste, (QStringList{QStringLiteral("z"), QStringLiteral("€"), QStringLiteral("‰"), QStringLiteral("Œ"),
+                                  QStringLiteral("Ÿ"), QStringLiteral("¡"), QStringLiteral("é"), QStringLiteral("ÿ")}));
+    EXPECT_EQ(index, (QList<int16_t>{6, 1, 7, 4, 2, 5, 0, 3}));
 }
 
 TEST(TriRapide, SortsOnlyTheRangeAsked)

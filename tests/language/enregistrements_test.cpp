@@ -378,6 +378,55 @@ TEST_F(Enregistrements, DamageMessageNamesFileLineAndWhatWasFound)
     EXPECT_EQ(f.Erreur(), QStringLiteral("The file \"/tmp/carte.tvd\" is damaged at line 3: a number was expected. Found: abc"));
 }
 
+// The quote of what was found: raw bytes never reach the message, and it stays short.
+struct CasCitation {
+    const char* nom;
+    QByteArray octets; // a text field that the reader refuses as unclosed, or a bad number
+    bool texte;        // read as a text (else as an integer)
+    const char* attendu;
+};
+
+void PrintTo(const CasCitation& c, std::ostream* os) { *os << c.nom; }
+
+class CitationTrouve : public Enregistrements, public ::testing::WithParamInterface<CasCitation> {};
+
+TEST_P(CitationTrouve, QuotesAtMost40CharactersWithControlAndUndefinedBytesEscaped)
+{
+    const CasCitation& c = GetParam();
+    LecteurEnregistrements f(c.octets, QStringLiteral("x.tvd"));
+    if (c.texte) {
+        QString t;
+        EXPECT_FALSE(f.LireTexte(t));
+    } else {
+        int16_t v;
+        EXPECT_FALSE(f.LireEntier(v));
+    }
+    const QString message = f.Erreur();
+    const QString avant = QStringLiteral(" Found: ");
+    const int debut = message.indexOf(avant);
+    ASSERT_GE(debut, 0) << message.toStdString();
+    const QString cite = message.mid(debut + avant.size());
+    EXPECT_EQ(cite, QString::fromUtf8(c.attendu));
+    EXPECT_LE(cite.size(), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CitationTrouve,
+    ::testing::Values(
+        CasCitation{"ShortWordAsItIs", "abc\r\n", false, "abc"},
+        CasCitation{"ControlBytesEscaped", QByteArray("1\x01\x1b" "2\r\n"), false, "1\\x01\\x1B2"},
+        CasCitation{"UndefinedBytesEscaped", QByteArray("7\x81\x8d\x8f\x90\x9d\r\n"), false,
+                    "7\\x81\\x8D\\x8F\\x90\\x9D"},
+        CasCitation{"DefinedHighBytesKept", QByteArray("\x80\xe9\x9c\r\n"), false, "€éœ"},
+        CasCitation{"DeleteEscaped", QByteArray("9\x7f\r\n"), false, "9\\x7F"},
+        CasCitation{"FortyCharactersWhole", QByteArray(40, 'z') + "\r\n", false,
+                    "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz"},
+        CasCitation{"UnclosedLongTextCut", "\"" + QByteArray(200, 'a') + "\r\n", true,
+                    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…"},
+        CasCitation{"EscapesCountInTheForty", "\"" + QByteArray(36, 'b') + "\x02\x03\r\n", true,
+                    "\"bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb…"}),
+    [](const ::testing::TestParamInfo<CasCitation>& i) { return std::string(i.param.nom); });
+
 TEST_F(Enregistrements, UnreadableFileIsAnErrorNotAnEmptyFile)
 {
     TempFolders dossiers;
@@ -565,7 +614,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasEntete{"FileCutInTheHeader", "\"TAVRIN\",\"TV", "TVD", true, true, true, -1, kCorrompuTVD},
         CasEntete{"VersionIsAWord", "\"TAVRIN\",\"TVD\",trois\r\n", "TVD", true, true, true, -1, kCorrompuTVD},
         CasEntete{"VersionBeyond16Bits", "\"TAVRIN\",\"TVD\",40000\r\n", "TVD", true, true, true, -1, kCorrompuTVD},
-        CasEntete{"NegativeVersion", "\"TAVRIN\",\"TVD\",-1\r\n", "TVD", false, false, true, -1, kCorrompuTVD},
+        CasEntete{"NegativeVersionOlderAllowed", "\"TAVRIN\",\"TVD\",-3\r\n", "TVD", false, false, true, -3, nullptr},
+        CasEntete{"VersionZeroOlderAllowed", "\"TAVRIN\",\"TVD\",0\r\n", "TVD", true, false, true, 0, nullptr},
+        CasEntete{"NegativeVersionOlderRefused", "\"TAVRIN\",\"TVD\",-3\r\n", "TVD", false, true, true, -1,
+                  "This TVD file was written in an older format that this version of Tavrin cannot open."},
         CasEntete{"HeaderOfAnotherKind", "\"TAVRIN\",\"LND\",4\r\n", "TVD", true, true, true, -1, kCorrompuTVD},
         CasEntete{"HeaderWithAnExtraField", "\"TAVRIN\",\"TVD\",3,0\r\n", "TVD", true, true, true, -1, kCorrompuTVD},
         CasEntete{"CorruptWithoutMessage", "\"TAVRIN\",\"TVD\",trois\r\n", "TVD", true, true, false, -1, nullptr}),

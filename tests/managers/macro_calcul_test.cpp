@@ -3,6 +3,9 @@
 #include "managers/macro_calcul.h"
 
 #include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -35,12 +38,15 @@ private:
 
 // ---- Calculators ----------------------------------------------------------------------
 
-TEST(CalculInductance, ValeursTravaillees)
+TEST(CalculInductance, NothingBelowOneTurnAndGrowsWithTheTurns)
 {
-    EXPECT_NEAR(CalculInductance(5, 10, 30), 4.654, 0.0005);
-    EXPECT_NEAR(CalculInductance(1, 10, 30), 0.1249, 0.00005);
-    EXPECT_NEAR(CalculInductance(3, 10, 10), 0.72037, 0.000005);
-    EXPECT_NEAR(CalculInductance(1, 10, 10), 0.06761, 0.000005);
+    EXPECT_EQ(CalculInductance(0, 10, 30), 0.0);
+    double avant = 0;
+    for (int16_t n = 1; n <= 21; ++n) {
+        const double l = CalculInductance(n, 10, 30);
+        EXPECT_GT(l, avant) << n;
+        avant = l;
+    }
 }
 
 TEST(EstPair, ComptesPositifs)
@@ -109,19 +115,106 @@ EntreeSpirale Spirale(double L, double Rmax, double E, double D, double CU = 35,
 }
 } // namespace
 
-TEST(GenererSpirale, TroisToursElargisPasAPas)
+namespace {
+
+// The inductance in microhenry of a square planar spiral, from its own sizes in mil, by the
+// modified Wheeler formula (K1 = 2.34, K2 = 2.75) and, as a cross-check, by the current-sheet
+// formula (c1 = 1.27, c2 = 2.07, c3 = 0.18, c4 = 0.13), both in SI units.
+struct Mesures {
+    int tours;
+    double exterieur, interieur; // mil
+};
+
+double Wheeler(const Mesures& m)
+{
+    const double mu0 = 4e-7 * M_PI, metre = 25.4e-6;
+    const double dout = m.exterieur * metre, din = m.interieur * metre;
+    const double rho = (dout - din) / (dout + din);
+    return 2.34 * mu0 * m.tours * m.tours * (dout + din) / 2 / (1 + 2.75 * rho) * 1e6;
+}
+
+double FeuilleDeCourant(const Mesures& m)
+{
+    const double mu0 = 4e-7 * M_PI, metre = 25.4e-6;
+    const double dout = m.exterieur * metre, din = m.interieur * metre;
+    const double rho = (dout - din) / (dout + din);
+    return mu0 * m.tours * m.tours * (dout + din) / 2 * 1.27 / 2 * (std::log(2.07 / rho) + 0.18 * rho + 0.13 * rho * rho) * 1e6;
+}
+
+// The sizes of a built spiral, read from its nodes: the outer size across the outer edges
+// of the last turn, the inner size across the inner edges of the first turn (its second
+// node is (-c0, c1)).
+Mesures Mesurer(const Piste& p)
+{
+    int c = 0;
+    for (const Noeud& n : p.Liste_Noeud)
+        c = std::max({ c, std::abs(int(n.X)), std::abs(int(n.Y)) });
+    return Mesures { int(p.Liste_Noeud.size() - 2) / 4, 2.0 * c + p.Largeur, 2.0 * p.Liste_Noeud[1].Y - p.Largeur };
+}
+
+// The inductance the information text announces.
+double LAnnoncee(const ResultatMacro& r)
+{
+    const QString t = r.Information;
+    return t.mid(4, t.indexOf(QStringLiteral(" µH")) - 4).toDouble();
+}
+
+} // namespace
+
+struct CasSpirale {
+    const char* nom;
+    EntreeSpirale e;
+};
+
+class SpiraleConstruite : public ::testing::TestWithParam<CasSpirale> {};
+
+// The announced inductance is the formula's on the spiral actually built, shown with three
+// significant digits, as close below the wanted value as whole mils allow.
+TEST_P(SpiraleConstruite, AnnonceLInductanceDeSesPropresCotes)
+{
+    LocaleC c;
+    const EntreeSpirale& e = GetParam().e;
+    const ResultatMacro r = GenererSpirale(e, kMsg);
+    ASSERT_TRUE(r.Reussi()) << r.Problemes.toStdString();
+    ASSERT_EQ(r.Pistes.size(), 1u);
+    const Mesures m = Mesurer(r.Pistes[0]);
+    const double attendu = Wheeler(m);
+    const double annonce = LAnnoncee(r);
+    EXPECT_NEAR(annonce, attendu, attendu * 0.005) << r.Information.toStdString();
+    const QString chiffres = QString::number(annonce, 'g', 15).remove(QLatin1Char('.')).remove(QRegularExpression("^0+"));
+    EXPECT_LE(chiffres.size(), 3) << r.Information.toStdString();
+    // Below the wanted value, and close to it.
+    EXPECT_LE(attendu, e.L);
+    EXPECT_GT(attendu, e.L * 0.9);
+    // The current-sheet formula agrees within a few percent.
+    EXPECT_NEAR(FeuilleDeCourant(m), attendu, attendu * 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpiraleConstruite,
+    ::testing::Values(CasSpirale { "quatreMicrohenrys", Spirale(4, 1000, 10, 30) },
+                      CasSpirale { "unMicrohenry", Spirale(1, 10, 10, 10) },
+                      CasSpirale { "vingtTours", Spirale(4, 1000, 10, 10) },
+                      CasSpirale { "secondePasse", Spirale(0.1, 0.05, 10, 30) },
+                      CasSpirale { "enMillimetres", Spirale(2.5, 10, 0.3, 0.5, 35, true) }),
+    [](const auto& i) { return std::string(i.param.nom); });
+
+TEST(GenererSpirale, ElargieMilParMilAutourDeLOrigine)
 {
     LocaleC c;
     const ResultatMacro r = GenererSpirale(Spirale(1, 10, 10, 10), kMsg);
     ASSERT_TRUE(r.Reussi()) << r.Problemes.toStdString();
     ASSERT_EQ(r.Pistes.size(), 1u);
-    EXPECT_EQ(r.Pistes[0].Largeur, 13);
-    EXPECT_EQ(r.Pistes[0].Face, 1);
-    EXPECT_EQ(Noeuds(r.Pistes[0]), (Points { { -6, 0 }, { -6, 33 }, { 33, 33 }, { 33, -33 }, { -33, -33 }, { -33, 60 },
-                                           { 60, 60 }, { 60, -60 }, { -60, -60 }, { -60, 87 }, { 87, 87 }, { 87, -87 },
-                                           { -87, -87 }, { -87, 0 } }));
-    EXPECT_TRUE(r.Information.startsWith(QStringLiteral("L = 0.9686"))) << r.Information.toStdString();
-    EXPECT_TRUE(r.Information.contains(QStringLiteral(" µH\r\nR = 0.05182681"))) << r.Information.toStdString();
+    // 12 turns, widened to E = D = 11: c0 = 6 (5.5 rounds to 6), then a pitch of 22.
+    const Piste& p = r.Pistes[0];
+    EXPECT_EQ(p.Largeur, 11);
+    EXPECT_EQ(p.Face, 1);
+    const Points n = Noeuds(p);
+    ASSERT_EQ(n.size(), 4u * 12 + 2);
+    EXPECT_EQ(Points(n.begin(), n.begin() + 7),
+              (Points { { -6, 0 }, { -6, 28 }, { 28, 28 }, { 28, -28 }, { -28, -28 }, { -28, 50 }, { 50, 50 } }));
+    EXPECT_EQ(Points(n.end() - 3, n.end()), (Points { { 270, -270 }, { -270, -270 }, { -270, 0 } }));
+    EXPECT_TRUE(r.Information.startsWith(QStringLiteral("L = 0.961 µH\r\nR = 0.62509714"))) << r.Information.toStdString();
     EXPECT_TRUE(r.Information.endsWith(QStringLiteral(" Ohms\r\n")));
 }
 
@@ -134,32 +227,47 @@ TEST(GenererSpirale, EnMillimetresLesMemesMils)
     const ResultatMacro r = GenererSpirale(e, kMsg);
     ASSERT_TRUE(r.Reussi());
     EXPECT_EQ(r.Pistes[0].Face, 2);
-    EXPECT_EQ(r.Pistes[0].Largeur, 13);
-    EXPECT_EQ(r.Pistes[0].Liste_Noeud.size(), 14u);
-    EXPECT_EQ(r.Pistes[0].Liste_Noeud.back(), (Noeud { -87, 0, false }));
+    EXPECT_EQ(r.Pistes[0].Largeur, 11);
+    EXPECT_EQ(r.Pistes[0].Liste_Noeud.size(), 50u);
+    EXPECT_EQ(r.Pistes[0].Liste_Noeud.back(), (Noeud { -270, 0, false }));
 }
 
 TEST(GenererSpirale, UneSecondePasseQuandLaResistanceDepasse)
 {
     LocaleC c;
-    const ResultatMacro r = GenererSpirale(Spirale(10, 0.2, 10, 10), kMsg);
+    const ResultatMacro r = GenererSpirale(Spirale(0.1, 0.05, 10, 30), kMsg);
     ASSERT_TRUE(r.Reussi()) << r.Problemes.toStdString();
     const Piste& p = r.Pistes[0];
-    // n = 7, E = 21, D = 14: 30 nodes, pitch 35 from c0 = 10 (10.5 rounds to 10).
-    EXPECT_EQ(p.Largeur, 21);
-    ASSERT_EQ(p.Liste_Noeud.size(), 30u);
-    EXPECT_EQ(p.Liste_Noeud[0], (Noeud { -10, 0, false }));
-    EXPECT_EQ(p.Liste_Noeud[1], (Noeud { -10, 45, false }));
-    EXPECT_EQ(p.Liste_Noeud.back(), (Noeud { -255, 0, false }));
-    EXPECT_TRUE(r.Information.contains(QStringLiteral("R = 0.19149"))) << r.Information.toStdString();
+    // First pass: 4 turns, E = 11, D = 31, R = 0.1505 ohm. The second starts from E = 33
+    // (Int(11 x 0.1505 / 0.05)) and D = 30 and ends with 3 turns, E = 43, D = 40.
+    EXPECT_EQ(p.Largeur, 43);
+    ASSERT_EQ(p.Liste_Noeud.size(), 14u);
+    EXPECT_EQ(p.Liste_Noeud[0], (Noeud { -22, 0, false }));
+    EXPECT_EQ(p.Liste_Noeud[1], (Noeud { -22, 105, false }));
+    EXPECT_EQ(p.Liste_Noeud.back(), (Noeud { -271, 0, false }));
+    EXPECT_TRUE(r.Information.startsWith(QStringLiteral("L = 0.100 µH"))) << r.Information.toStdString();
+    EXPECT_TRUE(r.Information.contains(QStringLiteral("R = 0.04858"))) << r.Information.toStdString();
 }
 
 TEST(GenererSpirale, VingtToursAuPlus)
 {
-    const ResultatMacro r = GenererSpirale(Spirale(90, 1000, 10, 10), kMsg);
+    const ResultatMacro r = GenererSpirale(Spirale(4, 1000, 10, 10), kMsg);
     ASSERT_TRUE(r.Reussi()) << r.Problemes.toStdString();
     EXPECT_EQ(r.Pistes[0].Liste_Noeud.size(), 4u * 20 + 2);
-    EXPECT_EQ(GenererSpirale(Spirale(1000, 1000, 10, 10), kMsg).Problemes, QStringLiteral("L+G\r\n"));
+    EXPECT_EQ(GenererSpirale(Spirale(5, 1000, 10, 10), kMsg).Problemes, QStringLiteral("L+G\r\n"));
+}
+
+TEST(FormatSignificatif, TroisChiffres)
+{
+    LocaleC c;
+    EXPECT_EQ(FormatSignificatif(0.16265, 3), QStringLiteral("0.163"));
+    EXPECT_EQ(FormatSignificatif(3.9399634, 3), QStringLiteral("3.94"));
+    EXPECT_EQ(FormatSignificatif(0.0999565, 3), QStringLiteral("0.100"));
+    EXPECT_EQ(FormatSignificatif(99.96, 3), QStringLiteral("100"));
+    EXPECT_EQ(FormatSignificatif(1234.5, 3), QStringLiteral("1230"));
+    EXPECT_EQ(FormatSignificatif(0, 3), QStringLiteral("0"));
+    LocaleC fr(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(FormatSignificatif(4.0213, 3), QStringLiteral("4,02"));
 }
 
 struct CasRefus {
@@ -182,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SpiraleRefusee,
     ::testing::Values(CasRefus { "vides", Spirale(0, 0.5, 0, 0, 35), "E+N\r\nD+N\r\nL+N\r\n" },
                       CasRefus { "tous", Spirale(-1, -1, -1, 0, 0), "E+N\r\nD+N\r\nL+N\r\nCU+N\r\nRmax+N\r\n" },
-                      CasRefus { "tropPetite", Spirale(0.05, 10, 10, 10), "L+P\r\n" },
+                      CasRefus { "tropPetite", Spirale(0.001, 10, 10, 10), "L+P\r\n" },
                       // 20 turns of at least a 260-mil pitch: over 10000 mil across.
                       CasRefus { "tropLarge",
                                  Spirale((CalculInductance(20, 130, 130) + CalculInductance(21, 130, 130)) / 2, 1e6,

@@ -97,6 +97,58 @@ TEST(BibliothequeTVT, ALibraryReadAndWrittenAgainIsTheSameByteForByte)
     EXPECT_EQ(readBytes(copie), readBytes(fixturePath(Exemple)));
 }
 
+// The body of the example library with its line breaks moved: the reader takes field after
+// field, so the types read are the same whatever the lines hold.
+QByteArray CorpsRedecoupe(QByteArray corps, int mode)
+{
+    switch (mode) {
+    case 0: // every field on its own line
+        corps.replace(",", "\r\n");
+        break;
+    case 1: // the whole body on one line
+        corps.replace("\r\n", ",");
+        corps.chop(1);
+        corps += "\r\n";
+        break;
+    default: // every record joined with the next one, two by two
+    {
+        const QList<QByteArray> lignes = corps.split('\n');
+        QByteArray r;
+        for (int i = 0; i < lignes.size(); ++i) {
+            QByteArray l = lignes[i];
+            if (l.endsWith('\r'))
+                l.chop(1);
+            if (l.isEmpty())
+                continue;
+            r += l + ((i % 2 == 0) ? "," : "\r\n");
+        }
+        if (r.endsWith(','))
+            r.chop(1);
+        corps = r + "\r\n";
+    }
+    }
+    return corps;
+}
+
+class BibliothequeRedecoupee : public ::testing::TestWithParam<int> {};
+
+TEST_P(BibliothequeRedecoupee, ReadsTheSameTypesWhereverTheLinesBreak)
+{
+    const QByteArray octets = readBytes(fixturePath(Exemple));
+    const int finEntete = octets.indexOf("\r\n") + 2;
+    TempFolders dossiers;
+    const QString chemin = dossiers.writeProgramFile(
+        QStringLiteral("redecoupe.tvt"), octets.left(finEntete) + CorpsRedecoupe(octets.mid(finEntete), GetParam()));
+    ListeTypesT types;
+    EtatLectureTVT etat;
+    EXPECT_EQ(LireFichierTVT(chemin, types, false, false, 0, &etat), QString()) << readBytes(chemin).toStdString();
+    EXPECT_FALSE(etat.Endommage);
+    // Written back, the types give the example byte for byte: every field was read as it stands.
+    EXPECT_EQ(OctetsFichierTVT(QStringLiteral("/x/exemple.tvt"), types), octets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Decoupages, BibliothequeRedecoupee, ::testing::Values(0, 1, 2));
+
 TEST(BibliothequeTVT, TheWriterCleansTheNamesAndLeavesTheTypesInMemoryAlone)
 {
     auto t = std::make_shared<TypeCompo>();
@@ -274,9 +326,12 @@ INSTANTIATE_TEST_SUITE_P(
                                               "1,70,32,0,0\r\n0\r\n",
                      3, 0},
         CasEndommage{"NegativeCount", "\"TAVRIN\",\"TVT\",1\r\n1\r\n\"B\",\"C\",\"B\",\"C\",#FALSE#\r\n-1\r\n", 4, 0},
-        CasEndommage{"TooManyFieldsOnAPad", "\"TAVRIN\",\"TVT\",1\r\n1\r\n\"B\",\"C\",\"B\",\"C\",#FALSE#\r\n0\r\n1\r\n"
-                                            "1,70,32,0,0,5\r\n0\r\n",
-                     6, 0}),
+        // Fields are read one after the other: an extra field on a pad's line is the pin
+        // count, and the file ends before those pins.
+        CasEndommage{"ExtraFieldOnAPadShiftsWhatFollows",
+                     "\"TAVRIN\",\"TVT\",1\r\n1\r\n\"B\",\"C\",\"B\",\"C\",#FALSE#\r\n0\r\n1\r\n"
+                     "1,70,32,0,0,5\r\n0\r\n",
+                     8, 0}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // ---- Headers ----
@@ -327,4 +382,18 @@ TEST(BibliothequeTVT, AWriteThatFailsSaysWhichFile)
     EXPECT_FALSE(EcrireFichierTVT(chemin, {}, &erreur));
     EXPECT_TRUE(erreur.contains(chemin)) << erreur.toStdString();
     EXPECT_FALSE(platform::fileExists(chemin));
+}
+
+TEST(BibliothequeTVT, ATypeOfMoreThan32767PadsIsRefusedAndTheOldFileStays)
+{
+    ChargerAnglais();
+    TempFolders dossiers;
+    const QString chemin = dossiers.writeProgramFile(QStringLiteral("lib.tvt"), "ancien contenu");
+    auto t = std::make_shared<TypeCompo>();
+    t->Liste_Pastille.resize(32768);
+    QString erreur;
+    EXPECT_FALSE(EcrireFichierTVT(chemin, {t}, &erreur));
+    EXPECT_TRUE(erreur.contains(chemin)) << erreur.toStdString();
+    EXPECT_TRUE(erreur.contains(QStringLiteral("32768"))) << erreur.toStdString();
+    EXPECT_EQ(readBytes(chemin), QByteArray("ancien contenu"));
 }

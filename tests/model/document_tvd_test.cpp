@@ -7,6 +7,7 @@
 #include "tests/model/bibliotheque_aide.h"
 #include "tests/support/testenv.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -300,6 +301,27 @@ TEST(DocumentTVD, ARefusedHeaderLeavesTheOpenDocumentAsItWas)
                                     LNG_GetMsg("ModuleTavrin", "VF_TropRecent2"));
 }
 
+// A version of 0 or below is an older format with nothing readable past its header: the
+// document opens empty, under the file's name, without a message.
+class VersionAncienneTVD : public ::testing::TestWithParam<int> {};
+
+TEST_P(VersionAncienneTVD, OpensEmptyWithoutAMessage)
+{
+    const CatalogueTypes cat = Catalogue();
+    Document d = DocumentOuvert(cat);
+    QByteArray octets = readBytes(Circuit(3));
+    octets.replace("\"TVD\",3", "\"TVD\"," + QByteArray::number(GetParam()));
+    TempFolders dossiers;
+    const QString chemin = dossiers.writeProgramFile(QStringLiteral("ancien.tvd"), octets);
+    ASSERT_TRUE(Lecture_TVD(d, cat, chemin)); // a message box would fail the test: none is queued
+    EXPECT_TRUE(d.ListeComposants.empty());
+    EXPECT_TRUE(d.ListePistes.empty());
+    EXPECT_EQ(d.NomFichierTVD, chemin);
+    EXPECT_FALSE(d.Modifie);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, VersionAncienneTVD, ::testing::Values(0, -3, -32768));
+
 // ---- Damaged documents ----
 
 struct CasDocument {
@@ -377,3 +399,66 @@ TEST(DocumentTVD, AFailedSaveIsReportedAndLeavesTheOldFileWhole)
     EXPECT_TRUE(boites.textes[0].startsWith(LNG_GetMsg("Tavrin", "SauveTvdErreur")));
     EXPECT_TRUE(boites.textes[0].contains(chemin));
 }
+
+// Counts are read back as 16-bit integers: a list beyond 32767 entries would save a file
+// that cannot be opened, so the save is refused and the old file stays whole.
+struct CasListeLongue {
+    const char* nom;
+    void (*remplir)(Document&, int n);
+};
+
+void PrintTo(const CasListeLongue& c, std::ostream* os) { *os << c.nom; }
+
+class ListeLongueTVD : public ::testing::TestWithParam<CasListeLongue> {};
+
+TEST_P(ListeLongueTVD, AListOf32768EntriesIsRefusedAndTheOldFileStays)
+{
+    ChargerAnglais();
+    TempFolders dossiers;
+    const QString chemin = dossiers.writeProgramFile(QStringLiteral("ancien.tvd"), "ancien contenu");
+    Document d;
+    GetParam().remplir(d, 32768);
+    BoitesMessages boites;
+    boites.Attendre();
+    EXPECT_FALSE(Sauve(d, chemin, 3));
+    EXPECT_EQ(readBytes(chemin), QByteArray("ancien contenu"));
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_TRUE(boites.textes[0].startsWith(LNG_GetMsg("Tavrin", "SauveTvdErreur")));
+    EXPECT_TRUE(boites.textes[0].contains(QStringLiteral("32768"))) << boites.textes[0].toStdString();
+}
+
+TEST_P(ListeLongueTVD, AListOf32767EntriesIsSavedAndReadBack)
+{
+    TempFolders dossiers;
+    const QString chemin = QDir(dossiers.program()).filePath(QStringLiteral("long.tvd"));
+    Document d;
+    GetParam().remplir(d, 32767);
+    ASSERT_TRUE(Sauve(d, chemin, 3));
+    Document lu;
+    ASSERT_TRUE(Lecture_TVD(lu, CatalogueTypes(), chemin));
+    EXPECT_EQ(OctetsDocumentTVD(lu, 3), readBytes(chemin));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listes, ListeLongueTVD,
+    ::testing::Values(CasListeLongue{"TrackNodes",
+                                     [](Document& d, int n) {
+                                         auto p = std::make_shared<Piste>();
+                                         for (int i = 0; i < n; ++i)
+                                             p->Liste_Noeud.push_back(Noeud{int16_t(i % 1000), int16_t(i / 1000), false});
+                                         d.ListePistes.push_back(p);
+                                     }},
+                      CasListeLongue{"Tracks",
+                                     [](Document& d, int n) {
+                                         for (int i = 0; i < n; ++i) {
+                                             auto p = std::make_shared<Piste>();
+                                             p->Liste_Noeud = {Noeud{0, 0, false}, Noeud{10, 0, false}};
+                                             d.ListePistes.push_back(p);
+                                         }
+                                     }},
+                      CasListeLongue{"CopperTexts",
+                                     [](Document& d, int n) {
+                                         for (int i = 0; i < n; ++i)
+                                             d.ListeTextesCuivre.push_back(std::make_shared<TexteCuivre>());
+                                     }}),
+    [](const ::testing::TestParamInfo<CasListeLongue>& i) { return std::string(i.param.nom); });

@@ -1,0 +1,112 @@
+#include "parlex/grille_entrees.h"
+
+#include "language/arrondi.h"
+
+#include <algorithm>
+
+namespace {
+
+int16_t longueur(const QString& s) { return int16_t(std::min<qsizetype>(s.size(), 32767)); }
+
+bool elargir(int16_t& largeur, const QString& texte)
+{
+    if (longueur(texte) <= largeur)
+        return false;
+    largeur = longueur(texte);
+    return true;
+}
+
+QString colonne(const QString& texte, int16_t largeur)
+{
+    return texte + QString(std::max(0, int(largeur) - int(texte.size()) + 2), QLatin1Char(' '));
+}
+
+const QString kMarque = QStringLiteral("*");
+const QString kSuiteLignes = QStringLiteral(" [... ...]");
+const QString kSuite = QStringLiteral(" [...]");
+
+} // namespace
+
+QString GrilleEntrees::AbregerTexte(const QString& Texte) const
+{
+    const int W = LargeurValeur;
+    const int cr = int(Texte.indexOf(QLatin1Char('\r')));
+    const int lf = int(Texte.indexOf(QLatin1Char('\n')));
+    if (cr < 0 && lf < 0) {
+        if (Texte.size() <= W + 9)
+            return Texte;
+        return Texte.left(W + 3) + kSuite;
+    }
+    int p = (cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf)) + 1;
+    if (p > W)
+        p = W;
+    return Texte.left(p - 1) + kSuiteLignes;
+}
+
+QString GrilleEntrees::TexteControle(const Entree& E) const
+{
+    switch (E.Categ) {
+    case 1: return E.Controle;
+    case 2: return E.Controle + QLatin1Char('(') + QString::number(E.Index) + QLatin1Char(')');
+    case 3: return LibelleMessage;
+    default: return {};
+    }
+}
+
+QString GrilleEntrees::Ligne(const QString& marque, const QString& f, const QString& c, const QString& p,
+                             const QString& v) const
+{
+    return marque + QStringLiteral("  ") + colonne(f, LargeurFenetre) + colonne(c, LargeurControle) +
+           colonne(p, LargeurPropriete) + AbregerTexte(v);
+}
+
+QString GrilleEntrees::LigneEntree(const Entree& E, bool& Elargi)
+{
+    const QString c = TexteControle(E);
+    Elargi = false;
+    Elargi |= elargir(LargeurFenetre, E.Feuille);
+    Elargi |= elargir(LargeurControle, c);
+    Elargi |= elargir(LargeurPropriete, E.Propriete);
+    return Ligne(E.Selected ? kMarque : QString(kMarque.size(), QLatin1Char(' ')), E.Feuille, c, E.Propriete,
+                 E.Valeur);
+}
+
+QString GrilleEntrees::LigneEntete() const
+{
+    return Ligne(QString(kMarque.size(), QLatin1Char(' ')), EnteteFenetre, EnteteControle, EntetePropriete,
+                 EnteteValeur);
+}
+
+bool GrilleEntrees::ElargirAuxEntetes()
+{
+    bool a = elargir(LargeurFenetre, EnteteFenetre);
+    bool b = elargir(LargeurControle, EnteteControle);
+    bool c = elargir(LargeurPropriete, EntetePropriete);
+    return a || b || c;
+}
+
+bool GrilleEntrees::CalculerLargeurs(const CollectionEntrees& entrees)
+{
+    bool grew = ElargirAuxEntetes();
+    for (const Entree& e : entrees) {
+        grew |= elargir(LargeurFenetre, e.Feuille);
+        grew |= elargir(LargeurControle, TexteControle(e));
+        grew |= elargir(LargeurPropriete, e.Propriete);
+    }
+    if (grew)
+        CalculerLargeurValeur();
+    return grew;
+}
+
+void GrilleEntrees::CalculerLargeurValeur()
+{
+    const int w = int(LargeurListe) - LargeurFenetre - LargeurControle - LargeurPropriete - int(kMarque.size()) - 8 -
+                  int(kSuiteLignes.size()) - 4;
+    LargeurValeur = int16_t(std::clamp(w, 10, 32767));
+}
+
+void GrilleEntrees::MesurerLargeurListe(double largeurListe, double largeurTrenteChiffres)
+{
+    const double mesure = ArrondiPair(largeurTrenteChiffres);
+    LargeurListe = mesure > 0 ? ArrondiI16(30.0 * largeurListe / mesure) : 0;
+}

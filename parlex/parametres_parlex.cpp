@@ -1,0 +1,36 @@
+#include "parlex/parametres_parlex.h"
+
+#include "platform/files.h"
+
+const FamilleFichiers& FamilleParlex()
+{
+    static const FamilleFichiers f{QStringLiteral("Parlex"), {{QStringLiteral("LND"), 1}}};
+    return f;
+}
+
+QString LireParametresParlex(const QString& chemin)
+{
+    if (!platform::fileExists(chemin))
+        return {};
+    LecteurEnregistrements f(chemin);
+    int16_t version = 0;
+    if (!LireEnteteFichier(f, FamilleParlex(), QStringLiteral("LND"), version))
+        return {};
+    QString nom;
+    if (!f.LireTexte(nom))
+        return {};
+    // Only a name: the file is looked for in the program folder, wherever it was chosen.
+    return platform::fileNamePart(nom);
+}
+
+bool EcrireParametresParlex(const QString& chemin, const QString& fichierLangue, QString* erreur)
+{
+    EcrivainEnregistrements f(chemin);
+    EcrireEnteteFichier(f, FamilleParlex(), QStringLiteral("LND"), FamilleParlex().VersionCourante(QStringLiteral("LND")));
+    f.EcrireTexte(fichierLangue);
+    f.FinLigne();
+    const bool ok = f.Terminer();
+    if (!ok && erreur)
+        *erreur = f.Erreur();
+    return ok;
+}

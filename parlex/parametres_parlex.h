@@ -1,0 +1,17 @@
+#pragma once
+// Parlex's settings file "Parlex.LND": its header "Parlex", "LND", 1 and the file name of the
+// interface language loaded last.
+#include "language/enregistrements.h"
+
+#include <QString>
+
+// Parlex's data files: the header word "Parlex", and "LND" at version 1.
+const FamilleFichiers& FamilleParlex();
+
+// The interface language file named by the settings file at chemin, without any folder
+// part, or an empty text when the file is missing, its header is not Parlex's or the name
+// cannot be read.
+QString LireParametresParlex(const QString& chemin);
+
+// Writes the settings file; false with the reason when it could not be written.
+bool EcrireParametresParlex(const QString& chemin, const QString& fichierLangue, QString* erreur = nullptr);

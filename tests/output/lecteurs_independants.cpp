@@ -1,0 +1,56 @@
+#include "tests/output/lecteurs_independants.h"
+
+#include <QProcess>
+
+namespace {
+
+// The first python3 that has Pillow; empty when none has.
+QString PythonAvecPillow()
+{
+    static const QString trouve = [] {
+        for (const QString& p : { QStringLiteral("/usr/bin/python3"), QStringLiteral("python3") }) {
+            QProcess pr;
+            pr.start(p, { QStringLiteral("-c"), QStringLiteral("import PIL") });
+            if (pr.waitForFinished(20000) && pr.exitStatus() == QProcess::NormalExit && pr.exitCode() == 0)
+                return p;
+        }
+        return QString();
+    }();
+    return trouve;
+}
+
+} // namespace
+
+bool LirePillow(const QString& path, QImage& image, QString& pourquoi)
+{
+    const QString py = PythonAvecPillow();
+    if (py.isEmpty()) {
+        pourquoi = QStringLiteral("no python3 with Pillow installed");
+        return false;
+    }
+    const char* script = "import sys\n"
+                         "from PIL import Image\n"
+                         "im = Image.open(sys.argv[1]).convert('RGB')\n"
+                         "sys.stdout.buffer.write(b'%d %d\\n' % im.size + im.tobytes())\n";
+    QProcess pr;
+    pr.start(py, { QStringLiteral("-c"), QString::fromLatin1(script), path });
+    if (!pr.waitForFinished(60000) || pr.exitCode() != 0) {
+        pourquoi = QString::fromLocal8Bit(pr.readAllStandardError());
+        return false;
+    }
+    const QByteArray out = pr.readAllStandardOutput();
+    const int nl = out.indexOf('\n');
+    const QList<QByteArray> wh = out.left(nl).split(' ');
+    const int w = wh.value(0).toInt();
+    const int h = wh.value(1).toInt();
+    if (nl < 0 || out.size() - nl - 1 != qsizetype(w) * h * 3) {
+        pourquoi = QStringLiteral("unexpected output of Pillow");
+        return false;
+    }
+    image = QImage(w, h, QImage::Format_RGB32);
+    const auto* p = reinterpret_cast<const uint8_t*>(out.constData() + nl + 1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x, p += 3)
+            image.setPixel(x, y, qRgb(p[0], p[1], p[2]));
+    return true;
+}

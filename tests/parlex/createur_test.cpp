@@ -1,0 +1,447 @@
+#include "language/lng_module.h"
+#include "parlex/fichier_lng.h"
+#include "parlex/parametres_parlex.h"
+#include "platform/app.h"
+#include "platform/files.h"
+#include "tests/parlex/createur_essai.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextCursor>
+#include <gtest/gtest.h>
+
+using platform::Form;
+using platform::ScriptedAnswers;
+
+namespace {
+
+QByteArray fixture() { return readBytes(fixturePath("parlex/trois_genres.LNG")); }
+
+QRect px(int l, int t, int w, int h)
+{
+    return QRect(platform::twipsToPixelsX(l), platform::twipsToPixelsY(t), platform::twipsToPixelsX(w),
+                 platform::twipsToPixelsY(h));
+}
+
+// Types text at the end of the text box, as a keystroke does.
+void taper(QPlainTextEdit* t, const QString& s)
+{
+    QTextCursor cur = t->textCursor();
+    cur.movePosition(QTextCursor::End);
+    cur.insertText(s);
+}
+
+} // namespace
+
+TEST(Createur, StartsInEnglishWithTheEditingCommandsHiddenAndNothingToSave)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    EXPECT_EQ(c.Caption(), QStringLiteral("Parlex - language file editor - 06/11/2017"));
+    EXPECT_EQ(c.Label3->text(), QStringLiteral("File:"));
+    EXPECT_FALSE(c.Modifie());
+    EXPECT_TRUE(c.TexteLogiciel->isReadOnly());
+    EXPECT_EQ(e.Lignes(), QStringList{c.Grille.LigneEntete()});
+    EXPECT_TRUE(e.Lignes().first().startsWith(QStringLiteral("   Window  ")));
+    for (QAction* a : {c.M_Nouveau, c.M_Edition->menuAction(), c.M_Fenetre->menuAction(), c.M_TrierDoublons,
+                       c.M_Trier->menuAction(), c.M_SauverCopieMaj, c.M_Sep2}) {
+        EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+    }
+    for (QAction* a : {c.M_Verifier, c.M_NouvelleEntree, c.M_ModifierEntree, c.M_SupprimerEntree, c.M_Importer,
+                       c.M_Retirer, c.M_TrierFenetre, c.M_TrierFenetreType})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    for (QAction* a : {c.M_Ouvrir, c.M_SauverSous, c.M_Explications, c.M_Quitter, c.M_RechRechercher,
+                       c.M_AjusterAuto, c.M_LangueChanger})
+        EXPECT_TRUE(a->isEnabled() && a->isVisible()) << a->objectName().toStdString();
+    EXPECT_TRUE(c.M_AjusterAuto->isChecked());
+    EXPECT_EQ(c.M_FIchier->title(), QStringLiteral("&File"));
+}
+
+TEST(Createur, LaysTheControlsOutOnTheClientArea)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    const int barre = c.MenuBar()->sizeHint().height();
+    c.resize(platform::twipsToPixelsX(7335), platform::twipsToPixelsY(6210) + barre);
+    const auto place = [barre](QWidget* w) { return w->geometry().translated(0, -barre); };
+    EXPECT_EQ(place(c.LabFichier), px(1140, 120, 7095, 315));
+    EXPECT_EQ(place(c.TexteLogiciel), px(1140, 420, 2475, 375));
+    EXPECT_EQ(place(c.Label1).x(), platform::twipsToPixelsX(3720));
+    EXPECT_EQ(place(c.TexteLangue), px(4740, 420, 2475, 375));
+    EXPECT_EQ(place(c.ListeNom), px(60, 840, 7215, 3495));
+    EXPECT_EQ(place(c.Texte), px(60, 4500, 7215, 1635));
+
+    // Gained room: three quarters to the list, one quarter to the text; the second row shares
+    // the width.
+    c.resize(platform::twipsToPixelsX(7335 + 1500), platform::twipsToPixelsY(6210 + 1200) + barre);
+    EXPECT_EQ(place(c.ListeNom), px(60, 840, 7215 + 1500, 3495 + 900));
+    EXPECT_EQ(place(c.Texte), px(60, 4500 + 900, 7215 + 1500, 1635 + 300));
+    EXPECT_EQ(place(c.TexteLangue), px(4740 + 750, 420, 2475 + 750, 375));
+
+    // Too small a window keeps its layout.
+    const QRect avant = c.ListeNom->geometry();
+    c.resize(platform::twipsToPixelsX(4500), platform::twipsToPixelsY(5000));
+    EXPECT_EQ(c.ListeNom->geometry(), avant);
+    EXPECT_FALSE(c.EnAttente());
+    EXPECT_TRUE(c.isEnabled());
+}
+
+TEST(Createur, OpensALanguageFileIntoTheList)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    const QString chemin = e.Fichier("fr.LNG", fixture());
+    e.Ouvrir("fr.LNG");
+    EXPECT_EQ(c.LabFichier->text(), chemin);
+    EXPECT_EQ(c.TexteLogiciel->text(), QStringLiteral("TAVRIN"));
+    EXPECT_EQ(c.TexteLangue->text(), QStringLiteral("English"));
+    EXPECT_EQ(c.ListeEntrees.size(), 4);
+    const QStringList l = e.Lignes();
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_TRUE(l[2].contains(QStringLiteral("Opt(12)")));
+    EXPECT_TRUE(l[3].contains(QStringLiteral("(message)")));
+    EXPECT_FALSE(c.Modifie());
+    EXPECT_TRUE(c.isEnabled());
+
+    // Selecting shows the text and marks nothing.
+    c.ListeNom->setCurrentRow(2);
+    EXPECT_EQ(c.Texte->toPlainText(), QStringLiteral("Say \"yes\", or\n no."));
+    EXPECT_FALSE(c.Modifie());
+    // The header line shows nothing and takes no typing.
+    c.ListeNom->setCurrentRow(0);
+    taper(c.Texte, "zz");
+    EXPECT_EQ(c.ListeEntrees[1].Valeur, QStringLiteral("Say \"yes\", or\r\n no."));
+}
+
+TEST(Createur, ATypedTextKeepsItsLineBreaksAndTavrinReadsTheSavedFile)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    const QString chemin = e.Fichier("fr.LNG", fixture());
+    e.Ouvrir("fr.LNG");
+    c.ListeNom->setCurrentRow(2);
+    taper(c.Texte, "!");
+    EXPECT_TRUE(c.Modifie());
+    EXPECT_EQ(c.ListeEntrees[1].Valeur, QStringLiteral("Say \"yes\", or\r\n no.!"));
+    c.ListeNom->setCurrentRow(4);
+    taper(c.Texte, "\nE");
+    EXPECT_EQ(c.ListeEntrees[3].Valeur, QStringLiteral("A\rB\nC, \"D\"\r\nE"));
+    EXPECT_TRUE(e.Lignes()[4].endsWith(QStringLiteral("A [... ...]")));
+    c.TexteLangue->setText(QStringLiteral("Anglais"));
+
+    c.M_Sauver_Click();
+    EXPECT_FALSE(c.Modifie());
+    TablesLangue t;
+    QString err;
+    ASSERT_TRUE(LireFichierLangue(readBytes(chemin), t, &err)) << err.toStdString();
+    EXPECT_EQ(t.NomLangueCourante, QStringLiteral("Anglais"));
+    EXPECT_EQ(t.LanguePropIndex.value("props").value(0).Texte, QStringLiteral("Say \"yes\", or\r\n no.!"));
+    EXPECT_EQ(t.LangueProprietes.value("importer").value(1).Texte, QStringLiteral("A\rB\nC, \"D\"\r\nE"));
+}
+
+TEST(Createur, ADamagedFileIsRefusedAndTheOpenFileStays)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    const QString chemin = e.Fichier("fr.LNG", fixture());
+    e.Fichier("abime.LNG", "\"TAVRIN\",\"English\"\r\n3,\"A\",\"K\",50\r\ncourt\r\n");
+    e.Ouvrir("fr.LNG");
+    c.ListeNom->setCurrentRow(1);
+    taper(c.Texte, "x");
+    ASSERT_TRUE(c.Modifie());
+
+    QString texte;
+    ScriptedAnswers r;
+    r.push(e.Repondre(true));  // yes, open another file
+    r.push(CreateurEssai::Choisir(e.dossiers.program(), "abime.LNG"));
+    r.push(e.Repondre(true, &texte));
+    c.M_Ouvrir_Click();
+    EXPECT_TRUE(texte.contains(QStringLiteral("abime.LNG")));
+    EXPECT_EQ(c.LabFichier->text(), chemin);
+    EXPECT_EQ(c.ListeEntrees.size(), 4);
+    EXPECT_EQ(c.ListeEntrees[0].Valeur, QStringLiteral("OKx"));
+    EXPECT_TRUE(c.Modifie());
+    EXPECT_TRUE(c.isEnabled());
+}
+
+TEST(Createur, OpeningAnotherFileWhileModifiedAsksFirst)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    e.Fichier("fr.LNG", fixture());
+    e.Ouvrir("fr.LNG");
+    c.TexteLangue->setText(QStringLiteral("x"));
+    {
+        QString texte;
+        ScriptedAnswers r;
+        r.push(e.Repondre(false, &texte));
+        c.M_Ouvrir_Click();
+        EXPECT_EQ(r.shown(), QStringList{"Mess"});
+        EXPECT_TRUE(texte.contains(QStringLiteral("not saved")));
+    }
+    EXPECT_TRUE(c.Modifie());
+    EXPECT_EQ(c.LangueFichier, QStringLiteral("x"));
+}
+
+TEST(Createur, SaveAsWritesTheEntriesAndMakesTheNewFileTheOpenOne)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    e.Fichier("fr.LNG", fixture());
+    e.Ouvrir("fr.LNG");
+    {
+        ScriptedAnswers r;
+        r.push(CreateurEssai::Choisir(e.dossiers.program(), "copie"));
+        c.M_SauverSous_Click();
+    }
+    const QString copie = e.dossiers.program() + "/copie.LNG";
+    EXPECT_EQ(c.LabFichier->text(), copie);
+    EXPECT_EQ(readBytes(copie), fixture());
+    EXPECT_FALSE(c.Modifie());
+}
+
+TEST(Createur, SaveOfAFileThatHasGoneAsksForANewName)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    const QString chemin = e.Fichier("fr.LNG", fixture());
+    e.Ouvrir("fr.LNG");
+    c.TexteLangue->setText(QStringLiteral("Anglais"));
+    ASSERT_TRUE(QFile::remove(chemin));
+    QString texte;
+    ScriptedAnswers r;
+    r.push(e.Repondre(true, &texte));
+    r.push([](Form& f) { static_cast<Select_File&>(f).Annuler_Click(); });
+    c.M_Sauver_Click();
+    EXPECT_EQ(texte, QStringLiteral("The file \"%1\" no longer exists. Please choose where to save it.").arg(chemin));
+    EXPECT_TRUE(c.Modifie());
+    EXPECT_EQ(c.LabFichier->text(), chemin);
+}
+
+TEST(Createur, ANameTheProgramsCouldNotReadBackIsRefusedBeforeSaving)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    const QString chemin = e.Fichier("fr.LNG", fixture());
+    e.Ouvrir("fr.LNG");
+    c.ListeEntrees[0].Controle = QStringLiteral("Cmd\"OK");
+    c.DefinirModifie(true);
+    QString texte;
+    ScriptedAnswers r;
+    r.push(e.Repondre(true, &texte));
+    c.M_Sauver_Click();
+    EXPECT_TRUE(texte.contains(QStringLiteral("entry 1 (Importer.Cmd\"OK.Caption)"))) << texte.toStdString();
+    EXPECT_EQ(readBytes(chemin), fixture());
+    EXPECT_TRUE(c.Modifie());
+}
+
+TEST(Createur, AFailedWriteIsReportedAndTheFileStaysModified)
+{
+    if (!platform::fileExists("/proc/version"))
+        GTEST_SKIP() << "needs a file that cannot be replaced";
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    e.Fichier("fr.LNG", fixture());
+    e.Ouvrir("fr.LNG");
+    c.LabFichier->setText("/proc/version");
+    c.DefinirModifie(true);
+    QString texte;
+    ScriptedAnswers r;
+    r.push(e.Repondre(true, &texte));
+    c.M_Sauver_Click();
+    EXPECT_TRUE(texte.startsWith(QStringLiteral("The file could not be written"))) << texte.toStdString();
+    EXPECT_TRUE(c.Modifie());
+    EXPECT_TRUE(c.isEnabled());
+}
+
+TEST(Createur, UpperCaseCopyLeavesTheEditorAsItWas)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    const QString chemin = e.Fichier("fr.LNG", fixture());
+    e.Ouvrir("fr.LNG");
+    c.ListeNom->setCurrentRow(1);
+    taper(c.Texte, "k");
+    ScriptedAnswers r;
+    r.push(e.Repondre(true));
+    r.push(CreateurEssai::Choisir(e.dossiers.program(), "maj.LNG"));
+    c.M_SauverCopieMaj_Click();
+    FichierEntrees maj;
+    ASSERT_TRUE(LireFichierEntrees(e.dossiers.program() + "/maj.LNG", maj));
+    EXPECT_EQ(maj.Langue, QStringLiteral("ENGLISH "));
+    EXPECT_EQ(maj.Entrees[0].Valeur, QStringLiteral("OKK"));
+    EXPECT_EQ(maj.Entrees[1].Valeur, QStringLiteral("SAY \"YES\", OR\r\n NO."));
+    EXPECT_EQ(maj.Entrees[1].Controle, QStringLiteral("Opt"));
+    EXPECT_EQ(c.ListeEntrees[0].Valeur, QStringLiteral("OKk"));
+    EXPECT_EQ(c.LabFichier->text(), chemin);
+    EXPECT_TRUE(c.Modifie());
+}
+
+struct CasFermeture {
+    const char* nom;
+    bool modifie;
+    bool oui;
+    const char* question;
+};
+
+class Fermeture : public ::testing::TestWithParam<CasFermeture> {};
+
+TEST_P(Fermeture, QuitWritesTheSettingsAndAsksBeforeClosing)
+{
+    const CasFermeture& cas = GetParam();
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    c.DefinirModifie(cas.modifie);
+    bool fermee = false;
+    QObject::connect(&c, &Createur::Fermee, [&] { fermee = true; });
+    QString texte;
+    {
+        ScriptedAnswers r;
+        r.push(e.Repondre(cas.oui, &texte));
+        c.M_Quitter_Click();
+    }
+    EXPECT_EQ(texte.left(20), QString::fromUtf8(cas.question).left(20));
+    EXPECT_EQ(fermee, cas.oui);
+    EXPECT_EQ(c.IsLoaded(), !cas.oui);
+    EXPECT_EQ(c.Modifie(), cas.modifie);
+    EXPECT_EQ(readBytes(e.dossiers.settings() + "/Parlex.LND"), QByteArray("\"Parlex\",\"LND\",1\r\n\"Parlex_EN.LNT\"\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, Fermeture,
+                         ::testing::Values(CasFermeture{"NonModifieOui", false, true, "Do you want to quit Parlex?"},
+                                           CasFermeture{"NonModifieNon", false, false, "Do you want to quit Parlex?"},
+                                           CasFermeture{"ModifieNon", true, false, "The language file has changes"},
+                                           CasFermeture{"ModifieOui", true, true, "The language file has changes"}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(Createur, TheCloseBoxAsksTheSameQuestionWithoutWritingTheSettings)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    {
+        ScriptedAnswers r;
+        r.push(e.Repondre(false));
+        c.PressClose();
+    }
+    EXPECT_TRUE(c.IsLoaded());
+    EXPECT_FALSE(platform::fileExists(e.dossiers.settings() + "/Parlex.LND"));
+}
+
+TEST(Createur, StartsInTheLanguageTheSettingsNameAndInEnglishWhenItIsGone)
+{
+    {
+        CreateurEssai e;
+        ASSERT_TRUE(EcrireParametresParlex(e.dossiers.settings() + "/Parlex.LND", "Parlex_FR.LNT"));
+        Createur& c = e.Demarrer();
+        EXPECT_EQ(c.Caption(), QStringLiteral("Parlex - éditeur de fichiers de langue - 06/11/2017"));
+        EXPECT_EQ(NomFichierLangue(), QStringLiteral("Parlex_FR.LNT"));
+    }
+    {
+        CreateurEssai e;
+        ASSERT_TRUE(EcrireParametresParlex(e.dossiers.settings() + "/Parlex.LND", "Parlex_XX.LNT"));
+        Createur& c = e.Demarrer();
+        EXPECT_EQ(NomFichierLangue(), QStringLiteral("Parlex_EN.LNT"));
+        EXPECT_EQ(c.Label3->text(), QStringLiteral("File:"));
+    }
+    {
+        // Only the name counts: the file is the program folder's, wherever it was.
+        CreateurEssai e;
+        ASSERT_TRUE(EcrireParametresParlex(e.dossiers.settings() + "/Parlex.LND", "C:\\Langues\\Parlex_FR.LNT"));
+        e.Demarrer();
+        EXPECT_EQ(FichierLangue(), e.dossiers.program() + "/Parlex_FR.LNT");
+    }
+}
+
+TEST(Createur, ReadsItsOwnHeadersOnly)
+{
+    EXPECT_EQ(Createur::GetVersionFichier("lnd"), 1);
+    EXPECT_EQ(Createur::GetVersionFichier("TVD"), 0);
+    LecteurEnregistrements bon(QByteArray("\"Parlex\",\"lnd\",7\r\n"), "Parlex.LND");
+    EXPECT_EQ(Createur::VersionFichier(bon, "LND", false, false, false), 7);
+    LecteurEnregistrements mot(QByteArray("\"PARLEX\",\"LND\",1\r\n"), "Parlex.LND");
+    EXPECT_EQ(Createur::VersionFichier(mot, "LND", true, true, true), -1);
+}
+
+TEST(Createur, BusyStateIsEnteredOnceAndLeftOnce)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    c.DebutAttente();
+    c.DebutAttente();
+    EXPECT_FALSE(c.isEnabled());
+    EXPECT_EQ(c.cursor().shape(), Qt::WaitCursor);
+    c.FinAttente();
+    EXPECT_TRUE(c.isEnabled());
+    EXPECT_FALSE(c.EnAttente());
+    EXPECT_EQ(c.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(Createur, TheInterfaceLanguageChangesAtRunTime)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    e.Fichier("fr.LNG", fixture());
+    e.Ouvrir("fr.LNG");
+    {
+        ScriptedAnswers r;
+        r.push([&](Form& f) {
+            EXPECT_FALSE(c.EnAttente()); // the busy state comes after the choice
+            auto* liste = f.findChild<QListWidget*>("Liste_LNG");
+            const auto lignes = liste->findItems(QString::fromUtf8("Français"), Qt::MatchExactly);
+            ASSERT_EQ(lignes.size(), 1);
+            liste->setCurrentItem(lignes.first());
+            f.Click("Cmd_OK");
+        });
+        c.M_LangueChanger_Click();
+    }
+    EXPECT_EQ(c.Caption(), QStringLiteral("Parlex - éditeur de fichiers de langue - 06/11/2017"));
+    EXPECT_EQ(c.Label3->text(), QStringLiteral("Fichier :"));
+    EXPECT_EQ(c.M_FIchier->title(), QStringLiteral("&Fichier"));
+    EXPECT_EQ(e.Lignes().first().simplified(), QString::fromUtf8("Fenêtre Contrôle Propriété Texte"));
+    EXPECT_EQ(e.Lignes().size(), 5);
+    EXPECT_TRUE(c.isEnabled());
+
+    // Cancelling the choice keeps the language and rebuilds the same caption.
+    {
+        ScriptedAnswers r;
+        r.push([](Form& f) { f.Click("Cmd_Annuler"); });
+        c.M_LangueChanger_Click();
+    }
+    EXPECT_EQ(c.Caption(), QStringLiteral("Parlex - éditeur de fichiers de langue - 06/11/2017"));
+}
+
+TEST(Createur, ExplanationsComeFromTheInterfaceLanguage)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    QString texte;
+    ScriptedAnswers r;
+    r.push(e.Repondre(true, &texte));
+    c.M_Explications_Click();
+    EXPECT_TRUE(texte.startsWith(QStringLiteral("Parlex edits the language files")));
+}
+
+TEST(Createur, TruncationFitsTheValueColumnToTheList)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    e.Fichier("long.LNG", "\"P\",\"L\"\r\n3,\"A\",\"K\",200\r\n" + QByteArray(200, 'x') + "\r\n");
+    e.Ouvrir("long.LNG");
+    const int barre = c.MenuBar()->sizeHint().height();
+    c.resize(platform::twipsToPixelsX(7335), platform::twipsToPixelsY(6210) + barre);
+    const int etroit = int(e.Lignes()[1].size());
+    c.resize(platform::twipsToPixelsX(14000), platform::twipsToPixelsY(6210) + barre);
+    const int large = int(e.Lignes()[1].size());
+    EXPECT_GT(large, etroit);
+    EXPECT_LE(large, c.Grille.LargeurListe - 5 + 1);
+
+    // Without automatic truncation a resize leaves the lines alone; checking it refits at once.
+    c.M_AjusterAuto->trigger();
+    EXPECT_FALSE(c.M_AjusterAuto->isChecked());
+    c.resize(platform::twipsToPixelsX(7335), platform::twipsToPixelsY(6210) + barre);
+    EXPECT_EQ(int(e.Lignes()[1].size()), large);
+    c.M_AjusterAuto->trigger();
+    EXPECT_EQ(int(e.Lignes()[1].size()), etroit);
+}

@@ -1,0 +1,130 @@
+#include "parlex/sources.h"
+#include "tests/parlex/entrees_essai.h"
+#include "platform/files.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CasMots {
+    const char* ligne;
+    const char* premier;
+    const char* dernier2;
+    const char* dernier;
+};
+
+class Mots : public ::testing::TestWithParam<CasMots> {};
+
+TEST_P(Mots, OfASourceLine)
+{
+    const CasMots& c = GetParam();
+    EXPECT_EQ(PremierMot(QString::fromUtf8(c.ligne)), QString::fromUtf8(c.premier));
+    EXPECT_EQ(DernierMot2(QString::fromUtf8(c.ligne)), QString::fromUtf8(c.dernier2));
+    EXPECT_EQ(DernierMot(QString::fromUtf8(c.ligne)), QString::fromUtf8(c.dernier));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Mots,
+    ::testing::Values(CasMots{"   Caption  =  \"Fichier\"  ", "Caption", "\"Fichier\"", "Fichier"},
+                      CasMots{"Caption = \"\"", "Caption", "\"\"", ""},
+                      CasMots{"Caption = \"a \"\"b\"\" c\"", "Caption", "c\"", " c"},
+                      CasMots{"Begin Menu M_Fichier", "Begin", "M_Fichier", "Begin Menu M_Fichier"},
+                      CasMots{"\tBegin X", "\tBegin", "X", "\tBegin X"},
+                      CasMots{"Index=3;", "Index", "", "Index=3;"}, CasMots{"", "", "", ""}),
+    [](const auto& info) { return "Ligne" + std::to_string(info.index); });
+
+QStringList decrire(const CollectionEntrees& l)
+{
+    QStringList out;
+    for (const Entree& e : l)
+        out << QStringLiteral("%1 %2.%3(%4).%5=%6").arg(e.Categ).arg(e.Feuille, e.Controle).arg(e.Index).arg(e.Propriete, e.Valeur);
+    return out;
+}
+
+} // namespace
+
+TEST(Sources, AFormGivesItsControlsBeforeTheWindowAndNestedBlocksFirst)
+{
+    const CollectionEntrees l = EntreesDesFormes(fixturePath("parlex/sources"));
+    EXPECT_EQ(decrire(l), (QStringList{"1 Createur.M_Ouvrir(0).Caption=Ouvrir...",
+                                        "1 Createur.M_Ouvrir(0).ToolTipText=Ouvre un fichier",
+                                        "1 Createur.M_Fichier(0).Caption=&Fichier", "2 Createur.Opt(0).CAPTION=Un",
+                                        "2 Createur.Opt(1).caption=", "1 Createur.Label1(0).Caption=dans un groupe",
+                                        "1 Createur.Label1(0).Caption=Nom :", "1 Createur.(0).Caption=Parlex"}));
+}
+
+TEST(Sources, ABlockCutShortByTheEndOfTheFileStillEnds)
+{
+    LignesSource f({"junk", "Begin Form W", " Caption = \"w\"", " Begin X C", "  Index = 7", "  Caption = \"c\""});
+    CollectionEntrees l;
+    EXPECT_TRUE(LireBlocFenetre(f, l));
+    EXPECT_EQ(decrire(l), (QStringList{"2 W.C(7).Caption=c", "1 W.(0).Caption=w"}));
+    LignesSource vide({"no block here"});
+    EXPECT_FALSE(LireBlocFenetre(vide, l));
+}
+
+struct CasAppel {
+    const char* nom;
+    QString ligne;
+    QStringList appels; // section|key
+};
+
+class Appels : public ::testing::TestWithParam<CasAppel> {};
+
+TEST_P(Appels, MessageCallsOfACodeLine)
+{
+    CollectionEntrees l;
+    MessagesDeLigne(GetParam().ligne, l);
+    QStringList vus;
+    for (const Entree& e : l) {
+        EXPECT_EQ(e.Categ, 3);
+        vus << e.Feuille + "|" + e.Propriete;
+    }
+    EXPECT_EQ(vus, GetParam().appels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Appels,
+    ::testing::Values(CasAppel{"Simple", "x = LNG_GetMsg(\"S\", \"K\")", {"S|K"}},
+                      CasAppel{"Deux", "f LNG_GetMsg(\"S\", \"A\"), LNG_GetMsg(\"T\", \"B\")", {"S|A", "T|B"}},
+                      CasAppel{"Commentaire", "x = 1 ' LNG_GetMsg(\"S\", \"K\")", {}},
+                      CasAppel{"LigneCommentee", "' LNG_GetMsg(\"S\", \"K\")", {}},
+                      CasAppel{"ApostropheDansUneChaine", "x = \"it's\" & LNG_GetMsg(\"S\", \"K\")", {"S|K"}},
+                      CasAppel{"SansVirgule", "x = LNG_GetMsg(\"S\"", {"S|"}},
+                      CasAppel{"Expression", "x = LNG_GetMsg(Me.Name, \"K\")", {"Me.Name|K"}},
+                      CasAppel{"VirguleCollee", "x = LNG_GetMsg(\"A\",\"B\")", {"A|B)"}},
+                      CasAppel{"CasseDuNom", "x = lng_getmsg(\"S\", \"K\")", {}}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(Sources, CommentMarkIsTheFirstApostropheOutsideQuotes)
+{
+    EXPECT_EQ(RechPosCommentaire("a = \"it's\" ' note"), 12);
+    EXPECT_EQ(RechPosCommentaire("' all"), 1);
+    EXPECT_EQ(RechPosCommentaire("no mark"), 0);
+}
+
+TEST(Sources, TheReportListsWhatEachSideLacks)
+{
+    const CollectionEntrees sources = EntreesDesSources(fixturePath("parlex/sources"));
+    const CollectionEntrees liste = {entree(1, "Createur", "", 0, "Caption", "another text"),
+                                     entree(1, "Createur", "Disparu", 0, "Caption"),
+                                     entree(2, "Createur", "Opt", 5, "CAPTION"),
+                                     entree(2, "Createur", "Opt", 1, "caption"),
+                                     entree(1, "Createur", "Opt", 0, "CAPTION"),
+                                     entree(3, "Createur", "", 0, "TitreSoft2"),
+                                     entree(3, "Unused", "", 0, "Message")};
+    TempFolders dossiers;
+    const QString chemin = dossiers.settings() + "/Analyse.txt";
+    ASSERT_TRUE(platform::writeTextLines(chemin, RapportAnalyse(liste, sources)));
+    EXPECT_EQ(readBytes(chemin), readBytes(fixturePath("parlex/Analyse_attendu.txt")));
+}
+
+TEST(Sources, AnEmptyListAndAFolderWithoutSourcesGiveTheTwoTitlesOnly)
+{
+    TempFolders dossiers;
+    EXPECT_EQ(RapportAnalyse({}, EntreesDesSources(dossiers.program())).size(), 2);
+    // A list built from the same folder lacks no control.
+    const CollectionEntrees l = EntreesDesFormes(fixturePath("parlex/sources"));
+    EXPECT_EQ(RapportAnalyse(l, EntreesDesFormes(fixturePath("parlex/sources"))).size(), 2);
+}

@@ -1,0 +1,183 @@
+#pragma once
+// The component-type editor: a modeless window with a library of its own, in which the
+// user creates and changes component types (pads, pins and solids, names in French and
+// English) and saves them as libraries that the main window loads. The current type is
+// shown in three view windows beside it. The editor never changes the main window's
+// loaded types.
+//
+// The library counts as modified while the File menu's Save entry is enabled.
+#include "model/document.h"
+#include "platform/form.h"
+#include "typeeditor/vues_type.h"
+
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class HoteTypeCompoEdit;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+namespace platform { class PictureBox; }
+
+class TypeCompoEdit : public platform::Form {
+    Q_OBJECT
+public:
+    explicit TypeCompoEdit(HoteTypeCompoEdit& Hote);
+    ~TypeCompoEdit() override;
+
+    // ---- Library state ----
+    ListeTypesT Liste_TypeCompoEdit;
+    QStringList Liste_CatTavrinTVT;
+    QStringList Liste_CatAliasTavrinTVT;
+    QString NomFichierBibliotheque() const { return NomFichierBibliotheque_; }
+    bool Modifie() const;
+    void MarquerModifie();
+
+    // ---- Window ----
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(int16_t& Cancel) override;
+    void Form_Click();
+    // The close procedure: true when the user kept the window open (unsaved changes).
+    bool FermerTypeCompoEdit();
+    // The layout of the French and English name controls.
+    void Bi_Adj();
+
+    // ---- Current type, pad, pin and solid ----
+    TypeCompo* TypeCompoEnCours() const;
+    Pastille* PastilleEnCours();
+    Solide* SolideEnCours();
+    Patte* PatteEnCours() const;
+    void Actu_TypeCompo();
+    void Actu_Pastille();
+    void Actu_Solide();
+    void ActuListePastille(const Pastille& p, int Index, bool Etirable);
+    void ActuListeSolide(const Solide& s, int Index);
+    void Choix_ID_Change();
+    void Choix_ID_Alias_Change();
+    void Choix_Categ_Click();
+    void Choix_Categ_Alias_Click();
+    void Choix_Pastille_Click();
+    void Choix_Solide_Click();
+    void Check_Patte_Click();
+
+    // ---- Views ----
+    void TracerVues();
+    void M_VueFace_Click();
+    void M_VueDessus_Click();
+    void M_VueGauche_Click();
+    void M_AffichageAuto_Click();
+    void M_AffichageTracer_Click();
+    void M_Zoom_Click(int16_t Index);
+    TypeCompoEditVue& Vue(TypeCompoEditVue::Sorte s) { return *vues_[s]; }
+    TypeCompoEditChoixImg& ChoixImg();
+
+    // ---- Quick selection ----
+    void SelRapide_Liste_MouseDown();
+    void SelRapide_Liste_Alias_MouseDown();
+    void SelRapide_Liste_LostFocus();
+    void SelRapide_Liste_Alias_LostFocus();
+
+    // ---- File menu ----
+    void M_FichierNouveau_Click();
+    void M_FichierOuvrir_Click();
+    void M_FichierEnregistrer_Click();
+    void M_FichierEnregistrerSous_Click();
+    void M_FichierFermer_Click();
+    // Writes the library to Chemin; false (after its message) when it could not be
+    // written, the library staying as it was, modified.
+    bool EcrireFichierTVT(const QString& Chemin);
+
+    // ---- Controls ----
+    QLabel *Label_Etirable = nullptr, *LabelFR = nullptr, *LabelEN = nullptr, *Label1 = nullptr, *Label2 = nullptr;
+    QPushButton *CD_TypeCompo_Modifier = nullptr, *CD_TypeCompo_Nouveau = nullptr, *CD_TypeCompo_Supprimer = nullptr;
+    QComboBox *Choix_ID = nullptr, *Choix_ID_Alias = nullptr;
+    QLabel *Choix_Categ = nullptr, *Choix_Categ_Alias = nullptr;
+    QPushButton *CD_TypeCompo_Bouger_YMoins = nullptr, *CD_TypeCompo_Bouger_ZPlus = nullptr, *Retourner = nullptr,
+                *Inverser = nullptr, *CD_TypeCompo_Bouger_XMoins = nullptr, *CD_TypeCompo_Bouger_YPlus = nullptr,
+                *CD_TypeCompo_Bouger_XPlus = nullptr, *CD_TypeCompo_Bouger_ZMoins = nullptr, *Inverser2 = nullptr;
+
+    QListWidget* Choix_Pastille = nullptr;
+    QPushButton *CD_Pastille_Nouveau = nullptr, *CD_Pastille_Supprimer = nullptr;
+    QPushButton *CD_Pastille_Bouger_YMoins = nullptr, *CD_Pastille_Bouger_ZPlus = nullptr,
+                *CD_Pastille_Bouger_TPlus = nullptr, *CD_Pastille_Bouger_XMoins = nullptr,
+                *CD_Pastille_Bouger_YPlus = nullptr, *CD_Pastille_Bouger_XPlus = nullptr,
+                *CD_Pastille_Bouger_ZMoins = nullptr, *CD_Pastille_Bouger_TMoins = nullptr;
+    platform::PictureBox* Choix_PTyp = nullptr;
+    QLabel *Label_PX = nullptr, *Label_PY = nullptr, *Label_PDiam = nullptr, *Label_PDiamT = nullptr,
+           *Label_PPX = nullptr, *Label_PPY = nullptr, *Label_PPZ = nullptr;
+    QLineEdit *Choix_PX = nullptr, *Choix_PY = nullptr, *Choix_PCal = nullptr, *Choix_PCalT = nullptr,
+              *Choix_PPX = nullptr, *Choix_PPY = nullptr, *Choix_PPZ = nullptr;
+    QCheckBox* Check_Patte = nullptr;
+
+    QListWidget* Choix_Solide = nullptr;
+    QPushButton *CD_Solide_Nouveau = nullptr, *CD_Solide_Supprimer = nullptr;
+    QPushButton *CD_Solide_Bouger_YMoins = nullptr, *CD_Solide_Bouger_ZPlus = nullptr,
+                *CD_Solide_Bouger_AnglePLus = nullptr, *CD_Solide_Bouger_XMoins = nullptr,
+                *CD_Solide_Bouger_YPlus = nullptr, *CD_Solide_Bouger_XPlus = nullptr,
+                *CD_Solide_Bouger_ZMoins = nullptr, *CD_Solide_Bouger_AngleMoins = nullptr;
+    platform::PictureBox* Choix_STyp = nullptr;
+    QLabel* Choix_SCouleur3D = nullptr;
+    QLabel *Label_SCouleur3D = nullptr, *Label_SX = nullptr, *Label_SY = nullptr, *Label_SZ = nullptr,
+           *Label_STX = nullptr, *Label_STY = nullptr, *Label_STZ = nullptr, *Label_SAngle = nullptr;
+    QLineEdit *Choix_SX = nullptr, *Choix_SY = nullptr, *Choix_SZ = nullptr, *Choix_STX = nullptr, *Choix_STY = nullptr,
+              *Choix_STZ = nullptr, *Choix_SAngle = nullptr;
+
+    QListWidget *SelRapide_Liste = nullptr, *SelRapide_Liste_Alias = nullptr;
+    QLabel *SelRapide_Label = nullptr, *SelRapide_Label_Alias = nullptr;
+
+    // ---- Menus ----
+    QAction *M_FichierNouveau = nullptr, *M_FichierOuvrir = nullptr, *M_FichierEnregistrer = nullptr,
+            *M_FichierEnregistrerSous = nullptr, *M_FichierFermer = nullptr;
+    QAction *M_EditionCOpier = nullptr, *M_EditionColler = nullptr, *M_EditionImporter = nullptr,
+            *M_Bilingue = nullptr, *M_BilingueInfo = nullptr;
+    QAction *M_VueFace = nullptr, *M_VueDessus = nullptr, *M_VueGauche = nullptr, *M_AffichageAuto = nullptr,
+            *M_AffichageTracer = nullptr, *M_AffichageTracer3D = nullptr, *M_AffichageExportSTL = nullptr;
+    std::array<QAction*, 4> M_Zoom {}; // indices 1, 2, 5 and 10, in that order
+    QAction *M_MesureConseil = nullptr, *M_MesureImprimer = nullptr, *M_AideAide = nullptr;
+
+    // The background colour of a typed field (white, or light red while typing).
+    static int32_t CouleurFond(const QWidget* w);
+    static void DefinirCouleurFond(QWidget* w, int32_t couleur);
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void CreerControles();
+    void CreerMenus();
+    void PlacerVues();
+    void MontrerVue(TypeCompoEditVue::Sorte s, bool visible);
+    QAction* EntreeVue(TypeCompoEditVue::Sorte s) const;
+    // The zoom factor of the checked zoom entry.
+    int ZoomCoche() const;
+    // Fills the two type lists from the library and selects the last type, the lists'
+    // handlers kept quiet meanwhile.
+    void RemplirListesTypes();
+    // Empties the type, pad and solid lists, the fields, the pictures and the views.
+    void ViderAffichage();
+    void TitreBibliotheque();
+    // Opens the French (Alias false) or English quick selection on the categories.
+    void OuvrirSelectionRapide(bool Alias);
+    // A press on the French (Alias false) or English quick-selection list.
+    void SelectionRapide(bool Alias);
+
+    HoteTypeCompoEdit& Hote_;
+    QString NomFichierBibliotheque_;
+    bool MajListesEnCours = false;
+    bool fermetureEnCours_ = false;
+    // True while the pad refresh brings the pin box in line with the pad.
+    bool synchroPatte_ = false;
+    std::array<TypeCompoEditVue*, 3> vues_ {};
+    std::array<std::unique_ptr<TypeCompoEditVue>, 3> vuesPossedees_;
+    std::unique_ptr<TypeCompoEditChoixImg> choixImg_;
+};

@@ -1,0 +1,149 @@
+#include "typeeditor/vues_type.h"
+
+#include "language/lng_module.h"
+#include "platform/app.h"
+#include "platform/surface.h"
+
+#include <QFont>
+
+namespace {
+
+const char* const NomsVues[3] = { "TypeCompoEditVFace", "TypeCompoEditVDessus", "TypeCompoEditVGauche" };
+
+constexpr int32_t FondChoix = 0xC0FFFF;
+
+} // namespace
+
+// ---- The view windows ----
+
+TypeCompoEditVue::TypeCompoEditVue(Sorte sorte, const std::array<TypeCompoEditVue*, 3>& Autres)
+    : platform::Form(QString::fromLatin1(NomsVues[sorte])), sorte_(sorte), autres_(Autres)
+{
+    setWindowFlag(Qt::Tool, true);
+    ImageVue = platform::AddControl<platform::PictureBox>(this, QStringLiteral("ImageVue"), 0, 0, 100, 100);
+    ImageVue->surface().FontName = QStringLiteral("Arial");
+    setWindowTitle(QString::fromLatin1(NomsVues[sorte]));
+    int32_t l, t, w, h;
+    PlaceConception(sorte, l, t, w, h);
+    Move(l, t, w, h);
+}
+
+void TypeCompoEditVue::PlaceConception(Sorte sorte, int32_t& l, int32_t& t, int32_t& w, int32_t& h)
+{
+    switch (sorte) {
+    case Face: l = 11760, t = 3825, w = 3450, h = 3255; break;
+    case Dessus: l = 11760, t = 330, w = 3450, h = 2820; break;
+    case Gauche: l = 8565, t = 3825, w = 2850, h = 2955; break;
+    }
+}
+
+void TypeCompoEditVue::Form_Load()
+{
+    TraduireForme(Name());
+    // A window closed with its close box comes back at its design place and size.
+    int32_t l, t, w, h;
+    PlaceConception(sorte_, l, t, w, h);
+    Move(l, t, w, h);
+}
+
+void TypeCompoEditVue::Cadre(int32_t& b, int32_t& t) const
+{
+    b = (Width() - ScaleWidth()) / 2;
+    t = Height() - ScaleHeight() - 2 * b;
+}
+
+void TypeCompoEditVue::Form_Resize()
+{
+    if (WindowState() == 1)
+        return;
+    int32_t b, t;
+    Cadre(b, t);
+    // Sizes are compared in pixels, so that a twip rounding never starts an endless chain.
+    const int w = width(), h = height();
+    const int tp = platform::twipsToPixelsY(t);
+    auto taille = [](TypeCompoEditVue* v, int nw, int nh) {
+        if (!v || (v->width() == nw && v->height() == nh))
+            return;
+        v->resize(nw, nh);
+        // The other window follows at once, whether or not its own resize event comes now.
+        v->Form_Resize();
+    };
+    TypeCompoEditVue* face = autres_[Face];
+    TypeCompoEditVue* dessus = autres_[Dessus];
+    TypeCompoEditVue* gauche = autres_[Gauche];
+    switch (sorte_) {
+    case Face:
+        if (dessus)
+            taille(dessus, w, dessus->height());
+        if (gauche)
+            taille(gauche, gauche->width(), h);
+        break;
+    case Dessus:
+        if (face)
+            taille(face, w, face->height());
+        if (gauche)
+            taille(gauche, h - tp, gauche->height());
+        break;
+    case Gauche:
+        if (face)
+            taille(face, face->width(), h);
+        if (dessus)
+            taille(dessus, dessus->width(), w + tp);
+        break;
+    }
+    ImageVue->setGeometry(0, 0, w, h);
+}
+
+void TypeCompoEditVue::Form_Unload(int16_t& Cancel)
+{
+    (void)Cancel;
+    if (QuandFermee)
+        QuandFermee();
+}
+
+// ---- The picker ----
+
+TypeCompoEditChoixImg::TypeCompoEditChoixImg() : platform::Form(QStringLiteral("TypeCompoEditChoixImg"))
+{
+    setWindowFlag(Qt::Tool, true);
+    for (int i = 0; i < 8; ++i) {
+        auto* p = platform::AddControl<platform::PictureBox>(this, QStringLiteral("Choix"), 720 * (i % 4),
+                                                             720 * (i / 4), 735, 735, i);
+        p->surface().BackColor = FondChoix;
+        p->surface().Cls();
+        connect(p, &platform::PictureBox::mousePressed, this, [this, i] { Choix_Click(int16_t(i)); });
+        Choix[size_t(i)] = p;
+    }
+    setFixedSize(platform::twipsToPixelsX(2895), platform::twipsToPixelsY(1455));
+}
+
+void TypeCompoEditChoixImg::Form_Load()
+{
+    TraduireForme(Name());
+    Tag = QStringLiteral("-1");
+}
+
+void TypeCompoEditChoixImg::Choix_Click(int16_t Index)
+{
+    Tag = QString::number(Index);
+    Hide();
+}
+
+int16_t TypeCompoEditChoixImg::Choisir(int32_t Left, int32_t Top,
+                                       const std::function<void(platform::PictureBox&, int16_t)>& Preparer)
+{
+    Load();
+    for (int16_t i = 0; i < 8; ++i) {
+        Preparer(*Choix[size_t(i)], i);
+        Choix[size_t(i)]->Refresh();
+    }
+    Move(Left, Top);
+    Tag = QStringLiteral("-1");
+    Show(true);
+    // Closed with its close box, the picker is unloaded: nothing was chosen.
+    if (!IsLoaded())
+        return -1;
+    bool ok = false;
+    const int v = Tag.toInt(&ok);
+    return ok && v >= 0 && v <= 7 ? int16_t(v) : int16_t(-1);
+}
