@@ -422,6 +422,14 @@ public:
     // Enables and connects the two File menu entries (once, when the window is built).
     void ConnecterGestionnaires();
 
+    // ---- 3D ----------------------------------------------------------------------------
+    // View menu: the board in 3D; File menu: the board as binary STL and as a text mesh.
+    void Menu_AffichageVue3D_Click();
+    void Menu_FichierEnregistrer3D2_Click();
+    void Menu_FichierEnregistrer3D_Click();
+    // Enables and connects the three menu entries (once, when the window is built).
+    void ConnecterVue3D();
+
     // ---- Component-type editor ----------------------------------------------------------
     // Edit menu: shows the component-type editor (typeeditor/type_compo_edit.h), modeless,
     // when it is not on show already.

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/shell.h"
+#include "view3d/export3d.h"
 
 #include <QAction>
 #include <QLocale>
@@ -125,10 +126,7 @@ void Tavrin::Menu_FichierDon_Click()
 
 QString Tavrin::FormatPoint(float Valeur)
 {
-    // The general number format of the user's locale, then every decimal comma made a point.
-    QLocale l;
-    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
-    QString t = l.toString(double(Valeur), 'g', 7);
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return t;
+    // The general number format of the user's locale, every decimal comma made a point: the
+    // 3D exports' number format.
+    return FormatNombre3D(Valeur);
 }

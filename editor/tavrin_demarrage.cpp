@@ -17,6 +17,7 @@
 #include "platform/folders.h"
 #include "platform/surface.h"
 #include "platform/system.h"
+#include "view3d/liste_objets3d.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -476,6 +477,7 @@ void Tavrin::LibererTout()
     PisteCourante = std::make_shared<Piste>();
     TexteCuivreCourant = std::make_shared<TexteCuivre>();
     TypeCompoCourant.reset();
+    LibererScene3D();
     platform::endProgram(0);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "view3d/liste_objets3d.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -89,10 +90,12 @@ TEST_F(QuitterEtRedemarrer, QuitterLibereToutPuisTermine)
     t->PressePapierPistes.push_back(p);
     t->Undo.NoterAjout(p);
     t->DefinirModifie(true);
+    Scene3D().Objets.emplace_back();
     platform::ScriptedAnswers reponses;
     reponses.push([](platform::Form& f) { f.Click(QStringLiteral("OK")); });
     t->Click(QStringLiteral("Menu_FichierQuitter"));
     EXPECT_EQ(fin, 0);
+    EXPECT_FALSE(Scene3DExiste()) << "the 3D scene is released too";
     EXPECT_FALSE(t->isVisible());
     EXPECT_TRUE(t->Doc.EstVide());
     EXPECT_TRUE(t->Catalogue.ListeTypesCompo.empty());

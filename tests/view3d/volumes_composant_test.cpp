@@ -1,6 +1,7 @@
 // A component's solids as volumes of the scene, and the board's scenes for the 3D view and
 // the exports.
 #include "model/document.h"
+#include "tests/view3d/essai3d.h"
 #include "view3d/scene_circuit.h"
 #include "view3d/volumes_composant.h"
 
@@ -37,18 +38,6 @@ void AttendreBornes(const Boite& b, float x0, float y0, float z0, float x1, floa
     EXPECT_NEAR(b.x1, x1, tol);
     EXPECT_NEAR(b.y1, y1, tol);
     EXPECT_NEAR(b.z1, z1, tol);
-}
-
-std::shared_ptr<Composant> Compo(int16_t x, int16_t y, int16_t face, int16_t angle = 0)
-{
-    auto c = std::make_shared<Composant>();
-    c->typec = std::make_shared<TypeCompo>();
-    c->X = x;
-    c->Y = y;
-    c->Face = face;
-    c->SetAngle(angle);
-    c->CalcCentreAngle();
-    return c;
 }
 
 } // namespace
