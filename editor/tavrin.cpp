@@ -64,6 +64,7 @@ Tavrin::Tavrin(const QStringList& Arguments) : platform::Form(QStringLiteral("Ta
     ConnecterMacro();
     ConnecterPlanMasseInsertion();
     ConnecterGestionnaires();
+    ConnecterSorties();
     ConnecterVue3D();
     ConnecterEditeurTypes();
 }

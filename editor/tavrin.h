@@ -422,6 +422,16 @@ public:
     // Enables and connects the two File menu entries (once, when the window is built).
     void ConnecterGestionnaires();
 
+    // ---- Output commands --------------------------------------------------------------
+    // File menu: the copper-layer print dialog (output/typ_impr.h), refused for an empty
+    // circuit or a machine without printer. ImpressionPermise shows the refusal, if any.
+    void Menu_FichierImprimerTyp_Click();
+    bool ImpressionPermise(bool CircuitRequis);
+    class TypImpr& FenetreTypImpr();
+    class PassageSorties* PassageSortie = nullptr; // a child of the window: what the output dialogs see of it
+    // Enables and connects the output commands (once, when the window is built).
+    void ConnecterSorties();
+
     // ---- 3D ----------------------------------------------------------------------------
     // View menu: the board in 3D; File menu: the board as binary STL and as a text mesh.
     void Menu_AffichageVue3D_Click();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -204,8 +205,11 @@ double Printer::ScaleHeight() const
 QPainter& Printer::painter()
 {
     if (!painter_) {
-        if (isPdf())
+        if (isPdf()) {
+            // The documents folder may not exist yet on a fresh account.
+            QDir().mkpath(QFileInfo(pdfPath_).absolutePath());
             printer_->setOutputFileName(pdfPath_);
+        }
         painter_ = std::make_unique<QPainter>();
         failed_ = !painter_->begin(printer_.get());
         painter_->setRenderHint(QPainter::Antialiasing, false);
@@ -347,6 +351,8 @@ void Printer::PaintPicture(const QImage& picture, double x, double y, double w, 
     const double ph = h >= 0 ? toPixels(h) : picture.height() * twipsPerPixelY() / 1440.0 * resolution();
     QPainter& p = painter();
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Pictures go onto the page as they are: artwork edges must not blur.
+    p.setRenderHint(QPainter::LosslessImageRendering, true);
     p.drawImage(QRectF(toPixels(x), toPixels(y), pw, ph), picture);
 }
 

@@ -14,6 +14,15 @@ QString N(const QString& cle) { return LNG_GetMsg(QStringLiteral("TypeCompoEdit"
 
 const QString Blancs = QStringLiteral("   ");
 
+// The name of a pad or solid type; a type number a library brought from outside 0 to 7 is
+// shown as it is.
+QString NomType(const char* prefixe, int16_t typ)
+{
+    if (typ < 0 || typ > 7)
+        return QString::number(typ);
+    return N(QLatin1String(prefixe) + QString::number(typ));
+}
+
 QString Entier(int64_t v) { return QString::number(v); }
 
 constexpr int32_t FondIcone = CouleurRGB(255, 255, 192);
@@ -43,7 +52,7 @@ QString NombreAffiche(double v)
 
 QString EntreePastille(const Pastille& p, int Numero, bool Etirable, const Patte* patte)
 {
-    QString e = N(QStringLiteral("ChoixPast%1").arg(p.Typ));
+    QString e = NomType("ChoixPast", p.Typ);
     if (Etirable)
         e += Blancs + (Numero == 1 ? LNG_GetMsg("TypeCompoEdit", "PastilleGauche") : LNG_GetMsg("TypeCompoEdit", "PastilleDroite"));
     else
@@ -65,7 +74,7 @@ QString EntreeSolide(const Solide& s, bool DemisExacts)
         return QStringLiteral("(") + NombreAffiche(x) + QStringLiteral("; ") + NombreAffiche(y) + QStringLiteral("; ") +
                NombreAffiche(z) + QStringLiteral(")");
     };
-    QString e = N(QStringLiteral("ChoixSol%1").arg(s.Typ));
+    QString e = NomType("ChoixSol", s.Typ);
     if (s.Typ == 5) {
         e += Blancs + point(s.X + demi(s.TX), s.Y + demi(s.TY), s.Z + demi(s.TZ));
         e += Blancs + point(s.X - demi(s.TX), s.Y - demi(s.TY), s.Z - demi(s.TZ));

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,7 @@ TypeCompoEdit::TypeCompoEdit(HoteTypeCompoEdit& Hote) : platform::Form(QStringLi
     // The menu bar first: the controls are placed below it.
     CreerMenus();
     CreerControles();
+    ConnecterCommandes();
     FixerTaille(*this, LargeurClient, HauteurClient + platform::pixelsToTwipsY(MenuBar()->sizeHint().height()));
 
     for (int i = 0; i < 3; ++i) {
@@ -361,16 +363,8 @@ void TypeCompoEdit::Form_Load()
 {
     TraduireForme(Name());
     // A reloaded window starts as a new one: nothing of the last library shows.
-    {
-        const QSignalBlocker b1(Choix_ID), b2(Choix_ID_Alias), b3(Choix_Pastille), b4(Choix_Solide);
-        Choix_ID->clear();
-        Choix_ID_Alias->clear();
-        Choix_Pastille->clear();
-        Choix_Solide->clear();
-    }
     Liste_TypeCompoEdit.clear();
-    Choix_Categ->clear();
-    Choix_Categ_Alias->clear();
+    ViderAffichage();
     SelRapide_Liste_LostFocus();
     M_Bilingue->setChecked(false);
     M_AffichageAuto->setChecked(true);
@@ -471,11 +465,23 @@ void TypeCompoEdit::mousePressEvent(QMouseEvent* e)
 
 bool TypeCompoEdit::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonPress) {
+    if (e->type() == QEvent::KeyPress) {
+        // The key still reaches the field: the handler only looks at it.
+        const auto* k = static_cast<QKeyEvent*>(e);
+        int16_t code = 0;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            code = 13;
+        else if (!k->text().isEmpty())
+            code = int16_t(k->text().at(0).unicode());
+        if (code)
+            ToucheChamp(o, code);
+    } else if (e->type() == QEvent::MouseButtonPress) {
         if (o == Choix_Categ)
             Choix_Categ_Click();
         else if (o == Choix_Categ_Alias)
             Choix_Categ_Alias_Click();
+        else if (o == Choix_SCouleur3D)
+            Choix_SCouleur3D_Click();
     } else if (e->type() == QEvent::FocusOut) {
         if (o == SelRapide_Liste)
             SelRapide_Liste_LostFocus();

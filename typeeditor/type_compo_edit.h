@@ -10,12 +10,15 @@
 #include "platform/form.h"
 #include "typeeditor/vues_type.h"
 
+#include <QHash>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class HoteTypeCompoEdit;
+enum class ChampSolide;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -24,7 +27,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
-namespace platform { class PictureBox; }
+namespace platform { class PictureBox; class Surface; }
 
 class TypeCompoEdit : public platform::Form {
     Q_OBJECT
@@ -67,6 +70,54 @@ public:
     void Choix_Pastille_Click();
     void Choix_Solide_Click();
     void Check_Patte_Click();
+
+    // ---- Pads, pins and solids ----
+    void Choix_PCal_KeyPress(int16_t KeyAscii);
+    void Choix_PCalT_KeyPress(int16_t KeyAscii);
+    void Choix_PX_KeyPress(int16_t KeyAscii);
+    void Choix_PY_KeyPress(int16_t KeyAscii);
+    void Choix_PPX_KeyPress(int16_t KeyAscii);
+    void Choix_PPY_KeyPress(int16_t KeyAscii);
+    void Choix_PPZ_KeyPress(int16_t KeyAscii);
+    void CD_Pastille_Bouger_TMoins_Click();
+    void CD_Pastille_Bouger_TPlus_Click();
+    void CD_Pastille_Bouger_ZMoins_Click();
+    void CD_Pastille_Bouger_ZPlus_Click();
+    void CD_Pastille_Bouger_XMoins_Click();
+    void CD_Pastille_Bouger_XPlus_Click();
+    void CD_Pastille_Bouger_YMoins_Click();
+    void CD_Pastille_Bouger_YPlus_Click();
+    void CD_Pastille_Nouveau_Click();
+    void CD_Pastille_Supprimer_Click();
+    void Choix_PTyp_Click();
+    void Choix_SX_KeyPress(int16_t KeyAscii);
+    void Choix_SY_KeyPress(int16_t KeyAscii);
+    void Choix_SZ_KeyPress(int16_t KeyAscii);
+    void Choix_STX_KeyPress(int16_t KeyAscii);
+    void Choix_STY_KeyPress(int16_t KeyAscii);
+    void Choix_STZ_KeyPress(int16_t KeyAscii);
+    void Choix_SAngle_KeyPress(int16_t KeyAscii);
+    void Choix_SCouleur3D_Click();
+    void CD_Solide_Bouger_AngleMoins_Click();
+    void CD_Solide_Bouger_AnglePLus_Click();
+    void CD_Solide_Bouger_XMoins_Click();
+    void CD_Solide_Bouger_XPlus_Click();
+    void CD_Solide_Bouger_YMoins_Click();
+    void CD_Solide_Bouger_YPlus_Click();
+    void CD_Solide_Bouger_ZMoins_Click();
+    void CD_Solide_Bouger_ZPlus_Click();
+    void CD_Solide_Nouveau_Click();
+    void CD_Solide_Supprimer_Click();
+    void Choix_STyp_Click();
+    void CD_TypeCompo_Bouger_XMoins_Click();
+    void CD_TypeCompo_Bouger_XPlus_Click();
+    void CD_TypeCompo_Bouger_YMoins_Click();
+    void CD_TypeCompo_Bouger_YPlus_Click();
+    void CD_TypeCompo_Bouger_ZMoins_Click();
+    void CD_TypeCompo_Bouger_ZPlus_Click();
+    void Inverser_Click();
+    void Inverser2_Click();
+    void Retourner_Click();
 
     // ---- Views ----
     void TracerVues();
@@ -155,6 +206,22 @@ protected:
 private:
     void CreerControles();
     void CreerMenus();
+    void ConnecterCommandes();
+    // A key typed into one of the typed fields: runs its handler; false for another control.
+    bool ToucheChamp(QObject* o, int16_t KeyAscii);
+    // The commit of a pad or pin field, and of a solid field.
+    void ValiderChampPastille(QLineEdit* champ, int16_t KeyAscii);
+    void ValiderChampSolideFenetre(ChampSolide champ, int16_t KeyAscii);
+    // Writes a new text into a field, marks the library modified and commits the field.
+    void EcrireEtValider(QLineEdit* champ, const QString& texte, void (TypeCompoEdit::*Valider)(int16_t));
+    void BougerPastille(QLineEdit* champ, double d, void (TypeCompoEdit::*Valider)(int16_t));
+    void TournerSolide(int32_t d);
+    // Shows the eight-picture picker near Pres, drawn by Dessiner and named by the keys
+    // PrefixeNom0 to PrefixeNom7; the chosen index, or -1.
+    int16_t ChoisirImage(platform::PictureBox* Pres, void (*Dessiner)(int16_t, platform::Surface&), const char* PrefixeNom);
+    void BougerSolide(int axe, double d);
+    // A command on the whole current type, which then refreshes.
+    void CommandeType(const std::function<void(TypeCompo&)>& Changer);
     void PlacerVues();
     void MontrerVue(TypeCompoEditVue::Sorte s, bool visible);
     QAction* EntreeVue(TypeCompoEditVue::Sorte s) const;
@@ -180,4 +247,5 @@ private:
     std::array<TypeCompoEditVue*, 3> vues_ {};
     std::array<std::unique_ptr<TypeCompoEditVue>, 3> vuesPossedees_;
     std::unique_ptr<TypeCompoEditChoixImg> choixImg_;
+    QHash<QObject*, void (TypeCompoEdit::*)(int16_t)> toucheChamps_;
 };

@@ -56,6 +56,10 @@ void TypeCompoEdit::ViderAffichage()
     for (QLineEdit* c : { Choix_PX, Choix_PY, Choix_PCal, Choix_PCalT, Choix_PPX, Choix_PPY, Choix_PPZ, Choix_SX,
                           Choix_SY, Choix_SZ, Choix_STX, Choix_STY, Choix_STZ, Choix_SAngle })
         c->clear();
+    {
+        const QSignalBlocker b(Check_Patte);
+        Check_Patte->setChecked(false);
+    }
     for (platform::PictureBox* p : { Choix_PTyp, Choix_STyp }) {
         p->surface().Cls();
         p->Refresh();

@@ -193,3 +193,12 @@ TEST_F(PdfPrinter, PrintMovesToTheNextLine)
     EXPECT_DOUBLE_EQ(printer.CurrentX, printer.TextWidth("two"));
     printer.KillDoc();
 }
+
+TEST_F(PdfPrinter, WritesIntoAFolderThatDoesNotExistYet)
+{
+    const QString inFolder = dir.filePath("not/yet/there.pdf");
+    printer.setOutputFileName(inFolder);
+    printer.Print("Hello");
+    EXPECT_TRUE(printer.EndDoc());
+    EXPECT_EQ(pdfPageCount(readBytes(inFolder)), 1);
+}

@@ -55,6 +55,8 @@ TEST_F(Entrees, PadEntriesNameTheTypePositionSizesAndPin)
                                                                            N("Calibre") + " 60");
     EXPECT_EQ(EntreePastille(Pad(0, 0, 0, 60, 26), 2, true, nullptr), N("ChoixPast0") + B + N("PastilleDroite") + B +
                                                                            N("Calibre") + " 60");
+    // A type number from outside the known ones is shown as it is.
+    EXPECT_EQ(EntreePastille(Pad(9, 0, 0, 60, 26), 1, false, nullptr), "9" + B + "(0; 0)" + B + N("Calibre") + " 60");
 }
 
 TEST_F(Entrees, SolidEntriesTakeWholeOrExactHalves)

@@ -70,6 +70,10 @@ TEST_F(Fenetre, OpensEmptyWithItsViewsAndReopensEmptyAfterAClose)
     EXPECT_TRUE(e->Liste_TypeCompoEdit.empty());
     EXPECT_EQ(e->Choix_ID->count(), 0);
     EXPECT_EQ(e->Choix_Pastille->count(), 0);
+    EXPECT_TRUE(e->Choix_PCal->text().isEmpty());
+    EXPECT_TRUE(e->Choix_STX->text().isEmpty());
+    EXPECT_TRUE(e->Choix_Categ->text().isEmpty());
+    EXPECT_FALSE(e->Check_Patte->isChecked());
     EXPECT_TRUE(e->NomFichierBibliotheque().isEmpty());
     EXPECT_EQ(e->Caption(), LNG_GetMsg("TypeCompoEdit", "MeCaption2"));
     EXPECT_TRUE(e->M_VueGauche->isChecked());

@@ -291,6 +291,22 @@ TEST_F(Vue3DEssai, GlisserEnMode2ArreteLInclinaison)
     EXPECT_TRUE(v->Dernier.Tourne || v->Dernier.MemePosition);
 }
 
+TEST_F(Vue3DEssai, UneBorneAtteinteNeRameneRienEnArriere)
+{
+    // A diagonal drag whose tilt hits its bound: the turn goes on from where it was, it does
+    // not jump back to its value when the button went down.
+    v->AffAuto->setChecked(false);
+    v->Option[1]->setChecked(true);
+    Glisser g;
+    g.f.Image3D_MouseDown(1, 0, 0, g.H());
+    g.f.Image3D_MouseMove(1, 0, g.W() / 2, -g.H());
+    EXPECT_EQ(v->AngleX->value(), 90);
+    const int ay = v->AngleY->value();
+    EXPECT_EQ(ay, ArrondiI32(-180.0 * (g.W() / 2) / g.W()));
+    g.f.Image3D_MouseMove(1, 0, g.W() / 2 + g.W() / 18, -g.H());
+    EXPECT_EQ(v->AngleY->value(), ArrondiI32(ay - 180.0 * (g.W() / 18) / g.W()));
+}
+
 // ---- The options dialog and the board's command ----
 
 TEST(Params3D, ValeursEtReponses)

@@ -1,0 +1,15 @@
+#pragma once
+// What the output dialogs ask of the main window: the open document, the view state, which
+// copper faces carry copper and ground-plane objects, and the modified flag.
+#include <cstdint>
+
+struct Document;
+struct EtatVue;
+
+class HoteSorties {
+public:
+    virtual ~HoteSorties() = default;
+    virtual Document& DocumentSorties() = 0;
+    virtual const EtatVue& VueSorties() const = 0;
+    virtual void BilanTypon(bool& PresenceCU1, bool& PresenceCU2, bool& PresenceCU1PM, bool& PresenceCU2PM) const = 0;
+};

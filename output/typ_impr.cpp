@@ -1,0 +1,360 @@
+#include "output/typ_impr.h"
+
+#include "language/lng_module.h"
+#include "language/mess.h"
+#include "language/zone_travail.h"
+#include "model/document.h"
+#include "model/etat_vue.h"
+#include "output/hote_sorties.h"
+#include "output/impr_typon.h"
+#include "output/options_typon.h"
+#include "platform/app.h"
+#include "platform/printer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// Designed size of the dialog, in twips.
+constexpr int32_t kLargeur = 7800, kHauteur = 7365;
+const char* const kAngles[4] = {"0°", "90°", "180°", "270°"};
+
+int16_t DegresRotation(int index) { return int16_t(index >= 0 && index < 4 ? index * 90 : 0); }
+
+QComboBox* ListeAngles(QWidget* parent, const QString& nom, int32_t x, int32_t y)
+{
+    auto* l = platform::AddControl<QComboBox>(parent, nom, x, y, 840, 315);
+    for (const char* a : kAngles)
+        l->addItem(QString::fromUtf8(a));
+    return l;
+}
+
+} // namespace
+
+QString AvertissementPlanMasse(bool Face1, bool Face2, bool PresenceCU1PM, bool PresenceCU2PM, int16_t ModeGravure)
+{
+    auto cle = [ModeGravure](bool pm, const char* avec, const char* sans) -> QString {
+        if (pm && ModeGravure == 1)
+            return LNG_GetMsg(QStringLiteral("Sauver_TyponGif"), QString::fromLatin1(avec));
+        if (!pm && ModeGravure > 1)
+            return LNG_GetMsg(QStringLiteral("Sauver_TyponGif"), QString::fromLatin1(sans));
+        return QString();
+    };
+    QString texte;
+    if (Face1)
+        texte = cle(PresenceCU1PM, "PM1", "NOTPM1");
+    if (Face2) {
+        const QString t2 = cle(PresenceCU2PM, "PM2", "NOTPM2");
+        if (!t2.isEmpty() && !texte.isEmpty())
+            texte += QStringLiteral("\r\n\r\n");
+        texte += t2;
+    }
+    return texte;
+}
+
+TypImpr::TypImpr(HoteSorties& hote, QWidget* parent) : platform::Form(QStringLiteral("TypImpr"), parent), hote_(hote)
+{
+    using platform::AddControl;
+    setWindowFlag(Qt::Dialog);
+    SetCaption(QStringLiteral("Imprimer les typons"));
+
+    // Page 1: printer, scale, faces, options.
+    Setup_1 = AddControl<QFrame>(this, QStringLiteral("Setup_1"), 0, 0, kLargeur, 6840);
+    AddControl<QLabel>(Setup_1, QStringLiteral("Label1"), 300, 150, 1260, 255)->setText(QStringLiteral("Imprimante :"));
+    ChoixImpr = AddControl<QComboBox>(Setup_1, QStringLiteral("ChoixImpr"), 1620, 120, 3360, 315);
+    AddControl<QLabel>(Setup_1, QStringLiteral("Label2"), 5100, 150, 900, 255)->setText(QStringLiteral("Echelle :"));
+    TypEch = AddControl<QComboBox>(Setup_1, QStringLiteral("TypEch"), 6060, 120, 1440, 315);
+    TypFace1 = AddControl<QCheckBox>(Setup_1, QStringLiteral("TypFace1"), 300, 540, 2400, 255);
+    TypFace1->setText(QStringLiteral("Typon face 1 (CU1)"));
+    TypFace1->setChecked(true);
+    TypFace2 = AddControl<QCheckBox>(Setup_1, QStringLiteral("TypFace2"), 2820, 540, 2400, 255);
+    TypFace2->setText(QStringLiteral("Typon face 2 (CU2)"));
+    Options = new OptionsTypon(Setup_1, QStringLiteral("Frame1"), 300, 900);
+    Options->DefinirVue(&hote_.VueSorties());
+
+    // Page 2: the paper preview and the rotations.
+    Setup_2 = AddControl<QFrame>(this, QStringLiteral("Setup_2"), 0, 0, kLargeur, 6840);
+    ImagePapier = new platform::PictureBox(QStringLiteral("ImagePapier"), Setup_2);
+    platform::PlaceControl(ImagePapier, 120, 120, kLargeur - 240, 6585);
+    ImagePapier->setToolTip(QStringLiteral("Bouton gauche pour déplacer Face 1, bouton droit pour face 2"));
+    Label7 = AddControl<QLabel>(this, QStringLiteral("Label7"), 120, 6930, 1500, 255);
+    Label7->setText(QStringLiteral("Rotation face 1 :"));
+    LdAngle = ListeAngles(this, QStringLiteral("LdAngle"), 1650, 6900);
+    Label8 = AddControl<QLabel>(this, QStringLiteral("Label8"), 2640, 6930, 1500, 255);
+    Label8->setText(QStringLiteral("Rotation face 2 :"));
+    LdAngle2 = ListeAngles(this, QStringLiteral("LdAngle2"), 4170, 6900);
+
+    ButAnnuler = AddControl<QPushButton>(this, QStringLiteral("ButAnnuler"), 5220, 6870, 1200, 375);
+    ButAnnuler->setText(QStringLiteral("Annuler"));
+    ButOK = AddControl<QPushButton>(this, QStringLiteral("ButOK"), 6480, 6870, 1200, 375);
+    ButOK->setText(QStringLiteral("Suivant >"));
+    SetDefaultButton(ButOK);
+    SetCancelButton(ButAnnuler);
+
+    connect(ChoixImpr, &QComboBox::currentIndexChanged, this, [this] { ChoixImpr_Change(); });
+    connect(LdAngle, &QComboBox::currentIndexChanged, this, [this] { LdAngle_Change(); });
+    connect(LdAngle2, &QComboBox::currentIndexChanged, this, [this] { LdAngle2_Change(); });
+    connect(ImagePapier, &platform::PictureBox::mousePressed, this,
+            [this](int b, int s, int x, int y) { ImagePapier_MouseDown(int16_t(b), int16_t(s), float(x), float(y)); });
+    connect(ImagePapier, &platform::PictureBox::mouseMoved, this,
+            [this](int b, int s, int x, int y) { ImagePapier_MouseMove(int16_t(b), int16_t(s), float(x), float(y)); });
+    connect(ButOK, &QPushButton::clicked, this, &TypImpr::ButOK_Click);
+    connect(ButAnnuler, &QPushButton::clicked, this, &TypImpr::ButAnnuler_Click);
+
+    FixerTaille(*this, kLargeur, kHauteur);
+}
+
+void TypImpr::show1()
+{
+    Etape = 1;
+    hote_.BilanTypon(PresenceCU1, PresenceCU2, PresenceCU1PM, PresenceCU2PM);
+    if (!IsLoaded())
+        Load();
+    AfficherEtape();
+    Show(true);
+}
+
+void TypImpr::Form_Load()
+{
+    TraduireForme(QStringLiteral("TypImpr"));
+    {
+        const QSignalBlocker b(TypEch);
+        TypEch->clear();
+        for (int i = 0; i < NbEchellesImpression; ++i)
+            TypEch->addItem(TexteEchelle(i));
+        TypEch->setCurrentIndex(EchelleImpressionDefaut);
+    }
+    {
+        const QSignalBlocker b(ChoixImpr);
+        ChoixImpr->clear();
+        ChoixImpr->addItems(platform::Printer::printerNames());
+        ChoixImpr->setCurrentIndex(ChoixImpr->count() - 1);
+    }
+    {
+        const QSignalBlocker b1(LdAngle), b2(LdAngle2);
+        LdAngle->setCurrentIndex(0);
+        LdAngle2->setCurrentIndex(0);
+    }
+    TypFace1->setChecked(true);
+    TypFace2->setChecked(false);
+    Options->Reinitialiser();
+    Etape = 1;
+    ChoixImpr_Change();
+    const Document& d = hote_.DocumentSorties();
+    Face1X = Papier.ZoneGauche;
+    Face1Y = Papier.ZoneHaut;
+    Face2X = Papier.ZoneGauche + Papier.ZoneLargeur - d.TailleX / 1000.0;
+    Face2Y = Papier.ZoneHaut + Papier.ZoneHauteur - d.TailleY / 1000.0;
+    PlacerFenetre(*this, 0, 0, 0);
+}
+
+void TypImpr::Form_Unload(int16_t& Cancel)
+{
+    // Closed through its frame: the next opening loads it again with its defaults.
+    (void)Cancel;
+}
+
+void TypImpr::AfficherEtape()
+{
+    TraduireForme(QStringLiteral("TypImpr"));
+    Setup_2->setEnabled(false);
+    Setup_2->setVisible(false);
+    Label7->setVisible(false);
+    Label8->setVisible(false);
+    LdAngle->setVisible(false);
+    LdAngle2->setVisible(false);
+    Setup_1->setVisible(true);
+    Setup_1->setEnabled(true);
+    ButAnnuler->setText(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("BtAnnuler")));
+    ButOK->setText(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("BtSuivant")));
+    Options->DessinerExemples();
+    Options->TypCoeff_Change();
+    Options->TypCoeffPiste_Change();
+    Options->TypEcartPlanMasse_Change();
+    // The mirror label follows the chosen mirroring after the translation reset it.
+    if (Options->Valeurs().Inverse)
+        Options->TypInverse_Click();
+}
+
+void TypImpr::ChoisirImprimante()
+{
+    platform::Printer& p = ImprimanteProgramme();
+    const QStringList noms = platform::Printer::printerNames();
+    const int i = ChoixImpr->currentIndex();
+    if (i >= 0 && i < noms.size() && p.currentPrinter() != noms[i])
+        p.setCurrentPrinter(noms[i]);
+    platform::doEvents();
+    p.ScaleMode = platform::ScaleInches;
+    Papier = LireMetriques(p);
+    const TailleApercu t = CalculerApercu(Papier.LargeurPapier, Papier.HauteurPapier);
+    EchelleApercu = t.EchelleApercu;
+    // The sheet stands centred across the preview's room.
+    const int place = platform::twipsToPixelsX(kLargeur - 240);
+    ImagePapier->setGeometry(platform::twipsToPixelsX(120) + std::max(0, (place - int(t.Largeur)) / 2),
+                             platform::twipsToPixelsY(120), int(t.Largeur), int(t.Hauteur));
+}
+
+void TypImpr::DessinerApercu()
+{
+    const bool inverse = Options->Valeurs().Inverse;
+    FaceApercu f1 = CouleursFace1(), f2 = CouleursFace2();
+    f1.Visible = TypFace1->isChecked();
+    f1.X = Face1X;
+    f1.Y = Face1Y;
+    f1.rotation = LdAngle->currentIndex();
+    f1.miroir = inverse;
+    f2.Visible = TypFace2->isChecked();
+    f2.X = Face2X;
+    f2.Y = Face2Y;
+    f2.rotation = LdAngle2->currentIndex();
+    f2.miroir = !inverse;
+    DessinerPapier(ImagePapier->surface(), Papier, EchelleApercu, float(FacteurEchelle(TypEch->currentIndex())),
+                   hote_.DocumentSorties(), f1, f2);
+    ImagePapier->Refresh();
+}
+
+void TypImpr::ImagePapier_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
+{
+    (void)Shift;
+    const double facteur = float(FacteurEchelle(TypEch->currentIndex()));
+    int32_t W = 0, H = 0;
+    if (TypFace1->isChecked() && Button == 1) {
+        Empreinte(hote_.DocumentSorties(), LdAngle->currentIndex(), W, H);
+        CentrerSur(X, Y, EchelleApercu, W, H, facteur, Face1X, Face1Y);
+        DessinerApercu();
+    }
+    if (TypFace2->isChecked() && Button == 2) {
+        Empreinte(hote_.DocumentSorties(), LdAngle2->currentIndex(), W, H);
+        CentrerSur(X, Y, EchelleApercu, W, H, facteur, Face2X, Face2Y);
+        DessinerApercu();
+    }
+}
+
+void TypImpr::ImagePapier_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
+{
+    ImagePapier_MouseDown(Button, Shift, X, Y);
+    platform::doEvents();
+}
+
+void TypImpr::ButAnnuler_Click()
+{
+    if (Etape == 1) {
+        Tag = QStringLiteral("Annuler");
+        Hide();
+        return;
+    }
+    Setup_2->setEnabled(false);
+    Setup_2->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*> {Label7, LdAngle, Label8, LdAngle2})
+        w->setVisible(false);
+    Setup_1->setVisible(true);
+    Setup_1->setEnabled(true);
+    ButAnnuler->setText(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("BtAnnuler")));
+    ButOK->setText(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("BtSuivant")));
+    Etape = 1;
+}
+
+void TypImpr::DesactiverBoutons()
+{
+    ButAnnuler->setEnabled(false);
+    ButOK->setEnabled(false);
+    repaint();
+    platform::doEvents();
+}
+
+void TypImpr::ActiverBoutons()
+{
+    ButAnnuler->setEnabled(true);
+    ButOK->setEnabled(true);
+    repaint();
+    platform::doEvents();
+}
+
+void TypImpr::ButOK_Click()
+{
+    if (Etape != 1) {
+        Imprimer();
+        return;
+    }
+    const int16_t mode = Options->Valeurs().ModeGravure;
+    const QString avertissement =
+        AvertissementPlanMasse(TypFace1->isChecked(), TypFace2->isChecked(), PresenceCU1PM, PresenceCU2PM, mode);
+    if (!avertissement.isEmpty() && Mess::Montrer(avertissement, 4, QStringLiteral("Tavrin")) == 7)
+        return;
+    Setup_1->setEnabled(false);
+    Setup_1->setVisible(false);
+    Setup_2->setVisible(true);
+    Setup_2->setEnabled(true);
+    const bool f1 = TypFace1->isChecked(), f2 = TypFace2->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*> {LdAngle, Label7}) {
+        w->setEnabled(f1);
+        w->setVisible(f1);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*> {LdAngle2, Label8}) {
+        w->setEnabled(f2);
+        w->setVisible(f2);
+    }
+    ButAnnuler->setText(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("BtPrecedent")));
+    ButOK->setText(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("BtOK")));
+    DessinerApercu();
+    Etape = 2;
+}
+
+void TypImpr::Imprimer()
+{
+    DesactiverBoutons();
+    platform::Printer& p = ImprimanteProgramme();
+    const QStringList noms = platform::Printer::printerNames();
+    const int i = ChoixImpr->currentIndex();
+    if (i >= 0 && i < noms.size() && p.currentPrinter() != noms[i])
+        p.setCurrentPrinter(noms[i]);
+    platform::doEvents();
+    if (!TypFace1->isChecked() && !TypFace2->isChecked()) {
+        ActiverBoutons();
+        return;
+    }
+    const double facteur = FacteurEchelle(TypEch->currentIndex());
+    p.ScaleMode = platform::ScalePixels;
+    const double tx = p.TwipsPerPixelX(), ty = p.TwipsPerPixelY();
+    const double EchelleImpr = facteur * 2.88 / (tx + ty);
+    const double PixelsParPouce = 2880.0 / (tx + ty);
+    // Face positions are kept from the paper's corner; the printer draws from its drawing area.
+    const QRect zone = p.printableAreaPixels();
+    Document& doc = hote_.DocumentSorties();
+    BandesVersImprimante destination(p);
+    ReinitialiserImageTravail(travail_);
+    platform::doEvents();
+
+    auto face = [&](int16_t Cu) {
+        const OptionsTyponValeurs o = Options->Valeurs();
+        const double fx = Cu == 1 ? Face1X : Face2X, fy = Cu == 1 ? Face1Y : Face2Y;
+        const bool inverse = Cu == 1 ? o.Inverse : !o.Inverse;
+        const int16_t rotation = DegresRotation((Cu == 1 ? LdAngle : LdAngle2)->currentIndex());
+        ImprimerTypon(VersPixelsImprimante(fx, PixelsParPouce, zone.x()),
+                      VersPixelsImprimante(fy, PixelsParPouce, zone.y()), travail_, Cu, inverse, o.CmsJamaisTroue,
+                      EchelleImpr, o.CoefPastille / 100.0, o.CoefPiste / 100.0, o.ModeGravure,
+                      int16_t(2 * o.EcartPlanMasse), o.TexteNegatif, rotation, doc, destination);
+    };
+    if (TypFace1->isChecked())
+        face(1);
+    ReinitialiserImageTravail(travail_);
+    platform::doEvents();
+    if (TypFace2->isChecked())
+        face(2);
+    DernierEnvoiReussi = p.EndDoc();
+    ReinitialiserImageTravail(travail_);
+    ActiverBoutons();
+    if (!DernierEnvoiReussi) {
+        // The dialog stays on its page so the user can choose another printer or try again.
+        Mess::Montrer(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("ImprimerEchecMsg")), 0,
+                      LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("ImprimerEchecTitre")));
+        return;
+    }
+    Hide();
+}

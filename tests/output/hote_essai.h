@@ -1,0 +1,22 @@
+#pragma once
+// The main window as the output dialogs see it: a document, a view state and the face
+// assessment, with the ground-plane flags chosen by the test.
+#include "model/document.h"
+#include "model/etat_vue.h"
+#include "output/hote_sorties.h"
+
+struct HoteEssai : HoteSorties {
+    Document doc;
+    EtatVue vue;
+    bool pm1 = false, pm2 = false;
+    int bilans = 0;
+    Document& DocumentSorties() override { return doc; }
+    const EtatVue& VueSorties() const override { return vue; }
+    void BilanTypon(bool& cu1, bool& cu2, bool& cu1pm, bool& cu2pm) const override
+    {
+        ++const_cast<HoteEssai*>(this)->bilans;
+        cu1 = cu2 = true;
+        cu1pm = pm1;
+        cu2pm = pm2;
+    }
+};

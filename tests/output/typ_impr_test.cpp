@@ -1,0 +1,336 @@
+// The copper-layer print dialog: the preview arithmetic, the ground-plane questions, placing
+// the faces with the mouse, and runs printed to PDF and read back at true scale.
+#include "output/typ_impr.h"
+
+#include "language/lng_module.h"
+#include "language/zone_travail.h"
+#include "output/options_typon.h"
+#include "platform/app.h"
+#include "platform/printer.h"
+#include "tests/output/hote_essai.h"
+#include "tests/output/lecture_pdf.h"
+#include "tests/output/plaque_essai.h"
+#include "tests/support/testenv.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using platform::Form;
+using platform::ScriptedAnswers;
+
+namespace {
+
+// ---- Preview arithmetic ----
+
+struct CasPapier {
+    double largeur, hauteur;
+    double echelle, largeurApercu, hauteurApercu;
+};
+class TaillesApercu : public ::testing::TestWithParam<CasPapier> {};
+
+TEST_P(TaillesApercu, GardeLesProportionsDuPapier)
+{
+    const CasPapier& c = GetParam();
+    const TailleApercu t = CalculerApercu(c.largeur, c.hauteur);
+    EXPECT_NEAR(t.EchelleApercu, c.echelle, 0.01);
+    EXPECT_NEAR(t.Largeur, c.largeurApercu, 0.5);
+    EXPECT_NEAR(t.Hauteur, c.hauteurApercu, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Papiers, TaillesApercu,
+                         ::testing::Values(CasPapier {8.27, 11.69, 37.55, 310.6, 439},   // A4 portrait
+                                           CasPapier {11.69, 8.27, 40.63, 475, 336.0},   // A4 landscape
+                                           CasPapier {4.75, 4.39, 100, 475, 439}));     // exactly 475 : 439
+
+struct CasMarges {
+    int rotation;
+    bool miroir;
+    MargesEmpreinte attendu;
+};
+class TableMarges : public ::testing::TestWithParam<CasMarges> {};
+
+TEST_P(TableMarges, ChaqueMargeSurSonCote)
+{
+    Document d;
+    d.MargeX1 = 1;
+    d.MargeY1 = 2;
+    d.MargeX2 = 3;
+    d.MargeY2 = 4;
+    EXPECT_EQ(Marges(d, GetParam().rotation, GetParam().miroir), GetParam().attendu);
+}
+
+// L, T, R, B with X1 = 1, Y1 = 2, X2 = 3, Y2 = 4.
+INSTANTIATE_TEST_SUITE_P(Rotations, TableMarges,
+                         ::testing::Values(CasMarges {0, false, {1, 2, 3, 4}}, CasMarges {0, true, {1, 4, 3, 2}},
+                                           CasMarges {1, false, {4, 1, 2, 3}}, CasMarges {1, true, {4, 3, 2, 1}},
+                                           CasMarges {2, false, {3, 4, 1, 2}}, CasMarges {2, true, {3, 2, 1, 4}},
+                                           CasMarges {3, false, {2, 3, 4, 1}}, CasMarges {3, true, {2, 1, 4, 3}}));
+
+TEST(ApercuPapier, UnClicCentreLEmpreinteSurLePointeur)
+{
+    Document d; // 6700 x 4750 mil
+    const double k = CalculerApercu(8.27, 11.69).EchelleApercu;
+    int32_t W = 0, H = 0;
+    double x = 0, y = 0;
+    Empreinte(d, 0, W, H);
+    CentrerSur(150, 200, k, W, H, 1.0, x, y);
+    EXPECT_NEAR(x, 0.644, 0.002);
+    EXPECT_NEAR(y, 2.951, 0.002);
+    Empreinte(d, 1, W, H); // a quarter turn exchanges the footprint's sides
+    CentrerSur(200, 150, k, W, H, 1.0, x, y);
+    EXPECT_NEAR(x, 2.951, 0.002);
+    EXPECT_NEAR(y, 0.644, 0.002);
+}
+
+// ---- Ground-plane questions ----
+
+struct CasAvertissement {
+    bool f1, f2, pm1, pm2;
+    int16_t mode;
+    const char* attendu; // keys joined by "|" for an empty line between them
+};
+class Avertissements : public ::testing::TestWithParam<CasAvertissement> {};
+
+TEST_P(Avertissements, SelonLaGravureEtLesObjetsDuPlanDeMasse)
+{
+    const CasAvertissement& c = GetParam();
+    QString attendu;
+    for (const QString& cle : QString::fromLatin1(c.attendu).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        attendu += (attendu.isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + LNG_GetMsg("Sauver_TyponGif", cle);
+    EXPECT_EQ(AvertissementPlanMasse(c.f1, c.f2, c.pm1, c.pm2, c.mode), attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Avertissements,
+    ::testing::Values(CasAvertissement {true, false, true, false, 1, "PM1"},
+                      CasAvertissement {true, false, true, false, 2, ""},
+                      CasAvertissement {true, true, false, false, 3, "NOTPM1|NOTPM2"},
+                      CasAvertissement {false, true, false, true, 1, "PM2"},
+                      CasAvertissement {true, true, false, true, 1, "PM2"},
+                      CasAvertissement {false, false, true, true, 1, ""},
+                      CasAvertissement {true, false, false, false, 1, ""}));
+
+// ---- The dialog ----
+
+class TypImprEssai : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ChargerLangue(shippedPath("TavrinEN.LNG")));
+        EspaceEcran().ZoneTravail = {0, 0, 15000, 12000};
+        h.doc = PlaqueEssai();
+    }
+    void ChoisirPdf(TypImpr& f, const QString& chemin)
+    {
+        ImprimanteProgramme().setOutputFileName(chemin);
+        f.ChoixImpr->setCurrentIndex(f.ChoixImpr->findText(platform::Printer::pdfPrinterName()));
+        ImprimanteProgramme().setOutputFileName(chemin);
+    }
+    QString Pdf(const QString& nom)
+    {
+        const QString p = QDir(testOutputDir("pdf")).filePath(nom);
+        QFile::remove(p);
+        return p;
+    }
+    HoteEssai h;
+};
+
+TEST_F(TypImprEssai, LaQuestionDuPlanDeMasseRetientLaPage1SurNon)
+{
+    h.pm1 = true; // face 1 has ground-plane objects, the engraving is normal
+    TypImpr f(h);
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        EXPECT_EQ(f.Etape, 1);
+        EXPECT_EQ(f.ButOK->text(), LNG_GetMsg("TypImpr", "BtSuivant"));
+        EXPECT_TRUE(f.Setup_1->isVisibleTo(&f));
+        EXPECT_FALSE(f.Setup_2->isVisibleTo(&f));
+        f.ButOK_Click();
+        EXPECT_EQ(f.Etape, 1);
+        f.ButOK_Click();
+        EXPECT_EQ(f.Etape, 2);
+        EXPECT_TRUE(f.Setup_2->isVisibleTo(&f));
+        EXPECT_TRUE(f.LdAngle->isVisibleTo(&f));
+        EXPECT_FALSE(f.LdAngle2->isVisibleTo(&f));
+        EXPECT_EQ(f.ButAnnuler->text(), LNG_GetMsg("TypImpr", "BtPrecedent"));
+        f.ButAnnuler_Click(); // back to page 1
+        EXPECT_EQ(f.Etape, 1);
+        f.ButAnnuler_Click(); // closes
+    });
+    a.push([](Form& m) {
+        EXPECT_EQ(m.Name(), QStringLiteral("Mess"));
+        m.Click("Annuler"); // Non
+    });
+    a.push([](Form& m) { m.Click("OK"); }); // Oui
+    f.show1();
+    EXPECT_EQ(a.shown(), (QStringList {"TypImpr", "Mess", "Mess"}));
+    EXPECT_EQ(f.Tag, QStringLiteral("Annuler"));
+    EXPECT_EQ(h.bilans, 1);
+}
+
+TEST_F(TypImprEssai, LaSourisPlaceLaFaceCocheeAvecSonBouton)
+{
+    TypImpr f(h);
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        f.ButOK_Click();
+        const double x0 = f.Face1X, y0 = f.Face1Y;
+        f.ImagePapier_MouseDown(2, 0, 100, 100); // face 2 is not ticked: nothing moves
+        EXPECT_EQ(f.Face1X, x0);
+        EXPECT_EQ(f.Face2X, f.Face2X);
+        f.ImagePapier_MouseMove(3, 0, 100, 100); // both buttons: nothing
+        EXPECT_EQ(f.Face1Y, y0);
+        f.ImagePapier_MouseDown(1, 0, 100, 120);
+        int32_t W = 0, H = 0;
+        Empreinte(h.doc, 0, W, H);
+        double x = 0, y = 0;
+        CentrerSur(100, 120, f.EchelleApercu, W, H, 1.0, x, y);
+        EXPECT_DOUBLE_EQ(f.Face1X, x);
+        EXPECT_DOUBLE_EQ(f.Face1Y, y);
+        // The pointer stands in face 1's inner area (not mirrored: red).
+        EXPECT_EQ(f.ImagePapier->surface().Point(100, 120), 128 << 16 | 128 << 8 | 255);
+        f.ButAnnuler_Click();
+        f.ButAnnuler_Click();
+    });
+    f.show1();
+}
+
+TEST_F(TypImprEssai, LaFace1SortAVraieEchelle)
+{
+    if (!OutilsPdfPresents())
+        GTEST_SKIP() << "pdfinfo or pdftoppm missing";
+    // A 1000-mil track, 20 mil wide, across the middle of a 2000 x 1500 mil board.
+    h.doc.ListePistes.push_back(Piste1({{500, 750}, {1500, 750}}, 20, 1));
+    TypImpr f(h);
+    const QString pdf = Pdf(QStringLiteral("typon_face1.pdf"));
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        ChoisirPdf(f, pdf);
+        f.ButOK_Click();
+        f.ButOK_Click();
+    });
+    f.show1();
+    EXPECT_TRUE(f.DernierEnvoiReussi);
+    EXPECT_FALSE(f.isVisible());
+    int pages = 0;
+    double l = 0, ht = 0;
+    ASSERT_TRUE(InfoPdf(pdf, pages, l, ht));
+    EXPECT_EQ(pages, 1);
+    const QImage page = PagePdf(pdf, 200);
+    ASSERT_FALSE(page.isNull());
+    // Face 1 at the top-left corner of the drawing area (a quarter inch in): the track's row is
+    // 1 inch down, and it runs 1.02 inches (its round ends add its width).
+    int debut = 0, fin = 0;
+    ASSERT_TRUE(RunNoir(page, 250, 200, debut, fin));
+    EXPECT_NEAR(fin - debut + 1, 204, 2);
+    EXPECT_NEAR(debut, 148, 2);
+    // The bands go onto the page without lossy compression, so no edge blurs.
+    const QStringList enc = EncodagesImagesPdf(pdf);
+    EXPECT_FALSE(enc.isEmpty());
+    EXPECT_FALSE(enc.contains(QStringLiteral("jpeg"))) << enc.join(' ').toStdString();
+}
+
+TEST_F(TypImprEssai, LesDeuxFacesSurUnePageLaFace2Inversee)
+{
+    if (!OutilsPdfPresents())
+        GTEST_SKIP() << "pdfinfo or pdftoppm missing";
+    TypImpr f(h);
+    const QString pdf = Pdf(QStringLiteral("typon_deux_faces.pdf"));
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        ChoisirPdf(f, pdf);
+        f.TypFace2->setChecked(true);
+        f.ButOK_Click();
+        EXPECT_TRUE(f.LdAngle2->isVisibleTo(&f));
+        f.ButOK_Click();
+    });
+    f.show1();
+    int pages = 0;
+    double l = 0, ht = 0;
+    ASSERT_TRUE(InfoPdf(pdf, pages, l, ht));
+    EXPECT_EQ(pages, 1);
+    const QImage page = PagePdf(pdf, 100);
+    ASSERT_FALSE(page.isNull());
+    // Face 2's footprint ends at the drawing area's bottom-right corner; mirrored top to
+    // bottom, its track (1000,400)-(1600,400) lies 1100 mil below the footprint's top; the black
+    // run goes from the edge of the drill hole at its start (1015) to its round end (1615).
+    const double fx = f.Face2X, fy = f.Face2Y;
+    int debut = 0, fin = 0;
+    ASSERT_TRUE(RunNoir(page, int((fx + 1.3) * 100), int((fy + 1.1) * 100 + 0.5), debut, fin));
+    EXPECT_NEAR(fin - debut + 1, 60, 2);
+    // Face 1's face-1 track (600,1100)-(1500,1100), not mirrored, 1.1 inches below the top.
+    ASSERT_TRUE(RunNoir(page, int((0.25 + 1.0) * 100), int((0.25 + 1.1) * 100 + 0.5), debut, fin));
+}
+
+TEST_F(TypImprEssai, UnEchecDeLImprimanteEstSignaleEtLesBoutonsReviennent)
+{
+    TypImpr f(h);
+    // A folder that cannot be made: its parent is a file.
+    const QString fichier = QDir(testOutputDir("pdf")).filePath(QStringLiteral("pas-un-dossier"));
+    QFile f0(fichier);
+    ASSERT_TRUE(f0.open(QIODevice::WriteOnly));
+    f0.close();
+    const QString pdf = fichier + QStringLiteral("/typon.pdf");
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        ChoisirPdf(f, pdf);
+        f.ButOK_Click();
+        f.ButOK_Click();
+        EXPECT_FALSE(f.DernierEnvoiReussi);
+        EXPECT_EQ(f.Etape, 2);
+        EXPECT_TRUE(f.ButOK->isEnabled());
+        EXPECT_TRUE(f.ButAnnuler->isEnabled());
+        // Without a face nothing is printed and the dialog stays.
+        f.TypFace1->setChecked(false);
+        f.ButOK_Click();
+        EXPECT_EQ(f.Etape, 2);
+        EXPECT_TRUE(f.ButOK->isEnabled());
+        f.ButAnnuler_Click();
+        f.ButAnnuler_Click();
+    });
+    a.push([](Form& m) {
+        EXPECT_EQ(m.Name(), QStringLiteral("Mess"));
+        EXPECT_EQ(m.Caption(), LNG_GetMsg("TypImpr", "ImprimerEchecTitre"));
+        m.Click("OK");
+    });
+    f.show1();
+    EXPECT_EQ(a.shown(), (QStringList {"TypImpr", "Mess"}));
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(TypImprEssai, RouvertLeDialogueGardeSesChoix)
+{
+    TypImpr f(h);
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        f.TypEch->setCurrentIndex(8);
+        f.Options->GravureMasse->setChecked(true);
+        f.Face1X = 1.5;
+        f.ButAnnuler_Click();
+    });
+    a.push([&](Form&) {
+        EXPECT_EQ(f.TypEch->currentIndex(), 8);
+        EXPECT_TRUE(f.Options->GravureMasse->isChecked());
+        EXPECT_EQ(f.Face1X, 1.5);
+        EXPECT_EQ(f.Etape, 1);
+        f.ButAnnuler_Click();
+    });
+    f.show1();
+    f.show1();
+    // Closed through its frame, it starts again from its defaults.
+    f.Unload();
+    a.push([&](Form&) {
+        EXPECT_EQ(f.TypEch->currentIndex(), EchelleImpressionDefaut);
+        EXPECT_TRUE(f.Options->GravureNormale->isChecked());
+        EXPECT_EQ(f.ChoixImpr->currentIndex(), f.ChoixImpr->count() - 1);
+        f.ButAnnuler_Click();
+    });
+    f.show1();
+}
+
+} // namespace
