@@ -4,6 +4,8 @@
 #include "editor/texte_cu_edit.h"
 #include "language/lng_module.h"
 #include "model/info_projet_form.h"
+#include "output/sauver_gif.h"
+#include "output/sauver_typon_gif.h"
 #include "platform/app.h"
 #include "platform/surface.h"
 
@@ -64,6 +66,7 @@ Tavrin::Tavrin(const QStringList& Arguments) : platform::Form(QStringLiteral("Ta
     ConnecterMacro();
     ConnecterPlanMasseInsertion();
     ConnecterGestionnaires();
+    ConnecterImages();
     ConnecterSorties();
     ConnecterVue3D();
     ConnecterEditeurTypes();

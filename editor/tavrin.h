@@ -14,6 +14,7 @@
 #include "managers/gestionnaire_tvt.h"
 #include "model/document.h"
 #include "model/etat_vue.h"
+#include "output/hote_images.h"
 #include "platform/form.h"
 
 #include <QImage>
@@ -40,7 +41,11 @@ namespace platform { class PictureBox; class Surface; }
 class InfoProjet;
 class DialogueTexteCuivre;
 
-class Tavrin : public platform::Form, public FenetreDocument, public FenetreQuitter, public HoteGestionnaires {
+class Sauver_Gif;
+class Sauver_TyponGif;
+
+class Tavrin : public platform::Form, public FenetreDocument, public FenetreQuitter, public HoteGestionnaires,
+               public HoteImages {
     Q_OBJECT
 public:
     // Arguments: the program's command line without the program name.
@@ -399,7 +404,7 @@ public:
     void AppliquerPlanMasse(int16_t Face, bool Ajouter);
     // Which copper faces carry anything, and which carry ground-plane objects; for the
     // copper-layer print, image and machining dialogs when they open.
-    void BilanTypon(bool& PresenceCU1, bool& PresenceCU2, bool& PresenceCU1PM, bool& PresenceCU2PM) const;
+    void BilanTypon(bool& PresenceCU1, bool& PresenceCU2, bool& PresenceCU1PM, bool& PresenceCU2PM) const override;
     // Edit menu: reads another document's objects into the clipboard and starts pasting them.
     void M_EditionInserer_Click();
     // After a language change: the loaded windows that registered a hook rebuild their own
@@ -421,6 +426,18 @@ public:
     std::unique_ptr<GestionnaireTVT> FenGestionnaireTVT;
     // Enables and connects the two File menu entries (once, when the window is built).
     void ConnecterGestionnaires();
+
+    // ---- Image exports ---------------------------------------------------------------
+    // File menu: the board picture and the copper-face picture (output/sauver_*.h), modal,
+    // created at first use and kept while the window lives.
+    void Menu_FichierEnregistrerGIF_Click();
+    void Menu_FichierEnregistrerTyponGIF_Click();
+    void ConnecterImages();
+    EtatVue& VueCourante() override { return Vue; }
+    VuePrincipale VueAffichee() const override;
+    const platform::Surface& Canevas() const override;
+    std::unique_ptr<Sauver_Gif> FenSauverGif;
+    std::unique_ptr<Sauver_TyponGif> FenSauverTyponGif;
 
     // ---- Output commands --------------------------------------------------------------
     // File menu: the copper-layer print dialog (output/typ_impr.h), refused for an empty

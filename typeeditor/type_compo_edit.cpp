@@ -317,7 +317,7 @@ void TypeCompoEdit::CreerControles()
     SelRapide_Liste_Alias = Creer<QListWidget>(this, "SelRapide_Liste_Alias", 960, 1380, 2175, 4935);
     for (QLabel* l : { SelRapide_Label, SelRapide_Label_Alias }) {
         l->setAutoFillBackground(true);
-        DefinirCouleurFond(l, 0xFFFFC0);
+        DefinirCouleurFond(l, 0xC0FFFF);
         l->setFrameShape(QFrame::Panel);
         l->hide();
     }
@@ -325,6 +325,7 @@ void TypeCompoEdit::CreerControles()
         l->hide();
         l->installEventFilter(this);
     }
+    // Run once the list has finished with the press: the handlers refill or hide the list.
     connect(SelRapide_Liste, &QListWidget::itemPressed, this, [this] { SelRapide_Liste_MouseDown(); });
     connect(SelRapide_Liste_Alias, &QListWidget::itemPressed, this, [this] { SelRapide_Liste_Alias_MouseDown(); });
 }
@@ -476,12 +477,20 @@ bool TypeCompoEdit::eventFilter(QObject* o, QEvent* e)
         if (code)
             ToucheChamp(o, code);
     } else if (e->type() == QEvent::MouseButtonPress) {
-        if (o == Choix_Categ)
+        // Consumed: a label passes presses on to the window, whose click would close the
+        // quick selection just opened.
+        if (o == Choix_Categ) {
             Choix_Categ_Click();
-        else if (o == Choix_Categ_Alias)
+            return true;
+        }
+        if (o == Choix_Categ_Alias) {
             Choix_Categ_Alias_Click();
-        else if (o == Choix_SCouleur3D)
+            return true;
+        }
+        if (o == Choix_SCouleur3D) {
             Choix_SCouleur3D_Click();
+            return true;
+        }
     } else if (e->type() == QEvent::FocusOut) {
         if (o == SelRapide_Liste)
             SelRapide_Liste_LostFocus();

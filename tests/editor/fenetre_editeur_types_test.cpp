@@ -3,9 +3,11 @@
 #include "tests/editor/quitter_essai.h"
 
 #include "language/lng_module.h"
+#include "language/select_file.h"
 #include "typeeditor/type_compo_edit.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
@@ -53,4 +55,26 @@ TEST_F(EditeurTypes, QuittingAsksAnEditorWithUnsavedChangesAndNoKeepsTheProgram)
     t->Quitter();
     EXPECT_EQ(fin, 0);
     EXPECT_FALSE(e.IsLoaded());
+}
+
+TEST_F(EditeurTypes, OpeningTheBuiltInFileInTheEditorLeavesTheLoadedTypesAlone)
+{
+    const CatalogueTypes avant = t->Catalogue;
+    t->M_EditionEditeurTypeCompo_Click();
+    TypeCompoEdit& e = t->FenetreTypeCompoEdit();
+    platform::ScriptedAnswers reponses;
+    reponses.push([&](platform::Form& f) {
+        auto& s = static_cast<Select_File&>(f);
+        ASSERT_TRUE(s.Dossier->SetPath(dossiers.program()));
+        s.Nom->setText(QStringLiteral("Tavrin.DAT"));
+        f.Click(QStringLiteral("OK"));
+    });
+    e.M_FichierOuvrir_Click();
+    EXPECT_EQ(e.Liste_TypeCompoEdit.size(), size_t(avant.NbTypesDAT));
+    EXPECT_EQ(t->Catalogue.NbTypesDAT, avant.NbTypesDAT);
+    EXPECT_EQ(t->Catalogue.ListeTypesCompo, avant.ListeTypesCompo);
+    EXPECT_EQ(fin, -1);
+    // The editor's types are its own copies.
+    ASSERT_FALSE(e.Liste_TypeCompoEdit.empty());
+    EXPECT_NE(e.Liste_TypeCompoEdit[0], t->Catalogue.ListeTypesCompo[0]);
 }

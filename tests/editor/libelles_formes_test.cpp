@@ -21,6 +21,8 @@
 #include "managers/macro_edit.h"
 #include "managers/pref_couleurs.h"
 #include "model/info_projet_form.h"
+#include "output/sauver_gif.h"
+#include "output/sauver_typon_gif.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -45,8 +47,10 @@ TEST_P(LibellesFormes, AucunLibelleNEstCoupe)
     InfoProjet infoProjet;
     Gestionnaire gestionnaire(*t);
     GestionnaireTVT gestionnaireTVT(*t);
+    Sauver_Gif sauverGif(*t);
+    Sauver_TyponGif sauverTyponGif(*t);
     for (platform::Form* f : std::initializer_list<platform::Form*> {
-             &texteCu, &infoProjet, &gestionnaire, &gestionnaireTVT, &ChoixTaille::Instance(), &Props::Instance(),
+             &texteCu, &infoProjet, &gestionnaire, &gestionnaireTVT, &sauverGif, &sauverTyponGif, &ChoixTaille::Instance(), &Props::Instance(),
              &ChoixCoefPast::Instance(), &t->FenetreMacroEdit(), &PrefCouleurs::Instance(),
              &FenetreEspaceEcran::Instance(), &LNG_Choix::Instance(), &Select_File::Instance(), &Mess::Instance(),
              &Pres::Instance(), &ChoixCouleur::Instance() })

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -387,6 +389,20 @@ TEST_P(SelectionRapide, TheLaterOfTwoEqualTypesWinsAndAnEditingCommandClosesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, SelectionRapide, ::testing::Values(false, true));
+
+TEST_F(Fenetre, APressOnTheCategoryOpensTheQuickSelectionAndOneOnTheWindowClosesIt)
+{
+    OuvrirTroisTypes();
+    auto presser = [](QWidget* w) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+    };
+    presser(e->Choix_Categ);
+    EXPECT_FALSE(e->SelRapide_Liste->isHidden());
+    presser(e.get());
+    EXPECT_TRUE(e->SelRapide_Liste->isHidden());
+}
 
 TEST_F(Fenetre, AnEmptyLibraryOffersNoQuickSelection)
 {

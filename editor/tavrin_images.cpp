@@ -1,0 +1,51 @@
+// The File menu's image exports and what they ask of the main window.
+#include "editor/tavrin.h"
+
+#include "output/sauver_gif.h"
+#include "output/sauver_typon_gif.h"
+#include "platform/surface.h"
+
+#include <QAction>
+
+void Tavrin::ConnecterImages()
+{
+    if (auto* a = Ctl<QAction>(QStringLiteral("Menu_FichierEnregistrerGIF"))) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this] { Menu_FichierEnregistrerGIF_Click(); });
+    }
+    if (auto* a = Ctl<QAction>(QStringLiteral("Menu_FichierEnregistrerTyponGIF"))) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this] { Menu_FichierEnregistrerTyponGIF_Click(); });
+    }
+}
+
+void Tavrin::Menu_FichierEnregistrerTyponGIF_Click()
+{
+    if (!FenSauverTyponGif)
+        FenSauverTyponGif = std::make_unique<Sauver_TyponGif>(*this);
+    FenSauverTyponGif->SFichier();
+}
+
+void Tavrin::Menu_FichierEnregistrerGIF_Click()
+{
+    if (!FenSauverGif)
+        FenSauverGif = std::make_unique<Sauver_Gif>(*this);
+    FenSauverGif->SFichier();
+}
+
+VuePrincipale Tavrin::VueAffichee() const
+{
+    VuePrincipale v;
+    for (int i = 4; i <= 12; ++i)
+        if (Menu_TexteT[size_t(i)] && Menu_TexteT[size_t(i)]->isChecked()) {
+            v.TexteT = int16_t(i);
+            break;
+        }
+    v.TexteF = Menu_LayersTexteF->isChecked();
+    v.CompoTous = Menu_LayersCompoTous->isChecked();
+    v.CompoFace1 = Menu_LayersCompoFace1->isChecked();
+    v.GrilleVisible = Menu_GrilleVisible->isChecked();
+    return v;
+}
+
+const platform::Surface& Tavrin::Canevas() const { return ImagePCB->surface(); }
