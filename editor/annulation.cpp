@@ -1,6 +1,7 @@
 #include "editor/annulation.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -8,21 +9,45 @@ template <class T>
 using Liste = std::vector<std::shared_ptr<T>>;
 
 // One kind of the swap: the document objects that stand in the added list leave the
-// document (they will come back with the next Undo), the removed objects return.
+// document (they will come back with the next Undo), the removed objects return. Each
+// document object found takes out one entry of the added list, its first one; the
+// counts make the swap linear in the sizes of the lists.
 template <class T>
 void Echanger(Liste<T>& document, Liste<T>& nouveau, Liste<T>& ancien)
 {
+    struct Entrees {
+        size_t restantes = 0;  // entries of the added list not yet matched
+        size_t prises = 0;     // entries matched by a document object
+    };
+    std::unordered_map<const T*, Entrees> entrees;
+    entrees.reserve(nouveau.size());
+    for (const auto& o : nouveau)
+        ++entrees[o.get()].restantes;
     Liste<T> sortis;
-    for (auto it = document.begin(); it != document.end();) {
-        const auto trouve = std::find(nouveau.begin(), nouveau.end(), *it);
-        if (trouve == nouveau.end()) {
-            ++it;
+    size_t garde = 0;
+    for (size_t i = 0; i < document.size(); ++i) {
+        const auto it = entrees.find(document[i].get());
+        if (it != entrees.end() && it->second.restantes > 0) {
+            --it->second.restantes;
+            ++it->second.prises;
+            sortis.push_back(std::move(document[i]));
             continue;
         }
-        sortis.push_back(*it);
-        nouveau.erase(trouve);
-        it = document.erase(it);
+        if (garde != i)
+            document[garde] = std::move(document[i]);
+        ++garde;
     }
+    document.resize(garde);
+    if (!sortis.empty())
+        std::erase_if(nouveau, [&entrees](const std::shared_ptr<T>& o) {
+            Entrees& e = entrees[o.get()];
+            if (e.prises == 0)
+                return false;
+            --e.prises;
+            return true;
+        });
+    document.reserve(document.size() + ancien.size());
+    nouveau.reserve(nouveau.size() + ancien.size());
     for (const auto& o : ancien) {
         document.push_back(o);
         nouveau.push_back(o);

@@ -14,6 +14,7 @@
 // made between erasing the ghost and drawing it again, so what is erased is always exactly
 // what was drawn, and moving the pointer redraws only the ghost, never the board.
 #include "editor/canevas_logique.h"
+#include "model/document.h"
 
 #include <cstdint>
 #include <memory>
@@ -70,6 +71,11 @@ public:
     // move set; a pending paste is given up (the clipboard keeps its objects). Afterwards
     // no ghost is on the canvas. Used before the document is saved or replaced.
     void ReposerEnCours();
+    // What ReposerEnCours would put back, as a document holding those same objects (empty
+    // when the canvas holds nothing out of the document). Commands that may still be
+    // refused look at it instead of putting the objects back too early.
+    Document ObjetsTenus() const;
+    bool TientDesObjets() const;
 
     // The selection style chosen in the multiple-selection panel (rectangle or one by one).
     // A rectangle being drawn is abandoned; while a set is pasted or moved the state stays,

@@ -410,6 +410,30 @@ void EditionCanevas::FantomePointeur(const PointGrille& P)
 // ---------------------------------------------------------------------------------------
 // Putting back what the canvas holds
 
+Document EditionCanevas::ObjetsTenus() const
+{
+    // A pending one-click pick keeps the mode's own state aside until it ends.
+    const int32_t e = T.ClicSpecial ? T.EtatSourisSauve : T.EtatSouris;
+    Document d;
+    if (T.ModeSouris == 1 && (e == 13 || e == 14))
+        d.ListePistes.push_back(T.PisteCourante);
+    else if (T.ModeSouris == 1 && e == 15)
+        d.ListeTextesCuivre.push_back(T.TexteCuivreCourant);
+    else if (T.ModeSouris == 1 && e >= 16 && e <= 18)
+        d.ListeComposants.push_back(T.CompoCourant);
+    else if (T.ModeSouris == 0 && e == 12) {
+        d.ListeComposants = T.DeplacementComposants;
+        d.ListePistes = T.DeplacementPistes;
+        d.ListeTextesCuivre = T.DeplacementTextes;
+    }
+    return d;
+}
+
+bool EditionCanevas::TientDesObjets() const
+{
+    return !ObjetsTenus().EstVide();
+}
+
 void EditionCanevas::ReposerEnCours()
 {
     if (T.ClicSpecial)

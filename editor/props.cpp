@@ -197,6 +197,8 @@ void Props::Composant(::Composant& CompoCourant, float& WindowsCX, float& Window
     SauveFace = CompoCourant.Face;
     SauveRef = CompoCourant.Ref;
     SauveValeur = CompoCourant.Valeur;
+    SauvePlanMasseCU1 = CompoCourant.ListeNumPastEstPlanMasseCU1;
+    SauvePlanMasseCU2 = CompoCourant.ListeNumPastEstPlanMasseCU2;
     Remplir(Ref, CompoCourant.Ref);
     Remplir(TxtValeur, CompoCourant.Valeur);
     Face->setCurrentIndex(CompoCourant.Face - 1);
@@ -208,8 +210,11 @@ void Props::Composant(::Composant& CompoCourant, float& WindowsCX, float& Window
     Show(true);
     if (Tag != QLatin1String("OK")) {
         CompoCourant.CoefPast = SauveCoef;
-        // Ground-plane pads that a switch to a surface-mounted face dropped stay dropped.
-        CompoCourant.SetFace_CoherencePM(SauveFace);
+        // The component as it was, ground-plane pads included: a face tried in the dialog
+        // may have emptied them.
+        CompoCourant.Face = SauveFace;
+        CompoCourant.ListeNumPastEstPlanMasseCU1 = SauvePlanMasseCU1;
+        CompoCourant.ListeNumPastEstPlanMasseCU2 = SauvePlanMasseCU2;
         CompoCourant.Ref = SauveRef;
         CompoCourant.Valeur = SauveValeur;
     }

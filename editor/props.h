@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class Composant;
 class Piste;
@@ -95,5 +96,7 @@ private:
     // Values at opening, put back when the dialog is not confirmed.
     int16_t SauveCoef = 1000, SauveFace = 1, SauveLargeur = 0;
     QString SauveRef, SauveValeur;
+    // The ground-plane pads a switch to a surface-mounted face empties; Cancel gives them back.
+    std::vector<int16_t> SauvePlanMasseCU1, SauvePlanMasseCU2;
     std::array<MoletteCoef, 4> Molettes {};
 };

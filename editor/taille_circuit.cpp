@@ -58,7 +58,8 @@ VerdictTaille VerifierTaille(const ValeursTaille& v, bool EnMM)
     return VerdictTaille::Acceptee;
 }
 
-VerdictTaille AppliquerTaille(Document& doc, EtatVue& vue, const ValeursTaille& v, bool EnMM)
+VerdictTaille AppliquerTaille(Document& doc, EtatVue& vue, const ValeursTaille& v, bool EnMM, const Document& Tenus,
+                              const std::function<void()>& Reposer)
 {
     const VerdictTaille verdict = VerifierTaille(v, EnMM);
     if (verdict != VerdictTaille::Acceptee)
@@ -69,8 +70,10 @@ VerdictTaille AppliquerTaille(Document& doc, EtatVue& vue, const ValeursTaille& 
     const int32_t mx1 = ArrondiI32(v.MargeX1 * f), my1 = ArrondiI32(v.MargeY1 * f);
     const int32_t mx2 = ArrondiI32(v.MargeX2 * f), my2 = ArrondiI32(v.MargeY2 * f);
     const int32_t dx = mx1 - doc.MargeX1, dy = my1 - doc.MargeY1;
-    if (!DecalagePossible(doc, dx, dy))
+    if (!DecalagePossible(doc, dx, dy) || !DecalagePossible(Tenus, dx, dy))
         return VerdictTaille::HorsLimites;
+    if (Reposer)
+        Reposer();
 
     doc.MargeX1 = int16_t(mx1);
     doc.MargeY1 = int16_t(my1);

@@ -7,6 +7,7 @@
 #include "model/etat_vue.h"
 
 #include <QString>
+#include <functional>
 
 // Inner length and height of the board and its four margins, in the dialog's unit.
 struct ValeursTaille {
@@ -42,7 +43,12 @@ VerdictTaille VerifierTaille(const ValeursTaille& v, bool EnMM);
 // component (both ends of a stretchable one), track node and copper text by the change of
 // the left and top margins. When an object would leave the 16-bit coordinates, nothing at
 // all is changed and HorsLimites is returned.
-VerdictTaille AppliquerTaille(Document& doc, EtatVue& vue, const ValeursTaille& v, bool EnMM);
+// Tenus holds the objects the canvas holds out of the document (a picked object, a moved
+// set): they must fit the shift too, and Reposer, called once every check has passed and
+// before anything changes, puts them back into doc so that they move with it. On a refusal
+// they stay where they are.
+VerdictTaille AppliquerTaille(Document& doc, EtatVue& vue, const ValeursTaille& v, bool EnMM,
+                              const Document& Tenus = Document(), const std::function<void()>& Reposer = {});
 
 // A number as the dialog shows it: the general number format of the user's locale (up to
 // 15 significant digits, no thousands separator), so 5900 mil in millimetres shows 149.86.

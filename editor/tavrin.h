@@ -162,6 +162,10 @@ public:
     void OptionsMode_Resize(int16_t Index);
     void MC_ListeCateg_Click();
     void MC_ListeID_Click();
+    // The placing panel's type list refilled for the selected category (first entry
+    // selected), and the loaded type its two lists name (nullptr when none).
+    void RemplirListeID();
+    std::shared_ptr<TypeCompo> TypeDesListes() const;
     void MC_CoefPastADJ(int16_t coef);
     void MR_CoefPastADJ(int16_t coef);
     void AfficherPrev();

@@ -56,10 +56,12 @@ void Tavrin::Menu_EditionTaille_Click()
         const bool nombres = d.LireValeurs(v);
         VerdictTaille verdict = nombres ? VerifierTaille(v, d.EnMM()) : VerdictTaille::TropPetite;
         if (verdict == VerdictTaille::Acceptee) {
-            // Objects the canvas holds out of the document go back first, so they move too.
-            if (Edition)
-                Edition->ReposerEnCours();
-            verdict = AppliquerTaille(Doc, Vue, v, d.EnMM());
+            // Objects the canvas holds out of the document go back first, so they move too,
+            // but only once the new size is accepted: a refusal leaves them held.
+            verdict = AppliquerTaille(Doc, Vue, v, d.EnMM(), Edition ? Edition->ObjetsTenus() : Document(), [this] {
+                if (Edition)
+                    Edition->ReposerEnCours();
+            });
             if (verdict == VerdictTaille::Acceptee && (Doc.MargeX1 != ancienX1 || Doc.MargeY1 != ancienY1))
                 // Undo would put back copies at their old places on the new board.
                 ResetUndo();

@@ -456,7 +456,14 @@ ParametresLND Tavrin::ParametresCourants() const
     return p;
 }
 
-void Tavrin::Quitter() { ProcedureQuitter(*this); }
+void Tavrin::Quitter()
+{
+    // An object picked on the canvas, or a set being moved, is out of the document until it
+    // is dropped: it goes back first, so the question about unsaved work sees it.
+    if (Edition)
+        Edition->ReposerEnCours();
+    ProcedureQuitter(*this);
+}
 
 void Tavrin::LibererTout()
 {

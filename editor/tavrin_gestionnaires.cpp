@@ -35,9 +35,10 @@ void Tavrin::Menu_FichierGestionnaireTVT_Click()
 
 bool Tavrin::CircuitAPerdre()
 {
-    // The managers are modeless: the canvas may hold a picked object or a moved set.
-    Edition->ReposerEnCours();
-    return !Doc.EstVide() && Modifie();
+    // The managers are modeless: the canvas may hold a picked object or a moved set. Its
+    // drop would change the document, so it counts as work to lose; it is put back only
+    // when the opening goes ahead (OuvrirDocumentGestionnaire), never on a No.
+    return Edition->TientDesObjets() || (!Doc.EstVide() && Modifie());
 }
 
 bool Tavrin::OuvrirDocumentGestionnaire(const QString& Fichier)
@@ -70,10 +71,14 @@ void Tavrin::OuvrirBibliothequeGestionnaire(const QString& Fichier)
         if (MC_ListeCateg->findItems(categ, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
             MC_ListeCateg->addItem(categ);
     }
+    // The first category, its types, and its first type as the one to place, whatever the
+    // mode: the type list always belongs to the category shown, and the type placed to the
+    // entry selected.
     if (MC_ListeCateg->count() > 0)
         MC_ListeCateg->setCurrentRow(0);
-    if (MC_ListeID->count() > 0)
-        MC_ListeID->setCurrentRow(0);
+    RemplirListeID();
+    if (auto type = TypeDesListes())
+        TypeCompoCourant = type;
     AUT_MC_ListeCateg_Click = true;
     AUT_MC_ListeID_Click = true;
     if (ModeSouris == 2)

@@ -74,15 +74,8 @@ void Tavrin::M_EditionInserer_Click()
     const QString chemin = Select_File::SFichier(1, QStringLiteral("*.tvd"));
     if (chemin.isEmpty())
         return;
-    // An object picked or a set being moved goes back into the document first: the undo
-    // reset below would otherwise drop the only way back for them.
-    Edition->ReposerEnCours();
-    Dess();
-    PressePapierComposants = ListeComposantsT();
-    PressePapierPistes = ListePistesT();
-    PressePapierTextes = ListeTextesCuivreT();
-    ResetUndo();
-
+    // The file is read first: a refused or damaged one changes nothing, neither the
+    // clipboard, nor the undo record, nor what the canvas holds.
     ObjetsInseres objets;
     QString erreur;
     const EtatInsertion etat = LireObjetsDocument(chemin, Catalogue, objets, erreur);
@@ -93,6 +86,15 @@ void Tavrin::M_EditionInserer_Click()
                       QStringLiteral("Tavrin"));
         return;
     }
+
+    // An object picked or a set being moved goes back into the document first: the undo
+    // reset below would otherwise drop the only way back for them.
+    Edition->ReposerEnCours();
+    Dess();
+    PressePapierComposants = ListeComposantsT();
+    PressePapierPistes = ListePistesT();
+    PressePapierTextes = ListeTextesCuivreT();
+    ResetUndo();
     for (const auto& c : objets.Composants) {
         Undo.NoterRetrait(std::make_shared<Composant>(c->CreerCopie()));
         PressePapierComposants.push_back(c);

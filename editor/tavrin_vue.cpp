@@ -425,6 +425,11 @@ void Tavrin::MC_ListeCateg_Click()
 {
     if (!AUT_MC_ListeCateg_Click)
         return;
+    RemplirListeID();
+}
+
+void Tavrin::RemplirListeID()
+{
     MC_ListeID->clear();
     const QListWidgetItem* choisie = MC_ListeCateg->currentItem();
     const QString C = choisie ? choisie->text() : QString();
@@ -437,24 +442,30 @@ void Tavrin::MC_ListeCateg_Click()
         MC_ListeID->setCurrentRow(0);
 }
 
+std::shared_ptr<TypeCompo> Tavrin::TypeDesListes() const
+{
+    const QListWidgetItem* n = MC_ListeID->currentItem();
+    const QListWidgetItem* c = MC_ListeCateg->currentItem();
+    if (!n || !c)
+        return nullptr;
+    for (const auto& t : Catalogue.ListeTypesCompo) {
+        const QString& nom = Vue.LangueAnglaise ? t->ID_Alias : t->ID;
+        const QString& categ = Vue.LangueAnglaise ? t->Categ_Alias : t->Categ;
+        if (ChainesEgales(nom, n->text()) && ChainesEgales(categ, c->text()))
+            return t;
+    }
+    return nullptr;
+}
+
 void Tavrin::MC_ListeID_Click()
 {
     if (!AUT_MC_ListeID_Click)
         return;
-    const QListWidgetItem* n = MC_ListeID->currentItem();
-    const QListWidgetItem* c = MC_ListeCateg->currentItem();
-    if (n && c) {
-        for (const auto& t : Catalogue.ListeTypesCompo) {
-            const QString& nom = Vue.LangueAnglaise ? t->ID_Alias : t->ID;
-            const QString& categ = Vue.LangueAnglaise ? t->Categ_Alias : t->Categ;
-            if (ChainesEgales(nom, n->text()) && ChainesEgales(categ, c->text())) {
-                TypeCompoCourant = t;
-                if (PrevAffiches) {
-                    PrevAffiches = false;
-                    MontrerPrev();
-                }
-                break;
-            }
+    if (auto t = TypeDesListes()) {
+        TypeCompoCourant = t;
+        if (PrevAffiches) {
+            PrevAffiches = false;
+            MontrerPrev();
         }
     }
     if (!TypeCompoCourant) {

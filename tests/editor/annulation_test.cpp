@@ -182,6 +182,30 @@ TEST_F(Annuler, LesSortisGardentLOrdreDuDocument)
     EXPECT_EQ(Refs(doc), (QStringList { "R2", "R1", "R3" }));
 }
 
+// An object noted twice as added, or standing twice in the document: each document entry
+// takes out one entry of the added list, the first, and the rest keep their order.
+TEST_F(Annuler, UnObjetNoteDeuxFoisNeSortQuAutantQuIlEstDansLeDocument)
+{
+    const auto r1 = doc.ListeComposants[0], r2 = doc.ListeComposants[1], r3 = doc.ListeComposants[2];
+    const auto absent = Compo("X");
+    a.NoterAjout(r2);
+    a.NoterAjout(absent);
+    a.NoterAjout(r2);
+    a.NoterAjout(r3);
+    ASSERT_TRUE(AnnulerDerniereOperation(doc, a));
+    EXPECT_EQ(doc.ListeComposants, ListeComposantsT { r1 });
+    EXPECT_EQ(a.Liste_CompoAncien, (ListeComposantsT { r2, r3 }));
+    EXPECT_EQ(a.Liste_CompoNouveau, (ListeComposantsT { absent, r2 }));
+
+    a.ResetUndo();
+    doc.ListeComposants = { r1, r2, r3, r2 };
+    a.NoterAjout(r2);
+    ASSERT_TRUE(AnnulerDerniereOperation(doc, a));
+    EXPECT_EQ(doc.ListeComposants, (ListeComposantsT { r1, r3, r2 }));
+    EXPECT_EQ(a.Liste_CompoAncien, ListeComposantsT { r2 });
+    EXPECT_TRUE(a.Liste_CompoNouveau.empty());
+}
+
 TEST(AnnulationVider, ResetUndoVideLesSixListes)
 {
     Annulation a;

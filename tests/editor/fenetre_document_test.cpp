@@ -230,3 +230,47 @@ TEST_F(FenetreDocumentTest, EnModePlacementLeTypeChoisiSuitLesListes)
 }
 
 } // namespace
+
+namespace {
+
+// A library joined from the library manager, whatever the mode: the type list belongs to
+// the category selected, and the type to place is the one selected in it.
+class BibliothequeJointe : public FenetreDocumentTest, public ::testing::WithParamInterface<int16_t> {};
+
+TEST_P(BibliothequeJointe, LesListesEtLeTypeRestentDAccord)
+{
+    // Another category chosen in the placing mode, then another mode.
+    t->ImModeSouris_MouseDown(2, 1, 0, 0, 0);
+    t->MC_ListeCateg->setCurrentRow(t->MC_ListeCateg->count() - 1);
+    const auto avant = t->TypeCompoCourant;
+    ASSERT_TRUE(avant);
+    t->ImModeSouris_MouseDown(GetParam(), 1, 0, 0, 0);
+    ASSERT_EQ(t->ModeSouris, GetParam());
+
+    const QString autre = Chemin("autre.tvt");
+    ASSERT_TRUE(EcrireFichierTVT(autre, { Type("Z9", "Zeners") }));
+    t->OuvrirBibliothequeGestionnaire(autre);
+
+    ASSERT_EQ(t->MC_ListeCateg->currentRow(), 0);
+    const QString categ = t->MC_ListeCateg->item(0)->text();
+    QStringList attendus;
+    for (const auto& ty : t->Catalogue.ListeTypesCompo)
+        if (ty->Categ_Alias == categ)
+            attendus << ty->ID_Alias;
+    EXPECT_EQ(Lignes(t->MC_ListeID), attendus);
+    ASSERT_EQ(t->MC_ListeID->currentRow(), 0);
+    ASSERT_TRUE(t->TypeCompoCourant);
+    EXPECT_EQ(t->TypeCompoCourant->Categ_Alias, categ);
+    EXPECT_EQ(t->TypeCompoCourant->ID_Alias, t->MC_ListeID->item(0)->text());
+    EXPECT_TRUE(Lignes(t->MC_ListeCateg).contains(QStringLiteral("ZenersEn")));
+
+    // Back in the placing mode, the type placed is the one shown.
+    const auto choisi = t->TypeCompoCourant;
+    t->ImModeSouris_MouseDown(2, 1, 0, 0, 0);
+    EXPECT_EQ(t->TypeCompoCourant, choisi);
+    EXPECT_EQ(t->MC_ListeID->currentItem()->text(), choisi->ID_Alias);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BibliothequeJointe, ::testing::Values(int16_t(0), int16_t(1), int16_t(2), int16_t(3)));
+
+} // namespace

@@ -71,6 +71,18 @@ protected:
             f.Click(QStringLiteral("OK"));
         };
     }
+    // A track selected and moved as a set: out of the document while the move is pending.
+    std::shared_ptr<Piste> PisteDeplacee()
+    {
+        auto p = std::make_shared<Piste>();
+        p->AddNoeud(1000, 1000);
+        p->AddNoeud(1500, 1000);
+        p->Selected = true;
+        t->Doc.ListePistes.push_back(p);
+        Mode(0);
+        t->MM_Deplacer_Click();
+        return p;
+    }
     void PressePapierPlein()
     {
         t->PressePapierPistes.push_back(std::make_shared<Piste>());
@@ -193,20 +205,44 @@ TEST_F(Inserer, UnDocumentVideMeneAuMessageDuCollage)
     EXPECT_EQ(r.pending(), 0);
 }
 
-TEST_F(Inserer, UnFichierPlusRecentVideLePressePapierSansColler)
+// A refused file (newer version, damaged) changes nothing: the clipboard, the undo record
+// and a set being moved stay as they were.
+class InsertionRefusee : public Inserer, public ::testing::WithParamInterface<int> {};
+
+TEST_P(InsertionRefusee, NeChangeRien)
 {
     PressePapierPlein();
+    const ListeComposantsT pressePapier = t->PressePapierComposants;
+    const auto p = PisteDeplacee();
+    ASSERT_EQ(t->EtatSouris, 12);
+    const ListePistesT undo = t->Undo.Liste_PisteAncien; // the move's copy of the track
+    ASSERT_EQ(undo.size(), 1u);
+    const bool modifie = t->Modifie();
+
+    QByteArray octets = "\"TAVRIN\",\"TVD\",9\r\n0\r\n";
+    if (GetParam() == 1) {
+        QFile f(fixturePath(QStringLiteral("document/circuit_v3.tvd")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray tout = f.readAll();
+        octets = tout.left(tout.indexOf("#FALSE#")); // cut inside the first track
+    }
     QString texte;
     ScriptedAnswers r;
-    Choisir(r, Ecrire("futur.tvd", "\"TAVRIN\",\"TVD\",9\r\n0\r\n"));
+    Choisir(r, Ecrire("refuse.tvd", octets));
     r.push(Noter(texte));
     t->Click(QStringLiteral("M_EditionInserer"));
     EXPECT_FALSE(texte.isEmpty());
-    EXPECT_TRUE(t->PressePapierComposants.empty());
-    EXPECT_TRUE(t->PressePapierPistes.empty());
-    EXPECT_TRUE(t->Undo.EstVide());
-    EXPECT_NE(t->EtatSouris, 11);
+    EXPECT_EQ(t->PressePapierComposants, pressePapier);
+    EXPECT_EQ(t->PressePapierPistes.size(), 1u);
+    EXPECT_EQ(t->Undo.Liste_PisteAncien, undo);
+    EXPECT_EQ(t->EtatSouris, 12);
+    EXPECT_EQ(t->DeplacementPistes, ListePistesT { p });
+    EXPECT_TRUE(t->Doc.ListePistes.empty());
+    EXPECT_EQ(t->Modifie(), modifie);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fichiers, InsertionRefusee, ::testing::Values(0, 1),
+                         [](const auto& i) { return std::string(i.param == 0 ? "PlusRecent" : "Coupe"); });
 
 TEST_F(Inserer, UnFichierCoupeNInsereRienEtLeDit)
 {
@@ -239,13 +275,7 @@ TEST_F(Inserer, AnnulerLeDialogueNeChangeRien)
 TEST_F(Inserer, UnDeplacementEnCoursRevientDansLeDocumentAvantLInsertion)
 {
     Ajouter(QStringLiteral("Straps"), QStringLiteral("_Strap"), true);
-    auto p = std::make_shared<Piste>();
-    p->AddNoeud(1000, 1000);
-    p->AddNoeud(1500, 1000);
-    p->Selected = true;
-    t->Doc.ListePistes.push_back(p);
-    Mode(0);
-    t->MM_Deplacer_Click();
+    const auto p = PisteDeplacee();
     ASSERT_EQ(t->EtatSouris, 12);
     ASSERT_TRUE(t->Doc.ListePistes.empty());
     ScriptedAnswers r;

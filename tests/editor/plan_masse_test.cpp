@@ -247,6 +247,33 @@ TEST_F(PlanMasse, UnComposantEtirableAtteintSesBoutsAMesure)
     EXPECT_EQ(c->ListeNumPastEstPlanMasseCU1, Liste({ 2 }));
 }
 
+// A chain of a hundred thousand short tracks, each touching the next, snaking over the
+// board: the walk goes down the whole chain, one track after the other, without running
+// out of stack.
+TEST_F(PlanMasse, UneTresLongueChaineEstSuivieJusquauBout)
+{
+    std::vector<std::shared_ptr<Piste>> chaine;
+    for (int rang = 0; rang < 200; ++rang) {
+        const int y = 100 + 150 * rang;
+        const bool versLaDroite = rang % 2 == 0;
+        for (int i = 0; i < 500; ++i) {
+            const int a = 100 + 60 * i, b = a + 60;
+            chaine.push_back(versLaDroite ? Track({ { a, y }, { b, y } })
+                                          : Track({ { 30200 - a, y }, { 30200 - b, y } }));
+        }
+        // The last track of a row turns down to the next one.
+        if (rang < 199)
+            Track({ { 0, 0 }, { 0, 0 } }); // a track without length, reached by nothing
+        const int x = versLaDroite ? 30100 : 100;
+        if (rang < 199)
+            chaine.push_back(Track({ { x, y }, { x, y + 150 } }));
+    }
+    chaine.front()->Selected = true;
+    Appliquer(1, true);
+    ASSERT_EQ(undo.Liste_PisteNouveau.size(), chaine.size());
+    EXPECT_TRUE(std::equal(chaine.begin(), chaine.end(), undo.Liste_PisteNouveau.begin()));
+}
+
 // ---- Distance tests -----------------------------------------------------------------
 
 TEST(PlanMasseGeometrie, RayonDesPastillesSelonLeurForme)

@@ -318,18 +318,50 @@ TEST_P(SortieSansOK, RendLesValeursDuComposant)
 
 INSTANTIATE_TEST_SUITE_P(Props, SortieSansOK, ::testing::Values(0, 1, 2));
 
-TEST_F(ProprietesEssai, AnnulerApresUneFaceCMSNeRendPasLesPlansDeMasse)
+// A surface-mounted face empties the ground-plane pads of the copper face it has no pads
+// on; Cancel gives the component back exactly as it was, those pads included.
+class AnnulerApresUneFace : public ProprietesEssai, public ::testing::WithParamInterface<int16_t> {};
+
+TEST_P(AnnulerApresUneFace, RendLeComposantEntier)
+{
+    const auto c = Compo(1000, 1000);
+    c->ListeNumPastEstPlanMasseCU1 = { 1, 2 };
+    c->ListeNumPastEstPlanMasseCU2 = { 3 };
+    const Composant avant = c->CreerCopie();
+    t->Dess();
+    const int16_t face = GetParam();
+    ShiftClic(1000, 1000, [&](Props& d) {
+        d.Face->setCurrentIndex(face - 1);
+        EXPECT_EQ(c->Face, face);
+        EXPECT_TRUE((face == 3 ? c->ListeNumPastEstPlanMasseCU1 : c->ListeNumPastEstPlanMasseCU2).empty());
+        d.Face->setCurrentIndex(1); // then another face again before leaving
+        d.Click(QStringLiteral("BoutonAnnuler"));
+    });
+    EXPECT_EQ(c->Face, avant.Face);
+    EXPECT_EQ(c->ListeNumPastEstPlanMasseCU1, avant.ListeNumPastEstPlanMasseCU1);
+    EXPECT_EQ(c->ListeNumPastEstPlanMasseCU2, avant.ListeNumPastEstPlanMasseCU2);
+    EXPECT_EQ(c->Ref, avant.Ref);
+    EXPECT_EQ(c->Valeur, avant.Valeur);
+    EXPECT_EQ(c->CoefPast, avant.CoefPast);
+    EXPECT_EQ(c->X, avant.X);
+    EXPECT_EQ(c->angle, avant.angle);
+    EXPECT_FALSE(t->Modifie());
+    SansTrace("after the dialog");
+}
+
+INSTANTIATE_TEST_SUITE_P(Props, AnnulerApresUneFace, ::testing::Values(int16_t(3), int16_t(4)));
+
+// OK keeps what the face change did: the pads of a copper face without pads are gone.
+TEST_F(ProprietesEssai, OKApresUneFaceCMSGardeLesPlansDeMasseVides)
 {
     const auto c = Compo(1000, 1000);
     c->ListeNumPastEstPlanMasseCU1 = { 1, 2 };
     t->Dess();
     ShiftClic(1000, 1000, [&](Props& d) {
-        d.Face->setCurrentIndex(2); // surface-mounted on face 1: no pads on copper 1
-        EXPECT_EQ(c->Face, 3);
-        EXPECT_TRUE(c->ListeNumPastEstPlanMasseCU1.empty());
-        d.Click(QStringLiteral("BoutonAnnuler"));
+        d.Face->setCurrentIndex(2);
+        d.Click(QStringLiteral("BoutonOK"));
     });
-    EXPECT_EQ(c->Face, 1);
+    EXPECT_EQ(c->Face, 3);
     EXPECT_TRUE(c->ListeNumPastEstPlanMasseCU1.empty());
 }
 

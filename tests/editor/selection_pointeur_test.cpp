@@ -421,6 +421,27 @@ TEST_F(Selection, UnePisteDeDeuxNoeudsDisparaitPuisRevient)
     EXPECT_EQ(t->Doc.ListePistes[0]->Liste_Noeud[1].X, 2000);
 }
 
+// A moved node takes the typed width through the same rule as every typed track width
+// (9 to 1000 mil): a width of 0 or one beyond 16 bits never reaches the track.
+TEST_F(Selection, UnNoeudDeplaceAvecSaLargeurTapee)
+{
+    const auto p = UnePiste({ { 1000, 1000 }, { 2000, 1000 } });
+    Mode(1);
+    Presser(1000, 1000);
+    ASSERT_EQ(t->EtatSouris, 13);
+    const std::pair<const char*, int16_t> cas[] = { { "0", 9 }, { "-50", 50 }, { "70000", 931 }, { "12.5", 12 } };
+    int x = 1000;
+    for (const auto& [texte, largeur] : cas) {
+        t->MR_Largeur->setText(QString::fromLatin1(texte));
+        x += 50;
+        Bouger(x, 1500);
+        EXPECT_EQ(p->Largeur, largeur) << texte;
+    }
+    EXPECT_EQ(p->Liste_Noeud[0], (Noeud { int16_t(x), 1500, false }));
+    Presser(x, 1500);
+    SansTrace("node dropped");
+}
+
 TEST_F(Selection, UnePisteEntiereAvecSaLargeurTapee)
 {
     const auto p = UnePiste({ { 1000, 1000 }, { 2000, 1000 } });

@@ -408,17 +408,23 @@ TEST_F(GestionnaireTVTTest, FindsLibrariesByTypeAndAddsOneToTheLoadedTypes)
     EXPECT_EQ(t().MC_ListeCateg->count(), categories + 2);
 }
 
-TEST_F(GestionnaireTVTTest, OutsideThePlacingModeTheTypeListIsLeftAlone)
+// Outside the placing mode the mode's state is left alone, but the lists and the type to
+// place still agree: the type is the one the lists select.
+TEST_F(GestionnaireTVTTest, OutsideThePlacingModeTheStateIsLeftAloneAndTheListsAgree)
 {
     const QString lib = arbre.filePath(QStringLiteral("lib.tvt"));
     ASSERT_TRUE(EcrireFichierTVT(lib, { Type("Z1", "Zeners") }));
     gt().RechPath->setText(arbre.path());
     gt().Click(QStringLiteral("CdRech"));
     t().ModeSouris = 1;
-    const auto avant = t().TypeCompoCourant;
+    t().EtatSouris = 0;
     gt().ListeNom->setCurrentRow(1);
     gt().M_FichierOuvrir_Click();
-    EXPECT_EQ(t().TypeCompoCourant, avant);
+    EXPECT_EQ(t().ModeSouris, 1);
+    EXPECT_EQ(t().EtatSouris, 0);
+    ASSERT_TRUE(t().TypeCompoCourant);
+    EXPECT_EQ(t().TypeCompoCourant->Categ_Alias, t().MC_ListeCateg->currentItem()->text());
+    EXPECT_EQ(t().TypeCompoCourant->ID_Alias, t().MC_ListeID->currentItem()->text());
     EXPECT_EQ(t().Catalogue.Liste_TVT.back().Path, lib);
 }
 

@@ -1,0 +1,156 @@
+// The full repaint of a busy board, compared pixel by pixel with pictures kept as fixtures:
+// every kind of pad, wide and thin tracks, both faces, mirrored and turned components with
+// their labels, copper texts, ground-plane marks and selections. Making the repaint cheaper
+// must leave every pixel as it is.
+#include "tests/editor/fenetre_essai.h"
+
+#include <QScrollBar>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+struct CasVue {
+    const char* nom;
+    float zoom;
+    int largeur, hauteur;
+    int defilX, defilY;  // scroll bar values
+};
+
+class DessReference : public ::testing::TestWithParam<CasVue>, public FenetreEssai {
+protected:
+    static std::shared_ptr<TypeCompo> TypeDe(const QString& id, const QString& categ)
+    {
+        auto t = std::make_shared<TypeCompo>();
+        t->ID = id;
+        t->Categ = categ;
+        return t;
+    }
+
+    void Planche()
+    {
+        Document& d = t->Doc;
+        d.TailleX = 6000;
+        d.TailleY = 4000;
+        std::vector<std::shared_ptr<TypeCompo>> types;
+        // One pad of each shape in a row, with a body and a pin.
+        auto formes = TypeDe(QStringLiteral("FORMES"), QStringLiteral("Divers"));
+        for (int16_t typ = 0; typ < 8; ++typ)
+            formes->AddPastille(int16_t(-350 + 100 * typ), 0, typ, int16_t(50 + 6 * typ), 28);
+        formes->AddSolide(0, 0, 40, 820, 160, 60, 0, 0, 0x3060A0);
+        formes->AddPatte(0, 120, 100, 1);
+        types.push_back(formes);
+        auto dil = TypeDe(QStringLiteral("DIL8"), QStringLiteral("Circuits"));
+        for (int16_t i = 0; i < 4; ++i) {
+            dil->AddPastille(int16_t(-150 + 100 * i), 150, 1, 60, 30);
+            dil->AddPastille(int16_t(-150 + 100 * i), -150, 1, 60, 30);
+        }
+        dil->AddSolide(0, 0, 50, 400, 250, 100, 0, 0, 0x202020);
+        types.push_back(dil);
+        auto cms = TypeDe(QStringLiteral("SO8"), QStringLiteral("Circuits"));
+        for (int16_t i = 0; i < 4; ++i) {
+            cms->AddPastille(int16_t(-75 + 50 * i), 110, 5, 60, 0);
+            cms->AddPastille(int16_t(-75 + 50 * i), -110, 5, 60, 0);
+        }
+        types.push_back(cms);
+        auto eti = TypeDe(QStringLiteral("C"), QStringLiteral("Condensateurs"));
+        eti->Etirable = true;
+        eti->AddPastille(-150, 0, 0, 80, 35);
+        eti->AddPastille(150, 0, 3, 80, 35);
+        types.push_back(eti);
+
+        std::mt19937 alea(2026);
+        const auto u = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
+        for (int i = 0; i < 60; ++i) {
+            auto c = std::make_shared<Composant>();
+            c->typec = types[size_t(i % 4)];
+            c->X = int16_t(u(400, 5600));
+            c->Y = int16_t(u(400, 3600));
+            if (c->typec->Etirable) {
+                c->X2 = int16_t(c->X + u(-400, 400));
+                c->Y2 = int16_t(c->Y + u(-400, 400));
+            }
+            c->SetAngle(int16_t(i % 7 == 0 ? 45 : 90 * u(0, 3)));
+            c->Face = int16_t(1 + i % 4);
+            c->CoefPast = int16_t(i % 5 == 0 ? 1300 : 1000);
+            c->Ref = QStringLiteral("U%1").arg(i + 1);
+            c->Valeur = i % 3 ? QStringLiteral("10k") : QStringLiteral("LM358");
+            c->Selected = i % 11 == 0;
+            if (i % 6 == 1)
+                c->ListeNumPastEstPlanMasseCU1 = { 1, 2 };
+            if (i % 6 == 2)
+                c->ListeNumPastEstPlanMasseCU2 = { 1 };
+            c->CalcCentreAngle();
+            d.ListeComposants.push_back(c);
+        }
+        for (int i = 0; i < 150; ++i) {
+            auto p = std::make_shared<Piste>();
+            int x = u(0, 6000), y = u(0, 4000);
+            p->AddNoeud(int16_t(x), int16_t(y));
+            for (int n = 0; n < 3; ++n) {
+                const int k = u(0, 2);
+                x = std::clamp(x + (k != 1 ? u(-600, 600) : 0), 0, 6000);
+                y = std::clamp(y + (k != 0 ? u(-600, 600) : 0), 0, 4000);
+                p->AddNoeud(int16_t(x), int16_t(y));
+            }
+            p->Largeur = int16_t(std::array<int, 5> { 8, 16, 25, 50, 120 }[size_t(i % 5)]);
+            p->Face = int16_t(1 + i % 2);
+            p->EstPlanMasse = i % 9 == 0;
+            p->Selected = i % 13 == 0;
+            d.ListePistes.push_back(p);
+        }
+        const std::array<int16_t, 3> facesTexte { 1, 2, 3 };
+        for (int i = 0; i < 9; ++i) {
+            auto tx = std::make_shared<TexteCuivre>();
+            tx->Valeur = QStringLiteral("Carte %1 rev B").arg(i);
+            tx->FSize = float(8 + 4 * (i % 3));
+            tx->FBold = i % 2 == 0;
+            tx->FItalic = i % 4 == 1;
+            tx->FTransparent = true;
+            tx->Split = i % 3 == 2;
+            tx->Face = facesTexte[size_t(i % 3)];
+            tx->X = int16_t(u(500, 5500));
+            tx->Y = int16_t(u(500, 3500));
+            tx->SetAngle(int16_t(90 * (i % 4)));
+            tx->Selected = i == 4;
+            d.ListeTextesCuivre.push_back(tx);
+        }
+    }
+};
+
+TEST_P(DessReference, RepeintCommeLaReference)
+{
+    const CasVue& cas = GetParam();
+    t->Vue.CoefZoom1 = cas.zoom;
+    t->LabelZoomADJ();
+    Planche();
+    Canevas(cas.largeur, cas.hauteur);
+    t->TavrinBarreX->setValue(cas.defilX);
+    t->TavrinBarreY->setValue(cas.defilY);
+    t->Dess();
+    const QImage obtenu = S().image().convertToFormat(QImage::Format_RGB32);
+    const QString nom = QStringLiteral("dess_%1.png").arg(QLatin1String(cas.nom));
+    // Left in the build folder, for a look by hand when the comparison fails.
+    obtenu.save(QDir(testOutputDir(QStringLiteral("dess"))).filePath(nom));
+
+    QImage attendu(fixturePath(QStringLiteral("editor/") + nom));
+    ASSERT_FALSE(attendu.isNull()) << nom.toStdString();
+    attendu = attendu.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(obtenu.size(), attendu.size());
+    int differents = 0, premierX = -1, premierY = -1;
+    for (int y = 0; y < obtenu.height(); ++y)
+        for (int x = 0; x < obtenu.width(); ++x)
+            if (obtenu.pixel(x, y) != attendu.pixel(x, y) && differents++ == 0) {
+                premierX = x;
+                premierY = y;
+            }
+    EXPECT_EQ(differents, 0) << "first at " << premierX << ", " << premierY;
+}
+
+INSTANTIATE_TEST_SUITE_P(Vues, DessReference,
+                         ::testing::Values(CasVue { "planche_entiere", 0.15f, 1000, 700, 0, 0 },
+                                           CasVue { "zoom_un", 1.0f, 900, 600, 4400, 1500 },
+                                           CasVue { "zoom_demi", 0.5f, 800, 600, 600, 400 }),
+                         [](const ::testing::TestParamInfo<CasVue>& i) { return std::string(i.param.nom); });
+
+} // namespace
