@@ -6,6 +6,7 @@
 #include "typeeditor/type_compo_edit.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QObject>
 
 // The editor's host and the owner of its window. A child of the main window, so both go
@@ -15,6 +16,18 @@ public:
     explicit PassageTypeCompoEdit(Tavrin& t) : QObject(&t), T(t) {}
 
     const EtatVue& VueHote() const override { return T.Vue; }
+    const ListeTypesT& TypesCharges() const override { return T.Catalogue.ListeTypesCompo; }
+    QStringList CategoriesChargees(bool Alias) const override
+    {
+        return Alias ? T.ListeCategoriesAlias : T.ListeCategories;
+    }
+    QStringList CategoriesPlacement() const override
+    {
+        QStringList l;
+        for (int i = 0; i < T.MC_ListeCateg->count(); ++i)
+            l << T.MC_ListeCateg->item(i)->text();
+        return l;
+    }
 
     TypeCompoEdit& Editeur()
     {

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <unordered_map>
 
 namespace platform {
@@ -14,9 +15,29 @@ namespace {
 const QString DefaultFace = QStringLiteral("MS Sans Serif");
 constexpr int DefaultEmPixels = 12;
 
+// A logical font built once, with the widths of the texts measured in it: the labels of a
+// board are measured at every repaint, and shaping a text costs far more than a look-up.
+struct PoliceConstruite {
+    QFont font;
+    int hauteur = 0;
+    QHash<QString, int> largeurs;
+
+    int largeur(const QString& text)
+    {
+        auto it = largeurs.constFind(text);
+        if (it != largeurs.constEnd())
+            return *it;
+        if (largeurs.size() > 20000)
+            largeurs.clear();
+        const int w = QFontMetrics(font).horizontalAdvance(text);
+        largeurs.insert(text, w);
+        return w;
+    }
+};
+
 struct FontEntry {
     LogFont record;
-    QFont font;
+    std::shared_ptr<PoliceConstruite> police;
 };
 
 // Fonts live on the window thread only, as the device contexts that use them.
@@ -30,28 +51,41 @@ FontHandle nextHandle = 1;
 
 QFont buildFontUncached(const LogFont& lf);
 
+struct CleLogFont {
+    int32_t hauteur, largeur, graisse, escapement;
+    bool italique, souligne, barre;
+    QString face;
+    bool operator==(const CleLogFont&) const = default;
+};
+
+struct HacheLogFont {
+    size_t operator()(const CleLogFont& k) const
+    {
+        size_t h = qHash(k.face);
+        for (const int32_t v : { k.hauteur, k.largeur, k.graisse, k.escapement,
+                                 int32_t(k.italique) | int32_t(k.souligne) << 1 | int32_t(k.barre) << 2 })
+            h = h * 1000003u ^ size_t(uint32_t(v));
+        return h;
+    }
+};
+
 // Finding the em size of a cell height measures several fonts; boards create the same few
 // logical fonts for every label, so each record is built once.
-QFont buildFont(const LogFont& lf)
+std::shared_ptr<PoliceConstruite> buildFont(const LogFont& lf)
 {
-    static QHash<QString, QFont> cache;
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
-                            .arg(lf.lfHeight)
-                            .arg(lf.lfWidth)
-                            .arg(lf.lfWeight)
-                            .arg(int(lf.lfItalic))
-                            .arg(int(lf.lfUnderline))
-                            .arg(int(lf.lfStrikeOut))
-                            .arg(lf.lfEscapement)
-                            .arg(lf.lfFaceName);
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return *it;
+    static std::unordered_map<CleLogFont, std::shared_ptr<PoliceConstruite>, HacheLogFont> cache;
+    CleLogFont key { lf.lfHeight, lf.lfWidth,       lf.lfWeight,   lf.lfEscapement,
+                     lf.lfItalic, lf.lfUnderline,   lf.lfStrikeOut, lf.lfFaceName };
+    auto it = cache.find(key);
+    if (it != cache.end())
+        return it->second;
     if (cache.size() > 1000)
         cache.clear();
-    const QFont f = buildFontUncached(lf);
-    cache.insert(key, f);
-    return f;
+    auto police = std::make_shared<PoliceConstruite>();
+    police->font = buildFontUncached(lf);
+    police->hauteur = QFontMetrics(police->font).height();
+    cache.emplace(std::move(key), police);
+    return police;
 }
 
 QFont buildFontUncached(const LogFont& lf)
@@ -98,7 +132,7 @@ QFont selectedFont(const Surface& s, double* angle)
     if (const FontEntry* e = findFont(s.dc.font)) {
         if (angle)
             *angle = e->record.lfEscapement / 10.0;
-        return e->font;
+        return e->police->font;
     }
     if (angle)
         *angle = 0;
@@ -142,7 +176,7 @@ LogFont fontRecord(FontHandle font)
 QFont qtFont(FontHandle font)
 {
     const FontEntry* e = findFont(font);
-    return e ? e->font : buildFont(LogFont{});
+    return e ? e->police->font : buildFont(LogFont{})->font;
 }
 
 int GetBkMode(const Surface& surface)
@@ -190,7 +224,9 @@ bool TextOutA(Surface& surface, int32_t x, int32_t y, const QString& text)
 
 QSize GetTextExtentPoint32A(const Surface& surface, const QString& text)
 {
-    const QFontMetrics fm(selectedFont(surface, nullptr));
+    if (const FontEntry* e = findFont(surface.dc.font))
+        return QSize(e->police->largeur(text), e->police->hauteur);
+    const QFontMetrics fm(surface.font());
     return QSize(fm.horizontalAdvance(text), fm.height());
 }
 

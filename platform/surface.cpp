@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -95,9 +96,36 @@ struct Span {
     int y, x0, x1;
 };
 
+// Span buffers go back to a small reserve when a figure is done: a repaint draws thousands
+// of figures, and each would otherwise allocate its buffers afresh.
+std::vector<std::vector<Span>>& reserveSpans()
+{
+    thread_local std::vector<std::vector<Span>> reserve;
+    return reserve;
+}
+
 class Spans {
 public:
-    Spans(int width, int height) : w_(width), h_(height) {}
+    Spans(int width, int height) : w_(width), h_(height)
+    {
+        auto& reserve = reserveSpans();
+        if (!reserve.empty()) {
+            v_.swap(reserve.back());
+            reserve.pop_back();
+        }
+    }
+    ~Spans()
+    {
+        auto& reserve = reserveSpans();
+        if (v_.capacity() > 0 && v_.capacity() <= (size_t(1) << 16) && reserve.size() < 16) {
+            v_.clear();
+            reserve.push_back(std::move(v_));
+        }
+    }
+    Spans(const Spans&) = default;
+    Spans(Spans&&) = default;
+    Spans& operator=(const Spans&) = default;
+    Spans& operator=(Spans&&) = default;
 
     void add(int64_t y, int64_t x0, int64_t x1)
     {
@@ -251,6 +279,41 @@ int64_t ellipseHalfWidth(int64_t a, int64_t b, int64_t dy)
     const double t = double(dy) / (double(b) + 0.5);
     return int64_t(std::floor((double(a) + 0.5) * std::sqrt(std::max(0.0, 1.0 - t * t))));
 }
+
+// The half-widths of every row of an ellipse, rows 0 to b + 1 (the last one empty). Pads and
+// holes come in a few sizes, so each ellipse's rows are computed once.
+class RangeesEllipse {
+public:
+    RangeesEllipse(int64_t a, int64_t b) : a_(a), b_(b)
+    {
+        if (a < 0 || b < 0 || a > 4096 || b > 4096)
+            return;
+        thread_local std::unordered_map<uint64_t, std::vector<int64_t>> tables;
+        const uint64_t cle = (uint64_t(a) << 32) | uint64_t(b);
+        auto it = tables.find(cle);
+        if (it == tables.end()) {
+            if (tables.size() > 4096)
+                tables.clear();
+            std::vector<int64_t> t(size_t(b) + 2);
+            for (int64_t dy = 0; dy <= b + 1; ++dy)
+                t[size_t(dy)] = ellipseHalfWidth(a, b, dy);
+            it = tables.emplace(cle, std::move(t)).first;
+        }
+        table_ = &it->second;
+    }
+
+    int64_t operator()(int64_t dy) const
+    {
+        dy = dy < 0 ? -dy : dy;
+        if (!table_)
+            return ellipseHalfWidth(a_, b_, dy);
+        return dy < int64_t(table_->size()) ? (*table_)[size_t(dy)] : -1;
+    }
+
+private:
+    int64_t a_, b_;
+    const std::vector<int64_t>* table_ = nullptr;
+};
 
 } // namespace
 
@@ -430,8 +493,9 @@ public:
                 fn(dy);
         };
         if (!penOn_) {
+            const RangeesEllipse demi(a, b);
             rows(b, [&](int64_t dy) {
-                const int64_t xw = ellipseHalfWidth(a, b, dy);
+                const int64_t xw = demi(dy);
                 inside.add(cy + dy, cx - xw, cx + xw);
             });
             return;
@@ -439,10 +503,11 @@ public:
         if (width_ == 1) {
             // The outline of each row runs from the edge of the next row outwards to the edge of
             // this one, so that the ring is closed and one pixel thick.
+            const RangeesEllipse demi(a, b);
             rows(b, [&](int64_t dy) {
                 const int64_t ady = dy < 0 ? -dy : dy;
-                const int64_t xw = ellipseHalfWidth(a, b, ady);
-                const int64_t xn = ellipseHalfWidth(a, b, ady + 1);
+                const int64_t xw = demi(ady);
+                const int64_t xn = demi(ady + 1);
                 const int64_t lo = std::min(xn + 1, xw);
                 if (lo <= 0) {
                     outline.add(cy + dy, cx - xw, cx + xw);
@@ -463,9 +528,10 @@ public:
         }
         const int64_t ao = a + width_ / 2, bo = b + width_ / 2;
         const int64_t ai = ao - width_, bi = bo - width_;
+        const RangeesEllipse demiExt(ao, bo), demiInt(ai, bi);
         rows(bo, [&](int64_t dy) {
-            const int64_t xo = ellipseHalfWidth(ao, bo, dy);
-            const int64_t xi = ellipseHalfWidth(ai, bi, dy);
+            const int64_t xo = demiExt(dy);
+            const int64_t xi = demiInt(dy);
             if (xi < 0) {
                 outline.add(cy + dy, cx - xo, cx + xo);
             } else {
@@ -856,23 +922,50 @@ MasqueTexte calculerMasque(const QString& text, const QFont& font, double angleD
     return masque;
 }
 
+// A number for each font met, from its key; labels come in runs of a couple of fonts, so
+// the last few are compared first, without building their key.
+int numeroPolice(const QFont& font)
+{
+    static std::vector<std::pair<QFont, int>> recentes;
+    static QHash<QString, int> numeros;
+    for (const auto& [f, n] : recentes)
+        if (f == font)
+            return n;
+    const QString cle = font.key();
+    auto it = numeros.constFind(cle);
+    const int n = it != numeros.constEnd() ? *it : int(numeros.size());
+    if (it == numeros.constEnd())
+        numeros.insert(cle, n);
+    if (recentes.size() >= 8)
+        recentes.erase(recentes.begin());
+    recentes.emplace_back(font, n);
+    return n;
+}
+
+struct CleMasque {
+    int police;
+    double angle;
+    QString texte;
+    bool operator==(const CleMasque&) const = default;
+};
+
+struct HacheMasque {
+    size_t operator()(const CleMasque& k) const
+    {
+        return (qHash(k.texte) * 1000003u) ^ (size_t(k.police) * 7919u) ^ std::hash<double>()(k.angle);
+    }
+};
+
 const MasqueTexte& masqueTexte(const QString& text, const QFont& font, double angleDegrees)
 {
-    static std::unordered_map<QString, MasqueTexte> cache;
-    static QString derniereCleFonte;
-    static QFont derniereFonte;
-    // QFont::key() builds a text: labels come in runs of one font, so keep the last one.
-    if (!(font == derniereFonte) || derniereCleFonte.isEmpty()) {
-        derniereFonte = font;
-        derniereCleFonte = font.key();
-    }
-    const QString cle = derniereCleFonte + QChar(0x1F) + QString::number(angleDegrees, 'g', 12) + QChar(0x1F) + text;
+    static std::unordered_map<CleMasque, MasqueTexte, HacheMasque> cache;
+    CleMasque cle { numeroPolice(font), angleDegrees, text };
     auto it = cache.find(cle);
     if (it != cache.end())
         return it->second;
     if (cache.size() >= 20000)
         cache.clear();
-    return cache.emplace(cle, calculerMasque(text, font, angleDegrees)).first->second;
+    return cache.emplace(std::move(cle), calculerMasque(text, font, angleDegrees)).first->second;
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "platform/app.h"
 #include "platform/surface.h"
 #include "typeeditor/hote_type_compo_edit.h"
+#include "typeeditor/type_compo_edit_importer.h"
+#include "typeeditor/type_compo_edit_nouv.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -158,11 +160,11 @@ void TypeCompoEdit::CreerMenus()
     M_FichierFermer = Entree(*this, f, "M_FichierFermer", "Fermer", [this] { M_FichierFermer_Click(); });
 
     QMenu* e = AddMenu(nullptr, QStringLiteral("M_Edition"), QStringLiteral("&Edition"));
-    M_EditionCOpier = Entree(*this, e, "M_EditionCOpier", "Copier", nullptr);
-    M_EditionColler = Entree(*this, e, "M_EditionColler", "Coller", nullptr);
+    M_EditionCOpier = Entree(*this, e, "M_EditionCOpier", "Copier", [this] { M_EditionCopier_Click(); });
+    M_EditionColler = Entree(*this, e, "M_EditionColler", "Coller", [this] { M_EditionColler_Click(); });
     M_EditionColler->setShortcut(QKeySequence(Qt::Key_F6));
     e->addSeparator()->setObjectName(QStringLiteral("M_Sep5"));
-    M_EditionImporter = Entree(*this, e, "M_EditionImporter", "Importer...", nullptr);
+    M_EditionImporter = Entree(*this, e, "M_EditionImporter", "Importer...", [this] { M_EditionImporter_Click(); });
     M_EditionImporter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     e->addSeparator()->setObjectName(QStringLiteral("M_Sep3"));
     M_Bilingue = Entree(*this, e, "M_Bilingue", "Affichage bilingue", [this] {
@@ -181,8 +183,10 @@ void TypeCompoEdit::CreerMenus()
     M_AffichageAuto = Entree(*this, v, "M_AffichageAuto", "Tracé automatique", [this] { M_AffichageAuto_Click(); }, true);
     M_AffichageTracer = Entree(*this, v, "M_AffichageTracer", "Tracer", [this] { M_AffichageTracer_Click(); });
     M_AffichageTracer->setShortcut(QKeySequence(Qt::Key_F5));
-    M_AffichageTracer3D = Entree(*this, v, "M_AffichageTracer3D", "Aperçu 3D...", nullptr);
-    M_AffichageExportSTL = Entree(*this, v, "M_AffichageExportSTL", "Exporter au format STL...", nullptr);
+    M_AffichageTracer3D =
+        Entree(*this, v, "M_AffichageTracer3D", "Aperçu 3D...", [this] { M_AffichageTracer3D_Click(); });
+    M_AffichageExportSTL = Entree(*this, v, "M_AffichageExportSTL", "Exporter au format STL...",
+                                  [this] { M_AffichageExportSTL_Click(); });
     v->addSeparator()->setObjectName(QStringLiteral("M_Sep6"));
     for (size_t i = 0; i < M_Zoom.size(); ++i) {
         const int z = ZoomsMenu[i];
@@ -209,8 +213,6 @@ void TypeCompoEdit::CreerControles()
     CD_TypeCompo_Modifier = Bouton(this, "CD_TypeCompo_Modifier", 4260, 60, "Modifier");
     CD_TypeCompo_Nouveau = Bouton(this, "CD_TypeCompo_Nouveau", 5520, 60, "Nouveau");
     CD_TypeCompo_Supprimer = Bouton(this, "CD_TypeCompo_Supprimer", 6780, 60, "Supprimer");
-    for (QPushButton* b : { CD_TypeCompo_Modifier, CD_TypeCompo_Nouveau, CD_TypeCompo_Supprimer })
-        b->setEnabled(false);
     Label1 = Etiquette(this, "Label1", 60, 630, 870, 315, "ID :");
     Label2 = Etiquette(this, "Label2", 60, 1110, 870, 315, "Catégorie :");
     Choix_ID = Creer<QComboBox>(this, "Choix_ID", 960, 600, 2175, 315);

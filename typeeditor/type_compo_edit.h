@@ -18,6 +18,9 @@
 #include <memory>
 
 class HoteTypeCompoEdit;
+class TypeCompoEditImporter;
+class TypeCompoEditNouv;
+struct NomsType;
 enum class ChampSolide;
 class QAction;
 class QCheckBox;
@@ -127,6 +130,9 @@ public:
     void M_AffichageAuto_Click();
     void M_AffichageTracer_Click();
     void M_Zoom_Click(int16_t Index);
+    // The current type in the 3D view on a reference plate, and as a binary STL file.
+    void M_AffichageTracer3D_Click();
+    void M_AffichageExportSTL_Click();
     TypeCompoEditVue& Vue(TypeCompoEditVue::Sorte s) { return *vues_[s]; }
     TypeCompoEditChoixImg& ChoixImg();
 
@@ -135,6 +141,19 @@ public:
     void SelRapide_Liste_Alias_MouseDown();
     void SelRapide_Liste_LostFocus();
     void SelRapide_Liste_Alias_LostFocus();
+
+    // ---- Types: new, modified, deleted; copied, pasted, imported ----
+    void CD_TypeCompo_Nouveau_Click();
+    void CD_TypeCompo_Modifier_Click();
+    void CD_TypeCompo_Supprimer_Click();
+    void M_EditionCopier_Click();
+    void M_EditionColler_Click();
+    void M_EditionImporter_Click();
+    // The name dialog and the import dialog, created on first use and only hidden after.
+    TypeCompoEditNouv& DialogueNoms();
+    TypeCompoEditImporter& DialogueImport();
+    // The geometry kept by Copy (null until the first Copy); it outlives the library.
+    std::shared_ptr<TypeCompo> PressePapierTypeCompo;
 
     // ---- File menu ----
     void M_FichierNouveau_Click();
@@ -238,7 +257,15 @@ private:
     // A press on the French (Alias false) or English quick-selection list.
     void SelectionRapide(bool Alias);
 
+    // New (Nouveau) or Modify on the current type: the dialog shown and its names checked;
+    // false when it was cancelled or the names were refused (after its message).
+    bool DemanderNoms(bool Nouveau, TypeCompo* Courant, NomsType& Noms);
+    // Appends a type to the library and its lists and makes it the current one.
+    void AjouterType(std::shared_ptr<TypeCompo> t);
+
     HoteTypeCompoEdit& Hote_;
+    std::unique_ptr<TypeCompoEditNouv> nouv_;
+    std::unique_ptr<TypeCompoEditImporter> importer_;
     QString NomFichierBibliotheque_;
     bool MajListesEnCours = false;
     bool fermetureEnCours_ = false;

@@ -29,7 +29,13 @@
 class HoteEssai : public HoteTypeCompoEdit {
 public:
     const EtatVue& VueHote() const override { return vue; }
+    const ListeTypesT& TypesCharges() const override { return types; }
+    QStringList CategoriesChargees(bool Alias) const override { return Alias ? categoriesEN : categoriesFR; }
+    QStringList CategoriesPlacement() const override { return placement; }
     EtatVue vue;
+    // The main window's loaded types, its category lists and its placing panel's list.
+    ListeTypesT types;
+    QStringList categoriesFR, categoriesEN, placement;
 };
 
 // The file dialog: opens a folder, types a name, confirms.

@@ -1,0 +1,218 @@
+#include "typeeditor/type_compo_edit_nouv.h"
+
+#include "language/conversions.h"
+#include "language/lng_module.h"
+#include "language/zone_travail.h"
+#include "model/type_compo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int32_t GaucheFR = 1260, GaucheEN = 3540, LargeurChamp = 2175, LargeurSeule = 4455, HauteurChamp = 315;
+constexpr int32_t LargeurClient = 5835;
+// The title bar and frame that the designed heights include.
+constexpr int32_t CadreH = 420;
+
+template <class W>
+W* Creer(QWidget* parent, const char* nom, int32_t l, int32_t t, int32_t w, int32_t h, const char* texte = nullptr)
+{
+    W* c = platform::AddControl<W>(parent, QString::fromLatin1(nom), l, t, w, h);
+    if constexpr (requires { c->setText(QString()); })
+        if (texte)
+            c->setText(QString::fromUtf8(texte));
+    return c;
+}
+
+void Placer(QWidget* w, int32_t gauche, int32_t haut, int32_t largeur, int32_t hauteur)
+{
+    platform::PlaceControl(w, gauche, haut, largeur, hauteur);
+}
+
+// The first type whose French (or English) category is Categ: the editor's library first.
+const TypeCompo* TypeDeCategorie(const QString& Categ, bool Alias, const ListeTypesT* a, const ListeTypesT* b)
+{
+    for (const ListeTypesT* l : { a, b }) {
+        if (!l)
+            continue;
+        for (const auto& t : *l)
+            if (ChainesEgales(Alias ? t->Categ_Alias : t->Categ, Categ))
+                return t.get();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TypeCompoEditNouv::TypeCompoEditNouv() : platform::Form(QStringLiteral("TypeCompoEditNouv"))
+{
+    setWindowFlag(Qt::Dialog);
+    Label4 = Creer<QLabel>(this, "Label4", GaucheFR, 60, LargeurChamp, 255, "Français");
+    Label5 = Creer<QLabel>(this, "Label5", GaucheEN, 60, LargeurChamp, 255, "Anglais");
+    Label1 = Creer<QLabel>(this, "Label1", 60, 480, 1155, 255, "ID :");
+    Label2 = Creer<QLabel>(this, "Label2", 60, 960, 1155, 255, "Catégorie :");
+    // Tab order is creation order.
+    TexteID = Creer<QLineEdit>(this, "TexteID", GaucheFR, 480, LargeurChamp, HauteurChamp);
+    TexteID_Alias = Creer<QLineEdit>(this, "TexteID_Alias", GaucheEN, 480, LargeurChamp, HauteurChamp);
+    ListeCateg = Creer<QComboBox>(this, "ListeCateg", GaucheFR, 960, LargeurChamp, HauteurChamp);
+    ListeCateg_Alias = Creer<QComboBox>(this, "ListeCateg_Alias", GaucheEN, 960, LargeurChamp, HauteurChamp);
+    for (QComboBox* c : { ListeCateg, ListeCateg_Alias }) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+    }
+    Traduire = Creer<QCheckBox>(this, "Traduire", GaucheFR, 1380, LargeurSeule, 255, "Traduire les catégories");
+    Traduire->setChecked(true);
+    Label3 = Creer<QLabel>(this, "Label3", 60, 2160, 1155, 255, "Type :");
+    Option_Etirable = Creer<QRadioButton>(this, "Option_Etirable", GaucheFR, 1980, LargeurSeule, 255, "Etirable");
+    Option_NonEtirable =
+        Creer<QRadioButton>(this, "Option_NonEtirable", GaucheFR, 2340, LargeurSeule, 255, "Classique");
+    Option_NonEtirable->setChecked(true);
+    Cmd_Annuler = Creer<QPushButton>(this, "Cmd_Annuler", GaucheFR, 2820, LargeurChamp, 435, "Annuler");
+    Cmd_OK = Creer<QPushButton>(this, "Cmd_OK", GaucheEN, 2820, LargeurChamp, 435, "OK");
+    SetDefaultButton(Cmd_OK);
+    SetCancelButton(Cmd_Annuler);
+
+    connect(Cmd_OK, &QPushButton::clicked, this, [this] { Cmd_OK_Click(); });
+    connect(Cmd_Annuler, &QPushButton::clicked, this, [this] { Cmd_Annuler_Click(); });
+    connect(TexteID, &QLineEdit::textChanged, this, [this] { TexteID_Change(); });
+    connect(TexteID_Alias, &QLineEdit::textChanged, this, [this] { TexteID_Alias_Change(); });
+    connect(ListeCateg, &QComboBox::activated, this, [this] { ListeCateg_Click(); });
+    connect(ListeCateg_Alias, &QComboBox::activated, this, [this] { ListeCateg_Alias_Click(); });
+    TexteID->installEventFilter(this);
+    TexteID_Alias->installEventFilter(this);
+    FixerTaille(*this, LargeurClient, 3915 - CadreH);
+}
+
+void TypeCompoEditNouv::Contexte(const ListeTypesT* Bibliotheque, const ListeTypesT* Charges, bool LangueAnglaise)
+{
+    bibliotheque_ = Bibliotheque;
+    charges_ = Charges;
+    langueAnglaise_ = LangueAnglaise;
+}
+
+void TypeCompoEditNouv::Form_Load()
+{
+    TraduireForme(Name());
+    PlacerFenetre(*this, 1, 0, 0);
+}
+
+bool TypeCompoEditNouv::eventFilter(QObject* o, QEvent* e)
+{
+    // Any typed key marks its field as typed in; the key itself goes through.
+    if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty()) {
+        if (o == TexteID)
+            TexteID_KeyPress();
+        else if (o == TexteID_Alias)
+            TexteID_Alias_KeyPress();
+    }
+    return platform::Form::eventFilter(o, e);
+}
+
+void TypeCompoEditNouv::show1(bool ProposerEtirable, bool BiLingue)
+{
+    Load();
+    Tag.clear();
+    TexteID_Tag.clear();
+    TexteID_Alias_Tag.clear();
+    // Texts the caller put in are never overwritten by the copying between languages.
+    if (!TexteID->text().isEmpty())
+        TexteID_Tag = QStringLiteral("*");
+    if (!TexteID_Alias->text().isEmpty())
+        TexteID_Alias_Tag = QStringLiteral("*");
+
+    Label3->setVisible(ProposerEtirable);
+    Option_NonEtirable->setVisible(ProposerEtirable);
+    Option_Etirable->setVisible(ProposerEtirable);
+    SetCaption(LNG_GetMsg("TypeCompoEditNouv", ProposerEtirable ? "TitreNouveau" : "TitreModifier"));
+
+    bilingue_ = BiLingue;
+    const int32_t hautID = BiLingue ? 480 : 120, hautCateg = BiLingue ? 960 : 600;
+    int32_t hautBoutons = 0, hauteur = 0;
+    if (ProposerEtirable) {
+        hautBoutons = BiLingue ? 2820 : 1920;
+        hauteur = BiLingue ? 3915 : 3015;
+        const int32_t d = BiLingue ? 0 : 900;
+        Placer(Label3, 60, 2160 - d, 1155, 255);
+        Placer(Option_Etirable, GaucheFR, 1980 - d, LargeurSeule, 255);
+        Placer(Option_NonEtirable, GaucheFR, 2340 - d, LargeurSeule, 255);
+    } else {
+        hautBoutons = BiLingue ? 1980 : 1080;
+        hauteur = BiLingue ? 3060 : 2175;
+    }
+    Traduire->setVisible(BiLingue);
+    Label4->setVisible(BiLingue);
+    Label5->setVisible(BiLingue);
+    const bool fr = BiLingue || !langueAnglaise_, en = BiLingue || langueAnglaise_;
+    for (QWidget* w : std::initializer_list<QWidget*> { TexteID, ListeCateg })
+        w->setVisible(fr);
+    for (QWidget* w : std::initializer_list<QWidget*> { TexteID_Alias, ListeCateg_Alias })
+        w->setVisible(en);
+    const int32_t largeur = BiLingue ? LargeurChamp : LargeurSeule;
+    const int32_t gaucheEN = BiLingue ? 3600 : 1320;
+    Placer(Label1, 60, hautID, 1155, 255);
+    Placer(Label2, 60, hautCateg, 1155, 255);
+    Placer(TexteID, GaucheFR, hautID, largeur, HauteurChamp);
+    Placer(ListeCateg, GaucheFR, hautCateg, largeur, HauteurChamp);
+    Placer(TexteID_Alias, gaucheEN, hautID, largeur, HauteurChamp);
+    Placer(ListeCateg_Alias, gaucheEN, hautCateg, largeur, HauteurChamp);
+    Placer(Cmd_Annuler, GaucheFR, hautBoutons, LargeurChamp, 435);
+    Placer(Cmd_OK, GaucheEN, hautBoutons, LargeurChamp, 435);
+    FixerTaille(*this, LargeurClient, hauteur - CadreH);
+    Show(true);
+}
+
+void TypeCompoEditNouv::Cmd_OK_Click()
+{
+    Tag = QStringLiteral("OK");
+    Hide();
+}
+
+void TypeCompoEditNouv::Cmd_Annuler_Click() { Hide(); }
+
+void TypeCompoEditNouv::TexteID_KeyPress() { TexteID_Tag = QStringLiteral("*"); }
+
+void TypeCompoEditNouv::TexteID_Alias_KeyPress() { TexteID_Alias_Tag = QStringLiteral("*"); }
+
+void TypeCompoEditNouv::TexteID_Change()
+{
+    if (TexteID_Alias_Tag.isEmpty())
+        TexteID_Alias->setText(TexteID->text());
+    if (TexteID->text().isEmpty())
+        TexteID_Tag.clear();
+}
+
+void TypeCompoEditNouv::TexteID_Alias_Change()
+{
+    if (TexteID_Tag.isEmpty())
+        TexteID->setText(TexteID_Alias->text());
+    if (TexteID_Alias->text().isEmpty())
+        TexteID_Alias_Tag.clear();
+}
+
+void TypeCompoEditNouv::TraduireCategorie(QComboBox* Source, QComboBox* Cible, QString& TagSource, QString& TagCible,
+                                          bool VersAlias)
+{
+    if (Source->currentIndex() < 0 || !Traduire->isChecked() || Traduire->isHidden() || !TagSource.isEmpty())
+        return;
+    TagCible = QStringLiteral("*");
+    if (const TypeCompo* t = TypeDeCategorie(Source->currentText(), !VersAlias, bibliotheque_, charges_))
+        Cible->setEditText(VersAlias ? t->Categ_Alias : t->Categ);
+    TagCible.clear();
+}
+
+void TypeCompoEditNouv::ListeCateg_Click()
+{
+    TraduireCategorie(ListeCateg, ListeCateg_Alias, ListeCateg_Tag, ListeCateg_Alias_Tag, true);
+}
+
+void TypeCompoEditNouv::ListeCateg_Alias_Click()
+{
+    TraduireCategorie(ListeCateg_Alias, ListeCateg, ListeCateg_Alias_Tag, ListeCateg_Tag, false);
+}
