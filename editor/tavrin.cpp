@@ -5,6 +5,7 @@
 #include "language/lng_module.h"
 #include "model/info_projet_form.h"
 #include "output/sauver_gif.h"
+#include "output/sauver_typon_cnc.h"
 #include "output/sauver_typon_gif.h"
 #include "platform/app.h"
 #include "platform/surface.h"

@@ -43,6 +43,7 @@ class DialogueTexteCuivre;
 
 class Sauver_Gif;
 class Sauver_TyponGif;
+class Sauver_TyponCNC;
 
 class Tavrin : public platform::Form, public FenetreDocument, public FenetreQuitter, public HoteGestionnaires,
                public HoteImages {
@@ -434,12 +435,14 @@ public:
     // created at first use and kept while the window lives.
     void Menu_FichierEnregistrerGIF_Click();
     void Menu_FichierEnregistrerTyponGIF_Click();
+    void Menu_FichierImageCNC_Click();
     void ConnecterImages();
     EtatVue& VueCourante() override { return Vue; }
     VuePrincipale VueAffichee() const override;
     const platform::Surface& Canevas() const override;
     std::unique_ptr<Sauver_Gif> FenSauverGif;
     std::unique_ptr<Sauver_TyponGif> FenSauverTyponGif;
+    std::unique_ptr<Sauver_TyponCNC> FenSauverTyponCNC;
 
     // ---- Output commands --------------------------------------------------------------
     // File menu: the copper-layer print dialog (output/typ_impr.h), refused for an empty

@@ -1,7 +1,8 @@
-// The File menu's image exports and what they ask of the main window.
+// The File menu's image and machining exports and what they ask of the main window.
 #include "editor/tavrin.h"
 
 #include "output/sauver_gif.h"
+#include "output/sauver_typon_cnc.h"
 #include "output/sauver_typon_gif.h"
 #include "platform/surface.h"
 
@@ -17,6 +18,17 @@ void Tavrin::ConnecterImages()
         a->setEnabled(true);
         connect(a, &QAction::triggered, this, [this] { Menu_FichierEnregistrerTyponGIF_Click(); });
     }
+    if (auto* a = Ctl<QAction>(QStringLiteral("Menu_FichierImageCNC"))) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this] { Menu_FichierImageCNC_Click(); });
+    }
+}
+
+void Tavrin::Menu_FichierImageCNC_Click()
+{
+    if (!FenSauverTyponCNC)
+        FenSauverTyponCNC = std::make_unique<Sauver_TyponCNC>(*this);
+    FenSauverTyponCNC->SFichier();
 }
 
 void Tavrin::Menu_FichierEnregistrerTyponGIF_Click()

@@ -73,16 +73,20 @@ ExportImage::ExportImage(const QString& nom, HoteImages& hote) : platform::Form(
 
 ExportImage::~ExportImage() = default;
 
-void ExportImage::CreerPanneauFichier(int32_t G, int32_t H)
+void ExportImage::CreerPanneauFichier(int32_t G, int32_t H, bool AvecFiltre)
 {
     using platform::AddControl;
     Fichier = AddControl<ListeFichiers>(this, QStringLiteral("Fichier"), G, H, 4560, 2580);
-    Label3 = AddControl<QLabel>(this, QStringLiteral("Label3"), G, H + 2700, 900, 255);
-    Label3->setText(QStringLiteral("Filtre :"));
-    Filtre = AddControl<QComboBox>(this, QStringLiteral("Filtre"), G + 960, H + 2640, 3600, 315);
-    Filtre->setEditable(true);
-    Filtre->setInsertPolicy(QComboBox::NoInsert);
-    Filtre->addItems({ QStringLiteral("*.BMP"), QStringLiteral("*.GIF"), QStringLiteral("*.*") });
+    if (AvecFiltre) {
+        Label3 = AddControl<QLabel>(this, QStringLiteral("Label3"), G, H + 2700, 900, 255);
+        Label3->setText(QStringLiteral("Filtre :"));
+        Filtre = AddControl<QComboBox>(this, QStringLiteral("Filtre"), G + 960, H + 2640, 3600, 315);
+        Filtre->setEditable(true);
+        Filtre->setInsertPolicy(QComboBox::NoInsert);
+        Filtre->addItems({ QStringLiteral("*.BMP"), QStringLiteral("*.GIF"), QStringLiteral("*.*") });
+        connect(Filtre, &QComboBox::editTextChanged, this, &ExportImage::Filtre_Change);
+        connect(Filtre, &QComboBox::currentIndexChanged, this, &ExportImage::Filtre_Change);
+    }
     Nom = AddControl<QLineEdit>(this, QStringLiteral("Nom"), G, H + 3060, 4560, 288);
     Dossier = AddControl<ListeDossiers>(this, QStringLiteral("Dossier"), G, H + 3480, 4560, 1800);
     Lecteur = AddControl<ListeLecteurs>(this, QStringLiteral("Lecteur"), G, H + 5385, 4560, 315);
@@ -96,17 +100,17 @@ void ExportImage::CreerPanneauFichier(int32_t G, int32_t H)
     connect(Fichier, &QListWidget::itemClicked, this, &ExportImage::Fichier_Click);
     connect(Fichier, &QListWidget::itemDoubleClicked, this, &ExportImage::Fichier_DblClick);
     connect(Fichier, &ListeFichiers::KeyPress, this, &ExportImage::Fichier_KeyPress);
-    connect(Filtre, &QComboBox::editTextChanged, this, &ExportImage::Filtre_Change);
-    connect(Filtre, &QComboBox::currentIndexChanged, this, &ExportImage::Filtre_Change);
 }
 
-void ExportImage::CreerBasDeFenetre(int32_t Bas, int32_t L)
+void ExportImage::CreerBasDeFenetre(int32_t Bas, int32_t L, bool AvecProgression)
 {
     using platform::AddControl;
-    Progression = AddControl<platform::PictureBox>(this, QStringLiteral("Progression"), 120, Bas + 60, L - 4080, 255);
-    Progression->surface().BackColor = 0xFFFFFF;
-    Progression->surface().Cls();
-    Pct = AddControl<QLabel>(this, QStringLiteral("Pct"), L - 3900, Bas + 60, 780, 255);
+    if (AvecProgression) {
+        Progression = AddControl<platform::PictureBox>(this, QStringLiteral("Progression"), 120, Bas + 60, L - 4080, 255);
+        Progression->surface().BackColor = 0xFFFFFF;
+        Progression->surface().Cls();
+        Pct = AddControl<QLabel>(this, QStringLiteral("Pct"), L - 3900, Bas + 60, 780, 255);
+    }
     Annuler = AddControl<QPushButton>(this, QStringLiteral("Annuler"), L - 2760, Bas, kBoutonW, kBoutonH);
     Annuler->setText(QStringLiteral("Annuler"));
     OK = AddControl<QPushButton>(this, QStringLiteral("OK"), L - 1440, Bas, kBoutonW, kBoutonH);
@@ -120,18 +124,17 @@ void ExportImage::CreerBasDeFenetre(int32_t Bas, int32_t L)
 void ExportImage::Form_Load()
 {
     // A fresh load starts from the process's current folder with the BMP pattern.
-    {
+    if (Filtre) {
         const QSignalBlocker bloque(Filtre);
         Filtre->setCurrentIndex(0);
         Filtre->setEditText(QStringLiteral("*.BMP"));
+        Fichier->SetPattern(QStringLiteral("*.BMP"));
     }
-    Fichier->SetPattern(QStringLiteral("*.BMP"));
     Lecteur->Rafraichir();
     Dossier->SetPath(QDir::currentPath());
     Fichier->SetPath(Dossier->Path());
     Lecteur->SuivreChemin(Dossier->Path());
     Nom->clear();
-    Pct->clear();
     DessinerProgression(0);
 }
 
@@ -220,10 +223,18 @@ void ExportImage::Fichier_DblClick()
         OK_Click();
 }
 
-void ExportImage::Filtre_Change() { Fichier->SetPattern(Filtre->currentText()); }
+void ExportImage::Filtre_Change()
+{
+    if (Filtre)
+        Fichier->SetPattern(Filtre->currentText());
+}
 
 void ExportImage::DessinerProgression(int16_t Pourcent)
 {
+    if (Pct && Pourcent == 0)
+        Pct->clear();
+    if (!Progression)
+        return;
     platform::Surface& s = Progression->surface();
     const double W = s.ScaleWidth(), H = s.ScaleHeight();
     const double x = W * Pourcent * 0.01;
@@ -235,13 +246,13 @@ void ExportImage::DessinerProgression(int16_t Pourcent)
 void ExportImage::cGif_Progress(int16_t Pourcent)
 {
     DessinerProgression(Pourcent);
-    Pct->setText(QString::number(Pourcent) + QStringLiteral(" %"));
+    if (Pct)
+        Pct->setText(QString::number(Pourcent) + QStringLiteral(" %"));
 }
 
 void ExportImage::cGif_Finish()
 {
     DessinerProgression(0);
-    Pct->clear();
     Occuper(false);
     Hide();
 }
@@ -275,7 +286,6 @@ bool ExportImage::PreparerChemin(QString& Chemin, bool& Gif)
 void ExportImage::Echec(const QString& Texte)
 {
     DessinerProgression(0);
-    Pct->clear();
     Occuper(false);
     Mess::Montrer(Texte, 0, LNG_GetMsg(QStringLiteral("Sauver_Gif"), QStringLiteral("SauverGifErreurTitre")));
 }

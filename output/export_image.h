@@ -72,8 +72,9 @@ public:
 protected:
     // The file panel at (Gauche, Haut) twips, 4560 twips wide and 5700 high; the progress
     // bar, its label and the two buttons on the row at Bas.
-    void CreerPanneauFichier(int32_t Gauche, int32_t Haut);
-    void CreerBasDeFenetre(int32_t Bas, int32_t LargeurFenetre);
+    // Without AvecFiltre the panel has no pattern list: its place stays free for the caller.
+    void CreerPanneauFichier(int32_t Gauche, int32_t Haut, bool AvecFiltre = true);
+    void CreerBasDeFenetre(int32_t Bas, int32_t LargeurFenetre, bool AvecProgression = true);
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int16_t& Cancel) override;
@@ -90,11 +91,12 @@ protected:
     // stays open with its buttons enabled after a failure, which is reported.
     void Ecrire(const QImage& Image, const QString& Chemin, bool Gif);
     void Occuper(bool occupe);
+    // Reports a failure of the export and makes the window usable again.
+    void Echec(const QString& Texte);
 
     HoteImages& Hote;
 
 private:
-    void Echec(const QString& Texte);
     int16_t NumLecteur = 0;
     int essaisLecteur_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "platform/app.h"
 #include "platform/surface.h"
 #include "typeeditor/hote_type_compo_edit.h"
+#include "typeeditor/regle_impr.h"
 #include "typeeditor/type_compo_edit_importer.h"
 #include "typeeditor/type_compo_edit_nouv.h"
 
@@ -195,9 +196,10 @@ void TypeCompoEdit::CreerMenus()
     }
 
     QMenu* m = AddMenu(nullptr, QStringLiteral("M_Mesure"), QStringLiteral("&Mesure"));
-    M_MesureConseil = Entree(*this, m, "M_MesureConseil", "Conseils...", nullptr);
+    M_MesureConseil = Entree(*this, m, "M_MesureConseil", "Conseils...", [this] { M_MesureConseil_Click(); });
     m->addSeparator()->setObjectName(QStringLiteral("M_Sep2"));
-    M_MesureImprimer = Entree(*this, m, "M_MesureImprimer", "Imprimer les règles...", nullptr);
+    M_MesureImprimer =
+        Entree(*this, m, "M_MesureImprimer", "Imprimer les règles...", [this] { M_MesureImprimer_Click(); });
 
     QMenu* a = AddMenu(nullptr, QStringLiteral("M_AIde"), QStringLiteral("&?"));
     M_AideAide = Entree(*this, a, "M_AideAide", "Aide", nullptr);

@@ -20,6 +20,7 @@
 class HoteTypeCompoEdit;
 class TypeCompoEditImporter;
 class TypeCompoEditNouv;
+class RegleImpr;
 struct NomsType;
 enum class ChampSolide;
 class QAction;
@@ -155,6 +156,11 @@ public:
     // The geometry kept by Copy (null until the first Copy); it outlives the library.
     std::shared_ptr<TypeCompo> PressePapierTypeCompo;
 
+    // ---- Measure menu ----
+    void M_MesureConseil_Click();
+    void M_MesureImprimer_Click();
+    RegleImpr& DialogueRegles();
+
     // ---- File menu ----
     void M_FichierNouveau_Click();
     void M_FichierOuvrir_Click();
@@ -266,6 +272,7 @@ private:
     HoteTypeCompoEdit& Hote_;
     std::unique_ptr<TypeCompoEditNouv> nouv_;
     std::unique_ptr<TypeCompoEditImporter> importer_;
+    std::unique_ptr<RegleImpr> regleImpr_;
     QString NomFichierBibliotheque_;
     bool MajListesEnCours = false;
     bool fermetureEnCours_ = false;

@@ -20,6 +20,7 @@
 #include "managers/pref_couleurs.h"
 #include "model/info_projet_form.h"
 #include "output/sauver_gif.h"
+#include "output/sauver_typon_cnc.h"
 #include "output/sauver_typon_gif.h"
 
 #include <QAbstractButton>
@@ -46,8 +47,9 @@ TEST_P(LibellesFormes, AucunLibelleNEstCoupe)
     GestionnaireTVT gestionnaireTVT(*t);
     Sauver_Gif sauverGif(*t);
     Sauver_TyponGif sauverTyponGif(*t);
+    Sauver_TyponCNC sauverTyponCNC(*t);
     for (platform::Form* f : std::initializer_list<platform::Form*> {
-             &texteCu, &infoProjet, &gestionnaire, &gestionnaireTVT, &sauverGif, &sauverTyponGif, &ChoixTaille::Instance(), &Props::Instance(),
+             &texteCu, &infoProjet, &gestionnaire, &gestionnaireTVT, &sauverGif, &sauverTyponGif, &sauverTyponCNC, &ChoixTaille::Instance(), &Props::Instance(),
              &ChoixCoefPast::Instance(), &t->FenetreMacroEdit(), &PrefCouleurs::Instance(),
              &FenetreEspaceEcran::Instance(), &LNG_Choix::Instance(), &Select_File::Instance(), &Mess::Instance(),
              &Pres::Instance(), &ChoixCouleur::Instance() })

@@ -1,0 +1,265 @@
+// The machining export: its opening, its checks and questions, the files of each face, and
+// the example pictures.
+#include "language/lng_module.h"
+#include "language/select_file.h"
+#include "output/parametres_cnc.h"
+#include "output/sauver_typon_cnc.h"
+#include "tests/output/hote_images_essai.h"
+#include "tests/output/planche_test.h"
+#include "tests/support/testenv.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SauverCNCEssai : public ::testing::Test {
+protected:
+    SauverCNCEssai()
+    {
+        hote.Doc = PlancheTest();
+        hote.Doc.NomFichierTVD = QStringLiteral("/cartes/ampli.tvd");
+        hote.Vue.CoefZoom1 = 0.1f;
+        f.Load();
+        f.Dossier->SetPath(dossier.path());
+    }
+
+    void Ouvrir(std::function<void(Sauver_TyponCNC&)> action)
+    {
+        reponses.push([action](platform::Form& fen) { action(static_cast<Sauver_TyponCNC&>(fen)); });
+        f.SFichier();
+    }
+
+    // Answers the next message box, keeping its text; Oui/OK or Non.
+    void Repondre(bool oui)
+    {
+        reponses.push([this, oui](platform::Form& m) {
+            messages << m.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText();
+            oui ? m.PressEnter() : m.PressEscape();
+        });
+    }
+
+    QString Chemin(const char* nom) const { return QDir(dossier.path()).filePath(QString::fromLatin1(nom)); }
+
+    platform::ScriptedAnswers reponses;
+    HoteImagesEssai hote;
+    Sauver_TyponCNC f { hote };
+    QTemporaryDir dossier;
+    QStringList messages;
+};
+
+TEST_F(SauverCNCEssai, OpeningNamesTheDocumentAndChoosesTheFacesFromTheBoard)
+{
+    hote.CU1 = false;
+    hote.CU2 = true;
+    Ouvrir([](Sauver_TyponCNC& w) {
+        EXPECT_EQ(w.Nom->text(), QStringLiteral("ampli"));
+        EXPECT_FALSE(w.TypFace1->isChecked());
+        EXPECT_TRUE(w.TypFace2->isChecked());
+        EXPECT_TRUE(w.PercageFace2->isChecked());
+        EXPECT_EQ(w.ChkZoom->currentIndex(), 8);
+        w.PercageAucun->setChecked(true);
+        w.Annuler_Click();
+    });
+    hote.CU1 = true;
+    hote.Doc.NomFichierTVD.clear();
+    Ouvrir([](Sauver_TyponCNC& w) {
+        EXPECT_TRUE(w.Nom->text().isEmpty());
+        EXPECT_TRUE(w.PercageFace1->isChecked()); // chosen again from the board
+        w.Annuler_Click();
+    });
+}
+
+struct CasRefus {
+    const char* dmax;
+    const char* gravure;
+    const char* percage;
+    bool face1, face2;
+    const char* cle;
+};
+
+class RefusCNC : public SauverCNCEssai, public ::testing::WithParamInterface<CasRefus> {};
+
+TEST_P(RefusCNC, BadValueIsRefusedAndNothingIsWritten)
+{
+    const CasRefus c = GetParam();
+    Ouvrir([&](Sauver_TyponCNC& w) {
+        w.TxtDMax->setText(QString::fromLatin1(c.dmax));
+        w.TxtProfGravure->setText(QString::fromLatin1(c.gravure));
+        w.TxtProfPercage->setText(QString::fromLatin1(c.percage));
+        w.TypFace1->setChecked(c.face1);
+        w.TypFace2->setChecked(c.face2);
+        Repondre(true);
+        w.OK_Click();
+        EXPECT_TRUE(w.OK->isEnabled());
+        w.Annuler_Click();
+    });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], LNG_GetMsg(QStringLiteral("Sauver_TyponCNC"), QString::fromLatin1(c.cle)));
+    EXPECT_TRUE(QDir(dossier.path()).entryList(QDir::Files).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, RefusCNC,
+                         ::testing::Values(CasRefus { "-1", "0.1", "2", true, true, "ErrDmax" },
+                                           CasRefus { "6.5", "", "2", true, true, "ErrPgravure" },
+                                           CasRefus { "6.5", "0.1", "0", true, true, "ErrPpercage" },
+                                           CasRefus { "6.5", "0.5", "0.5", true, true, "ErrPpercagePgravure" },
+                                           CasRefus { "6.5", "0.1", "2", false, false, "ErrFace" }),
+                         [](const auto& info) { return std::string(info.param.cle); });
+
+TEST_F(SauverCNCEssai, BothFacesWrittenWithTheirParameterFiles)
+{
+    Ouvrir([](Sauver_TyponCNC& w) {
+        w.TxtDMax->setText(QStringLiteral("0")); // 0 passes
+        w.ChkZoom->setCurrentIndex(3);           // X1: 0.1 pixel per mil
+        w.Nom->setText(QStringLiteral("carte"));
+        w.OK_Click();
+    });
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(f.OK->isEnabled());
+    for (const char* n : { "carte_1.BMP", "carte_1.BMP.BT1", "carte_1.BMP.BT2", "carte_1.BMP.BT4", "carte_1.BMP.BT5",
+                           "carte_2.BMP", "carte_2.BMP.BT1", "carte_2.BMP.BT2", "carte_2.BMP.BT4", "carte_2.BMP.BT5" })
+        EXPECT_TRUE(QFile::exists(Chemin(n))) << n;
+    // face 1 drilled and cut: three colours; face 2 neither: two
+    EXPECT_TRUE(readBytes(Chemin("carte_1.BMP.BT5")).startsWith("\"BMP2CNC\",\"BT5\",1\r\n"));
+    EXPECT_EQ(readBytes(Chemin("carte_1.BMP.BT1")).split('\n').value(2), QByteArray("3\r"));
+    EXPECT_EQ(readBytes(Chemin("carte_2.BMP.BT1")).split('\n').value(2), QByteArray("2\r"));
+    QImage lue;
+    ASSERT_TRUE(lue.load(Chemin("carte_2.BMP")));
+    EXPECT_EQ(lue.size(), QSize(32, 22)); // (300 + 2 x 11) x (200 + 2 x 11) mil at 0.1
+    QSet<QRgb> couleurs;
+    for (int y = 0; y < lue.height(); ++y)
+        for (int x = 0; x < lue.width(); ++x)
+            couleurs.insert(lue.pixel(x, y));
+    EXPECT_EQ(couleurs.size(), 2); // no hole and no cut on face 2
+    QFile::copy(Chemin("carte_1.BMP"), testOutputDir("cnc") + "/dialogue_carte_1.BMP");
+}
+
+TEST_F(SauverCNCEssai, QuestionsAboutDrillingGroundPlaneAndOverwrite)
+{
+    hote.CU1PM = true;
+    hote.CU2PM = true;
+    QFile(Chemin("carte_2.BMP.BT4")).open(QIODevice::WriteOnly);
+    Ouvrir([&](Sauver_TyponCNC& w) {
+        w.Nom->setText(QStringLiteral("carte"));
+        // drilling on face 1 with face 1 left out: Non stops
+        w.TypFace1->setChecked(false);
+        w.PercageFace1->setChecked(true);
+        Repondre(false);
+        w.OK_Click();
+        // both faces, normal engraving, ground-plane objects on both: one box, then Non
+        w.TypFace1->setChecked(true);
+        Repondre(false);
+        w.OK_Click();
+        // Oui, then the existing file is listed; Non leaves everything
+        Repondre(true);
+        Repondre(false);
+        w.OK_Click();
+        EXPECT_TRUE(w.OK->isEnabled());
+        w.Annuler_Click();
+    });
+    ASSERT_EQ(messages.size(), 4);
+    const QString pm = QStringLiteral("Sauver_TyponGif");
+    EXPECT_EQ(messages[0], LNG_GetMsg(QStringLiteral("Sauver_TyponCNC"), QStringLiteral("ErrFacePercage1")));
+    EXPECT_EQ(messages[1], LNG_GetMsg(pm, QStringLiteral("PM1")) + QStringLiteral("\n\n") + LNG_GetMsg(pm, QStringLiteral("PM2"))); // the box shows CR LF as one break
+    EXPECT_EQ(messages[1], messages[2]);
+    EXPECT_TRUE(messages[3].contains(Chemin("carte_2.BMP.BT4")));
+    EXPECT_FALSE(messages[3].contains(QStringLiteral("carte_1")));
+    EXPECT_EQ(readBytes(Chemin("carte_2.BMP.BT4")), QByteArray());
+    EXPECT_FALSE(QFile::exists(Chemin("carte_1.BMP")));
+}
+
+TEST_F(SauverCNCEssai, EmptyNameEndsSilentlyAndAFailedWriteIsReported)
+{
+    Ouvrir([&](Sauver_TyponCNC& w) {
+        w.Nom->clear();
+        w.OK_Click();
+        EXPECT_TRUE(messages.isEmpty());
+        w.Nom->setText(QStringLiteral("absent/carte"));
+        Repondre(true);
+        w.OK_Click();
+        EXPECT_TRUE(w.OK->isEnabled());
+        EXPECT_TRUE(w.Annuler->isEnabled());
+        w.Annuler_Click();
+    });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("carte_1.BMP")));
+}
+
+TEST_F(SauverCNCEssai, GroundPlaneOptionsAndValueLabelsFollowTheControls)
+{
+    EXPECT_FALSE(f.TypEcartPlanMasse->isVisibleTo(&f));
+    f.GravureMasse->setChecked(true);
+    EXPECT_TRUE(f.TypEcartPlanMasse->isVisibleTo(&f));
+    EXPECT_TRUE(f.Frame2->isVisibleTo(&f));
+    f.TypCoeff->setValue(200);
+    EXPECT_TRUE(f.LabelCoeff->text().endsWith(QStringLiteral(" 200 %")));
+    f.TypEcartPlanMasse->setValue(55);
+    EXPECT_TRUE(f.LblEcartPlanMasse->text().endsWith(QStringLiteral(" 55 mil")));
+    f.GravureNormale->setChecked(true);
+    EXPECT_FALSE(f.Frame2->isVisibleTo(&f));
+}
+
+// ---- The example pictures ----
+
+struct Exemples {
+    platform::Surface imp { 149, 81 }, cu1 { 149, 81 }, cu2 { 149, 81 };
+    std::array<int32_t, NbCouleursPref> c = CouleursParDefaut();
+    Exemples()
+    {
+        c[27] = 0x101010;
+        c[28] = 0xE0E0E0;
+        c[29] = 0x0000FF;
+    }
+    void Dessiner(const OptionsExemplesCNC& o) { DessinerExemplesCNC(imp, cu1, cu2, o, c, 0xC0C0C0); }
+};
+
+TEST(ExemplesCNC, DefaultsShowHolesAndCutFrameOnFaceOneOnly)
+{
+    Exemples e;
+    e.Dessiner(OptionsExemplesCNC {});
+    const double U = 149 / 13.0, V = 81 / 7.0;
+    // face 1 mirrored left to right: its pad at 6U is at W - 1 - 6U
+    const int xPad1 = 148 - int(6 * U);
+    EXPECT_EQ(e.cu1.Point(xPad1, 2 * V), 0x0000FF);       // hole
+    EXPECT_EQ(e.cu2.Point(int(6 * U), 2 * V), 0xE0E0E0);  // pad, no hole
+    EXPECT_EQ(e.cu1.Point(0, 40), 0x0000FF);              // cut frame
+    EXPECT_EQ(e.cu2.Point(0, 40), 0xE0E0E0);              // frame left in copper
+    EXPECT_EQ(e.cu2.Point(70, 60), 0x101010);             // engraved background
+    EXPECT_EQ(e.imp.Point(int(6 * U), 2 * V), 0xFFFFFF);  // the screen view's hole
+    e.cu1.image().save(testOutputDir("bmp") + "/exemple_cnc_face1.bmp");
+}
+
+TEST(ExemplesCNC, HiddenFaceStaysBlankAndGroundPlaneKeepsCopper)
+{
+    Exemples e;
+    OptionsExemplesCNC o;
+    o.Face1 = false;
+    o.GravureMasse = true;
+    o.Ecart = 100;
+    e.Dessiner(o);
+    for (int y = 0; y < 81; ++y)
+        for (int x = 0; x < 149; ++x)
+            ASSERT_EQ(e.cu1.Point(x, y), 0xC0C0C0);
+    EXPECT_EQ(e.cu2.Point(30, 60), 0xE0E0E0); // the ground plane stays
+    // the face-2 track (11.5U) has an engraved ring beside it
+    const int x = int(11.5 * 149 / 13.0);
+    bool anneau = false;
+    for (int dx = 2; dx < 20; ++dx)
+        anneau |= e.cu2.Point(x + dx, 60) == 0x101010;
+    EXPECT_TRUE(anneau);
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// The measuring page: drawn on a recording surface (lines, ticks and labels counted and
+// placed) and printed through the Measure menu to the PDF printer.
+#include "tests/typeeditor/editeur_essai.h"
+
+#include "output/apercu_papier.h"
+#include "platform/printer.h"
+#include "typeeditor/regle_impr.h"
+#include "typeeditor/regles_mesure.h"
+
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int32_t Rouge = 0x0000FF;
+
+// Every line and text, text sizes as a fixed-pitch font would give them.
+class Enregistreur : public DessinRegles {
+public:
+    struct L {
+        double x1, y1, x2, y2;
+        int32_t c;
+        int16_t w;
+    };
+    struct T {
+        double x, y;
+        QString t;
+        int32_t c;
+    };
+    std::vector<L> lignes;
+    std::vector<T> textes;
+    void Ligne(double x1, double y1, double x2, double y2, int32_t c, int16_t w) override
+    {
+        lignes.push_back({ x1, y1, x2, y2, c, w });
+    }
+    void Texte(double x, double y, const QString& t, int32_t c) override { textes.push_back({ x, y, t, c }); }
+    double LargeurTexte(const QString& t) const override { return 100.0 * t.size(); }
+    double HauteurTexte(const QString&) const override { return 180; }
+};
+
+// A printable area of 8 x 10.5 inches.
+const ZoneRegles Zone { 0, 0, 11520, 15120 };
+
+TEST(ReglesMesure, GridAndProtractorHaveTheirLinesTicksAndLabels)
+{
+    Enregistreur r;
+    DessinerRegles(r, Zone, true);
+    int horizontales = 0, verticales = 0, rayons = 0, graduations = 0;
+    std::map<int16_t, int> parLargeur;
+    for (const auto& l : r.lignes) {
+        ++parLargeur[l.w];
+        if (l.y1 == l.y2 && std::abs(l.x2 - l.x1) > 7200)
+            ++horizontales;
+        else if (l.x1 == l.x2 && std::abs(l.y2 - l.y1) > 7200)
+            ++verticales;
+        else if (std::hypot(l.x2 - l.x1, l.y2 - l.y1) > 2447)
+            ++rayons;
+        else
+            ++graduations;
+        // Red for the main lines only.
+        EXPECT_EQ(l.c == Rouge, l.w == 5);
+    }
+    EXPECT_EQ(horizontales, 101);
+    EXPECT_EQ(verticales, 101);
+    EXPECT_EQ(rayons, 40);
+    EXPECT_EQ(graduations, 320);
+    // Every 200 mil twice, plus 8 radii; every 100 mil between, plus 32 radii; the rest.
+    EXPECT_EQ(parLargeur[5], 26 * 2 + 8);
+    EXPECT_EQ(parLargeur[3], 25 * 2 + 32);
+    EXPECT_EQ(parLargeur[1], 50 * 2 + 320);
+
+    // 26 labels a side from "0" to "50", the caption and the eight angles: all red.
+    std::map<QString, int> compte;
+    for (const auto& t : r.textes) {
+        ++compte[t.t];
+        EXPECT_EQ(t.c, Rouge);
+    }
+    EXPECT_EQ(r.textes.size(), 26u * 4 + 1 + 8);
+    for (int v = 0; v <= 50; v += 2)
+        EXPECT_EQ(compte[QString::number(v)], 4) << v;
+    for (int a = 0; a < 360; a += 45)
+        EXPECT_EQ(compte[QString::number(a) + QStringLiteral("\u00B0")], 1) << a;
+    EXPECT_EQ(compte[QStringLiteral("\u00D7 100 mil  (\u00D7 2,54 mm)")], 1);
+
+    // The grid is centred across the printable area; "0" at the top left corner.
+    const double L = 0.02 * Zone.Largeur, W = 0.96 * Zone.Largeur;
+    const auto& premiere = r.lignes[1]; // the first vertical line, at i = 0
+    EXPECT_DOUBLE_EQ(premiere.x1, L + W / 2 - 3600);
+    const auto& zero = r.textes[2]; // the top label of 0
+    EXPECT_EQ(zero.t, "0");
+    EXPECT_DOUBLE_EQ(zero.x, premiere.x1 - 50);
+    EXPECT_LT(zero.y, premiere.y1);
+}
+
+TEST(ReglesMesure, BlackAndWhiteDrawsEverythingBlack)
+{
+    Enregistreur r;
+    DessinerRegles(r, Zone, false);
+    for (const auto& l : r.lignes)
+        EXPECT_EQ(l.c, 0);
+    for (const auto& t : r.textes)
+        EXPECT_EQ(t.c, 0);
+}
+
+class Regles : public EditeurEssai {
+protected:
+    static platform::ScriptedAnswers::Answer Imprimer(bool couleur)
+    {
+        return [=](platform::Form& f) {
+            ASSERT_EQ(f.Name(), QStringLiteral("RegleImpr"));
+            auto& d = static_cast<RegleImpr&>(f);
+            // The last printer the system lists is offered: the PDF printer.
+            EXPECT_EQ(d.ChoixImpr->currentText(), platform::Printer::pdfPrinterName());
+            (couleur ? d.ImpCoul : d.ImpNB)->setChecked(true);
+            f.Click(QStringLiteral("ButOK"));
+        };
+    }
+};
+
+TEST_F(Regles, ThePagePrintsToPdfAndCancelPrintsNothing)
+{
+    const QString pdf = QDir(testOutputDir(QStringLiteral("pdf"))).filePath(QStringLiteral("regles_mesure.pdf"));
+    QFile::remove(pdf);
+    platform::Printer& p = ImprimanteProgramme();
+    p.setOutputFileName(pdf);
+    reponses.push([](platform::Form& f) { f.Click(QStringLiteral("ButAnnuler")); });
+    e->M_MesureImprimer_Click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    reponses.push(Imprimer(true));
+    e->M_MesureImprimer_Click();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(p.currentPrinter(), platform::Printer::pdfPrinterName());
+    // The colour choice stays for the next time.
+    EXPECT_TRUE(e->DialogueRegles().ImpCoul->isChecked());
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess q;
+    q.start(pdftotext, { pdf, QStringLiteral("-") });
+    ASSERT_TRUE(q.waitForFinished(60000));
+    const QString texte = QString::fromUtf8(q.readAllStandardOutput());
+    EXPECT_TRUE(texte.contains(QStringLiteral("100 mil"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("315\u00B0")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("50")));
+    EXPECT_EQ(texte.count(QLatin1Char('\f')), 1) << "one page";
+}
+
+TEST_F(Regles, NoPrinterToChooseGivesThePrintingMessage)
+{
+    QString texte;
+    reponses.push([](platform::Form& f) {
+        auto& d = static_cast<RegleImpr&>(f);
+        d.ChoixImpr->clear();
+        f.Click(QStringLiteral("ButOK"));
+    });
+    reponses.push(RepondreMess("OK", &texte));
+    e->M_MesureImprimer_Click();
+    EXPECT_EQ(texte, LNG_GetMsg("Tavrin", "ImprimerErreurMsg2"));
+    EXPECT_EQ(reponses.pending(), 0);
+}
+
+TEST_F(Regles, TheAdviceIsShown)
+{
+    QString texte;
+    reponses.push(RepondreMess("OK", &texte));
+    e->M_MesureConseil_Click();
+    EXPECT_EQ(texte, LNG_GetMsg("TypeCompoEdit", "MesureConseilMsg"));
+}
+
+} // namespace
