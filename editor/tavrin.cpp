@@ -71,6 +71,7 @@ Tavrin::Tavrin(const QStringList& Arguments) : platform::Form(QStringLiteral("Ta
     ConnecterSorties();
     ConnecterVue3D();
     ConnecterEditeurTypes();
+    ConnecterDossier();
 }
 
 Tavrin::~Tavrin()

@@ -472,6 +472,13 @@ public:
     // Enables and connects the Edit menu entry and lets the quit procedure ask the editor.
     void ConnecterEditeurTypes();
 
+    // ---- HTML dossier ----------------------------------------------------------------------
+    // File menu: the dossier wizard (dossier/dossier_html.h), modal, created at first use.
+    void Menu_FichierEnregistrerHTML_Click();
+    class DossierHTML& FenetreDossierHTML();
+    class PassageDossier* PassageDossierHTML = nullptr; // a child of the window: the wizard's host
+    void ConnecterDossier();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 

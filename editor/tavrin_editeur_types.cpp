@@ -1,7 +1,10 @@
 // The Edit menu's component-type editor and what it sees of the main window.
 #include "editor/tavrin.h"
 
+#include "editor/aide.h"
 #include "editor/quitter.h"
+#include "language/lng_module.h"
+#include "platform/folders.h"
 #include "typeeditor/hote_type_compo_edit.h"
 #include "typeeditor/type_compo_edit.h"
 
@@ -20,6 +23,10 @@ public:
     QStringList CategoriesChargees(bool Alias) const override
     {
         return Alias ? T.ListeCategoriesAlias : T.ListeCategories;
+    }
+    QString AdresseManuel() const override
+    {
+        return ::AdresseManuel(NomLangue(), platform::programFolder(), LireAdresses().ManuelEnLigne);
     }
     QStringList CategoriesPlacement() const override
     {

@@ -354,8 +354,9 @@ void OptionsTypon::TypCoeffPiste_Change()
 
 void OptionsTypon::TypEcartPlanMasse_Change()
 {
-    LblEcartPlanMasse->setText(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("LblEcartPlanMasse"))
-                               + QLatin1Char(' ') + QString::number(TypEcartPlanMasse->value())
+    const QString texte = TexteEcart ? TexteEcart()
+                                     : LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("LblEcartPlanMasse"));
+    LblEcartPlanMasse->setText(texte + QLatin1Char(' ') + QString::number(TypEcartPlanMasse->value())
                                + QStringLiteral(" mil"));
     DessinerExemples();
 }

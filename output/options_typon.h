@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -61,12 +62,18 @@ public:
     // Redraws the examples and shows or hides the ground-plane controls.
     void DessinerExemples();
 
+    // What a window carrying the block adds: a step run when an engraving or copper-text
+    // option is selected, before the examples are drawn, and its own text before the gap
+    // value (the text of "TypImpr" otherwise).
+    std::function<void()> SurChoixOption;
+    std::function<QString()> TexteEcart;
+
     // Handlers.
-    void GravureNormale_Click() { DessinerExemples(); }
-    void GravureMasse_Click() { DessinerExemples(); }
-    void GravureAnglaise_Click() { DessinerExemples(); }
-    void TxtCUNegatif_Click() { DessinerExemples(); }
-    void TxtCUNormal_Click() { DessinerExemples(); }
+    void GravureNormale_Click() { ChoixOption(); }
+    void GravureMasse_Click() { ChoixOption(); }
+    void GravureAnglaise_Click() { ChoixOption(); }
+    void TxtCUNegatif_Click() { ChoixOption(); }
+    void TxtCUNormal_Click() { ChoixOption(); }
     void TypCoeff_Change();
     void TypCoeffPiste_Change();
     void TypEcartPlanMasse_Change();
@@ -100,5 +107,11 @@ public:
     platform::PictureBox* TexCU2 = nullptr;
 
 private:
+    void ChoixOption()
+    {
+        if (SurChoixOption)
+            SurChoixOption();
+        DessinerExemples();
+    }
     const EtatVue* vue_ = nullptr;
 };

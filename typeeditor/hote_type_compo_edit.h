@@ -25,6 +25,9 @@ public:
         (void)Alias;
         return {};
     }
+    // The user manual's page for the interface language: the local page's path, else its
+    // on-line address; empty when there is neither.
+    virtual QString AdresseManuel() const { return {}; }
     // The categories the main window's placing panel lists, in its language and order.
     virtual QStringList CategoriesPlacement() const { return {}; }
 };

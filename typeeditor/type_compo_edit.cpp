@@ -7,6 +7,8 @@
 #include "language/retraduction.h"
 #include "language/zone_travail.h"
 #include "platform/app.h"
+#include "platform/files.h"
+#include "platform/shell.h"
 #include "platform/surface.h"
 #include "typeeditor/hote_type_compo_edit.h"
 #include "typeeditor/regle_impr.h"
@@ -17,6 +19,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
+#include <QUrl>
 #include <QFont>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -202,7 +206,7 @@ void TypeCompoEdit::CreerMenus()
         Entree(*this, m, "M_MesureImprimer", "Imprimer les règles...", [this] { M_MesureImprimer_Click(); });
 
     QMenu* a = AddMenu(nullptr, QStringLiteral("M_AIde"), QStringLiteral("&?"));
-    M_AideAide = Entree(*this, a, "M_AideAide", "Aide", nullptr);
+    M_AideAide = Entree(*this, a, "M_AideAide", "Aide", [this] { M_AideAide_Click(); });
     M_AideAide->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
@@ -586,6 +590,23 @@ void TypeCompoEdit::M_Zoom_Click(int16_t Index)
     for (size_t i = 0; i < M_Zoom.size(); ++i)
         M_Zoom[i]->setChecked(ZoomsMenu[i] == Index);
     M_AffichageTracer_Click();
+}
+
+// ---- Help ----
+
+void TypeCompoEdit::M_AideAide_Click()
+{
+    const QString page = Hote_.AdresseManuel();
+    if (page.isEmpty())
+        return;
+    // The editor's own section; a browser that does not start is not reported.
+    if (platform::fileExists(page)) {
+        QUrl url = QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath());
+        url.setFragment(QStringLiteral("a3"));
+        platform::openUrl(url.toString());
+    } else {
+        platform::openUrl(page + QStringLiteral("#a3"));
+    }
 }
 
 // ---- French and English names ----

@@ -156,6 +156,9 @@ public:
     // The geometry kept by Copy (null until the first Copy); it outlives the library.
     std::shared_ptr<TypeCompo> PressePapierTypeCompo;
 
+    // The user manual at the editor's section.
+    void M_AideAide_Click();
+
     // ---- Measure menu ----
     void M_MesureConseil_Click();
     void M_MesureImprimer_Click();

@@ -2,6 +2,7 @@
 
 #include "language/conversions.h"
 #include "language/lng_module.h"
+#include "typeeditor/controles_dialogue.h"
 #include "language/zone_travail.h"
 #include "model/type_compo.h"
 
@@ -21,15 +22,6 @@ constexpr int32_t LargeurClient = 5835;
 // The title bar and frame that the designed heights include.
 constexpr int32_t CadreH = 420;
 
-template <class W>
-W* Creer(QWidget* parent, const char* nom, int32_t l, int32_t t, int32_t w, int32_t h, const char* texte = nullptr)
-{
-    W* c = platform::AddControl<W>(parent, QString::fromLatin1(nom), l, t, w, h);
-    if constexpr (requires { c->setText(QString()); })
-        if (texte)
-            c->setText(QString::fromUtf8(texte));
-    return c;
-}
 
 void Placer(QWidget* w, int32_t gauche, int32_t haut, int32_t largeur, int32_t hauteur)
 {
@@ -54,28 +46,28 @@ const TypeCompo* TypeDeCategorie(const QString& Categ, bool Alias, const ListeTy
 TypeCompoEditNouv::TypeCompoEditNouv() : platform::Form(QStringLiteral("TypeCompoEditNouv"))
 {
     setWindowFlag(Qt::Dialog);
-    Label4 = Creer<QLabel>(this, "Label4", GaucheFR, 60, LargeurChamp, 255, "Français");
-    Label5 = Creer<QLabel>(this, "Label5", GaucheEN, 60, LargeurChamp, 255, "Anglais");
-    Label1 = Creer<QLabel>(this, "Label1", 60, 480, 1155, 255, "ID :");
-    Label2 = Creer<QLabel>(this, "Label2", 60, 960, 1155, 255, "Catégorie :");
+    Label4 = CreerControle<QLabel>(this, "Label4", GaucheFR, 60, LargeurChamp, 255, "Français");
+    Label5 = CreerControle<QLabel>(this, "Label5", GaucheEN, 60, LargeurChamp, 255, "Anglais");
+    Label1 = CreerControle<QLabel>(this, "Label1", 60, 480, 1155, 255, "ID :");
+    Label2 = CreerControle<QLabel>(this, "Label2", 60, 960, 1155, 255, "Catégorie :");
     // Tab order is creation order.
-    TexteID = Creer<QLineEdit>(this, "TexteID", GaucheFR, 480, LargeurChamp, HauteurChamp);
-    TexteID_Alias = Creer<QLineEdit>(this, "TexteID_Alias", GaucheEN, 480, LargeurChamp, HauteurChamp);
-    ListeCateg = Creer<QComboBox>(this, "ListeCateg", GaucheFR, 960, LargeurChamp, HauteurChamp);
-    ListeCateg_Alias = Creer<QComboBox>(this, "ListeCateg_Alias", GaucheEN, 960, LargeurChamp, HauteurChamp);
+    TexteID = CreerControle<QLineEdit>(this, "TexteID", GaucheFR, 480, LargeurChamp, HauteurChamp);
+    TexteID_Alias = CreerControle<QLineEdit>(this, "TexteID_Alias", GaucheEN, 480, LargeurChamp, HauteurChamp);
+    ListeCateg = CreerControle<QComboBox>(this, "ListeCateg", GaucheFR, 960, LargeurChamp, HauteurChamp);
+    ListeCateg_Alias = CreerControle<QComboBox>(this, "ListeCateg_Alias", GaucheEN, 960, LargeurChamp, HauteurChamp);
     for (QComboBox* c : { ListeCateg, ListeCateg_Alias }) {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
     }
-    Traduire = Creer<QCheckBox>(this, "Traduire", GaucheFR, 1380, LargeurSeule, 255, "Traduire les catégories");
+    Traduire = CreerControle<QCheckBox>(this, "Traduire", GaucheFR, 1380, LargeurSeule, 255, "Traduire les catégories");
     Traduire->setChecked(true);
-    Label3 = Creer<QLabel>(this, "Label3", 60, 2160, 1155, 255, "Type :");
-    Option_Etirable = Creer<QRadioButton>(this, "Option_Etirable", GaucheFR, 1980, LargeurSeule, 255, "Etirable");
+    Label3 = CreerControle<QLabel>(this, "Label3", 60, 2160, 1155, 255, "Type :");
+    Option_Etirable = CreerControle<QRadioButton>(this, "Option_Etirable", GaucheFR, 1980, LargeurSeule, 255, "Etirable");
     Option_NonEtirable =
-        Creer<QRadioButton>(this, "Option_NonEtirable", GaucheFR, 2340, LargeurSeule, 255, "Classique");
+        CreerControle<QRadioButton>(this, "Option_NonEtirable", GaucheFR, 2340, LargeurSeule, 255, "Classique");
     Option_NonEtirable->setChecked(true);
-    Cmd_Annuler = Creer<QPushButton>(this, "Cmd_Annuler", GaucheFR, 2820, LargeurChamp, 435, "Annuler");
-    Cmd_OK = Creer<QPushButton>(this, "Cmd_OK", GaucheEN, 2820, LargeurChamp, 435, "OK");
+    Cmd_Annuler = CreerControle<QPushButton>(this, "Cmd_Annuler", GaucheFR, 2820, LargeurChamp, 435, "Annuler");
+    Cmd_OK = CreerControle<QPushButton>(this, "Cmd_OK", GaucheEN, 2820, LargeurChamp, 435, "OK");
     SetDefaultButton(Cmd_OK);
     SetCancelButton(Cmd_Annuler);
 

@@ -3,6 +3,7 @@
 #include "tests/editor/fenetre_essai.h"
 #include "tests/support/libelles_coupes.h"
 
+#include "dossier/dossier_html.h"
 #include "editor/choix_coef_past.h"
 #include "editor/choix_taille.h"
 #include "editor/props.h"
@@ -52,7 +53,7 @@ TEST_P(LibellesFormes, AucunLibelleNEstCoupe)
              &texteCu, &infoProjet, &gestionnaire, &gestionnaireTVT, &sauverGif, &sauverTyponGif, &sauverTyponCNC, &ChoixTaille::Instance(), &Props::Instance(),
              &ChoixCoefPast::Instance(), &t->FenetreMacroEdit(), &PrefCouleurs::Instance(),
              &FenetreEspaceEcran::Instance(), &LNG_Choix::Instance(), &Select_File::Instance(), &Mess::Instance(),
-             &Pres::Instance(), &ChoixCouleur::Instance() })
+             &Pres::Instance(), &ChoixCouleur::Instance(), &t->FenetreDossierHTML() })
         formes.push_back(f);
     for (platform::Form* f : formes)
         f->Load();

@@ -32,10 +32,12 @@ public:
     const ListeTypesT& TypesCharges() const override { return types; }
     QStringList CategoriesChargees(bool Alias) const override { return Alias ? categoriesEN : categoriesFR; }
     QStringList CategoriesPlacement() const override { return placement; }
+    QString AdresseManuel() const override { return manuel; }
     EtatVue vue;
     // The main window's loaded types, its category lists and its placing panel's list.
     ListeTypesT types;
     QStringList categoriesFR, categoriesEN, placement;
+    QString manuel;
 };
 
 // The file dialog: opens a folder, types a name, confirms.

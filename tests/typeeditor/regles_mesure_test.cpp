@@ -4,6 +4,7 @@
 
 #include "output/apercu_papier.h"
 #include "platform/printer.h"
+#include "platform/shell.h"
 #include "typeeditor/regle_impr.h"
 #include "typeeditor/regles_mesure.h"
 
@@ -170,6 +171,28 @@ TEST_F(Regles, TheAdviceIsShown)
     reponses.push(RepondreMess("OK", &texte));
     e->M_MesureConseil_Click();
     EXPECT_EQ(texte, LNG_GetMsg("TypeCompoEdit", "MesureConseilMsg"));
+}
+
+} // namespace
+
+namespace {
+
+class Aide : public EditeurEssai {};
+
+TEST_F(Aide, TheManualOpensAtTheEditorsSection)
+{
+    platform::clearShellRequests();
+    e->M_AideAide_Click();
+    EXPECT_TRUE(platform::shellRequests().isEmpty()) << "no manual at all: nothing opens";
+    const QString local = dossiers.writeProgramFile(QStringLiteral("manual-fr.html"), "<html></html>");
+    hote.manuel = local;
+    e->M_AideAide_Click();
+    hote.manuel = QStringLiteral("https://a.example/m/manual-gb.html");
+    e->M_AideAide_Click();
+    const auto r = platform::shellRequests();
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0].url, QUrl::fromLocalFile(local).toString() + QStringLiteral("#a3"));
+    EXPECT_EQ(r[1].url, QStringLiteral("https://a.example/m/manual-gb.html#a3"));
 }
 
 } // namespace

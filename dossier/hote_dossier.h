@@ -1,0 +1,11 @@
+#pragma once
+// What the dossier wizard sees of the main window: what every output dialog sees (the open
+// document, the view state, the faces that carry copper), and the modified flag, which the
+// wizard sets when it stores changed settings into the document.
+#include "output/hote_sorties.h"
+
+class HoteDossier : public HoteSorties {
+public:
+    // The document counts as modified while the File menu's Save command is enabled.
+    virtual void DefinirModifie(bool modifie) = 0;
+};

@@ -1,0 +1,193 @@
+#include "dossier/page_dossier.h"
+
+#include "dossier/texte_html.h"
+#include "language/lng_module.h"
+
+#include <QUrl>
+
+namespace {
+
+const QString Fin = QString::fromLatin1(CRLF);
+
+QString Message(const char* cle) { return LNG_GetMsg(QStringLiteral("DossierHTML"), QLatin1String(cle)); }
+
+bool Coche(int16_t v) { return v == 1; }
+
+// The nine rows of the information table, in the order they are written.
+enum class Cellule { Texte, Mail, Web };
+struct Rangee {
+    int16_t Html_Data::*coche;
+    QString InfosProjet::*texte;
+    const char* cle;
+    Cellule cellule;
+};
+constexpr Rangee Rangees[9] = {
+    {&Html_Data::Chk1_Projet, &InfosProjet::Projet, "html2", Cellule::Texte},
+    {&Html_Data::Chk1_Carte, &InfosProjet::Carte, "html3", Cellule::Texte},
+    {&Html_Data::Chk1_Version, &InfosProjet::Version, "html4", Cellule::Texte},
+    {&Html_Data::Chk1_Date, &InfosProjet::Datee, "html5", Cellule::Texte},
+    {&Html_Data::Chk1_Auteur, &InfosProjet::Auteur, "html6", Cellule::Texte},
+    {&Html_Data::Chk1_Mail, &InfosProjet::Mail, "html6-2", Cellule::Mail},
+    {&Html_Data::Chk1_www, &InfosProjet::Siteweb, "html6-3", Cellule::Web},
+    {&Html_Data::Chk1_Organisation, &InfosProjet::Organisation, "html7", Cellule::Texte},
+    {&Html_Data::Chk1_Coordonnees, &InfosProjet::Adresse, "html8", Cellule::Texte},
+};
+
+bool Presente(const Rangee& r, const InfosProjet& i, const Html_Data& c)
+{
+    return Coche(c.*(r.coche)) && !(i.*(r.texte)).isEmpty();
+}
+
+QString ValeurCellule(const Rangee& r, const QString& t)
+{
+    switch (r.cellule) {
+    case Cellule::Mail:
+        return QStringLiteral("<A HREF=\"mailto:") + AttributHTML(t.trimmed()) + QStringLiteral("\">") + TexteHTML(t)
+            + QStringLiteral("</A>");
+    case Cellule::Web: {
+        const QString cible = t.trimmed();
+        // Only web addresses become links: no other scheme can run from the page.
+        if (!cible.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
+            && !cible.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+            return TexteHTML(t);
+        return QStringLiteral("<A HREF=\"") + AttributHTML(cible) + QStringLiteral("\">") + TexteHTML(t)
+            + QStringLiteral("</A>");
+    }
+    case Cellule::Texte: break;
+    }
+    return TexteHTML(t);
+}
+
+} // namespace
+
+QString NomFichierURL(const QString& NomFichier) { return QString::fromLatin1(QUrl::toPercentEncoding(NomFichier)); }
+
+QString AttributHTML(const QString& Texte)
+{
+    QString t = Texte;
+    t.remove(u'\r');
+    t.remove(u'\n');
+    return TexteHTML(t);
+}
+
+QString TexteTaille(qint64 Octets)
+{
+    const qint64 n = qint64(double(Octets) / 1024.0) + 1;
+    return QStringLiteral(" (%1 ko)").arg(n);
+}
+
+QString TexteTailleInconnue() { return QStringLiteral(" (xxx ko)"); }
+
+QString TitreSection(const QString& Ancre, const QString& Libelle, bool DeuxSauts)
+{
+    return QStringLiteral("<A NAME=\"") + Ancre + QStringLiteral("\"></A>")
+        + QStringLiteral("<BR><U><FONT COLOR=#000099 SIZE=+1>") + TexteHTML(Libelle)
+        + QStringLiteral(" <A HREF=\"#Sommaire\">[^]</A></FONT></U><BR>") + (DeuxSauts ? QStringLiteral("<BR>") : QString())
+        + Fin;
+}
+
+QString BaliseImage(const QString& NomFichier)
+{
+    return QStringLiteral("<CENTER><IMG SRC=\"") + NomFichierURL(NomFichier)
+        + QStringLiteral("\" ALT=\"\"></CENTER><BR CLEAR=ALL>") + Fin;
+}
+
+QString LienFichier(const QString& NomFichier, const QString& Libelle, const QString& Taille, bool DeuxSauts)
+{
+    return QStringLiteral("<CENTER><A HREF=\"") + NomFichierURL(NomFichier) + QStringLiteral("\">")
+        + TexteHTML(Libelle + NomFichier + Taille) + QStringLiteral("</A></CENTER><BR>")
+        + (DeuxSauts ? QStringLiteral("<BR>") : QString()) + Fin;
+}
+
+QString TitrePage(const InfosProjet& Infos, const Html_Data& Cases)
+{
+    const bool projet = Coche(Cases.Chk1_Projet) && !Infos.Projet.isEmpty();
+    const bool carte = Coche(Cases.Chk1_Carte) && !Infos.Carte.isEmpty();
+    if (projet && carte)
+        return TexteHTML(Infos.Projet) + QStringLiteral(" - ") + TexteHTML(Infos.Carte);
+    if (projet)
+        return TexteHTML(Infos.Projet);
+    if (carte)
+        return TexteHTML(Infos.Carte);
+    return QStringLiteral("Tavrin");
+}
+
+bool InformationPresente(const InfosProjet& Infos, const Html_Data& Cases)
+{
+    for (const Rangee& r : Rangees)
+        if (Presente(r, Infos, Cases))
+            return true;
+    return false;
+}
+
+SectionsPage SectionsDeLaPage(const InfosProjet& Infos, const Html_Data& Cases)
+{
+    SectionsPage s;
+    s.Information = InformationPresente(Infos, Cases);
+    s.Schema = Coche(Cases.Chk2_Schema);
+    s.Nomenclature = Coche(Cases.Chk5_Nomenclature);
+    s.Typon = Coche(Cases.Chk4_Typon);
+    s.Implantation = Coche(Cases.Chk3_Implantation);
+    s.Telechargements = Coche(Cases.Chk5_Telechargement);
+    return s;
+}
+
+QString SectionInformation(const InfosProjet& Infos, const Html_Data& Cases)
+{
+    if (!InformationPresente(Infos, Cases))
+        return {};
+    QString t = TitreSection(QStringLiteral("Information"), Message("html1"), true);
+    t += QStringLiteral("<CENTER><TABLE BORDER=1 CELLPADDING=5 CELLSPACING=0>") + Fin;
+    for (const Rangee& r : Rangees)
+        if (Presente(r, Infos, Cases))
+            t += QStringLiteral("<TR><TD BGCOLOR=#ffff99>") + TexteHTML(Message(r.cle)) + QStringLiteral("</TD><TD>")
+                + ValeurCellule(r, Infos.*(r.texte)) + QStringLiteral("</TD></TR>") + Fin;
+    t += QStringLiteral("</TABLE></CENTER><BR>") + Fin;
+    return t;
+}
+
+QString DebutPage(const InfosProjet& Infos, const Html_Data& Cases)
+{
+    const QString titre = TitrePage(Infos, Cases);
+    const SectionsPage s = SectionsDeLaPage(Infos, Cases);
+    QString t = QStringLiteral("<HTML>") + Fin;
+    t += QStringLiteral("<HEAD><TITLE>") + titre + QStringLiteral("</TITLE></HEAD>") + Fin;
+    t += QStringLiteral("<BODY>") + Fin;
+    t += QStringLiteral("<A NAME=\"Sommaire\"></A><CENTER><FONT COLOR=#000099 SIZE=+2>") + titre
+        + QStringLiteral("</FONT></CENTER>") + Fin;
+    t += QStringLiteral("<BR><U><FONT COLOR=#000099 SIZE=+1>") + TexteHTML(Message("html27"))
+        + QStringLiteral("</FONT></U><BR><BR>") + Fin;
+    t += QStringLiteral("<UL>") + Fin;
+    const struct {
+        bool present;
+        const char* ancre;
+        QString libelle;
+    } entrees[6] = {
+        {s.Information, "Information", Message("html1")},     {s.Schema, "Schema", Message("html9")},
+        {s.Nomenclature, "Nomenclature", Message("html18")},  {s.Typon, "Typon", Message("html13")},
+        {s.Implantation, "Implantation", Message("html11")}, {s.Telechargements, "Telechargements", Message("html23")},
+    };
+    for (const auto& e : entrees)
+        if (e.present)
+            t += QStringLiteral("<A HREF=\"#") + QLatin1String(e.ancre) + QStringLiteral("\">") + TexteHTML(e.libelle)
+                + QStringLiteral("</A><BR>") + Fin;
+    t += QStringLiteral("</UL>") + Fin;
+    t += SectionInformation(Infos, Cases);
+    return t;
+}
+
+QString PiedDePage(const QString& Programme, const QString& Version, const QDate& Jour)
+{
+    return QStringLiteral("<BR><HR><CENTER><FONT SIZE=-1>")
+        + TexteHTML(Programme + QLatin1Char(' ') + Version + QStringLiteral(" - ")
+                    + Jour.toString(QStringLiteral("dd/MM/yyyy")))
+        + QStringLiteral("</FONT></CENTER>") + Fin;
+}
+
+QString FinPage() { return QStringLiteral("</BODY></HTML>"); }
+
+bool RacineValide(const QString& Racine)
+{
+    return !Racine.isEmpty() && !Racine.contains(u'/') && !Racine.contains(u'\\')
+        && !Racine.contains(QLatin1String(".."));
+}

@@ -1,0 +1,51 @@
+// The File menu's HTML dossier and what the wizard sees of the main window.
+#include "editor/tavrin.h"
+
+#include "dossier/dossier_html.h"
+#include "dossier/hote_dossier.h"
+
+#include <QAction>
+#include <QObject>
+
+// The wizard's host and the owner of its window. A child of the main window, so both go
+// with it.
+class PassageDossier : public QObject, public HoteDossier {
+public:
+    explicit PassageDossier(Tavrin& t) : QObject(&t), T(t) {}
+
+    Document& DocumentSorties() override { return T.Doc; }
+    const EtatVue& VueSorties() const override { return T.Vue; }
+    void BilanTypon(bool& PresenceCU1, bool& PresenceCU2, bool& PresenceCU1PM, bool& PresenceCU2PM) const override
+    {
+        T.BilanTypon(PresenceCU1, PresenceCU2, PresenceCU1PM, PresenceCU2PM);
+    }
+    void DefinirModifie(bool modifie) override { T.DefinirModifie(modifie); }
+
+    DossierHTML& Fenetre()
+    {
+        if (!fenetre_)
+            fenetre_ = std::make_unique<DossierHTML>(*this);
+        return *fenetre_;
+    }
+
+private:
+    Tavrin& T;
+    std::unique_ptr<DossierHTML> fenetre_;
+};
+
+void Tavrin::ConnecterDossier()
+{
+    PassageDossierHTML = new PassageDossier(*this);
+    if (auto* a = Ctl<QAction>(QStringLiteral("Menu_FichierEnregistrerHTML"))) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this] { Menu_FichierEnregistrerHTML_Click(); });
+    }
+}
+
+DossierHTML& Tavrin::FenetreDossierHTML() { return PassageDossierHTML->Fenetre(); }
+
+void Tavrin::Menu_FichierEnregistrerHTML_Click()
+{
+    // The wizard offers the document's name as the root of the file names when none is stored.
+    FenetreDossierHTML().show1();
+}
