@@ -450,6 +450,7 @@ public:
     // File menu: the copper-layer print dialog (output/typ_impr.h), refused for an empty
     // circuit or a machine without printer. ImpressionPermise shows the refusal, if any.
     void Menu_FichierImprimerTyp_Click();
+    void Menu_FichierImprimerInfos_Click();
     bool ImpressionPermise(bool CircuitRequis);
     class TypImpr& FenetreTypImpr();
     class PassageSorties* PassageSortie = nullptr; // a child of the window: what the output dialogs see of it

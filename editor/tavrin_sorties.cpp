@@ -6,6 +6,7 @@
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "output/hote_sorties.h"
+#include "output/infos_impr.h"
 #include "output/typ_impr.h"
 #include "platform/printer.h"
 
@@ -18,7 +19,11 @@
 class PassageSorties : public QObject, public HoteSorties {
 public:
     explicit PassageSorties(Tavrin& t) : QObject(&t), T(t) {}
-    ~PassageSorties() override { delete typImpr_.data(); }
+    ~PassageSorties() override
+    {
+        delete typImpr_.data();
+        delete infosImpr_.data();
+    }
 
     Document& DocumentSorties() override { return T.Doc; }
     const EtatVue& VueSorties() const override { return T.Vue; }
@@ -26,6 +31,7 @@ public:
     {
         T.BilanTypon(PresenceCU1, PresenceCU2, PresenceCU1PM, PresenceCU2PM);
     }
+    const std::vector<NomFichierTVT>& BibliothequesOuvertes() const override { return T.Catalogue.Liste_TVT; }
 
     TypImpr& FenetreTypImpr()
     {
@@ -33,10 +39,17 @@ public:
             typImpr_ = new TypImpr(*this);
         return *typImpr_;
     }
+    InfosImpr& FenetreInfosImpr()
+    {
+        if (!infosImpr_)
+            infosImpr_ = new InfosImpr(*this);
+        return *infosImpr_;
+    }
 
 private:
     Tavrin& T;
     QPointer<TypImpr> typImpr_;
+    QPointer<InfosImpr> infosImpr_;
 };
 
 void Tavrin::ConnecterSorties()
@@ -45,6 +58,10 @@ void Tavrin::ConnecterSorties()
     if (auto* a = Ctl<QAction>(QStringLiteral("Menu_FichierImprimerTyp"))) {
         a->setEnabled(true);
         connect(a, &QAction::triggered, this, [this] { Menu_FichierImprimerTyp_Click(); });
+    }
+    if (auto* a = Ctl<QAction>(QStringLiteral("Menu_FichierImprimerInfos"))) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this] { Menu_FichierImprimerInfos_Click(); });
     }
 }
 
@@ -62,6 +79,13 @@ void Tavrin::Menu_FichierImprimerTyp_Click()
 {
     if (ImpressionPermise(true))
         FenetreTypImpr().show1();
+}
+
+// The sheet prints an empty circuit too: only a printer is required.
+void Tavrin::Menu_FichierImprimerInfos_Click()
+{
+    if (ImpressionPermise(false))
+        PassageSortie->FenetreInfosImpr().show1();
 }
 
 TypImpr& Tavrin::FenetreTypImpr() { return PassageSortie->FenetreTypImpr(); }

@@ -7,6 +7,7 @@
 #include "model/etat_vue.h"
 #include "output/hote_sorties.h"
 #include "output/impr_typon.h"
+#include "output/liste_imprimantes.h"
 #include "output/options_typon.h"
 #include "platform/app.h"
 #include "platform/printer.h"
@@ -130,12 +131,7 @@ void TypImpr::Form_Load()
             TypEch->addItem(TexteEchelle(i));
         TypEch->setCurrentIndex(EchelleImpressionDefaut);
     }
-    {
-        const QSignalBlocker b(ChoixImpr);
-        ChoixImpr->clear();
-        ChoixImpr->addItems(platform::Printer::printerNames());
-        ChoixImpr->setCurrentIndex(ChoixImpr->count() - 1);
-    }
+    RemplirListeImprimantes(*ChoixImpr);
     {
         const QSignalBlocker b1(LdAngle), b2(LdAngle2);
         LdAngle->setCurrentIndex(0);
@@ -184,12 +180,8 @@ void TypImpr::AfficherEtape()
 
 void TypImpr::ChoisirImprimante()
 {
+    ChoisirImprimanteDeLaListe(*ChoixImpr);
     platform::Printer& p = ImprimanteProgramme();
-    const QStringList noms = platform::Printer::printerNames();
-    const int i = ChoixImpr->currentIndex();
-    if (i >= 0 && i < noms.size() && p.currentPrinter() != noms[i])
-        p.setCurrentPrinter(noms[i]);
-    platform::doEvents();
     p.ScaleMode = platform::ScaleInches;
     Papier = LireMetriques(p);
     const TailleApercu t = CalculerApercu(Papier.LargeurPapier, Papier.HauteurPapier);
@@ -309,12 +301,8 @@ void TypImpr::ButOK_Click()
 void TypImpr::Imprimer()
 {
     DesactiverBoutons();
+    ChoisirImprimanteDeLaListe(*ChoixImpr);
     platform::Printer& p = ImprimanteProgramme();
-    const QStringList noms = platform::Printer::printerNames();
-    const int i = ChoixImpr->currentIndex();
-    if (i >= 0 && i < noms.size() && p.currentPrinter() != noms[i])
-        p.setCurrentPrinter(noms[i]);
-    platform::doEvents();
     if (!TypFace1->isChecked() && !TypFace2->isChecked()) {
         ActiverBoutons();
         return;

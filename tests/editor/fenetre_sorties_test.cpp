@@ -3,9 +3,11 @@
 #include "tests/editor/fenetre_essai.h"
 
 #include "language/lng_module.h"
+#include "output/infos_impr.h"
 #include "output/typ_impr.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +44,20 @@ TEST_F(SortiesFenetre, ImprimerLesTyponsOuvreLeDialogueAvecLeBilanDesFaces)
     });
     t->Click(QStringLiteral("Menu_FichierImprimerTyp"));
     EXPECT_EQ(reponses.shown(), QStringList {QStringLiteral("TypImpr")});
+}
+
+// The information sheet prints an empty circuit too: only a printer is required, and the PDF
+// printer is always there.
+TEST_F(SortiesFenetre, LaFicheDInformationsSOuvreMemePourUnCircuitVide)
+{
+    platform::ScriptedAnswers reponses;
+    reponses.push([](platform::Form& f) {
+        auto& d = static_cast<InfosImpr&>(f);
+        EXPECT_GT(d.ChoixImpr->count(), 0);
+        d.ButAnnuler_Click();
+    });
+    t->Click(QStringLiteral("Menu_FichierImprimerInfos"));
+    EXPECT_EQ(reponses.shown(), QStringList {QStringLiteral("InfosImpr")});
 }
 
 } // namespace
