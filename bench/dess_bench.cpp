@@ -1,11 +1,13 @@
-// Full repaint of a large board on the main window's canvas: 2,000 components and 5,000
-// tracks at zoom 1 in a 1600 x 1000 canvas.
+// Full repaint of a large board on the main window's canvas at zoom 1 in a 1600 x 1000
+// canvas: 500 to 4,000 components with 2.5 tracks per component, spread at the same density.
 #include "editor/tavrin.h"
 
 #include "platform/surface.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -38,16 +40,17 @@ std::shared_ptr<TypeCompo> TypeResistance()
 
 class GrandePlanche {
 public:
-    GrandePlanche()
+    explicit GrandePlanche(int composants = 2000)
     {
         fenetre.ImagePCB->setGeometry(0, 0, 1600, 1000);
         Document& d = fenetre.Doc;
-        d.TailleX = 14000;
-        d.TailleY = 9000;
+        const double echelle = std::sqrt(composants / 2000.0);
+        d.TailleX = int16_t(14000 * echelle);
+        d.TailleY = int16_t(9000 * echelle);
         std::mt19937 alea(42);
-        std::uniform_int_distribution<int> x(500, 13500), y(500, 8500), angle(0, 3), face(1, 4);
+        std::uniform_int_distribution<int> x(500, d.TailleX - 500), y(500, d.TailleY - 500), angle(0, 3), face(1, 4);
         const auto dil = TypeDIL8(), r = TypeResistance();
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 0; i < composants; ++i) {
             auto c = std::make_shared<Composant>();
             c->typec = i % 2 ? dil : r;
             c->X = int16_t(x(alea));
@@ -60,13 +63,13 @@ public:
             d.ListeComposants.push_back(c);
         }
         std::uniform_int_distribution<int> pas(-600, 600);
-        for (int i = 0; i < 5000; ++i) {
+        for (int i = 0; i < composants * 5 / 2; ++i) {
             auto p = std::make_shared<Piste>();
             int16_t px = int16_t(x(alea)), py = int16_t(y(alea));
             p->AddNoeud(px, py);
             for (int n = 0; n < 3; ++n) {
-                px = int16_t(std::clamp(px + pas(alea), 0, 14000));
-                py = int16_t(std::clamp(py + pas(alea), 0, 9000));
+                px = int16_t(std::clamp(px + pas(alea), 0, int(d.TailleX)));
+                py = int16_t(std::clamp(py + pas(alea), 0, int(d.TailleY)));
                 p->AddNoeud(px, py);
             }
             p->Largeur = int16_t(i % 3 ? 25 : 50);
@@ -89,6 +92,19 @@ void BM_DessGrandePlanche(benchmark::State& state)
 }
 BENCHMARK(BM_DessGrandePlanche)->Unit(benchmark::kMillisecond);
 
+void BM_DessPlanche(benchmark::State& state)
+{
+    static std::map<int64_t, std::unique_ptr<GrandePlanche>> planches;
+    auto& planche = planches[state.range(0)];
+    if (!planche)
+        planche = std::make_unique<GrandePlanche>(int(state.range(0)));
+    for (auto _ : state) {
+        planche->fenetre.Dess();
+        benchmark::DoNotOptimize(planche->fenetre.ImagePCB->surface().image().constBits());
+    }
+}
+BENCHMARK(BM_DessPlanche)->Unit(benchmark::kMillisecond)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
+
 // The same repaint with only some layers shown (bits: 1 copper 1, 2 copper 2, 4 solids,
 // 8 texts), to see where the time goes: 0 is the board, its grid and the canvas flip alone.
 void BM_DessParCalques(benchmark::State& state)
@@ -102,6 +118,44 @@ void BM_DessParCalques(benchmark::State& state)
     v.LayersVisibles = { true, true, true, true };
 }
 BENCHMARK(BM_DessParCalques)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(3)->Arg(4)->Arg(8);
+
+// A ghost that follows the pointer over the shown canvas: the ghost drawn in the inverting
+// pen is taken off at its old place and drawn at the new one, then the window shows the
+// change (events processed, the canvas repainted). Argument: components on the board (0 for
+// an empty board).
+void BM_DeplacementFantome(benchmark::State& state)
+{
+    static std::map<int64_t, std::unique_ptr<GrandePlanche>> planches;
+    auto& planche = planches[state.range(0)];
+    if (!planche) {
+        planche = std::make_unique<GrandePlanche>(int(state.range(0)));
+        planche->fenetre.show();
+        planche->fenetre.Dess();
+        QApplication::processEvents();
+    }
+    platform::PictureBox& canevas = *planche->fenetre.ImagePCB;
+    platform::Surface& S = canevas.surface();
+    const auto fantome = [&S](int x, int y) {
+        S.DrawMode = platform::DrawModeNotXorPen;
+        S.DrawWidth = 1;
+        S.FillStyle = platform::FillStyleTransparent;
+        S.Box(x - 40, y - 25, x + 40, y + 25, 0);
+        S.Circle(x - 30, y, 8, 0);
+        S.Circle(x + 30, y, 8, 0);
+    };
+    int x = 400, y = 300;
+    fantome(x, y);
+    for (auto _ : state) {
+        fantome(x, y);
+        x = 400 + (x - 399) % 600;
+        y = 300 + (y - 299) % 300;
+        fantome(x, y);
+        QApplication::processEvents();
+    }
+    fantome(x, y);
+    QApplication::processEvents();
+}
+BENCHMARK(BM_DeplacementFantome)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(2000);
 
 } // namespace
 

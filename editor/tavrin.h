@@ -269,6 +269,8 @@ public:
     void M_EditionUndo_Click();
     // File menu: reads the libraries in use again, updating the loaded types in place.
     void Menu_FichierActuTVT_Click();
+    // File menu: opens a library chosen in the file dialog, as the library manager does.
+    void Menu_FichierOuvrirTVT_Click();
 
     // ---- Canvas editing: mouse modes, placing, tracks, copper texts --------------------
     // The canvas's press and move handlers: Button 1 left, 2 right, 4 middle (on a move, the
@@ -453,6 +455,7 @@ public:
     void Menu_FichierImprimerImp_Click();
     void Menu_AffichageNomenclature_Click();
     void Menu_AffichageVerifRef_Click();
+    void Menu_FichierImprimerInfos_Click();
     bool ImpressionPermise(bool CircuitRequis);
     class TypImpr& FenetreTypImpr();
     class ImpImpr& FenetreImpImpr();

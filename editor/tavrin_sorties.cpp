@@ -7,6 +7,7 @@
 #include "language/mess.h"
 #include "output/hote_sorties.h"
 #include "output/imp_impr.h"
+#include "output/infos_impr.h"
 #include "output/nomenclature.h"
 #include "output/typ_impr.h"
 #include "platform/printer.h"
@@ -25,6 +26,7 @@ public:
         delete typImpr_.data();
         delete impImpr_.data();
         delete nomenclature_.data();
+        delete infosImpr_.data();
     }
 
     Document& DocumentSorties() override { return T.Doc; }
@@ -34,6 +36,7 @@ public:
         T.BilanTypon(PresenceCU1, PresenceCU2, PresenceCU1PM, PresenceCU2PM);
     }
     void DefinirModifie(bool modifie) override { T.DefinirModifie(modifie); }
+    const std::vector<NomFichierTVT>& BibliothequesOuvertes() const override { return T.Catalogue.Liste_TVT; }
 
     template <class F>
     F& Fenetre(QPointer<F>& f)
@@ -45,6 +48,7 @@ public:
     QPointer<TypImpr> typImpr_;
     QPointer<ImpImpr> impImpr_;
     QPointer<Nomenclature> nomenclature_;
+    QPointer<InfosImpr> infosImpr_;
 
 private:
     Tavrin& T;
@@ -58,6 +62,7 @@ void Tavrin::ConnecterSorties()
         {"Menu_FichierImprimerImp", &Tavrin::Menu_FichierImprimerImp_Click},
         {"Menu_AffichageNomenclature", &Tavrin::Menu_AffichageNomenclature_Click},
         {"Menu_AffichageVerifRef", &Tavrin::Menu_AffichageVerifRef_Click},
+        {"Menu_FichierImprimerInfos", &Tavrin::Menu_FichierImprimerInfos_Click},
     };
     for (const auto& [nom, handler] : commandes) {
         if (auto* a = Ctl<QAction>(QString::fromLatin1(nom))) {
@@ -99,6 +104,13 @@ void Tavrin::Menu_AffichageVerifRef_Click()
 {
     FenetreNomenclature().show1(true);
     Dess();
+}
+
+// The sheet prints an empty circuit too: only a printer is required.
+void Tavrin::Menu_FichierImprimerInfos_Click()
+{
+    if (ImpressionPermise(false))
+        PassageSortie->Fenetre(PassageSortie->infosImpr_).show1();
 }
 
 TypImpr& Tavrin::FenetreTypImpr() { return PassageSortie->Fenetre(PassageSortie->typImpr_); }

@@ -16,7 +16,7 @@ void Tavrin::ConnecterVue3D()
     for (const auto& [nom, handler] : entrees)
         if (auto* a = Ctl<QAction>(QString::fromLatin1(nom))) {
             a->setEnabled(true);
-            connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+            connect(a, &QAction::triggered, this, [this, h = handler] { (this->*h)(); });
         }
 }
 

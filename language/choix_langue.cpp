@@ -110,9 +110,17 @@ QList<LangueOfferte> ListerLangues(const QString& dossier, const QString& motif,
     QList<LangueOfferte> offre;
     QSet<QString> noms;
     for (const QString& fichier : platform::listFiles(dossier, motif)) {
+        const QString chemin = platform::joinPath(dossier, fichier);
         QString mot, nom;
-        if (!LireEnteteLangue(platform::joinPath(dossier, fichier), mot, nom) || mot != motLogiciel)
+        if (!LireEnteteLangue(chemin, mot, nom) || mot != motLogiciel)
             continue;
+        // Only a file the loader takes is offered (a file with bare LF line ends has a
+        // readable first line but is refused whole), under the name the loader reads.
+        QByteArray octets;
+        TablesLangue tables;
+        if (!platform::readBinaryFile(chemin, octets) || !LireFichierLangue(octets, tables))
+            continue;
+        nom = tables.NomLangueCourante;
         // Two files of the same language: the first in name order is offered.
         const QString cle = nom.toCaseFolded();
         if (noms.contains(cle))

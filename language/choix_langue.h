@@ -46,8 +46,8 @@ struct LangueOfferte {
 // fields.
 bool LireEnteteLangue(const QString& chemin, QString& logiciel, QString& nomLangue);
 
-// The language files of a folder that match the pattern and whose software word is
-// motLogiciel exactly (letter case counts), in name order. Language names compare without
+// The language files of a folder that match the pattern, whose software word is
+// motLogiciel exactly (letter case counts) and that the loader accepts, in name order. Language names compare without
 // regard to letter case: a file naming a language already offered is passed over, so the
 // first in name order wins.
 QList<LangueOfferte> ListerLangues(const QString& dossier, const QString& motif, const QString& motLogiciel);

@@ -105,26 +105,28 @@ void ChargerEspaceEcran(EtatEspaceEcran& etat, const QString& cheminLecture, con
 
 void VerifierEspacePerso(ZoneEcran& zone, const MesuresEcran& ecran)
 {
-    // The comparisons are made in single precision; the values set stay doubles.
+    // Compared in double precision, the precision the values are kept and saved in: a value
+    // a hair beyond a limit is brought to it now, so a saved area reads back unchanged at
+    // the next start.
     const double largeurMin = 800.0 * ecran.TwipsParPixelX;
     const double hauteurMin = 600.0 * ecran.TwipsParPixelY;
     const double largeurEcran = ecran.LargeurTwips();
     const double hauteurEcran = ecran.HauteurTwips();
-    if (float(zone.Width) < float(largeurMin))
+    if (zone.Width < largeurMin)
         zone.Width = largeurMin;
-    if (float(zone.Height) < float(hauteurMin))
+    if (zone.Height < hauteurMin)
         zone.Height = hauteurMin;
-    if (float(zone.Width) > float(largeurEcran))
+    if (zone.Width > largeurEcran)
         zone.Width = largeurEcran;
-    if (float(zone.Height) > float(hauteurEcran))
+    if (zone.Height > hauteurEcran)
         zone.Height = hauteurEcran;
-    if (float(zone.Left) < 0.0f)
+    if (zone.Left < 0)
         zone.Left = 0;
-    if (float(zone.Top) < 0.0f)
+    if (zone.Top < 0)
         zone.Top = 0;
-    if (float(zone.Left + zone.Width) > float(largeurEcran))
+    if (zone.Left + zone.Width > largeurEcran)
         zone.Left = largeurEcran - zone.Width;
-    if (float(zone.Top + zone.Height) > float(hauteurEcran))
+    if (zone.Top + zone.Height > hauteurEcran)
         zone.Top = hauteurEcran - zone.Height;
 }
 

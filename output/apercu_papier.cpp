@@ -1,5 +1,7 @@
 #include "output/apercu_papier.h"
 
+#include "output/liste_imprimantes.h"
+
 #include "language/arrondi.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
@@ -205,9 +207,7 @@ void RemplirListesImpression(QComboBox* Echelles, QComboBox* Imprimantes, QCombo
     for (int i = 0; i < NbEchellesImpression; ++i)
         Echelles->addItem(TexteEchelle(i));
     Echelles->setCurrentIndex(EchelleImpressionDefaut);
-    Imprimantes->clear();
-    Imprimantes->addItems(platform::Printer::printerNames());
-    Imprimantes->setCurrentIndex(Imprimantes->count() - 1);
+    RemplirListeImprimantes(*Imprimantes);
     Angle1->setCurrentIndex(0);
     Angle2->setCurrentIndex(0);
 }

@@ -41,12 +41,13 @@ bool wildMatch(QStringView name, QStringView pat)
 {
     qsizetype n = 0, p = 0, starP = -1, starN = 0;
     while (n < name.size()) {
-        if (p < pat.size() && (pat[p] == QLatin1Char('?') || pat[p] == name[n])) {
-            ++n;
-            ++p;
-        } else if (p < pat.size() && pat[p] == QLatin1Char('*')) {
+        // A star first: it stays a wildcard even before a name holding a star itself.
+        if (p < pat.size() && pat[p] == QLatin1Char('*')) {
             starP = p++;
             starN = n;
+        } else if (p < pat.size() && (pat[p] == QLatin1Char('?') || pat[p] == name[n])) {
+            ++n;
+            ++p;
         } else if (starP >= 0) {
             p = starP + 1;
             n = ++starN;

@@ -382,6 +382,10 @@ public:
             ax -= 0.5; ay -= 0.5; bx -= 0.5; by -= 0.5;
         }
         const double eps = 1e-9;
+        // Every pixel lies within r of the segment: a line wholly left or right of the
+        // picture has none to paint.
+        if (std::max(ax, bx) + r + 1 < 0 || std::min(ax, bx) - r - 1 > w_)
+            return;
         const int64_t yFrom = std::max<int64_t>(0, int64_t(std::ceil(std::min(ay, by) - r - eps)));
         const int64_t yTo = std::min<int64_t>(h_ - 1, int64_t(std::floor(std::max(ay, by) + r + eps)));
         const double dx = bx - ax, dy = by - ay;
@@ -487,6 +491,10 @@ public:
     // Outline and inside of the ellipse centred on (cx, cy) with semi-axes a, b.
     void ellipse(Spans& outline, Spans& inside, int64_t cx, int64_t cy, int64_t a, int64_t b) const
     {
+        // No row reaches further than a plus half the pen from the centre.
+        const int64_t portee = std::max<int64_t>(a, 0) + width_;
+        if (cx + portee < 0 || cx - portee >= w_)
+            return;
         auto rows = [&](int64_t bb, auto&& fn) {
             const int64_t from = std::max<int64_t>(-bb, -cy), to = std::min<int64_t>(bb, h_ - 1 - cy);
             for (int64_t dy = from; dy <= to; ++dy)
@@ -604,7 +612,12 @@ public:
         // One detach for the whole figure: scanLine() would check for sharing at every span.
         uchar* bits = img.bits();
         const qsizetype stride = img.bytesPerLine();
+        int xMin = w_, xMax = -1, yMin = h_, yMax = -1;
         for (const Span& sp : spans.spans()) {
+            xMin = std::min(xMin, sp.x0);
+            xMax = std::max(xMax, sp.x1);
+            yMin = std::min(yMin, sp.y);
+            yMax = std::max(yMax, sp.y);
             auto* row = reinterpret_cast<uint32_t*>(bits + sp.y * stride);
             if (mode == DrawModeCopyPen && !hatch) {
                 std::fill(row + sp.x0, row + sp.x1 + 1, c);
@@ -614,7 +627,7 @@ public:
                         row[x] = rop2(mode, c, row[x]);
             }
         }
-        s_.changed();
+        s_.changed(QRect(QPoint(xMin, yMin), QPoint(xMax, yMax)));
     }
 
     // Paints an outline over an inside filled by FillColor and FillStyle. In a raster-operation
@@ -656,6 +669,12 @@ Surface::~Surface() = default;
 
 void Surface::changed()
 {
+    changed(image_.rect());
+}
+
+void Surface::changed(const QRect& zone)
+{
+    changedRect_ |= zone;
     if (!changePending_) {
         changePending_ = true;
         if (changedHook_)
@@ -984,7 +1003,7 @@ void Surface::textOut(double x, double y, const QString& text, const QFont& font
     const int ox = toPixel(x), oy = toPixel(y);
     const int mode = DrawMode;
     const int largeur = image_.width(), hauteur = image_.height();
-    bool any = false;
+    int xMin = largeur, xMax = -1, yMin = hauteur, yMax = -1;
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     auto appliquer = [&](const MasqueTexte& masque, uint32_t pen) {
@@ -1002,7 +1021,10 @@ void Surface::textOut(double x, double y, const QString& text, const QFont& font
                 for (int px = x0; px < x1; ++px)
                     dst[px] = rop2(mode, pen, dst[px]);
             }
-            any = true;
+            xMin = std::min(xMin, x0);
+            xMax = std::max(xMax, x1 - 1);
+            yMin = std::min(yMin, py);
+            yMax = std::max(yMax, py);
         }
     };
     if (opaque) {
@@ -1046,8 +1068,8 @@ void Surface::textOut(double x, double y, const QString& text, const QFont& font
     } else {
         appliquer(masqueTexte(text, font, angleDegrees), qRgbFromValue(colour) | 0xFF000000u);
     }
-    if (any)
-        changed();
+    if (xMax >= 0)
+        changed(QRect(QPoint(xMin, yMin), QPoint(xMax, yMax)));
 }
 
 QImage& Surface::mutableImage()
@@ -1080,7 +1102,8 @@ PictureBox::PictureBox(QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    surface_.setChangedHook([this] { update(); });
+    // The repaint is asked for once the drawing in progress is done, for the pixels it changed.
+    surface_.setChangedHook([this] { QMetaObject::invokeMethod(this, &PictureBox::showChanges, Qt::QueuedConnection); });
     syncSize();
 }
 
@@ -1102,6 +1125,15 @@ Surface& PictureBox::surface()
 {
     syncSize();
     return surface_;
+}
+
+void PictureBox::showChanges()
+{
+    // Changes made from here on are reported again.
+    surface_.acknowledgeChanges();
+    const QRect r = surface_.takeChangedRect();
+    if (!r.isEmpty())
+        update(r);
 }
 
 void PictureBox::Refresh()

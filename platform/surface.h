@@ -162,14 +162,24 @@ public:
     // schedule its repaint.
     void setChangedHook(std::function<void()> hook) { changedHook_ = std::move(hook); }
     void acknowledgeChanges() { changePending_ = false; }
+    // The smallest rectangle holding every pixel changed since the last call, which empties it:
+    // a ghost that follows the pointer changes a few pixels, and only those need showing.
+    QRect takeChangedRect()
+    {
+        const QRect r = changedRect_ & image_.rect();
+        changedRect_ = QRect();
+        return r;
+    }
 
 private:
     friend class SurfaceRaster;
     void changed();
+    void changed(const QRect& zone);
 
     QImage image_;
     std::function<void()> changedHook_;
     bool changePending_ = false;
+    QRect changedRect_;
     // Font cache, rebuilt when one of the font fields changes.
     mutable QFont font_;
     mutable QString fontKeyName_;
@@ -207,6 +217,8 @@ protected:
 
 private:
     void syncSize();
+    // Asks for the repaint of what the surface changed.
+    void showChanges();
     Surface surface_;
 };
 

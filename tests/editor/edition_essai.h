@@ -98,6 +98,14 @@ protected:
         t->Dess();
         return Image();
     }
+    // True when the picture the editing left equals a full repaint. The two pictures are
+    // taken one after the other: as two arguments of one call their order would be
+    // unspecified, and a compiler that repaints first compares the repaint with itself.
+    bool CommeUnDessComplet()
+    {
+        const QImage laissee = Image();
+        return laissee == ImageApresDess();
+    }
 
     EditionCanevas& E;
     FauxDialogue dialogue;

@@ -5,11 +5,13 @@
 
 #include "language/lng_module.h"
 #include "output/imp_impr.h"
+#include "output/infos_impr.h"
 #include "output/nomenclature.h"
 #include "output/props_nom.h"
 #include "output/typ_impr.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -90,6 +92,20 @@ TEST_F(SortiesFenetre, NomenclatureEtVerificationDesReferences)
     EXPECT_TRUE(t->Modifie());
     t->Click(QStringLiteral("Menu_AffichageVerifRef"));
     EXPECT_EQ(reponses.shown(), (QStringList {"Nomenclature", "PropsNom", "Nomenclature"}));
+}
+
+// The information sheet prints an empty circuit too: only a printer is required, and the PDF
+// printer is always there.
+TEST_F(SortiesFenetre, LaFicheDInformationsSOuvreMemePourUnCircuitVide)
+{
+    platform::ScriptedAnswers reponses;
+    reponses.push([](platform::Form& f) {
+        auto& d = static_cast<InfosImpr&>(f);
+        EXPECT_GT(d.ChoixImpr->count(), 0);
+        d.ButAnnuler_Click();
+    });
+    t->Click(QStringLiteral("Menu_FichierImprimerInfos"));
+    EXPECT_EQ(reponses.shown(), QStringList {QStringLiteral("InfosImpr")});
 }
 
 } // namespace

@@ -327,6 +327,14 @@ protected:
         t->Dess();
         return Image();
     }
+    // True when the picture the editing left equals a full repaint. The two pictures are
+    // taken one after the other: as two arguments of one call their order would be
+    // unspecified, and a compiler that repaints first compares the repaint with itself.
+    bool CommeUnDessComplet()
+    {
+        const QImage laissee = Image();
+        return laissee == ImageApresDess();
+    }
     // A press of the Edit menu's command, answered by the dialog.
     void Commande(const std::function<void(TexteCuEdit&)>& reponse)
     {
@@ -383,7 +391,7 @@ TEST_F(FenetreTexte, UnTextePlaceParLaCommandeDuMenuEtTourne)
     EXPECT_TRUE(t->Modifie());
     EXPECT_EQ(t->Undo.Liste_TexteNouveau, ListeTextesCuivreT { tx });
     // Drawn for good exactly as a full repaint draws it, with no ghost left behind.
-    EXPECT_EQ(Image(), ImageApresDess());
+    EXPECT_TRUE(CommeUnDessComplet());
 
     // The next text starts from the same choices.
     Commande([](TexteCuEdit& d) {

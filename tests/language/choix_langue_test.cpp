@@ -145,12 +145,14 @@ TEST_F(ChoisirLangueTest, TwoFilesOfTheSameLanguageOfferItOnceTheFirstInNameOrde
     EXPECT_EQ(LNG_Choix::Instance().Caption(), QStringLiteral("Old language"));
 }
 
-TEST_F(ChoisirLangueTest, ADamagedFileIsReportedAndTheLanguageStays)
+TEST_F(ChoisirLangueTest, AFileDamagedOnceOfferedIsReportedAndTheLanguageStays)
 {
-    // A good first line, then a record that does not follow the layout.
-    dossiers.writeProgramFile("Casse.LNG", platform::toCp1252("\"TAVRIN\",\"Cassé\"\r\n9,\"x\"\r\n"));
+    dossiers.writeProgramFile("Casse.LNG", langue("TAVRIN", "Cassé", "Cassé"));
     ScriptedAnswers answers;
     answers.push([&](Form& f) {
+        // Damaged while the list is open: a good first line, then a record that does not
+        // follow the layout.
+        dossiers.writeProgramFile("Casse.LNG", platform::toCp1252("\"TAVRIN\",\"Cassé\"\r\n9,\"x\"\r\n"));
         choisir(f, "Cassé");
         f.Click("Cmd_OK");
     });
@@ -161,6 +163,33 @@ TEST_F(ChoisirLangueTest, ADamagedFileIsReportedAndTheLanguageStays)
     });
     ChoisirLangue("TAVRIN");
     EXPECT_EQ(FichierLangue(), depart);
+}
+
+// The list offers a file exactly when the loader takes it.
+TEST_F(ChoisirLangueTest, OnlyFilesTheLoaderAcceptsAreOffered)
+{
+    const QByteArray bon = langue("TAVRIN", "Deutsch", "Sprache");
+    QByteArray lf = bon;
+    lf.replace("\r\n", "\n");
+    QByteArray premiereLigneLF = bon;
+    premiereLigneLF.replace(bon.indexOf("\r\n"), 2, "\n");
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+        bool offert;
+    };
+    for (const Cas& c : {Cas{"the layout followed", bon, true},
+                         Cas{"bare LF line ends", lf, false},
+                         Cas{"a bare LF after the first line only", premiereLigneLF, false},
+                         Cas{"cut inside a text", bon.left(bon.size() - 6), false},
+                         Cas{"a record of an unknown kind", bon + "9,\"x\"\r\n", false},
+                         Cas{"the first line alone", "\"TAVRIN\",\"Deutsch\"\r\n", true}}) {
+        dossiers.writeProgramFile("Essai.LNG", c.octets);
+        const QList<LangueOfferte> offre = ListerLangues(dossiers.program(), "Essai.LNG", "TAVRIN");
+        EXPECT_EQ(offre.size(), c.offert ? 1 : 0) << c.nom;
+        TablesLangue tables;
+        EXPECT_EQ(LireFichierLangue(c.octets, tables), c.offert) << c.nom;
+    }
 }
 
 TEST_F(ChoisirLangueTest, TavrinCentresTheListOnTheScreenNotOnTheWorkArea)

@@ -183,6 +183,41 @@ INSTANTIATE_TEST_SUITE_P(
         // Inside: unchanged.
         CasZone{{1500, 750.5, 15000, 9000}, {1500, 750.5, 15000, 9000}}));
 
+// A custom area a hair beyond the screen is brought onto it at the first start, and what
+// that start saves comes back unchanged at the next one.
+class ZoneAuBord : public EspaceEcranFichier, public ::testing::WithParamInterface<ZoneEcran> {};
+
+TEST_P(ZoneAuBord, ReachesAFixedPointAfterOneStart)
+{
+    EtatEspaceEcran choix;
+    choix.ModeEspaceEcran = 3;
+    choix.ZonePerso = GetParam();
+    ASSERT_TRUE(SauverEspaceEcran(choix, chemin));
+    Charger();
+    const ZoneEcran& z = etat.ZonePerso;
+    EXPECT_GE(z.Left, 0);
+    EXPECT_GE(z.Top, 0);
+    EXPECT_LE(z.Left + z.Width, 28800);
+    EXPECT_LE(z.Top + z.Height, 16200);
+    ASSERT_TRUE(SauverEspaceEcran(etat, chemin));
+    const QByteArray premier = readBytes(chemin);
+    const EtatEspaceEcran apresPremier = etat;
+    etat = EtatEspaceEcran{};
+    Charger();
+    EXPECT_EQ(etat.ZonePerso, apresPremier.ZonePerso);
+    EXPECT_EQ(etat.ZoneTravail, apresPremier.ZoneTravail);
+    ASSERT_TRUE(SauverEspaceEcran(etat, chemin));
+    EXPECT_EQ(readBytes(chemin), premier);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ZoneAuBord,
+    ::testing::Values(ZoneEcran{0, 0, 28800.0001, 16200.0001},    // wider and taller than the screen by a hair
+                      ZoneEcran{5, 5, 28800.001, 16200.001},      // the same, not at the corner
+                      ZoneEcran{-1e-9, -1e-9, 15000, 9000},       // left and top a hair before the screen
+                      ZoneEcran{13800.0001, 7200.0001, 15000, 9000}, // ending a hair past the edges
+                      ZoneEcran{0, 0, 11999.9999, 8999.9999}));   // a hair under the smallest area
+
 TEST_F(EspaceEcranFichier, FailedSaveIsReportedAndLeavesNoFile)
 {
     const QString ailleurs = QDir(dossiers.settings()).filePath(QStringLiteral("absent/Tavrin.WSP"));

@@ -101,9 +101,9 @@ TEST_F(SauverTyponEssai, FaceOneWrittenAsGifWithoutTransparencyAtTheChosenZoom)
 TEST_F(SauverTyponEssai, QuarterZoomAndTenfoldFollowTheBoardSize)
 {
     for (auto [index, taille] : { std::pair { 0, QSize(10, 8) }, std::pair { 12, QSize(400, 300) } }) {
-        Ouvrir([index](Sauver_TyponGif& w) {
-            w.ChkZoom->setCurrentIndex(index);
-            w.Nom->setText(QStringLiteral("z%1.bmp").arg(index));
+        Ouvrir([i = index](Sauver_TyponGif& w) {
+            w.ChkZoom->setCurrentIndex(i);
+            w.Nom->setText(QStringLiteral("z%1.bmp").arg(i));
             w.OK_Click();
         });
         QImage lue;

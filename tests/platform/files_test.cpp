@@ -248,7 +248,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternCase{"readme", "README.*", true}, PatternCase{"readme.txt", "README.*", true},
                       PatternCase{"a1.tvd", "a?.tvd", true}, PatternCase{"a12.tvd", "a?.tvd", false},
                       PatternCase{"x.gif", "*.bmp;*.gif", true}, PatternCase{"x.png", "*.bmp; *.gif", false},
-                      PatternCase{"abcabd", "*ab?", true}, PatternCase{"x", "", false}));
+                      PatternCase{"abcabd", "*ab?", true}, PatternCase{"x", "", false},
+                      // A name may hold a star itself: the pattern's stars stay wildcards.
+                      PatternCase{"*TAVR", "*", true}, PatternCase{"*a.tvt", "*.tvt", true},
+                      PatternCase{"a*b.tvt", "a*", true}, PatternCase{"*", "*x", false}));
 
 TEST_F(FilesTest, ListingMatchesWithoutCaseInNameOrder)
 {

@@ -700,3 +700,84 @@ TEST(PictureBox, ReportsMouseWithButtonShiftAndPixel)
     EXPECT_EQ(seen[1], (std::vector<int>{1, 3, 4, 12, 21}));
     EXPECT_EQ(seen[2], (std::vector<int>{2, 1, 0, 13, 22}));
 }
+
+namespace {
+
+// The smallest rectangle holding the pixels that differ between two pictures.
+QRect differingPixels(const QImage& a, const QImage& b)
+{
+    QRect r;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+struct ChangedRectCase {
+    const char* name;
+    std::function<void(Surface&)> draw;
+};
+
+class ChangedRect : public ::testing::TestWithParam<ChangedRectCase> {};
+
+// What a figure reports as changed is exactly the box of the pixels it changed, clipped to
+// the picture, so that a picture box repaints no more than that.
+TEST_P(ChangedRect, IsTheBoxOfThePixelsChanged)
+{
+    Surface s(120, 80);
+    s.BackColor = White;
+    s.Cls();
+    s.takeChangedRect();
+    const QImage before = s.image().copy();
+    GetParam().draw(s);
+    const QRect expected = differingPixels(before, s.image());
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(s.takeChangedRect(), expected);
+    EXPECT_TRUE(s.takeChangedRect().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, ChangedRect,
+    ::testing::Values(
+        ChangedRectCase { "ThinLine", [](Surface& s) { s.Line(10, 20, 40, 25, Black); } },
+        ChangedRectCase { "WideLineCutByTheEdge",
+                          [](Surface& s) {
+                              s.DrawWidth = 9;
+                              s.Line(100, 10, 140, 60, Red);
+                          } },
+        ChangedRectCase { "FilledCircle",
+                          [](Surface& s) {
+                              s.FillStyle = platform::FillStyleSolid;
+                              s.FillColor = Blue;
+                              s.Circle(30, 40, 12, Black);
+                          } },
+        ChangedRectCase { "XorBox",
+                          [](Surface& s) {
+                              s.DrawMode = platform::DrawModeXorPen;
+                              s.Box(5, 5, 50, 30, Red);
+                          } },
+        ChangedRectCase { "Text",
+                          [](Surface& s) {
+                              s.CurrentX = 20;
+                              s.CurrentY = 30;
+                              s.ForeColor = Black;
+                              s.FontTransparent = true;
+                              s.Print(QStringLiteral("W8"), false);
+                          } },
+        ChangedRectCase { "TwoFiguresMakeOneBox",
+                          [](Surface& s) {
+                              s.PSet(3, 70, Black);
+                              s.PSet(90, 4, Black);
+                          } }),
+    [](const ::testing::TestParamInfo<ChangedRectCase>& i) { return std::string(i.param.name); });
+
+TEST(ChangedRectWhole, ClearingChangesThePicture)
+{
+    Surface s(30, 20);
+    s.takeChangedRect();
+    s.Cls();
+    EXPECT_EQ(s.takeChangedRect(), QRect(0, 0, 30, 20));
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// Fuzz targets of the readers. A target takes any bytes, hands them to one reader the
+// programs use and, where the reader has a writer, writes back what it accepted, reads it
+// again and compares (a round trip). It returns an empty text when all went well, else
+// what went wrong; a crash or a sanitizer report is a fault as well.
+//
+// The same targets run under libFuzzer (fuzz/libfuzzer/entree.cpp) and in the ordinary
+// test suite, which replays every input kept in tests/fixtures/fuzz/<target>/.
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "model/document.h"
+
+struct EtatLectureTVT;
+
+namespace fuzz {
+
+using FonctionCible = QString (*)(const QByteArray& octets);
+
+struct Cible {
+    QString Nom;
+    FonctionCible Executer;
+};
+
+// Every target, in name order.
+std::vector<Cible> Cibles();
+// The target of that name, or null.
+const Cible* CibleNommee(const QString& nom);
+
+// Adds a target to the list (see CIBLE_FUZZ).
+struct Inscription {
+    Inscription(const char* nom, FonctionCible executer);
+};
+
+// Once per process, before any target runs: an offscreen application when there is none,
+// a temporary program folder and settings folder holding the shipped built-in types and
+// English language file, that language loaded, modal windows passed over unanswered (the
+// readers tell the user about damaged files; nobody is there to answer) and a request to
+// end the program turned into an abort.
+void Preparer();
+
+// Writes the bytes as the file nom of a temporary working folder and returns its path.
+QString EcrireFichier(const QString& nom, const QByteArray& octets);
+// Reads back a file the targets wrote (empty when missing).
+QByteArray LireOctets(const QString& chemin);
+
+// The shipped built-in types, loaded once, for the readers that bind components to types.
+const CatalogueTypes& CatalogueDAT();
+
+// The file name the library reader expects for these bytes: the built-in file's when the
+// header names that kind, else a library's.
+QString NomBibliotheque(const QByteArray& octets);
+// Reads a library as the type editor does (types as stored); false when its header is
+// refused.
+bool LireBibliotheque(const QString& chemin, ListeTypesT& types, EtatLectureTVT& etat);
+
+// Reads a circuit document as File Open does, into a new document with the built-in
+// types; false when it is refused. version gets the version its header names (-1 when the
+// header is not a document's).
+bool LireDocument(const QString& chemin, Document& doc, int16_t& version);
+
+// Shows the first bytes of two texts that differ, for the fault report.
+QString Difference(const QString& quoi, const QByteArray& avant, const QByteArray& apres);
+
+} // namespace fuzz
+
+// Defines the target nom: CIBLE_FUZZ(document) { ... return {}; } with the input in octets.
+#define CIBLE_FUZZ(nom)                                                                        \
+    static QString Cible_##nom(const QByteArray& octets);                                     \
+    static const fuzz::Inscription inscription_##nom(#nom, &Cible_##nom);                     \
+    static QString Cible_##nom(const QByteArray& octets)
