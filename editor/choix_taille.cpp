@@ -143,6 +143,7 @@ void ChoixTaille::BoutonAnnuler_Click()
 
 void ChoixTaille::Form_Load()
 {
-    PlacerFenetre(*this, 1, 0, 0);
+    // Centred in the work area, as the dialogs without a corner of their own.
+    PlacerFenetre(*this, 0, 0, 0);
     TraduireForme(QStringLiteral("ChoixTaille"));
 }

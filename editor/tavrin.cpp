@@ -119,7 +119,8 @@ void Tavrin::CreerMenus()
     Entree(f, QStringLiteral("Menu_FichierEnregistrerAncien"), QStringLiteral("Enregistrer au format de la version 1..."),
            [this] { Menu_FichierEnregistrerAncien_Click(); });
     f->addSeparator();
-    Entree(f, QStringLiteral("Menu_FichierOuvrirTVT"), QStringLiteral("Ouvrir une bibliothèque..."), nullptr);
+    Entree(f, QStringLiteral("Menu_FichierOuvrirTVT"), QStringLiteral("Ouvrir une bibliothèque..."),
+           [this] { Menu_FichierOuvrirTVT_Click(); });
     Entree(f, QStringLiteral("Menu_FichierActuTVT"), QStringLiteral("Actualiser les bibliothèques"),
            [this] { Menu_FichierActuTVT_Click(); });
     f->addSeparator();

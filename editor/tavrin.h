@@ -269,6 +269,8 @@ public:
     void M_EditionUndo_Click();
     // File menu: reads the libraries in use again, updating the loaded types in place.
     void Menu_FichierActuTVT_Click();
+    // File menu: opens a library chosen in the file dialog, as the library manager does.
+    void Menu_FichierOuvrirTVT_Click();
 
     // ---- Canvas editing: mouse modes, placing, tracks, copper texts --------------------
     // The canvas's press and move handlers: Button 1 left, 2 right, 4 middle (on a move, the
@@ -445,11 +447,19 @@ public:
     std::unique_ptr<Sauver_TyponCNC> FenSauverTyponCNC;
 
     // ---- Output commands --------------------------------------------------------------
-    // File menu: the copper-layer print dialog (output/typ_impr.h), refused for an empty
-    // circuit or a machine without printer. ImpressionPermise shows the refusal, if any.
+    // File menu: the copper-layer and placement print dialogs (output/typ_impr.h,
+    // output/imp_impr.h), refused for an empty circuit or a machine without printer;
+    // ImpressionPermise shows the refusal, if any. View menu: the bill of materials
+    // (output/nomenclature.h), plain or with the reference check, then the board redrawn.
     void Menu_FichierImprimerTyp_Click();
+    void Menu_FichierImprimerImp_Click();
+    void Menu_AffichageNomenclature_Click();
+    void Menu_AffichageVerifRef_Click();
+    void Menu_FichierImprimerInfos_Click();
     bool ImpressionPermise(bool CircuitRequis);
     class TypImpr& FenetreTypImpr();
+    class ImpImpr& FenetreImpImpr();
+    class Nomenclature& FenetreNomenclature();
     class PassageSorties* PassageSortie = nullptr; // a child of the window: what the output dialogs see of it
     // Enables and connects the output commands (once, when the window is built).
     void ConnecterSorties();

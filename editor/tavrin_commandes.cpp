@@ -72,4 +72,9 @@ void Tavrin::Menu_FichierEnregistrerAncien_Click()
     Edition->ReposerEnCours();
     CommandeEnregistrerAncien(*this, 1);
 }
-void Tavrin::M_EditionInfos_Click() { MontrerInfoProjet(); }
+void Tavrin::M_EditionInfos_Click()
+{
+    MontrerInfoProjet();
+    // Copper texts linked to a project field show the new texts.
+    ImageADJ();
+}

@@ -218,7 +218,9 @@ void Tavrin::OuvrirFichiersLigneCommande()
     // A document named alone brings the libraries of its folder.
     if (args.size() == 1 && FiniEn(args.first(), ".TVD")) {
         const QString dossier = platform::folderPart(args.first());
-        if (QString(dossier).toUpper() != platform::programFolder().toUpper()) {
+        // A folder whose libraries were read already (the program folder, the settings
+        // folder) is not read twice.
+        if (!EstDossierBibliotheques(dossier)) {
             QString rapport;
             for (const QString& nom : platform::listFiles(dossier, QStringLiteral("*.tvt"))) {
                 const QString chemin = platform::joinPath(dossier, nom);
@@ -243,7 +245,8 @@ void Tavrin::OuvrirFichiersLigneCommande()
         }
         ResetUndo();
         bilan_.DocumentsIntrouvables.clear();
-        Lecture_TVD(a);
+        if (Lecture_TVD(a))
+            SetCaption(CaptionDocument(a));
         return;
     }
     if (!bilan_.DocumentsIntrouvables.isEmpty())

@@ -1,6 +1,7 @@
 // The File menu's two file managers and what they ask of the main window.
 #include "editor/tavrin.h"
 
+#include "language/select_file.h"
 #include "model/bibliotheque_tvt.h"
 
 #include <QAction>
@@ -48,6 +49,14 @@ bool Tavrin::OuvrirDocumentGestionnaire(const QString& Fichier)
     // The caption names the document that a Save would now write.
     SetCaption(CaptionDocument(Fichier));
     return true;
+}
+
+void Tavrin::Menu_FichierOuvrirTVT_Click()
+{
+    const QString Fichier = Select_File::SFichier(1, QStringLiteral("*.tvt"));
+    // A cancelled dialog gives an empty text: nothing is opened.
+    if (!Fichier.isEmpty())
+        OuvrirBibliothequeGestionnaire(Fichier);
 }
 
 void Tavrin::OuvrirBibliothequeGestionnaire(const QString& Fichier)

@@ -1,11 +1,14 @@
-// The main window's output commands: printing the copper layers, and what the output
-// dialogs see of the window.
+// The main window's output commands: printing the copper layers and the placement, the bill
+// of materials and the reference check, and what the output dialogs see of the window.
 #include "editor/tavrin.h"
 
 #include "editor/commandes_fenetres.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "output/hote_sorties.h"
+#include "output/imp_impr.h"
+#include "output/infos_impr.h"
+#include "output/nomenclature.h"
 #include "output/typ_impr.h"
 #include "platform/printer.h"
 
@@ -18,7 +21,13 @@
 class PassageSorties : public QObject, public HoteSorties {
 public:
     explicit PassageSorties(Tavrin& t) : QObject(&t), T(t) {}
-    ~PassageSorties() override { delete typImpr_.data(); }
+    ~PassageSorties() override
+    {
+        delete typImpr_.data();
+        delete impImpr_.data();
+        delete nomenclature_.data();
+        delete infosImpr_.data();
+    }
 
     Document& DocumentSorties() override { return T.Doc; }
     const EtatVue& VueSorties() const override { return T.Vue; }
@@ -26,25 +35,40 @@ public:
     {
         T.BilanTypon(PresenceCU1, PresenceCU2, PresenceCU1PM, PresenceCU2PM);
     }
+    void DefinirModifie(bool modifie) override { T.DefinirModifie(modifie); }
+    const std::vector<NomFichierTVT>& BibliothequesOuvertes() const override { return T.Catalogue.Liste_TVT; }
 
-    TypImpr& FenetreTypImpr()
+    template <class F>
+    F& Fenetre(QPointer<F>& f)
     {
-        if (!typImpr_)
-            typImpr_ = new TypImpr(*this);
-        return *typImpr_;
+        if (!f)
+            f = new F(*this);
+        return *f;
     }
+    QPointer<TypImpr> typImpr_;
+    QPointer<ImpImpr> impImpr_;
+    QPointer<Nomenclature> nomenclature_;
+    QPointer<InfosImpr> infosImpr_;
 
 private:
     Tavrin& T;
-    QPointer<TypImpr> typImpr_;
 };
 
 void Tavrin::ConnecterSorties()
 {
     PassageSortie = new PassageSorties(*this);
-    if (auto* a = Ctl<QAction>(QStringLiteral("Menu_FichierImprimerTyp"))) {
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, [this] { Menu_FichierImprimerTyp_Click(); });
+    const std::pair<const char*, void (Tavrin::*)()> commandes[] = {
+        {"Menu_FichierImprimerTyp", &Tavrin::Menu_FichierImprimerTyp_Click},
+        {"Menu_FichierImprimerImp", &Tavrin::Menu_FichierImprimerImp_Click},
+        {"Menu_AffichageNomenclature", &Tavrin::Menu_AffichageNomenclature_Click},
+        {"Menu_AffichageVerifRef", &Tavrin::Menu_AffichageVerifRef_Click},
+        {"Menu_FichierImprimerInfos", &Tavrin::Menu_FichierImprimerInfos_Click},
+    };
+    for (const auto& [nom, handler] : commandes) {
+        if (auto* a = Ctl<QAction>(QString::fromLatin1(nom))) {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this, [this, h = handler] { (this->*h)(); });
+        }
     }
 }
 
@@ -64,4 +88,31 @@ void Tavrin::Menu_FichierImprimerTyp_Click()
         FenetreTypImpr().show1();
 }
 
-TypImpr& Tavrin::FenetreTypImpr() { return PassageSortie->FenetreTypImpr(); }
+void Tavrin::Menu_FichierImprimerImp_Click()
+{
+    if (ImpressionPermise(true))
+        FenetreImpImpr().show1();
+}
+
+void Tavrin::Menu_AffichageNomenclature_Click()
+{
+    FenetreNomenclature().show1(false);
+    Dess();
+}
+
+void Tavrin::Menu_AffichageVerifRef_Click()
+{
+    FenetreNomenclature().show1(true);
+    Dess();
+}
+
+// The sheet prints an empty circuit too: only a printer is required.
+void Tavrin::Menu_FichierImprimerInfos_Click()
+{
+    if (ImpressionPermise(false))
+        PassageSortie->Fenetre(PassageSortie->infosImpr_).show1();
+}
+
+TypImpr& Tavrin::FenetreTypImpr() { return PassageSortie->Fenetre(PassageSortie->typImpr_); }
+ImpImpr& Tavrin::FenetreImpImpr() { return PassageSortie->Fenetre(PassageSortie->impImpr_); }
+Nomenclature& Tavrin::FenetreNomenclature() { return PassageSortie->Fenetre(PassageSortie->nomenclature_); }

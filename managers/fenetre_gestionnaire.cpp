@@ -161,6 +161,9 @@ void FenetreGestionnaire::Form_Load()
     HautCadre = Height() - ScaleHeight() - 2 * BordFenetre;
     PlacerFenetre(*this, 0, 0, 0);
     Form_Resize();
+    // The criteria page's size is now set: the window is centred in the work area at that
+    // size rather than left at the area's corner.
+    PlacerFenetre(*this, 3, 0, 0);
     LargeurPageRes = ScaleWidth();
     HauteurPageRes = ScaleHeight();
     EtatPageRes = 0;

@@ -353,18 +353,40 @@ bool ChargerBibliotheques(CatalogueTypes& Catalogue, bool SansBibliotheques)
 
     if (SansBibliotheques)
         return true;
-    // The program folder's libraries, then those of the settings folder when it is another
-    // folder (a user's own libraries beside the settings).
-    QStringList dossiers{platform::programFolder()};
-    const QString reglages = platform::settingsFolder();
-    if (!reglages.isEmpty() && QFileInfo(reglages).canonicalFilePath() != QFileInfo(dossiers[0]).canonicalFilePath())
-        dossiers << reglages;
     QString rapport;
-    for (const QString& dossier : dossiers)
+    for (const QString& dossier : DossiersBibliotheques())
         for (const QString& nom : platform::listFiles(dossier, QStringLiteral("*.tvt")))
             rapport += LireFichierTVT(platform::joinPath(dossier, nom), Catalogue, true, true);
     MontrerRapportBibliotheques(rapport);
     return true;
+}
+
+namespace {
+QString MemeDossier(const QString& dossier)
+{
+    const QString c = QFileInfo(dossier).canonicalFilePath();
+    return c.isEmpty() ? QDir::cleanPath(dossier) : c;
+}
+} // namespace
+
+QStringList DossiersBibliotheques()
+{
+    // The program folder's libraries, then those of the settings folder when it is another
+    // folder (a user's own libraries beside the settings).
+    QStringList dossiers{platform::programFolder()};
+    const QString reglages = platform::settingsFolder();
+    if (!reglages.isEmpty() && MemeDossier(reglages) != MemeDossier(dossiers[0]))
+        dossiers << reglages;
+    return dossiers;
+}
+
+bool EstDossierBibliotheques(const QString& Dossier)
+{
+    const QString d = MemeDossier(Dossier);
+    for (const QString& b : DossiersBibliotheques())
+        if (MemeDossier(b) == d || QString(b).toUpper() == QString(Dossier).toUpper())
+            return true;
+    return false;
 }
 
 int OuvrirFichierTVT(CatalogueTypes& Catalogue, const QString& path)

@@ -96,6 +96,11 @@ bool VerifierFichierDAT();
 // folder, reporting refused types in one message. A missing or unreadable built-in file
 // ends the program after its message; the result is then false.
 bool ChargerBibliotheques(CatalogueTypes& Catalogue, bool SansBibliotheques);
+// The folders whose libraries ChargerBibliotheques reads: the program folder, then the
+// settings folder when it is another folder.
+QStringList DossiersBibliotheques();
+// Whether Dossier is one of those folders (a folder's libraries are read once).
+bool EstDossierBibliotheques(const QString& Dossier);
 
 // Opens one library chosen by the user or named on the command line: lists it in
 // Liste_TVT (whatever the reading gives), reads it marked and checked for duplicates, and

@@ -93,7 +93,8 @@ InfoProjet::InfoProjet() : platform::Form(QStringLiteral("InfoProjet"))
 
     SetCancelButton(CD_Annuler);
     setWindowFlag(Qt::Dialog);
-    Move(0, 0, kLargeur + 2 * 60, y + 2 * 60 + 300);
+    // A dialog of fixed size: placing centres it and keeps its designed size.
+    FixerTaille(*this, kLargeur + 2 * 60, y);
 
     connect(CD_OK, &QPushButton::clicked, this, &InfoProjet::CD_OK_Click);
     connect(CD_Annuler, &QPushButton::clicked, this, &InfoProjet::CD_Annuler_Click);

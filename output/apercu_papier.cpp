@@ -1,9 +1,20 @@
 #include "output/apercu_papier.h"
 
+#include "output/liste_imprimantes.h"
+
 #include "language/arrondi.h"
+#include "language/lng_module.h"
+#include "language/mess.h"
 #include "model/document.h"
+#include "platform/form.h"
 #include "platform/printer.h"
+#include "platform/app.h"
 #include "platform/surface.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
 
 #include <utility>
 
@@ -46,10 +57,6 @@ MetriquesPapier LireMetriques(const platform::Printer& p)
     return m;
 }
 
-int32_t VersPixelsImprimante(double pouces, double pixelsParPouce, double origineZonePixels)
-{
-    return ArrondiI32(pouces * pixelsParPouce - origineZonePixels);
-}
 
 TailleApercu CalculerApercu(double LargeurPapier, double HauteurPapier, int LargeurMax, int HauteurMax)
 {
@@ -142,4 +149,88 @@ void DessinerPapier(platform::Surface& S, const MetriquesPapier& m, double k, do
         boite(f->X + mg.L * s, f->Y + mg.T * s, f->X + (W - mg.R) * s, f->Y + (H - mg.B) * s, f->FondInterieur,
               f->BordInterieur);
     }
+}
+
+void ChoisirImprimanteIndex(int index)
+{
+    platform::Printer& p = ImprimanteProgramme();
+    const QStringList noms = platform::Printer::printerNames();
+    if (index >= 0 && index < noms.size() && p.currentPrinter() != noms[index])
+        p.setCurrentPrinter(noms[index]);
+}
+
+void PlacerApercu(platform::PictureBox& image, const TailleApercu& t, int32_t Gauche, int32_t Haut,
+                  int32_t LargeurPlace)
+{
+    const int place = platform::twipsToPixelsX(LargeurPlace);
+    image.setGeometry(platform::twipsToPixelsX(Gauche) + std::max(0, (place - int(t.Largeur)) / 2),
+                      platform::twipsToPixelsY(Haut), int(t.Largeur), int(t.Hauteur));
+}
+
+QComboBox* CreerListeAngles(QWidget* parent, const QString& nom, int32_t x, int32_t y, int32_t w)
+{
+    auto* l = platform::AddControl<QComboBox>(parent, nom, x, y, w, 315);
+    for (const char* a : {"0°", "90°", "180°", "270°"})
+        l->addItem(QString::fromUtf8(a));
+    return l;
+}
+
+int16_t DegresRotation(int index) { return int16_t(index >= 0 && index < 4 ? index * 90 : 0); }
+
+int32_t EchelleImpression::PageX(double pouces) const { return ArrondiI32(pouces * PixelsParPouce - OrigineX); }
+int32_t EchelleImpression::PageY(double pouces) const { return ArrondiI32(pouces * PixelsParPouce - OrigineY); }
+
+EchelleImpression PreparerImpression(platform::Printer& p, double facteur)
+{
+    p.ScaleMode = platform::ScalePixels;
+    const double tx = p.TwipsPerPixelX(), ty = p.TwipsPerPixelY();
+    EchelleImpression e;
+    e.EchelleImpr = facteur * 2.88 / (tx + ty);
+    e.PixelsParPouce = 2880.0 / (tx + ty);
+    // Face positions are kept from the paper's corner; the printer draws from its drawing area.
+    const QRect zone = p.printableAreaPixels();
+    e.OrigineX = zone.x();
+    e.OrigineY = zone.y();
+    return e;
+}
+
+void SignalerEchecImpression()
+{
+    Mess::Montrer(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("ImprimerEchecMsg")), 0,
+                  LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("ImprimerEchecTitre")));
+}
+
+void RemplirListesImpression(QComboBox* Echelles, QComboBox* Imprimantes, QComboBox* Angle1, QComboBox* Angle2)
+{
+    const QSignalBlocker b1(Echelles), b2(Imprimantes), b3(Angle1), b4(Angle2);
+    Echelles->clear();
+    for (int i = 0; i < NbEchellesImpression; ++i)
+        Echelles->addItem(TexteEchelle(i));
+    Echelles->setCurrentIndex(EchelleImpressionDefaut);
+    RemplirListeImprimantes(*Imprimantes);
+    Angle1->setCurrentIndex(0);
+    Angle2->setCurrentIndex(0);
+}
+
+void BoutonsImpression(QWidget& Fenetre, QPushButton* OK, QPushButton* Annuler, bool Actifs)
+{
+    Annuler->setEnabled(Actifs);
+    OK->setEnabled(Actifs);
+    Fenetre.repaint();
+    platform::doEvents();
+}
+
+QRadioButton* CreerOption(QWidget* parent, const QString& nom, const QString& legende, int32_t x, int32_t y, int32_t w)
+{
+    auto* o = platform::AddControl<QRadioButton>(parent, nom, x, y, w, 255);
+    o->setText(legende);
+    return o;
+}
+
+void SurChoix(QRadioButton* o, std::function<void()> f)
+{
+    QObject::connect(o, &QRadioButton::toggled, o, [f = std::move(f)](bool on) {
+        if (on)
+            f();
+    });
 }

@@ -3,6 +3,7 @@
 // paper metrics read from it, and the paper preview on which each face's footprint is drawn
 // and placed with the mouse.
 #include <QString>
+#include <functional>
 #include <array>
 #include <cstdint>
 
@@ -31,9 +32,6 @@ struct MetriquesPapier {
     double ZoneHauteur = 11.0;
 };
 MetriquesPapier LireMetriques(const platform::Printer& p);
-// A position on the sheet (inches from the paper's corner) in printer pixels from the origin of
-// the drawing area, where the printer's drawing starts.
-int32_t VersPixelsImprimante(double pouces, double pixelsParPouce, double origineZonePixels);
 
 // The preview keeps the paper's proportions inside LargeurMax x HauteurMax pixels.
 struct TailleApercu {
@@ -71,3 +69,44 @@ FaceApercu CouleursFace2();
 // over face 1, at the scale factor.
 void DessinerPapier(platform::Surface& S, const MetriquesPapier& m, double EchelleApercu, double facteur,
                     const Document& Doc, const FaceApercu& face1, const FaceApercu& face2);
+
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+namespace platform { class PictureBox; }
+
+// The lists of a print dialog as it loads: the nine scales at "100 %", the printers with the
+// last one chosen, the rotation lists at "0°"; none of their handlers runs.
+void RemplirListesImpression(QComboBox* Echelles, QComboBox* Imprimantes, QComboBox* Angle1, QComboBox* Angle2);
+// Enables or disables a print dialog's two buttons around a run, repaints and lets pending
+// messages run.
+void BoutonsImpression(QWidget& Fenetre, QPushButton* OK, QPushButton* Annuler, bool Actifs);
+// An option button with its caption, and its handler run when it becomes chosen.
+QRadioButton* CreerOption(QWidget* parent, const QString& nom, const QString& legende, int32_t x, int32_t y,
+                          int32_t w);
+void SurChoix(QRadioButton* o, std::function<void()> f);
+
+// Makes the printer at this index of the installed printers the program's current printer
+// (nothing happens when it already is, or for an index out of the list).
+void ChoisirImprimanteIndex(int index);
+// Sizes the preview picture and centres it across the room it has (all in twips but its size).
+void PlacerApercu(platform::PictureBox& image, const TailleApercu& t, int32_t Gauche, int32_t Haut,
+                  int32_t LargeurPlace);
+// A rotation list "0°", "90°", "180°", "270°", and the degrees of its index.
+QComboBox* CreerListeAngles(QWidget* parent, const QString& nom, int32_t x, int32_t y, int32_t w = 840);
+int16_t DegresRotation(int index);
+
+// The printer set to pixels for a run at a scale factor: printer pixels per mil and per inch,
+// and where its drawing area starts on the paper, in printer pixels.
+struct EchelleImpression {
+    double EchelleImpr = 1;
+    double PixelsParPouce = 1;
+    double OrigineX = 0, OrigineY = 0;
+    // A sheet position in inches from the paper's corner, in printer pixels for the renderers.
+    int32_t PageX(double pouces) const;
+    int32_t PageY(double pouces) const;
+};
+EchelleImpression PreparerImpression(platform::Printer& p, double facteur);
+// Tells the user that the printer refused the document.
+void SignalerEchecImpression();

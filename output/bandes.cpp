@@ -67,6 +67,7 @@ void BandesVersImage::CollerBande(const platform::Surface& bande, int32_t x, int
 void PreparerBande(platform::Surface& Ctrl, int32_t bw, int32_t bh)
 {
     Ctrl.DrawMode = platform::DrawModeCopyPen;
+    Ctrl.DrawWidth = 1;
     Ctrl.BackColor = 0xFFFFFF;
     Ctrl.resize(bw, bh);
     Ctrl.Cls();

@@ -1,5 +1,7 @@
 #include "output/options_typon.h"
 
+#include "output/apercu_papier.h"
+
 #include "language/arrondi.h"
 #include "language/lng_module.h"
 #include "model/etat_vue.h"
@@ -187,28 +189,12 @@ QScrollBar* Barre(QWidget* parent, const QString& nom, int32_t x, int32_t y, int
     return b;
 }
 
-QRadioButton* Option(QWidget* parent, const QString& nom, const QString& legende, int32_t x, int32_t y, int32_t w)
-{
-    auto* o = platform::AddControl<QRadioButton>(parent, nom, x, y, w, kLigne);
-    o->setText(legende);
-    return o;
-}
-
 QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& legende, int32_t x, int32_t y, int32_t w,
                   int32_t h = kLigne)
 {
     auto* l = platform::AddControl<QLabel>(parent, nom, x, y, w, h);
     l->setText(legende);
     return l;
-}
-
-template <class F>
-void SurChoix(QRadioButton* o, QObject* ctx, F f)
-{
-    QObject::connect(o, &QRadioButton::toggled, ctx, [f](bool on) {
-        if (on)
-            f();
-    });
 }
 
 } // namespace
@@ -230,21 +216,21 @@ OptionsTypon::OptionsTypon(QWidget* p, const QString& NomFrameTextes, int32_t x0
 
     Frame4 = AddControl<QGroupBox>(p, QStringLiteral("Frame4"), x0, y0 + 1020, 3540, 2880);
     Frame4->setTitle(QStringLiteral("GRAVURE :"));
-    GravureNormale = Option(Frame4, QStringLiteral("GravureNormale"), QStringLiteral("Normale"), 120, 300, 3300);
-    GravureMasse = Option(Frame4, QStringLiteral("GravureMasse"), QStringLiteral("Avec plan de masse"), 120, 570, 3300);
-    GravureAnglaise = Option(Frame4, QStringLiteral("GravureAnglaise"), QStringLiteral("A l'anglaise"), 120, 840, 3300);
+    GravureNormale = CreerOption(Frame4, QStringLiteral("GravureNormale"), QStringLiteral("Normale"), 120, 300, 3300);
+    GravureMasse = CreerOption(Frame4, QStringLiteral("GravureMasse"), QStringLiteral("Avec plan de masse"), 120, 570, 3300);
+    GravureAnglaise = CreerOption(Frame4, QStringLiteral("GravureAnglaise"), QStringLiteral("A l'anglaise"), 120, 840, 3300);
     LblEcartPlanMasse = Etiquette(Frame4, QStringLiteral("LblEcartPlanMasse"),
                                   QStringLiteral("Ecart plan de masse : 20 mil"), 120, 1170, 3300);
     TypEcartPlanMasse = Barre(Frame4, QStringLiteral("TypEcartPlanMasse"), 120, 1440, 3300, 10, 100, 20);
     FrameTextes = AddControl<QGroupBox>(Frame4, NomFrameTextes, 120, 1800, 3300, 960);
     FrameTextes->setTitle(QStringLiteral("Textes cuivres :"));
-    TxtCUNegatif = Option(FrameTextes, QStringLiteral("TxtCUNegatif"), QStringLiteral("Texte en négatif"), 120, 300, 3060);
-    TxtCUNormal = Option(FrameTextes, QStringLiteral("TxtCUNormal"), QStringLiteral("Texte normal"), 120, 600, 3060);
+    TxtCUNegatif = CreerOption(FrameTextes, QStringLiteral("TxtCUNegatif"), QStringLiteral("Texte en négatif"), 120, 300, 3060);
+    TxtCUNormal = CreerOption(FrameTextes, QStringLiteral("TxtCUNormal"), QStringLiteral("Texte normal"), 120, 600, 3060);
 
     Frame3 = AddControl<QGroupBox>(p, QStringLiteral("Frame3"), x0 + 3660, y0 + 1020, 3480, 2880);
     Frame3->setTitle(QStringLiteral("INSOLATION :"));
-    TypNonInverse = Option(Frame3, QStringLiteral("TypNonInverse"), QStringLiteral("Non inversé"), 120, 300, 3240);
-    TypInverse = Option(Frame3, QStringLiteral("TypInverse"), QStringLiteral("Inversé (Eprat)"), 120, 600, 3240);
+    TypNonInverse = CreerOption(Frame3, QStringLiteral("TypNonInverse"), QStringLiteral("Non inversé"), 120, 300, 3240);
+    TypInverse = CreerOption(Frame3, QStringLiteral("TypInverse"), QStringLiteral("Inversé (Eprat)"), 120, 600, 3240);
     LblInsolation = Etiquette(Frame3, QStringLiteral("LblInsolation"),
                               QStringLiteral("La face imprimé du typon sera placée contre le circuit imprimé."), 120,
                               960, 3240, 1800);
@@ -269,13 +255,13 @@ OptionsTypon::OptionsTypon(QWidget* p, const QString& NomFrameTextes, int32_t x0
         platform::PlaceControl(*images[i], exemples[i].x, 600, 2235, 1215);
     }
 
-    SurChoix(GravureNormale, this, [this] { GravureNormale_Click(); });
-    SurChoix(GravureMasse, this, [this] { GravureMasse_Click(); });
-    SurChoix(GravureAnglaise, this, [this] { GravureAnglaise_Click(); });
-    SurChoix(TxtCUNegatif, this, [this] { TxtCUNegatif_Click(); });
-    SurChoix(TxtCUNormal, this, [this] { TxtCUNormal_Click(); });
-    SurChoix(TypInverse, this, [this] { TypInverse_Click(); });
-    SurChoix(TypNonInverse, this, [this] { TypNonInverse_Click(); });
+    SurChoix(GravureNormale, [this] { GravureNormale_Click(); });
+    SurChoix(GravureMasse, [this] { GravureMasse_Click(); });
+    SurChoix(GravureAnglaise, [this] { GravureAnglaise_Click(); });
+    SurChoix(TxtCUNegatif, [this] { TxtCUNegatif_Click(); });
+    SurChoix(TxtCUNormal, [this] { TxtCUNormal_Click(); });
+    SurChoix(TypInverse, [this] { TypInverse_Click(); });
+    SurChoix(TypNonInverse, [this] { TypNonInverse_Click(); });
     connect(TypCoeff, &QScrollBar::valueChanged, this, [this] { TypCoeff_Change(); });
     connect(TypCoeffPiste, &QScrollBar::valueChanged, this, [this] { TypCoeffPiste_Change(); });
     connect(TypEcartPlanMasse, &QScrollBar::valueChanged, this, [this] { TypEcartPlanMasse_Change(); });

@@ -8,6 +8,7 @@
 #include "output/hote_sorties.h"
 #include "output/impr_typon.h"
 #include "output/options_typon.h"
+#include "output/question_plan_masse.h"
 #include "platform/app.h"
 #include "platform/printer.h"
 
@@ -17,44 +18,28 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
 
 namespace {
 
 // Designed size of the dialog, in twips.
 constexpr int32_t kLargeur = 7800, kHauteur = 7365;
-const char* const kAngles[4] = {"0°", "90°", "180°", "270°"};
-
-int16_t DegresRotation(int index) { return int16_t(index >= 0 && index < 4 ? index * 90 : 0); }
-
-QComboBox* ListeAngles(QWidget* parent, const QString& nom, int32_t x, int32_t y)
-{
-    auto* l = platform::AddControl<QComboBox>(parent, nom, x, y, 840, 315);
-    for (const char* a : kAngles)
-        l->addItem(QString::fromUtf8(a));
-    return l;
-}
 
 } // namespace
 
 QString AvertissementPlanMasse(bool Face1, bool Face2, bool PresenceCU1PM, bool PresenceCU2PM, int16_t ModeGravure)
 {
-    auto cle = [ModeGravure](bool pm, const char* avec, const char* sans) -> QString {
-        if (pm && ModeGravure == 1)
-            return LNG_GetMsg(QStringLiteral("Sauver_TyponGif"), QString::fromLatin1(avec));
-        if (!pm && ModeGravure > 1)
-            return LNG_GetMsg(QStringLiteral("Sauver_TyponGif"), QString::fromLatin1(sans));
-        return QString();
-    };
     QString texte;
+    auto ajouter = [&](int16_t face, bool pm) {
+        if (const char* cle = CleQuestionPlanMasse(face, ModeGravure, pm)) {
+            if (!texte.isEmpty())
+                texte += QStringLiteral("\r\n\r\n");
+            texte += LNG_GetMsg(QStringLiteral("Sauver_TyponGif"), QString::fromLatin1(cle));
+        }
+    };
     if (Face1)
-        texte = cle(PresenceCU1PM, "PM1", "NOTPM1");
-    if (Face2) {
-        const QString t2 = cle(PresenceCU2PM, "PM2", "NOTPM2");
-        if (!t2.isEmpty() && !texte.isEmpty())
-            texte += QStringLiteral("\r\n\r\n");
-        texte += t2;
-    }
+        ajouter(1, PresenceCU1PM);
+    if (Face2)
+        ajouter(2, PresenceCU2PM);
     return texte;
 }
 
@@ -85,10 +70,10 @@ TypImpr::TypImpr(HoteSorties& hote, QWidget* parent) : platform::Form(QStringLit
     ImagePapier->setToolTip(QStringLiteral("Bouton gauche pour déplacer Face 1, bouton droit pour face 2"));
     Label7 = AddControl<QLabel>(this, QStringLiteral("Label7"), 120, 6930, 1500, 255);
     Label7->setText(QStringLiteral("Rotation face 1 :"));
-    LdAngle = ListeAngles(this, QStringLiteral("LdAngle"), 1650, 6900);
+    LdAngle = CreerListeAngles(this, QStringLiteral("LdAngle"), 1650, 6900);
     Label8 = AddControl<QLabel>(this, QStringLiteral("Label8"), 2640, 6930, 1500, 255);
     Label8->setText(QStringLiteral("Rotation face 2 :"));
-    LdAngle2 = ListeAngles(this, QStringLiteral("LdAngle2"), 4170, 6900);
+    LdAngle2 = CreerListeAngles(this, QStringLiteral("LdAngle2"), 4170, 6900);
 
     ButAnnuler = AddControl<QPushButton>(this, QStringLiteral("ButAnnuler"), 5220, 6870, 1200, 375);
     ButAnnuler->setText(QStringLiteral("Annuler"));
@@ -123,24 +108,7 @@ void TypImpr::show1()
 void TypImpr::Form_Load()
 {
     TraduireForme(QStringLiteral("TypImpr"));
-    {
-        const QSignalBlocker b(TypEch);
-        TypEch->clear();
-        for (int i = 0; i < NbEchellesImpression; ++i)
-            TypEch->addItem(TexteEchelle(i));
-        TypEch->setCurrentIndex(EchelleImpressionDefaut);
-    }
-    {
-        const QSignalBlocker b(ChoixImpr);
-        ChoixImpr->clear();
-        ChoixImpr->addItems(platform::Printer::printerNames());
-        ChoixImpr->setCurrentIndex(ChoixImpr->count() - 1);
-    }
-    {
-        const QSignalBlocker b1(LdAngle), b2(LdAngle2);
-        LdAngle->setCurrentIndex(0);
-        LdAngle2->setCurrentIndex(0);
-    }
+    RemplirListesImpression(TypEch, ChoixImpr, LdAngle, LdAngle2);
     TypFace1->setChecked(true);
     TypFace2->setChecked(false);
     Options->Reinitialiser();
@@ -184,20 +152,15 @@ void TypImpr::AfficherEtape()
 
 void TypImpr::ChoisirImprimante()
 {
-    platform::Printer& p = ImprimanteProgramme();
-    const QStringList noms = platform::Printer::printerNames();
-    const int i = ChoixImpr->currentIndex();
-    if (i >= 0 && i < noms.size() && p.currentPrinter() != noms[i])
-        p.setCurrentPrinter(noms[i]);
+    ChoisirImprimanteIndex(ChoixImpr->currentIndex());
     platform::doEvents();
+    platform::Printer& p = ImprimanteProgramme();
     p.ScaleMode = platform::ScaleInches;
     Papier = LireMetriques(p);
     const TailleApercu t = CalculerApercu(Papier.LargeurPapier, Papier.HauteurPapier);
     EchelleApercu = t.EchelleApercu;
     // The sheet stands centred across the preview's room.
-    const int place = platform::twipsToPixelsX(kLargeur - 240);
-    ImagePapier->setGeometry(platform::twipsToPixelsX(120) + std::max(0, (place - int(t.Largeur)) / 2),
-                             platform::twipsToPixelsY(120), int(t.Largeur), int(t.Hauteur));
+    PlacerApercu(*ImagePapier, t, 120, 120, kLargeur - 240);
 }
 
 void TypImpr::DessinerApercu()
@@ -260,21 +223,8 @@ void TypImpr::ButAnnuler_Click()
     Etape = 1;
 }
 
-void TypImpr::DesactiverBoutons()
-{
-    ButAnnuler->setEnabled(false);
-    ButOK->setEnabled(false);
-    repaint();
-    platform::doEvents();
-}
-
-void TypImpr::ActiverBoutons()
-{
-    ButAnnuler->setEnabled(true);
-    ButOK->setEnabled(true);
-    repaint();
-    platform::doEvents();
-}
+void TypImpr::DesactiverBoutons() { BoutonsImpression(*this, ButOK, ButAnnuler, false); }
+void TypImpr::ActiverBoutons() { BoutonsImpression(*this, ButOK, ButAnnuler, true); }
 
 void TypImpr::ButOK_Click()
 {
@@ -309,37 +259,28 @@ void TypImpr::ButOK_Click()
 void TypImpr::Imprimer()
 {
     DesactiverBoutons();
-    platform::Printer& p = ImprimanteProgramme();
-    const QStringList noms = platform::Printer::printerNames();
-    const int i = ChoixImpr->currentIndex();
-    if (i >= 0 && i < noms.size() && p.currentPrinter() != noms[i])
-        p.setCurrentPrinter(noms[i]);
+    ChoisirImprimanteIndex(ChoixImpr->currentIndex());
     platform::doEvents();
     if (!TypFace1->isChecked() && !TypFace2->isChecked()) {
         ActiverBoutons();
         return;
     }
-    const double facteur = FacteurEchelle(TypEch->currentIndex());
-    p.ScaleMode = platform::ScalePixels;
-    const double tx = p.TwipsPerPixelX(), ty = p.TwipsPerPixelY();
-    const double EchelleImpr = facteur * 2.88 / (tx + ty);
-    const double PixelsParPouce = 2880.0 / (tx + ty);
-    // Face positions are kept from the paper's corner; the printer draws from its drawing area.
-    const QRect zone = p.printableAreaPixels();
+    platform::Printer& p = ImprimanteProgramme();
+    const EchelleImpression e = PreparerImpression(p, FacteurEchelle(TypEch->currentIndex()));
     Document& doc = hote_.DocumentSorties();
     BandesVersImprimante destination(p);
     ReinitialiserImageTravail(travail_);
     platform::doEvents();
 
+    // Each face reads the controls just before it prints.
     auto face = [&](int16_t Cu) {
         const OptionsTyponValeurs o = Options->Valeurs();
         const double fx = Cu == 1 ? Face1X : Face2X, fy = Cu == 1 ? Face1Y : Face2Y;
         const bool inverse = Cu == 1 ? o.Inverse : !o.Inverse;
         const int16_t rotation = DegresRotation((Cu == 1 ? LdAngle : LdAngle2)->currentIndex());
-        ImprimerTypon(VersPixelsImprimante(fx, PixelsParPouce, zone.x()),
-                      VersPixelsImprimante(fy, PixelsParPouce, zone.y()), travail_, Cu, inverse, o.CmsJamaisTroue,
-                      EchelleImpr, o.CoefPastille / 100.0, o.CoefPiste / 100.0, o.ModeGravure,
-                      int16_t(2 * o.EcartPlanMasse), o.TexteNegatif, rotation, doc, destination);
+        ImprimerTypon(e.PageX(fx), e.PageY(fy), travail_, Cu, inverse, o.CmsJamaisTroue, e.EchelleImpr,
+                      o.CoefPastille / 100.0, o.CoefPiste / 100.0, o.ModeGravure, int16_t(2 * o.EcartPlanMasse),
+                      o.TexteNegatif, rotation, doc, destination);
     };
     if (TypFace1->isChecked())
         face(1);
@@ -352,8 +293,7 @@ void TypImpr::Imprimer()
     ActiverBoutons();
     if (!DernierEnvoiReussi) {
         // The dialog stays on its page so the user can choose another printer or try again.
-        Mess::Montrer(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("ImprimerEchecMsg")), 0,
-                      LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("ImprimerEchecTitre")));
+        SignalerEchecImpression();
         return;
     }
     Hide();

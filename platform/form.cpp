@@ -70,12 +70,31 @@ void Form::Show(bool modal)
     Load();
     if (!loaded_)
         return;
+    placeIfUnplaced();
     if (modal) {
         RunModal(*this);
         return;
     }
     show();
     raise();
+}
+
+void Form::placeIfUnplaced()
+{
+    if (placed_ || !isWindow() || isVisible())
+        return;
+    placed_ = true;
+    QRect area;
+    const Form* main = loadedList().isEmpty() ? nullptr : loadedList().first();
+    if (main && main != this && main->isVisible())
+        area = main->geometry();
+    else if (QScreen* s = screen())
+        area = s->availableGeometry();
+    if (area.isEmpty())
+        return;
+    QRect g = geometry();
+    g.moveCenter(area.center());
+    setGeometry(g);
 }
 
 void Form::Hide()
@@ -113,6 +132,7 @@ void Form::Move(int32_t left, int32_t top, int32_t w, int32_t h)
 {
     const int pw = w >= 0 ? twipsToPixelsX(w) : width();
     const int ph = h >= 0 ? twipsToPixelsY(h) : height();
+    placed_ = true;
     setGeometry(twipsToPixelsX(left), twipsToPixelsY(top), pw, ph);
 }
 

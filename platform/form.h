@@ -99,8 +99,12 @@ protected:
 
 private:
     friend void RunModal(Form&);
+    // Shows the window centred on the program's main window (the first window loaded)
+    // when nothing placed it.
+    void placeIfUnplaced();
     bool loaded_ = false;
     bool inLoad_ = false;
+    bool placed_ = false;
     int modalDepth_ = 0;
     QAbstractButton* defaultButton_ = nullptr;
     QAbstractButton* cancelButton_ = nullptr;

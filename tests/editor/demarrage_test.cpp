@@ -352,6 +352,7 @@ TEST_F(DemarrageDocument, UnDocumentSurLaLigneDeCommandeEstOuvert)
     auto t = Demarrer({ chemin });
     EXPECT_TRUE(reponses.shown().isEmpty());
     EXPECT_EQ(t->Doc.NomFichierTVD, chemin);
+    EXPECT_EQ(t->Caption(), QStringLiteral("Tavrin - ") + chemin);
     EXPECT_EQ(t->Doc.TailleX, 2000);
     ASSERT_EQ(t->Doc.ListePistes.size(), 1u);
     EXPECT_FALSE(t->Modifie());
@@ -359,6 +360,33 @@ TEST_F(DemarrageDocument, UnDocumentSurLaLigneDeCommandeEstOuvert)
     ASSERT_EQ(t->Catalogue.Liste_TVT.size(), 1u);
     EXPECT_EQ(t->Catalogue.Liste_TVT[0].Path, QDir(ailleurs.path()).filePath(QStringLiteral("voisine.tvt")));
     EXPECT_EQ(t->MC_ListeCateg->findItems(QStringLiteral("Voisins"), Qt::MatchExactly).size(), 1);
+}
+
+// The start-up reads the libraries of the program folder and of the settings folder; a
+// document kept in either has its neighbours read once, and they are not listed as opened.
+TEST_F(DemarrageDocument, UnDossierDeBibliothequesNEstLuQuUneFois)
+{
+    Parametres("lnd_v4_defauts.LND");
+    for (const QString& dossier : { dossiers.settings(), dossiers.program() }) {
+        SCOPED_TRACE(dossier.toStdString());
+        const QString chemin = EcrireDocument(dossier, QStringLiteral("carte.tvd"));
+        const QString biblio = QDir(dossier).filePath(QStringLiteral("voisine.tvt"));
+        {
+            QFile f(biblio);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(Bibliotheque("V1", "Voisins"));
+        }
+        platform::ScriptedAnswers reponses;
+        auto t = Demarrer({ chemin });
+        EXPECT_TRUE(reponses.shown().isEmpty()); // no duplicate refused
+        EXPECT_EQ(t->Doc.NomFichierTVD, chemin);
+        EXPECT_TRUE(t->Catalogue.Liste_TVT.empty());
+        const auto n = std::count_if(t->Catalogue.ListeTypesCompo.begin(), t->Catalogue.ListeTypesCompo.end(),
+                                     [](const auto& type) { return type->ID == QStringLiteral("_V1"); });
+        EXPECT_EQ(n, 1);
+        QFile::remove(biblio);
+        QFile::remove(chemin);
+    }
 }
 
 TEST_F(DemarrageDocument, DeuxArgumentsOuvrentLeDocumentSansLesBibliothequesVoisines)

@@ -1,10 +1,14 @@
 // The File and Edit menu commands the main window hands to the document commands.
 #include "tests/editor/fenetre_essai.h"
 
+#include "language/select_file.h"
 #include "model/document_tvd.h"
+#include "model/info_projet_form.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -20,6 +24,64 @@ TEST_F(CommandesFenetre, InformationsDuCircuitMarquentLeDocumentModifie)
     EXPECT_EQ(reponses.shown(), QStringList { QStringLiteral("InfoProjet") });
     EXPECT_TRUE(t->Modifie());
     EXPECT_TRUE(t->Menu_FichierEnregistrer->isEnabled());
+}
+
+TEST_F(CommandesFenetre, InformationsDuCircuitRedessinentLesTextesLies)
+{
+    Canevas(600, 400);
+    auto texte = std::make_shared<TexteCuivre>();
+    texte->Lien = 4; // the project's name
+    texte->FSize = 60;
+    texte->X = 1000;
+    texte->Y = 1000;
+    texte->Face = 2; // read straight on the canvas
+    texte->FTransparent = true;
+    t->Doc.ListeTextesCuivre.push_back(texte);
+    t->Dess();
+    const QImage avant = S().image().copy();
+    platform::ScriptedAnswers reponses;
+    reponses.push([](platform::Form& f) {
+        static_cast<InfoProjet&>(f).SetTexteBoite(5, QStringLiteral("WWWWWW"));
+        f.Click(QStringLiteral("CD_OK"));
+    });
+    t->Click(QStringLiteral("M_EditionInfos"));
+    EXPECT_EQ(t->Doc.InfosProjet.Projet, QStringLiteral("WWWWWW"));
+    EXPECT_NE(S().image(), avant); // the linked text shows the new name at once
+}
+
+TEST_F(CommandesFenetre, OuvrirUneBibliothequeDuMenuFichier)
+{
+    QTemporaryDir ailleurs;
+    {
+        QFile f(QDir(ailleurs.path()).filePath(QStringLiteral("perso.tvt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"TAVRIN\",\"TVT\",1\r\n1\r\n\"P1\",\"Perso\",\"P1\",\"Perso\",#FALSE#\r\n0\r\n1\r\n"
+                "1,80,26,0,0\r\n0\r\n");
+    }
+    QAction* entree = t->Ctl<QAction>(QStringLiteral("Menu_FichierOuvrirTVT"));
+    ASSERT_NE(entree, nullptr);
+    EXPECT_TRUE(entree->isEnabled());
+    const size_t types = t->Catalogue.ListeTypesCompo.size();
+    platform::ScriptedAnswers reponses;
+    // Cancelled: nothing is opened.
+    reponses.push([](platform::Form& f) { f.Click(QStringLiteral("Annuler")); });
+    entree->trigger();
+    EXPECT_TRUE(t->Catalogue.Liste_TVT.empty());
+    EXPECT_EQ(t->Catalogue.ListeTypesCompo.size(), types);
+    // Chosen: the library is read, listed, and its category offered in the placing panel.
+    reponses.push([&](platform::Form& f) {
+        ASSERT_EQ(f.Name(), QStringLiteral("Select_File"));
+        auto& s = static_cast<Select_File&>(f);
+        ASSERT_TRUE(s.Dossier->SetPath(ailleurs.path()));
+        s.Nom->setText(QStringLiteral("perso.tvt"));
+        f.Click(QStringLiteral("OK"));
+    });
+    entree->trigger();
+    EXPECT_EQ(reponses.shown(), (QStringList { "Select_File", "Select_File" }));
+    ASSERT_EQ(t->Catalogue.Liste_TVT.size(), 1u);
+    EXPECT_EQ(t->Catalogue.Liste_TVT[0].Path, QDir(ailleurs.path()).filePath(QStringLiteral("perso.tvt")));
+    EXPECT_EQ(t->Catalogue.ListeTypesCompo.size(), types + 1);
+    EXPECT_EQ(t->MC_ListeCateg->findItems(QStringLiteral("Perso"), Qt::MatchExactly).size(), 1);
 }
 
 TEST_F(CommandesFenetre, NouveauDocumentCompteCommeModifie)

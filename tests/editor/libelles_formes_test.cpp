@@ -13,6 +13,8 @@
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "language/pres.h"
+#include "language/zone_travail.h"
+#include "platform/app.h"
 #include "language/select_file.h"
 #include "managers/espace_ecran_dialogue.h"
 #include "managers/gestionnaire.h"
@@ -37,6 +39,7 @@
 namespace {
 
 class LibellesFormes : public ::testing::TestWithParam<const char*>, public FenetreEssai {};
+class LibellesFormesPlacement : public ::testing::Test, public FenetreEssai {};
 
 TEST_P(LibellesFormes, AucunLibelleNEstCoupe)
 {
@@ -81,6 +84,34 @@ TEST_P(LibellesFormes, AucunLibelleNEstCoupe)
         }
     }
     EXPECT_TRUE(coupures.isEmpty()) << GetParam() << ":\n" << coupures.join(u'\n').toStdString();
+}
+
+// Every dialog opens at its designed size, centred in the work area (the main window
+// fills it), never stretched over the whole area or left at its corner. (The screen-area
+// dialog and the coefficient dialog are placed at each showing, by rules of their own.)
+TEST_F(LibellesFormesPlacement, ChaqueDialogueSOuvreASaTailleAuCentre)
+{
+    TexteCuEdit texteCu;
+    InfoProjet infoProjet;
+    Gestionnaire gestionnaire(*t);
+    GestionnaireTVT gestionnaireTVT(*t);
+    const ZoneEcran z = ZonePlacement();
+    const QRect zone(platform::twipsToPixelsX(z.Left), platform::twipsToPixelsY(z.Top),
+                     platform::twipsToPixelsX(z.Width), platform::twipsToPixelsY(z.Height));
+    for (platform::Form* f : std::initializer_list<platform::Form*> {
+             &texteCu, &infoProjet, &gestionnaire, &gestionnaireTVT, &ChoixTaille::Instance(), &Props::Instance(),
+             &t->FenetreMacroEdit(), &PrefCouleurs::Instance(), &LNG_Choix::Instance(), &Select_File::Instance(),
+             &Mess::Instance(), &ChoixCouleur::Instance() }) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        // Placed afresh, as at its first opening.
+        f->Unload();
+        f->Load();
+        const QRect g = f->geometry();
+        EXPECT_LT(g.width(), zone.width());
+        EXPECT_LT(g.height(), zone.height());
+        EXPECT_NEAR(g.center().x(), zone.center().x(), 1);
+        EXPECT_NEAR(g.center().y(), zone.center().y(), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DeuxLangues, LibellesFormes, ::testing::Values("TavrinEN.LNG", "TavrinFR.LNG"),

@@ -10,6 +10,8 @@ struct HoteEssai : HoteSorties {
     EtatVue vue;
     bool pm1 = false, pm2 = false;
     int bilans = 0;
+    int modifications = 0;
+    void DefinirModifie(bool modifie) override { modifications += modifie ? 1 : 0; }
     Document& DocumentSorties() override { return doc; }
     const EtatVue& VueSorties() const override { return vue; }
     void BilanTypon(bool& cu1, bool& cu2, bool& cu1pm, bool& cu2pm) const override

@@ -3,6 +3,7 @@
 // picture (pdftoppm). Tests skip when the tools are missing.
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
@@ -33,15 +34,20 @@ inline bool InfoPdf(const QString& chemin, int& pages, double& largeurPts, doubl
     return true;
 }
 
-// The first page at dpi dots per inch, in grey levels.
-inline QImage PagePdf(const QString& chemin, int dpi)
+// The first page at dpi dots per inch, in grey levels; with a crop rectangle (in pixels at that
+// resolution), only that part.
+inline QImage PagePdf(const QString& chemin, int dpi, QRect partie = {})
 {
     QTemporaryDir dossier;
     const QString racine = dossier.filePath(QStringLiteral("page"));
+    QStringList args {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
+                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1")};
+    if (!partie.isNull())
+        args << QStringLiteral("-x") << QString::number(partie.x()) << QStringLiteral("-y")
+             << QString::number(partie.y()) << QStringLiteral("-W") << QString::number(partie.width())
+             << QStringLiteral("-H") << QString::number(partie.height());
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
-                                        QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
-                                        QStringLiteral("-l"), QStringLiteral("1"), chemin, racine});
+    p.start(QStringLiteral("pdftoppm"), args + QStringList {chemin, racine});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     return QImage(racine + QStringLiteral(".pgm"));

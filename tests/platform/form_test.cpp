@@ -104,6 +104,28 @@ TEST(Form, GeometryIsInTwips)
     EXPECT_EQ(l->geometry(), QRect(150 / t, 300 / t, 1500 / t, 450 / t));
 }
 
+// A window that nothing placed opens centred on the main window (the first loaded), never
+// at the screen's corner; a window placed by code stays where it was put.
+TEST(Form, AWindowNothingPlacedOpensCentredOnTheMainWindow)
+{
+    Form principale(QStringLiteral("Principale"));
+    principale.Load();
+    principale.Move(1500, 1500, 9000, 6000);
+    principale.Show();
+    Dialogue libre;
+    libre.resize(100, 60);
+    libre.Show();
+    EXPECT_EQ(libre.geometry().center(), principale.geometry().center());
+    Dialogue place;
+    place.Move(300, 450, 1500, 900);
+    const QRect voulu = place.geometry();
+    place.Show();
+    EXPECT_EQ(place.geometry(), voulu);
+    libre.Hide();
+    place.Hide();
+    principale.Unload();
+}
+
 struct CasTexte {
     const char* genre;
     const char* propriete;

@@ -1,0 +1,228 @@
+// The information-sheet print dialog: the font chosen at opening, the size box and its
+// buttons, the choices kept between openings, a run on a recording printer (commands
+// disabled while it prints, a refusal reported) and a sheet printed to PDF and read back.
+#include "output/infos_impr.h"
+
+#include "language/lng_module.h"
+#include "language/zone_travail.h"
+#include "output/apercu_papier.h"
+#include "output/liste_imprimantes.h"
+#include "platform/printer.h"
+#include "tests/output/hote_essai.h"
+#include "tests/output/imprimante_enregistreuse.h"
+#include "tests/output/plaque_essai.h"
+#include "tests/support/testenv.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+using platform::Form;
+using platform::ScriptedAnswers;
+
+namespace {
+
+struct CasPolice {
+    QStringList polices;
+    int position;
+};
+class PolicesInitiales : public ::testing::TestWithParam<CasPolice> {};
+
+TEST_P(PolicesInitiales, ArialSinonLaSecondeJamaisAuDela)
+{
+    EXPECT_EQ(PositionPoliceInitiale(GetParam().polices), GetParam().position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listes, PolicesInitiales,
+                         ::testing::Values(CasPolice {{"A", "B", "Arial", "C"}, 2},
+                                           CasPolice {{"A", "B", "C"}, 1},
+                                           CasPolice {{"A", "arial", "ARIAL"}, 1}, // letter case counts
+                                           CasPolice {{"Arial"}, 0},
+                                           CasPolice {{"Seule"}, 0},                // not past the end
+                                           CasPolice {{}, -1}));
+
+TEST(BoutonsTaille, ToujoursEntre2Et100)
+{
+    struct Cas {
+        QString texte;
+        int moins, plus;
+    };
+    const Cas cas[] = {{"8", 7, 9}, {"2", 2, 3}, {"100", 99, 100}, {"8.5", 7, 9},
+                       {"", 2, 2},  {"500", 100, 100}, {"-7", 2, 2}, {"9.5", 9, 11}};
+    for (const Cas& c : cas) {
+        EXPECT_EQ(TailleMoins(c.texte), c.moins) << c.texte.toStdString();
+        EXPECT_EQ(TaillePlus(c.texte), c.plus) << c.texte.toStdString();
+    }
+}
+
+class InfosImprEssai : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ChargerLangue(shippedPath("TavrinEN.LNG")));
+        EspaceEcran().ZoneTravail = {0, 0, 15000, 12000};
+        h.doc = PlaqueEssai();
+        InfosProjet& ip = h.doc.InfosProjet;
+        ip.Projet = QStringLiteral("Thermostat");
+        ip.Carte = QStringLiteral("Carte mere");
+        ip.Auteur = QStringLiteral("Jeanne Martin");
+        ip.C_Nom = QStringLiteral("Resistances a 1 pour cent");
+        ip.C_Typ = QStringLiteral("Graver en double face");
+        ip.C_Imp = QStringLiteral("Souder le regulateur en dernier");
+        h.doc.NomFichierTVD = QStringLiteral("/home/jm/thermostat.tvd");
+    }
+    HoteEssai h;
+};
+
+TEST_F(InfosImprEssai, LaTailleResteEntre2Et100DansLaBoite)
+{
+    InfosImpr f(h);
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        EXPECT_EQ(f.FSize->text(), QStringLiteral("8"));
+        EXPECT_EQ(f.ChoixImpr->currentIndex(), f.ChoixImpr->count() - 1);
+        EXPECT_EQ(f.ChoixImpr->count(), platform::Printer::printerNames().size());
+        EXPECT_GE(f.FName->currentRow(), 0);
+        EXPECT_LT(f.FName->currentRow(), f.FName->count());
+        f.FSize->setText(QString());
+        EXPECT_EQ(f.FSize->text(), QStringLiteral("2"));
+        EXPECT_EQ(f.AffTxt->font().pointSizeF(), 2);
+        f.FSize->setText(QStringLiteral("150"));
+        EXPECT_EQ(f.FSize->text(), QStringLiteral("100"));
+        EXPECT_EQ(f.AffTxt->font().pointSizeF(), 100);
+        f.FSPlus_Click();
+        EXPECT_EQ(f.FSize->text(), QStringLiteral("100"));
+        f.FSMoins_Click();
+        EXPECT_EQ(f.FSize->text(), QStringLiteral("99"));
+        EXPECT_EQ(f.AffTxt->font().pointSizeF(), 99);
+        f.ButAnnuler_Click();
+    });
+    f.show1();
+    EXPECT_EQ(a.shown(), QStringList {"InfosImpr"});
+}
+
+TEST_F(InfosImprEssai, RouvertLeDialogueGardeSesChoixFermeIlRepartDesDefauts)
+{
+    InfosImpr f(h);
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        f.chk_dat->setChecked(false);
+        f.Chk_Nom->setChecked(false);
+        f.FSize->setText(QStringLiteral("12"));
+        f.ButAnnuler_Click();
+    });
+    a.push([&](Form&) {
+        EXPECT_FALSE(f.chk_dat->isChecked());
+        EXPECT_FALSE(f.Chk_Nom->isChecked());
+        EXPECT_TRUE(f.chk_proj->isChecked());
+        EXPECT_EQ(f.FSize->text(), QStringLiteral("12"));
+        const ChoixFeuille c = f.Choix();
+        EXPECT_FALSE(c.Lignes[3]);
+        EXPECT_TRUE(c.Lignes[1]);
+        EXPECT_FALSE(c.Nomenclature);
+        f.ButAnnuler_Click();
+    });
+    f.show1();
+    f.show1();
+    f.Unload();
+    a.push([&](Form&) {
+        EXPECT_TRUE(f.chk_dat->isChecked());
+        EXPECT_TRUE(f.Chk_Nom->isChecked());
+        EXPECT_EQ(f.FSize->text(), QStringLiteral("8"));
+        f.ButAnnuler_Click();
+    });
+    f.show1();
+}
+
+TEST_F(InfosImprEssai, LesCommandesSontDesactiveesPendantLImpression)
+{
+    InfosImpr f(h);
+    ImprimanteEnregistreuse imp;
+    f.ImprimanteEssai = &imp;
+    int lignes = 0;
+    imp.aChaqueLigne = [&] {
+        ++lignes;
+        EXPECT_FALSE(f.ButOK->isEnabled());
+        EXPECT_FALSE(f.ButAnnuler->isEnabled());
+        EXPECT_FALSE(f.FSize->isEnabled());
+        EXPECT_FALSE(f.Chk_Nom->isEnabled());
+    };
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        f.FSize->setText(QStringLiteral("11"));
+        f.ButOK_Click();
+        EXPECT_TRUE(f.isHidden());
+    });
+    f.show1();
+    EXPECT_GT(lignes, 10);
+    EXPECT_EQ(imp.taille, 11);
+    EXPECT_EQ(imp.documentsTermines, 1);
+    EXPECT_TRUE(f.DernierEnvoiReussi);
+    EXPECT_TRUE(f.ButOK->isEnabled());
+    EXPECT_TRUE(imp.Textes().contains(QStringLiteral("Thermostat")));
+    EXPECT_EQ(a.shown(), QStringList {"InfosImpr"});
+}
+
+TEST_F(InfosImprEssai, UnRefusDeLImprimanteEstSignaleEtLeDialogueReste)
+{
+    InfosImpr f(h);
+    ImprimanteEnregistreuse imp;
+    imp.reussite = false;
+    f.ImprimanteEssai = &imp;
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        f.ButOK_Click();
+        EXPECT_FALSE(f.DernierEnvoiReussi);
+        EXPECT_TRUE(f.ButOK->isEnabled());
+        EXPECT_TRUE(f.ButAnnuler->isEnabled());
+        f.ButAnnuler_Click();
+    });
+    a.push([](Form& m) {
+        EXPECT_EQ(m.Name(), QStringLiteral("Mess"));
+        EXPECT_EQ(m.Caption(), LNG_GetMsg("InfosImpr", "ImprimerEchecTitre"));
+        m.Click("OK");
+    });
+    f.show1();
+    EXPECT_EQ(a.shown(), (QStringList {"InfosImpr", "Mess"}));
+}
+
+TEST_F(InfosImprEssai, LaFicheImprimeeEnPdfPorteLesTextesDuProjet)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    const QString pdf = QDir(testOutputDir("pdf")).filePath(QStringLiteral("fiche_infos.pdf"));
+    QFile::remove(pdf);
+    InfosImpr f(h);
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        f.ChoixImpr->setCurrentIndex(f.ChoixImpr->findText(platform::Printer::pdfPrinterName()));
+        ChoisirImprimanteDeLaListe(*f.ChoixImpr);
+        ImprimanteProgramme().setOutputFileName(pdf);
+        f.ButOK_Click();
+    });
+    f.show1();
+    ASSERT_TRUE(f.DernierEnvoiReussi);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(p.exitCode(), 0);
+    const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString& attendu :
+         {QStringLiteral("Thermostat"), QStringLiteral("Carte mere"), QStringLiteral("Jeanne Martin"),
+          QStringLiteral("/home/jm/thermostat.tvd"), QStringLiteral("Resistances a 1 pour cent"),
+          QStringLiteral("Graver en double face"), QStringLiteral("Souder le regulateur en dernier"),
+          QStringLiteral("R1"), QStringLiteral("10k"), LNG_GetMsg("InfosImpr", "NomReference"),
+          LNG_GetMsg("InfosImpr", "ListeProjet"), LNG_GetMsg("InfosImpr", "TitreImplantation")})
+        EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
+}
+
+} // namespace
