@@ -411,7 +411,8 @@ void DossierHTML::AfficherEtape()
     const bool fin = EtapeCourante == 7;
     BtPrec->setEnabled(EtapeCourante > 1);
     BtSuiv->setEnabled(!fin);
-    BtTerm->setEnabled(fin);
+    // The page cannot be written yet: Terminer is shown on the last step but stays disabled.
+    BtTerm->setEnabled(false);
     for (auto [b, gras] : {std::pair{BtSuiv, !fin}, std::pair{BtTerm, fin}}) {
         QFont f = b->font();
         f.setBold(gras);
