@@ -1,5 +1,6 @@
 // The editor's current type in 3D: its STL file (read back byte by byte and by admesh)
 // and its preview on the reference plate in the 3D view.
+#include "tests/support/admesh.h"
 #include "tests/typeeditor/editeur_essai.h"
 
 #include "typeeditor/scene_type.h"
@@ -8,10 +9,7 @@
 #include "view3d/visu3d.h"
 
 #include <QCheckBox>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -141,18 +139,10 @@ TEST_F(Type3D, TheStlOfATypeWithColouredSolidsIsReadBackByAdmesh)
     const QString chemin = QDir(testOutputDir(QStringLiteral("stl"))).filePath(QStringLiteral("type_trois_solides.stl"));
     ASSERT_TRUE(EcrireFichier3D(chemin, o));
 
-    const QString admesh = QStandardPaths::findExecutable(QStringLiteral("admesh"));
-    if (admesh.isEmpty())
+    const QString sortie = RapportAdmesh(chemin);
+    if (sortie.isEmpty())
         GTEST_SKIP() << "admesh is not installed";
-    QProcess p;
-    p.start(admesh, { chemin });
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString sortie = QString::fromLocal8Bit(p.readAllStandardOutput());
-    auto nombre = [&](const char* motif) {
-        const auto m = QRegularExpression(QString::fromLatin1(motif)).match(sortie);
-        EXPECT_TRUE(m.hasMatch()) << motif << "\n" << sortie.toStdString();
-        return m.captured(1).toDouble();
-    };
+    auto nombre = [&](const char* motif) { return NombreAdmesh(sortie, motif); };
     EXPECT_EQ(nombre(R"(Number of facets\s*:\s*(\d+))"), double(facettes));
     EXPECT_EQ(nombre(R"(Number of parts\s*:\s*(\d+))"), 3);
     EXPECT_EQ(nombre(R"(Facets reversed\s*:\s*(\d+))"), 0);

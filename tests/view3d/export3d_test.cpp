@@ -5,6 +5,7 @@
 #include "language/select_file.h"
 #include "model/document.h"
 #include "platform/files.h"
+#include "tests/support/admesh.h"
 #include "tests/support/testenv.h"
 #include "tests/view3d/essai3d.h"
 #include "view3d/export3d.h"
@@ -13,9 +14,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QtEndian>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -137,18 +135,10 @@ TEST(ExportSTL, PetitCircuitReluParAdmesh)
     EXPECT_EQ(size_t(o.size()), 84 + 50 * facettes);
     const QString chemin = Laisser("stl", "petit_circuit.stl", o);
 
-    const QString admesh = QStandardPaths::findExecutable(QStringLiteral("admesh"));
-    if (admesh.isEmpty())
+    const QString sortie = RapportAdmesh(chemin);
+    if (sortie.isEmpty())
         GTEST_SKIP() << "admesh is not installed";
-    QProcess p;
-    p.start(admesh, { chemin });
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString sortie = QString::fromLocal8Bit(p.readAllStandardOutput());
-    auto nombre = [&](const char* motif) {
-        const auto m = QRegularExpression(QString::fromLatin1(motif)).match(sortie);
-        EXPECT_TRUE(m.hasMatch()) << motif << "\n" << sortie.toStdString();
-        return m.captured(1).toDouble();
-    };
+    auto nombre = [&](const char* motif) { return NombreAdmesh(sortie, motif); };
     EXPECT_EQ(nombre(R"(Number of facets\s*:\s*(\d+))"), double(facettes));
     // Closed, consistently turned volumes whose normals agree with their vertex order.
     EXPECT_EQ(nombre(R"(Total disconnected facets\s*:\s*(\d+))"), 0);
