@@ -133,7 +133,7 @@ TEST_P(DessReference, RepeintCommeLaReference)
     t->TavrinBarreY->setValue(cas.defilY);
     t->Dess();
     const QString nom = QStringLiteral("editor/dess_%1.png").arg(QLatin1String(cas.nom));
-    EXPECT_EQ(differenceWithFixturePicture(S().image(), nom, QStringLiteral("dess")), QString());
+    EXPECT_EQ(differenceWithFixturePicture(S().image(), nom, QStringLiteral("dess")), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Vues, DessReference,

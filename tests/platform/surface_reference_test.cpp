@@ -150,7 +150,8 @@ void textes(Surface& s)
                 lf.lfWeight = n % 3 == 0 ? 700 : 400;
                 lf.lfItalic = n % 5 == 1;
                 lf.lfUnderline = n % 7 == 2;
-                lf.lfFaceName = QStringLiteral("Arial");
+                // A face installed once only: a family met in two font packages may mix their versions.
+                lf.lfFaceName = QStringLiteral("DejaVu Sans Mono");
                 const platform::FontHandle police = platform::CreateFontIndirect(lf);
                 const platform::FontHandle avant = platform::SelectObject(s, police);
                 platform::SetBkMode(s, n % 2 ? platform::OPAQUE : platform::TRANSPARENT);
@@ -167,7 +168,7 @@ void textes(Surface& s)
     }
     // The surface's own font, through Print, transparent then opaque.
     s.DrawMode = platform::DrawModeCopyPen;
-    s.FontName = QStringLiteral("Arial");
+    s.FontName = QStringLiteral("DejaVu Sans Mono");
     s.FontSize = 10;
     s.ForeColor = 0x102030;
     s.BackColor = 0xC0E0FF;
@@ -193,7 +194,7 @@ TEST_P(SurfaceReference, DessineCommeLaReference)
     fond(s);
     GetParam().dessiner(s);
     const QString nom = QStringLiteral("platform/surface_%1.png").arg(QLatin1String(GetParam().nom));
-    EXPECT_EQ(differenceWithFixturePicture(s.image(), nom, QStringLiteral("surface")), QString());
+    EXPECT_EQ(differenceWithFixturePicture(s.image(), nom, QStringLiteral("surface")), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SurfaceReference,

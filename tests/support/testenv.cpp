@@ -51,17 +51,17 @@ QString testOutputDir(const QString& kind)
     return dir;
 }
 
-QString differenceWithFixturePicture(const QImage& picture, const QString& fixture, const QString& kind)
+std::string differenceWithFixturePicture(const QImage& picture, const QString& fixture, const QString& kind)
 {
     const QImage got = picture.convertToFormat(QImage::Format_RGB32);
     got.save(QDir(testOutputDir(kind)).filePath(QFileInfo(fixture).fileName()));
     QImage expected(fixturePath(fixture));
     if (expected.isNull())
-        return QStringLiteral("no fixture picture %1").arg(fixture);
+        return "no fixture picture " + fixture.toStdString();
     expected = expected.convertToFormat(QImage::Format_RGB32);
     if (expected.size() != got.size())
         return QStringLiteral("size %1 x %2, expected %3 x %4")
-            .arg(got.width()).arg(got.height()).arg(expected.width()).arg(expected.height());
+            .arg(got.width()).arg(got.height()).arg(expected.width()).arg(expected.height()).toStdString();
     qint64 different = 0;
     int firstX = -1, firstY = -1;
     for (int y = 0; y < got.height(); ++y) {
@@ -74,6 +74,6 @@ QString differenceWithFixturePicture(const QImage& picture, const QString& fixtu
             }
     }
     if (different == 0)
-        return QString();
-    return QStringLiteral("%1 pixels differ, the first at (%2, %3)").arg(different).arg(firstX).arg(firstY);
+        return std::string();
+    return QStringLiteral("%1 pixels differ, the first at (%2, %3)").arg(different).arg(firstX).arg(firstY).toStdString();
 }
