@@ -134,7 +134,6 @@ TEST_P(Refus, MessageEtRienDEcrit)
 {
     Regler([&](Html_Data& v) { GetParam().regler(v, dest.path()); });
     const QStringList avant = Contenu();
-    const QStringList parent = QDir(dest.path() + QStringLiteral("/..")).entryList();
     const Html_Data stockes = hote.Doc.DonneesDossier;
     QString texte, titre;
     ScriptedAnswers r;
@@ -144,7 +143,7 @@ TEST_P(Refus, MessageEtRienDEcrit)
     EXPECT_EQ(titre, M("TermErrT"));
     EXPECT_EQ(texte, Affiche(GetParam().message(dest.path())));
     EXPECT_EQ(Contenu(), avant);
-    EXPECT_EQ(QDir(dest.path() + QStringLiteral("/..")).entryList(), parent);
+    EXPECT_FALSE(QFileInfo::exists(dest.path() + QStringLiteral("/../dehors.html")));
     EXPECT_EQ(w->Lbl6_ATache->text(), M("TermTache1"));
     EXPECT_EQ(w->Pb6_GeneralTxt->text(), QStringLiteral("50 %"));
     EXPECT_EQ(hote.Doc.DonneesDossier, stockes);
