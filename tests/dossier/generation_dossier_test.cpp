@@ -100,9 +100,17 @@ protected:
         EXPECT_FALSE(w->EnCours);
     }
 
+    // A copy of the example library in another folder, as a library the user loads.
+    QString CopieAilleurs(const QString& nom)
+    {
+        const QString chemin = ailleurs.filePath(nom);
+        platform::copyFile(bibliotheque, chemin);
+        return chemin;
+    }
+
     QString bibliotheque;
     CatalogueTypes cat;
-    QTemporaryDir dest;
+    QTemporaryDir dest, ailleurs;
 };
 
 TEST_F(Generation, TerminerNeFaitRienHorsDeLaDerniereEtape)
@@ -186,9 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Refus, ::testing::ValuesIn(CasRefusTable),
 // boxes, a library loaded from elsewhere by its full path; Non leaves everything as it was.
 TEST_F(Generation, QuestionAvantDeRemplacerPuisNonNeChangeRien)
 {
-    QTemporaryDir ailleurs;
-    const QString perso = ailleurs.filePath(QStringLiteral("perso.tvt"));
-    platform::copyFile(bibliotheque, perso);
+    const QString perso = CopieAilleurs(QStringLiteral("perso.tvt"));
     hote.Ouvertes = {NomFichierTVT {perso}};
     Regler([](Html_Data& v) {
         for (int16_t Html_Data::*c :
@@ -419,9 +425,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Taches, ::testing::ValuesIn(CasTachesTable),
 // They are looked for (the task bar moving from 0 to 100) even when not offered.
 TEST_F(Generation, BibliothequesUtiliseesLuesDansLesFichiers)
 {
-    QTemporaryDir ailleurs;
-    const QString perso = ailleurs.filePath(QStringLiteral("perso.tvt"));
-    platform::copyFile(bibliotheque, perso);
+    const QString perso = CopieAilleurs(QStringLiteral("perso.tvt"));
     ListeTypesT types;
     LireFichierTVT(bibliotheque, types, false, false);
     for (auto& t : types)
@@ -527,9 +531,7 @@ TEST_F(Generation, DossierCompletLuParDesLecteursIndependants)
     i.C_Typ = i.C_Imp = QStringLiteral("<!-- -->");
     ASSERT_FALSE(hote.Doc.ListeTextesCuivre.empty());
     hote.Doc.ListeTextesCuivre[0]->FName = QStringLiteral("Ari<al>\"");
-    QTemporaryDir ailleurs;
-    const QString perso = ailleurs.filePath(QStringLiteral("perso.tvt"));
-    platform::copyFile(bibliotheque, perso);
+    const QString perso = CopieAilleurs(QStringLiteral("perso.tvt"));
     hote.Ouvertes = {NomFichierTVT {perso}};
 
     const QString s = ailleurs.path() + QStringLiteral("/");
