@@ -646,6 +646,14 @@ class PixelsImplantation : public SectionsImages, public ::testing::WithParamInt
 TEST_P(PixelsImplantation, ImageDuRenduAvecLesMemesOptions)
 {
     const CasPixelsImplantation& c = GetParam();
+    // A copper text on both faces: each real view leaves out one of its two drawings.
+    auto t = std::make_shared<TexteCuivre>();
+    t->Valeur = QStringLiteral("DEUX FACES");
+    t->FSize = 40;
+    t->X = 3000;
+    t->Y = 2500;
+    t->Face = 3;
+    doc.ListeTextesCuivre.push_back(t);
     for (bool bmp : {false, true}) {
         Html_Data v = Aucun();
         Implantation(v, false, true, true);
