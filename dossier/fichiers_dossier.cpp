@@ -4,48 +4,58 @@
 #include "language/lng_module.h"
 #include "platform/files.h"
 
-#include <QDir>
 #include <QFileInfo>
 
-QString MessageDossier(const char* Cle) { return LNG_GetMsg(QStringLiteral("DossierHTML"), QLatin1String(Cle)); }
+namespace {
 
-QString AvecRaison(QString Texte, const QString& Raison)
+QString Message(const char* cle) { return LNG_GetMsg(QStringLiteral("DossierHTML"), QLatin1String(cle)); }
+
+QString AvecRaison(const QString& texte, const QString& raison)
 {
-    if (!Raison.isEmpty())
-        Texte += QStringLiteral("\r\n\r\n") + Raison;
-    return Texte;
+    return raison.isEmpty() ? texte : texte + QStringLiteral("\r\n") + raison;
+}
+
+} // namespace
+
+bool MemeFichier(const QString& A, const QString& B)
+{
+    const QString a = QFileInfo(A).canonicalFilePath();
+    return !a.isEmpty() && a == QFileInfo(B).canonicalFilePath();
 }
 
 bool CopierDansDossier(ContexteDossier& Ctx, const QString& Source, const QString& Nom)
 {
     const QString cible = Ctx.Dossier + Nom;
-    const QFileInfo s(Source), c(cible);
-    if (s.exists() && c.exists() && s.canonicalFilePath() == c.canonicalFilePath())
+    if (MemeFichier(Source, cible))
         return true;
     QString raison;
+    if (!platform::fileExists(Source))
+        return Ctx.Echoue(MessageLecture(Source, QString()));
     if (!platform::copyFile(Source, cible, &raison))
-        return Ctx.Echoue(AvecRaison(LNG_GetMsg(QStringLiteral("DossierHTML"), QStringLiteral("ImgErrCopie"))
-                                         .arg(QDir::toNativeSeparators(Source), QDir::toNativeSeparators(cible)),
-                                     raison));
+        return Ctx.Echoue(MessageCopie(Source, cible, raison));
     return true;
 }
 
 bool TailleDansDossier(ContexteDossier& Ctx, const QString& Nom, QString& Taille)
 {
-    const QString chemin = Ctx.Dossier + Nom;
-    const QFileInfo f(chemin);
-    if (!f.isFile() || !f.isReadable())
-        return Ctx.Echoue(LNG_GetMsg(QStringLiteral("DossierHTML"), QStringLiteral("ImgErrLecture"))
-                              .arg(QDir::toNativeSeparators(chemin)));
-    Taille = TexteTaille(f.size());
+    const qint64 octets = platform::fileLength(Ctx.Dossier + Nom);
+    if (octets < 0)
+        return Ctx.Echoue(MessageLecture(Ctx.Dossier + Nom, QString()));
+    Taille = TexteTaille(octets);
     return true;
 }
 
-bool LienMesure(ContexteDossier& Ctx, const QString& Nom, const char* Cle, bool DeuxSauts, QString& Texte)
+QString MessageCopie(const QString& Source, const QString& Destination, const QString& Raison)
 {
-    QString taille;
-    if (!TailleDansDossier(Ctx, Nom, taille))
-        return false;
-    Texte += LienFichier(Nom, MessageDossier(Cle), taille, DeuxSauts);
-    return true;
+    return AvecRaison(Message("TermErrCopie").arg(Source, Destination), Raison);
+}
+
+QString MessageEcriture(const QString& Fichier, const QString& Raison)
+{
+    return AvecRaison(Message("TermErrEcriture").arg(Fichier), Raison);
+}
+
+QString MessageLecture(const QString& Fichier, const QString& Raison)
+{
+    return AvecRaison(Message("TermErrLecture").arg(Fichier), Raison);
 }

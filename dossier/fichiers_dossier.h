@@ -1,25 +1,24 @@
 #pragma once
-// The files a dossier puts beside its page: copies of the user's files, and the sizes that the
-// download lines show. A failure is reported through the run's context with a message naming
-// the file; the caller then stops.
+// The files a dossier's sections put beside the page: copies of the user's files, the size
+// shown in a link, and the messages that name a file the run could not read or write. A
+// failure is recorded in the context (the run then stops and reports it).
 #include "dossier/contexte_dossier.h"
 
 #include <QString>
 
-// The text of a message of the wizard's language section.
-QString MessageDossier(const char* Cle);
-// A failure's message with the system's reason, when there is one, below it.
-QString AvecRaison(QString Texte, const QString& Raison);
+// True when both paths lead to the same existing file (links and "." or ".." resolved).
+bool MemeFichier(const QString& A, const QString& B);
 
-// Copies Source into the dossier folder as Nom, replacing a file of that name. A source that
-// already is that file (the same file reached by any path) is left as it is: copying it onto
-// itself would gain nothing and could only damage it.
+// Copies Source into the dossier folder under the bare name Nom, replacing a file of that
+// name. A file that already is the destination is left as it is: a copy onto itself would
+// empty it. False, with the failure recorded, when the copy cannot be made.
 bool CopierDansDossier(ContexteDossier& Ctx, const QString& Source, const QString& Nom);
 
-// The measured size text " (n ko)" of the file Nom of the dossier folder; false when the file
-// is missing or cannot be read.
+// The measured size text of a file of the dossier folder (" (n ko)"). False, with the
+// failure recorded, when the file cannot be found.
 bool TailleDansDossier(ContexteDossier& Ctx, const QString& Nom, QString& Taille);
 
-// A centred download line for a file of the dossier folder, labelled with the message of Cle,
-// the file name and its measured size.
-bool LienMesure(ContexteDossier& Ctx, const QString& Nom, const char* Cle, bool DeuxSauts, QString& Texte);
+// Messages of the failures, naming the files (language section "DossierHTML").
+QString MessageCopie(const QString& Source, const QString& Destination, const QString& Raison);
+QString MessageEcriture(const QString& Fichier, const QString& Raison);
+QString MessageLecture(const QString& Fichier, const QString& Raison);

@@ -18,6 +18,8 @@
 
 namespace {
 
+QString Message(const char* Cle) { return LNG_GetMsg(QStringLiteral("DossierHTML"), QLatin1String(Cle)); }
+
 void Tache(ContexteDossier& Ctx, int16_t Pourcent)
 {
     if (Ctx.Tache)
@@ -25,6 +27,15 @@ void Tache(ContexteDossier& Ctx, int16_t Pourcent)
 }
 
 } // namespace
+
+bool LienMesure(ContexteDossier& Ctx, const QString& Nom, const char* Cle, bool DeuxSauts, QString& Texte)
+{
+    QString taille;
+    if (!TailleDansDossier(Ctx, Nom, taille))
+        return false;
+    Texte += LienFichier(Nom, Message(Cle), taille, DeuxSauts);
+    return true;
+}
 
 double FacteurApercu(int16_t Entree) { return FacteurZoom(Entree); }
 
@@ -91,9 +102,7 @@ bool ImageDossier(ContexteDossier& Ctx, double Echelle, const RenduImage& Rendu,
     surface.resize(0, 0);
     platform::doEvents();
     if (!ecrit)
-        return Ctx.Echoue(AvecRaison(LNG_GetMsg(QStringLiteral("DossierHTML"), QStringLiteral("ImgErrEcriture"))
-                                         .arg(QDir::toNativeSeparators(chemin)),
-                                     raison));
+        return Ctx.Echoue(MessageEcriture(QDir::toNativeSeparators(chemin), raison));
 
     // The page names the ".gif" file in both modes.
     if (!Suite.CleLien) {
@@ -101,7 +110,7 @@ bool ImageDossier(ContexteDossier& Ctx, double Echelle, const RenduImage& Rendu,
         return true;
     }
     if (Ctx.Bmp) {
-        Texte += LienFichier(NomFichier, MessageDossier(Suite.CleLien), TexteTailleInconnue(), Suite.DeuxSauts);
+        Texte += LienFichier(NomFichier, Message(Suite.CleLien), TexteTailleInconnue(), Suite.DeuxSauts);
         return true;
     }
     return LienMesure(Ctx, NomFichier, Suite.CleLien, Suite.DeuxSauts, Texte);

@@ -27,6 +27,10 @@ struct SuiteImage {
 bool ImageDossier(ContexteDossier& Ctx, double Echelle, const RenduImage& Rendu, const QString& NomFichier,
                   const SuiteImage& Suite, QString& Texte);
 
+// A centred download line for a file of the dossier folder, labelled with the message of Cle,
+// the file name and its measured size; false when the file cannot be measured.
+bool LienMesure(ContexteDossier& Ctx, const QString& Nom, const char* Cle, bool DeuxSauts, QString& Texte);
+
 // Zoom factors of the picture lists: a preview list gives 1/4, 1/2, 3/4, then 1 to 10; a
 // full-size list 1 to 10.
 double FacteurApercu(int16_t Entree);

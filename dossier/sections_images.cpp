@@ -14,6 +14,8 @@ namespace {
 
 const QString Fin = QString::fromLatin1(CRLF);
 
+QString Message(const char* Cle) { return LNG_GetMsg(QStringLiteral("DossierHTML"), QLatin1String(Cle)); }
+
 bool Coche(int16_t v) { return v == 1; }
 
 void Etape(ContexteDossier& Ctx, const char* Cle)
@@ -161,7 +163,7 @@ bool SectionTypon(ContexteDossier& Ctx)
     if (!Coche(v.Chk4_Typon))
         return true;
     Etape(Ctx, "TermTache5");
-    QString texte = TitreSection(QStringLiteral("Typon"), MessageDossier("html13"), false);
+    QString texte = TitreSection(QStringLiteral("Typon"), Message("html13"), false);
     texte += QStringLiteral("<UL>")
         + TexteHTML(LNG_GetMsg(QStringLiteral("TypImpr"),
                                v.Opt4_Ii ? QStringLiteral("TypInverseMsg") : QStringLiteral("TypNonInverseMsg")))
@@ -172,7 +174,7 @@ bool SectionTypon(ContexteDossier& Ctx)
             continue;
         Etape(Ctx, i.CleEtape);
         if (i.CleFace)
-            texte += QStringLiteral("<UL>") + TexteHTML(MessageDossier(i.CleFace)) + QStringLiteral("</UL><BR>") + Fin;
+            texte += QStringLiteral("<UL>") + TexteHTML(Message(i.CleFace)) + QStringLiteral("</UL><BR>") + Fin;
         const double facteur = i.CleFace ? FacteurApercu(ReglageOuDefaut(v, &Html_Data::Ld4_ZApercu))
                                          : FacteurPleineTaille(ReglageOuDefaut(v, &Html_Data::Ld4_ZTypon));
         const double echelle = facteur * double(CoefZoom1(Ctx));
@@ -195,7 +197,7 @@ bool SectionImplantation(ContexteDossier& Ctx)
     if (!Coche(v.Chk3_Implantation))
         return true;
     Etape(Ctx, "TermTache4");
-    QString texte = TitreSection(QStringLiteral("Implantation"), MessageDossier("html11"), true);
+    QString texte = TitreSection(QStringLiteral("Implantation"), Message("html11"), true);
 
     // The previews; one step and one scale for the block.
     if (Coche(v.Chk3_ImApercu)) {

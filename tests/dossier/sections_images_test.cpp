@@ -762,9 +762,9 @@ std::vector<CasEchec> CasEchecs()
     };
 }
 
-class EchecsSections : public SectionsImages, public ::testing::WithParamInterface<CasEchec> {};
+class EchecsImages : public SectionsImages, public ::testing::WithParamInterface<CasEchec> {};
 
-TEST_P(EchecsSections, SignaleeAvecLeFichierRienDAnnonce)
+TEST_P(EchecsImages, SignaleeAvecLeFichierRienDAnnonce)
 {
     const CasEchec& c = GetParam();
     Html_Data v = Aucun();
@@ -785,7 +785,7 @@ TEST_P(EchecsSections, SignaleeAvecLeFichierRienDAnnonce)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, EchecsSections, ::testing::ValuesIn(CasEchecs()),
+INSTANTIATE_TEST_SUITE_P(Cas, EchecsImages, ::testing::ValuesIn(CasEchecs()),
                          [](const auto& i) { return std::string(i.param.nom); });
 
 // The size of a file that cannot be read is a failure naming it, never a size.
@@ -808,8 +808,7 @@ TEST(TextesSectionsImages, DansLesDeuxLangues)
 {
     const char* cles[] = {"TermTache4", "TermTache4-1", "TermTache4-2", "TermTache5", "TermTache5-1", "TermTache5-2",
                           "TermTache5-3", "TermTache5-4", "html11", "html12", "html12-1", "html12-2", "html13",
-                          "html14", "html15", "html16", "html17", "html28", "html29", "ImgErrTaille",
-                          "ImgErrEcriture", "ImgErrCopie", "ImgErrLecture"};
+                          "html14", "html15", "html16", "html17", "html28", "html29", "ImgErrTaille"};
     for (const char* f : {"TavrinEN.LNG", "TavrinFR.LNG"}) {
         TablesLangue t;
         ASSERT_TRUE(LireFichierLangue(readBytes(shippedPath(QString::fromLatin1(f))), t));
