@@ -570,6 +570,8 @@ TEST_F(Generation, DossierCompletLuParDesLecteursIndependants)
     const QString dossier = sortie + QStringLiteral("/exemple/");
     const QString chemin = dossier + QStringLiteral("exemple.html");
     ASSERT_TRUE(platform::fileExists(chemin));
+    // The tasks counted before the run are the ones it took.
+    EXPECT_EQ(w->Pb6_GeneralTxt->text(), QStringLiteral("100 %"));
     EXPECT_EQ(hote.Doc.DonneesDossier, w->LireControles());
 
     QString rapport;
@@ -581,16 +583,20 @@ TEST_F(Generation, DossierCompletLuParDesLecteursIndependants)
     EXPECT_FALSE(page.contains(QStringLiteral("Ari<al>")));
     EXPECT_TRUE(page.contains(QStringLiteral("Ari&lt;al&gt;&quot;")));
     // Every link leads to a file beside the page, to an anchor, or to a mail address.
-    const QRegularExpression lien(QStringLiteral("(?:SRC|HREF)=\"([^\"]*)\""), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression lien(QStringLiteral("(SRC|HREF)=\"([^\"]*)\""), QRegularExpression::CaseInsensitiveOption);
     QStringList cibles;
     for (auto m = lien.globalMatch(page); m.hasNext();) {
-        const QString cible = m.next().captured(1);
+        const auto trouve = m.next();
+        const QString cible = trouve.captured(2);
         EXPECT_FALSE(cible.contains(QStringLiteral("javascript"), Qt::CaseInsensitive)) << cible.toStdString();
         if (cible.startsWith(u'#') || cible.startsWith(QLatin1String("mailto:")))
             continue;
         const QString nom = QUrl::fromPercentEncoding(cible.toLatin1());
         EXPECT_FALSE(nom.contains(u'/')) << nom.toStdString();
         EXPECT_TRUE(platform::fileExists(dossier + nom)) << nom.toStdString();
+        // Every picture shown decodes.
+        if (trouve.captured(1).compare(QLatin1String("SRC"), Qt::CaseInsensitive) == 0)
+            EXPECT_FALSE(QImage(dossier + nom).isNull()) << nom.toStdString();
         cibles << nom;
     }
     // The downloads and the user's pictures are the sources' bytes.
