@@ -465,6 +465,7 @@ struct CasPixelsTypon {
     int face;
     ParametresImageTypon attendus; // Echelle in pixels per mil
     QSize taille;
+    bool apercu = false; // the preview, else the full-size picture
 };
 
 std::vector<CasPixelsTypon> CasPixelsTypons()
@@ -523,6 +524,13 @@ std::vector<CasPixelsTypon> CasPixelsTypons()
              v.Sc4_Pastille = 0;
          },
          1, p(1, false, 4 * Coef, 1, 40, 0), {3216, 2280}},
+        // The preview takes its zoom from its own list, whatever the full-size list says.
+        {"ApercuTroisQuartsFace2",
+         [](Html_Data& v) {
+             v.Ld4_ZApercu = 2;
+             v.Ld4_ZTypon = 5;
+         },
+         2, p(2, true, 0.75 * Coef, 1, 40, 0), {603, 427}, true},
     };
 }
 
@@ -533,11 +541,11 @@ TEST_P(PixelsTypon, ImageDuRenduAvecLesMemesOptions)
     const CasPixelsTypon& c = GetParam();
     for (bool bmp : {false, true}) {
         Html_Data v = Aucun();
-        Typon(v, c.face == 1, c.face == 2, false, true);
+        Typon(v, c.face == 1, c.face == 2, c.apercu, !c.apercu);
         c.reglages(v);
         ContexteDossier ctx = Contexte(v, bmp);
         ASSERT_TRUE(SectionTypon(ctx)) << ctx.Echec.toStdString();
-        const QString nom = R + QStringLiteral("pcb%1.").arg(c.face) + (bmp ? "bmp" : "gif");
+        const QString nom = R + (c.apercu ? "apcb" : "pcb") + QString::number(c.face) + (bmp ? ".bmp" : ".gif");
         const QImage attendue = Dessin(doc, c.attendus.Echelle, [&](platform::Surface& s) { ImageTypon(s, c.attendus, doc); });
         ASSERT_EQ(attendue.size(), c.taille);
         VerifierFichier(dossier + "/" + nom, attendue);
@@ -638,6 +646,25 @@ std::vector<CasPixelsImplantation> CasPixelsImplantations()
              v.Ld3_TxtTaille = -1;
          },
          R + "imp.gif", avec([](auto& p) { p.EchelleImpl = 0.24f; }), {1608, 1140}},
+        // The second real view of the preview, at the preview list's 3/4.
+        {"ApercuVueReelleFace2",
+         [=](Html_Data& v) {
+             reglagesBase(v);
+             v.Chk3_ImApercu = 1;
+             v.Chk3_ImImplantation = 0;
+             v.Op3_Normal = false;
+             v.Op3_Reel = true;
+             v.Ld3_ZApercu = 2;
+             v.Ld3_ZImplantation = 9;
+         },
+         R + "aimp2.gif", avec([](auto& p) {
+             p.LayerCU2 = false;
+             p.SolFace1 = false;
+             p.Inverse = true;
+             p.FaceCuivreOmise = 2;
+             p.EchelleImpl = float(0.75 * double(0.12f));
+         }),
+         {603, 427}},
     };
 }
 
