@@ -3,6 +3,7 @@
 // own drawing, and the failures that stop the run.
 #include "dossier/fichiers_dossier.h"
 #include "dossier/image_dossier.h"
+#include "dossier/page_dossier.h"
 #include "dossier/sections_images.h"
 #include "dossier/taches_dossier.h"
 #include "language/lng_module.h"
@@ -12,6 +13,7 @@
 #include "output/gif.h"
 #include "output/image_implantation.h"
 #include "output/image_typon.h"
+#include "platform/files.h"
 #include "platform/surface.h"
 #include "tests/support/lecteurs_independants.h"
 #include "tests/support/testenv.h"
@@ -20,6 +22,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -408,6 +414,56 @@ TEST_F(SectionsImages, CopieSurElleMemeLaisseLeFichierIntact)
     ASSERT_TRUE(SectionImplantation(ctx)) << ctx.Echec.toStdString();
     EXPECT_EQ(readBytes(p), contenu);
     EXPECT_EQ(page, TitreImp + Lien("deja.jpg", "Download the large picture 1: ", " (3 ko)", true));
+}
+
+// Both sections with every picture, in a page of their own: an independent checker finds no
+// error, and every picture and link of the page names a file beside it.
+TEST_F(SectionsImages, PageComplete)
+{
+    QTemporaryDir sources;
+    auto source = [&](const QString& nom) {
+        const QString p = sources.filePath(nom);
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("image");
+        return p;
+    };
+    Html_Data v = Aucun();
+    Typon(v, true, true, true, true);
+    Implantation(v, true, true, false);
+    v.Chk4_Comm = v.Chk3_Comm = 1;
+    v.Chk3_Apercu1 = v.Chk3_Im1 = 1;
+    v.Txt3_Apercu1 = source(QStringLiteral("petit \"1\".png"));
+    v.Txt3_Im1 = source(QStringLiteral("grand été <1>.jpg"));
+    doc.InfosProjet.C_Imp = QStringLiteral("</UL><script>alert(1)</script>");
+    ContexteDossier ctx = Contexte(v);
+    QString html = DebutPage(doc.InfosProjet, v) + "\r\n";
+    ctx.Ecrire = [&html](const QString& t) { html += t + "\r\n"; };
+    ASSERT_TRUE(SectionTypon(ctx)) << ctx.Echec.toStdString();
+    ASSERT_TRUE(SectionImplantation(ctx)) << ctx.Echec.toStdString();
+    html += FinPage() + "\r\n";
+    EXPECT_FALSE(html.contains(QStringLiteral("<script>")));
+    const QString chemin = dossier + "/" + R + ".html";
+    ASSERT_TRUE(platform::writeTextFile(chemin, html));
+
+    // Every SRC and HREF of the page, but the summary's anchors, is a file of the folder.
+    const QRegularExpression cible(QStringLiteral("(?:SRC|HREF)=\"([^\"#][^\"]*)\""));
+    QStringList noms;
+    for (auto m = cible.globalMatch(html); m.hasNext();)
+        noms << QUrl::fromPercentEncoding(m.next().captured(1).toLatin1());
+    EXPECT_EQ(noms.size(), 10);
+    for (const QString& n : noms)
+        EXPECT_TRUE(QFileInfo(dossier + "/" + n).isFile()) << n.toStdString();
+
+    const QString tidy = QStandardPaths::findExecutable(QStringLiteral("tidy"));
+    if (tidy.isEmpty())
+        GTEST_SKIP() << "tidy is not installed";
+    QProcess p;
+    p.start(tidy, {"-q", "-e", chemin});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString rapport = QString::fromUtf8(p.readAllStandardError() + p.readAllStandardOutput());
+    EXPECT_LT(p.exitCode(), 2) << rapport.toStdString();
+    EXPECT_FALSE(rapport.contains("Error:")) << rapport.toStdString();
 }
 
 // ---- The pictures read back ----
