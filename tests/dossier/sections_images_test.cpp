@@ -3,6 +3,7 @@
 // own drawing, and the failures that stop the run.
 #include "dossier/fichiers_dossier.h"
 #include "dossier/image_dossier.h"
+#include "dossier/page_dossier.h"
 #include "dossier/sections_images.h"
 #include "dossier/taches_dossier.h"
 #include "language/lng_module.h"
@@ -12,6 +13,7 @@
 #include "output/gif.h"
 #include "output/image_implantation.h"
 #include "output/image_typon.h"
+#include "platform/files.h"
 #include "platform/surface.h"
 #include "tests/support/lecteurs_independants.h"
 #include "tests/support/testenv.h"
@@ -20,6 +22,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -410,6 +416,56 @@ TEST_F(SectionsImages, CopieSurElleMemeLaisseLeFichierIntact)
     EXPECT_EQ(page, TitreImp + Lien("deja.jpg", "Download the large picture 1: ", " (3 ko)", true));
 }
 
+// Both sections with every picture, in a page of their own: an independent checker finds no
+// error, and every picture and link of the page names a file beside it.
+TEST_F(SectionsImages, PageComplete)
+{
+    QTemporaryDir sources;
+    auto source = [&](const QString& nom) {
+        const QString p = sources.filePath(nom);
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("image");
+        return p;
+    };
+    Html_Data v = Aucun();
+    Typon(v, true, true, true, true);
+    Implantation(v, true, true, false);
+    v.Chk4_Comm = v.Chk3_Comm = 1;
+    v.Chk3_Apercu1 = v.Chk3_Im1 = 1;
+    v.Txt3_Apercu1 = source(QStringLiteral("petit \"1\".png"));
+    v.Txt3_Im1 = source(QStringLiteral("grand été <1>.jpg"));
+    doc.InfosProjet.C_Imp = QStringLiteral("</UL><script>alert(1)</script>");
+    ContexteDossier ctx = Contexte(v);
+    QString html = DebutPage(doc.InfosProjet, v) + "\r\n";
+    ctx.Ecrire = [&html](const QString& t) { html += t + "\r\n"; };
+    ASSERT_TRUE(SectionTypon(ctx)) << ctx.Echec.toStdString();
+    ASSERT_TRUE(SectionImplantation(ctx)) << ctx.Echec.toStdString();
+    html += FinPage() + "\r\n";
+    EXPECT_FALSE(html.contains(QStringLiteral("<script>")));
+    const QString chemin = dossier + "/" + R + ".html";
+    ASSERT_TRUE(platform::writeTextFile(chemin, html));
+
+    // Every SRC and HREF of the page, but the summary's anchors, is a file of the folder.
+    const QRegularExpression cible(QStringLiteral("(?:SRC|HREF)=\"([^\"#][^\"]*)\""));
+    QStringList noms;
+    for (auto m = cible.globalMatch(html); m.hasNext();)
+        noms << QUrl::fromPercentEncoding(m.next().captured(1).toLatin1());
+    EXPECT_EQ(noms.size(), 10);
+    for (const QString& n : noms)
+        EXPECT_TRUE(QFileInfo(dossier + "/" + n).isFile()) << n.toStdString();
+
+    const QString tidy = QStandardPaths::findExecutable(QStringLiteral("tidy"));
+    if (tidy.isEmpty())
+        GTEST_SKIP() << "tidy is not installed";
+    QProcess p;
+    p.start(tidy, {"-q", "-e", chemin});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString rapport = QString::fromUtf8(p.readAllStandardError() + p.readAllStandardOutput());
+    EXPECT_LT(p.exitCode(), 2) << rapport.toStdString();
+    EXPECT_FALSE(rapport.contains("Error:")) << rapport.toStdString();
+}
+
 // ---- The pictures read back ----
 
 // The colour the GIF keeps of each pixel: the nearest of its colour cube.
@@ -465,6 +521,7 @@ struct CasPixelsTypon {
     int face;
     ParametresImageTypon attendus; // Echelle in pixels per mil
     QSize taille;
+    bool apercu = false; // the preview, else the full-size picture
 };
 
 std::vector<CasPixelsTypon> CasPixelsTypons()
@@ -523,6 +580,13 @@ std::vector<CasPixelsTypon> CasPixelsTypons()
              v.Sc4_Pastille = 0;
          },
          1, p(1, false, 4 * Coef, 1, 40, 0), {3216, 2280}},
+        // The preview takes its zoom from its own list, whatever the full-size list says.
+        {"ApercuTroisQuartsFace2",
+         [](Html_Data& v) {
+             v.Ld4_ZApercu = 2;
+             v.Ld4_ZTypon = 5;
+         },
+         2, p(2, true, 0.75 * Coef, 1, 40, 0), {603, 427}, true},
     };
 }
 
@@ -533,11 +597,11 @@ TEST_P(PixelsTypon, ImageDuRenduAvecLesMemesOptions)
     const CasPixelsTypon& c = GetParam();
     for (bool bmp : {false, true}) {
         Html_Data v = Aucun();
-        Typon(v, c.face == 1, c.face == 2, false, true);
+        Typon(v, c.face == 1, c.face == 2, c.apercu, !c.apercu);
         c.reglages(v);
         ContexteDossier ctx = Contexte(v, bmp);
         ASSERT_TRUE(SectionTypon(ctx)) << ctx.Echec.toStdString();
-        const QString nom = R + QStringLiteral("pcb%1.").arg(c.face) + (bmp ? "bmp" : "gif");
+        const QString nom = R + (c.apercu ? "apcb" : "pcb") + QString::number(c.face) + (bmp ? ".bmp" : ".gif");
         const QImage attendue = Dessin(doc, c.attendus.Echelle, [&](platform::Surface& s) { ImageTypon(s, c.attendus, doc); });
         ASSERT_EQ(attendue.size(), c.taille);
         VerifierFichier(dossier + "/" + nom, attendue);
@@ -638,6 +702,25 @@ std::vector<CasPixelsImplantation> CasPixelsImplantations()
              v.Ld3_TxtTaille = -1;
          },
          R + "imp.gif", avec([](auto& p) { p.EchelleImpl = 0.24f; }), {1608, 1140}},
+        // The second real view of the preview, at the preview list's 3/4.
+        {"ApercuVueReelleFace2",
+         [=](Html_Data& v) {
+             reglagesBase(v);
+             v.Chk3_ImApercu = 1;
+             v.Chk3_ImImplantation = 0;
+             v.Op3_Normal = false;
+             v.Op3_Reel = true;
+             v.Ld3_ZApercu = 2;
+             v.Ld3_ZImplantation = 9;
+         },
+         R + "aimp2.gif", avec([](auto& p) {
+             p.LayerCU2 = false;
+             p.SolFace1 = false;
+             p.Inverse = true;
+             p.FaceCuivreOmise = 2;
+             p.EchelleImpl = float(0.75 * double(0.12f));
+         }),
+         {603, 427}},
     };
 }
 
