@@ -299,6 +299,8 @@ struct CasEchecRun {
     // The questions answered before the failure's message.
     QStringList reponses;
     QString fichier; // relative to the destination, or absolute
+    // The first words of the message.
+    const char* cle = "TermErrEchec";
 };
 void PrintTo(const CasEchecRun& c, std::ostream* os) { *os << c.nom; }
 class Echecs : public Generation, public ::testing::WithParamInterface<CasEchecRun> {};
@@ -319,7 +321,7 @@ TEST_P(Echecs, SignaleSansPageNiReglages)
     Terminer();
     EXPECT_EQ(r.pending(), 0);
     EXPECT_EQ(titre, M("TermErrT"));
-    EXPECT_TRUE(texte.startsWith(Affiche(M("TermErrEchec")))) << texte.toStdString();
+    EXPECT_TRUE(texte.startsWith(Affiche(M(GetParam().cle)).section(u'%', 0, 0))) << texte.toStdString();
     const QString fichier = QDir(dest.path()).filePath(GetParam().fichier);
     EXPECT_TRUE(texte.contains(fichier)) << texte.toStdString();
     if (!QFileInfo(Dest("carte.html")).isDir())
@@ -335,6 +337,13 @@ const CasEchecRun CasEchecsRun[] = {
      },
      {"Oui"}, "../parti-entre-temps.gif"},
     {"PageImpossibleAEcrire", [](Html_Data&, const QString& d) { QDir(d).mkdir("carte.html"); }, {}, "carte.html"},
+    // A link to nothing stands where the sub-folder would be made.
+    {"SousDossierImpossibleACreer",
+     [](Html_Data& v, const QString& d) {
+         QFile::link(d + "/nulle-part", d + "/carte");
+         v.Chk6_SsDossier = 1;
+     },
+     {}, "carte", "TermErrDossier"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, Echecs, ::testing::ValuesIn(CasEchecsRun),
                          [](const auto& i) { return std::string(i.param.nom); });
