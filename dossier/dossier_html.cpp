@@ -1,5 +1,6 @@
 #include "dossier/dossier_html.h"
 
+#include "dossier/generation_dossier.h"
 #include "dossier/hote_dossier.h"
 #include "dossier/regles_dossier.h"
 #include "language/enregistrements.h"
@@ -9,7 +10,9 @@
 #include "language/zone_travail.h"
 #include "model/document.h"
 #include "output/options_typon.h"
+#include "platform/app.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/surface.h"
 
 #include <QCheckBox>
@@ -383,7 +386,11 @@ void DossierHTML::Form_Load()
 
 void DossierHTML::Form_Unload(int16_t& Cancel)
 {
-    (void)Cancel;
+    // A generation in progress finishes first: it holds the page and the wizard's controls.
+    if (EnCours) {
+        Cancel = 1;
+        return;
+    }
     // Closed rather than hidden: the next opening starts from the design, BMP unticked.
     Chk_Bmp->setChecked(false);
 }
@@ -411,8 +418,7 @@ void DossierHTML::AfficherEtape()
     const bool fin = EtapeCourante == 7;
     BtPrec->setEnabled(EtapeCourante > 1);
     BtSuiv->setEnabled(!fin);
-    // The page cannot be written yet: Terminer is shown on the last step but stays disabled.
-    BtTerm->setEnabled(false);
+    BtTerm->setEnabled(fin);
     for (auto [b, gras] : {std::pair{BtSuiv, !fin}, std::pair{BtTerm, fin}}) {
         QFont f = b->font();
         f.setBold(gras);
@@ -422,7 +428,7 @@ void DossierHTML::AfficherEtape()
 
 void DossierHTML::BtPrec_Click()
 {
-    if (EtapeCourante <= 1)
+    if (EnCours || EtapeCourante <= 1)
         return;
     --EtapeCourante;
     AfficherEtape();
@@ -430,7 +436,7 @@ void DossierHTML::BtPrec_Click()
 
 void DossierHTML::BtSuiv_Click()
 {
-    if (EtapeCourante >= 7)
+    if (EnCours || EtapeCourante >= 7)
         return;
     const QStringList echecs = ElementsEnEchec(EtapeCourante, LireControles());
     if (!echecs.isEmpty()) {
@@ -444,13 +450,56 @@ void DossierHTML::BtSuiv_Click()
     AfficherEtape();
 }
 
-void DossierHTML::BtAnnuler_Click() { Hide(); }
+void DossierHTML::BtAnnuler_Click()
+{
+    if (!EnCours)
+        Hide();
+}
+
+// What the generation sees of the wizard.
+class SuiviAssistant : public SuiviGeneration {
+public:
+    explicit SuiviAssistant(DossierHTML& f) : F(f) {}
+    void Legende(const QString& Texte) override { F.Lbl6_ATache->setText(Texte); }
+    void AvancementGeneral(int16_t Pourcent) override { F.MajAvancementGeneral(Pourcent); }
+    void AvancementTache(int16_t Pourcent) override { F.MajAvancementTache(Pourcent); }
+    void Verrouiller(bool Verrou) override
+    {
+        for (const char* nom : {"Chk_Bmp", "Bt6_P", "BtAnnuler", "BtPrec", "BtSuiv", "BtTerm", "Txt6_Emplacement",
+                                "Txt6_Racine", "Chk6_SsDossier"})
+            F.Ctl<QWidget>(QLatin1String(nom))->setEnabled(!Verrou);
+        // The navigation buttons go back to what the step allows.
+        if (!Verrou)
+            F.AfficherEtape();
+    }
+    int16_t Message(const QString& Texte, int16_t Boutons, const QString& Titre) override
+    {
+        return Mess::Montrer(Texte, Boutons, Titre);
+    }
+    void Patienter() override { platform::doEvents(); }
+
+private:
+    DossierHTML& F;
+};
 
 void DossierHTML::BtTerm_Click()
 {
-    // The generation of the page is not offered yet: Terminer only runs on the last step.
-    if (EtapeCourante != 7)
+    if (EnCours || EtapeCourante != 7)
         return;
+    DemandeDossier d;
+    d.Reglages = LireControles();
+    d.Bmp = Chk_Bmp->checkState() != Qt::Unchecked;
+    d.DossierProgramme = platform::programFolder();
+    d.Version = Hote.VersionProgramme();
+    d.Jour = QDate::currentDate();
+    SuiviAssistant suivi(*this);
+    EnCours = true;
+    const IssueDossier issue = GenererDossier(d, Hote, suivi);
+    EnCours = false;
+    if (issue != IssueDossier::Terminee)
+        return;
+    CopierVersDocument();
+    Hide();
 }
 
 // ---- Option rules ----
@@ -476,6 +525,8 @@ void DossierHTML::Op3_Reel_Click() { Chk3_Implantation_Click(); }
 
 void DossierHTML::Parcourir(const QString& Boite, int16_t Sorte, const QString& Filtre)
 {
+    if (EnCours)
+        return;
     const QString chemin = Select_File::SFichier(Sorte, Filtre);
     if (!chemin.isEmpty())
         Ctl<QLineEdit>(Boite)->setText(chemin);

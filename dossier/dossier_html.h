@@ -63,6 +63,8 @@ public:
 
     // ---- State ----
     int16_t EtapeCourante = 1;
+    // True while a generation runs: the window cannot be closed nor its buttons used.
+    bool EnCours = false;
     void AfficherEtape();
     // The two progress bars: a blue bar over the percent of the width, and "p %".
     void MajAvancementTache(int16_t Pourcent);

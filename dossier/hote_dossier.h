@@ -4,8 +4,12 @@
 // wizard sets when it stores changed settings into the document.
 #include "output/hote_sorties.h"
 
+#include <QString>
+
 class HoteDossier : public HoteSorties {
 public:
     // The document counts as modified while the File menu's Save command is enabled.
     virtual void DefinirModifie(bool modifie) = 0;
+    // The program's version as the footer of the dossier's page shows it.
+    virtual QString VersionProgramme() const { return QString(); }
 };

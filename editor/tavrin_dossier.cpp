@@ -20,6 +20,8 @@ public:
         T.BilanTypon(PresenceCU1, PresenceCU2, PresenceCU1PM, PresenceCU2PM);
     }
     void DefinirModifie(bool modifie) override { T.DefinirModifie(modifie); }
+    const std::vector<NomFichierTVT>& BibliothequesOuvertes() const override { return T.Catalogue.Liste_TVT; }
+    QString VersionProgramme() const override { return T.ConstStr(3); }
 
     DossierHTML& Fenetre()
     {

@@ -29,14 +29,23 @@ bool BibliothequeUtilisee(const QString& chemin, const Document& doc)
 } // namespace
 
 QStringList BibliothequesUtilisees(const Document& doc, const QString& dossierProgramme,
-                                   const std::vector<NomFichierTVT>& ouvertes)
+                                   const std::vector<NomFichierTVT>& ouvertes,
+                                   const std::function<void(int Pourcent)>& Apres)
 {
     QStringList liste;
-    for (const QString& nom : platform::listFiles(dossierProgramme, QStringLiteral("*.tvt")))
+    const QStringList candidates = platform::listFiles(dossierProgramme, QStringLiteral("*.tvt"));
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        const QString& nom = candidates[i];
         if (BibliothequeUtilisee(dossierProgramme + QLatin1Char('/') + nom, doc))
             liste << ExtraireNomFichier(nom, true);
-    for (const NomFichierTVT& b : ouvertes)
+        if (Apres)
+            Apres(int((i + 1) * 100 / candidates.size()));
+    }
+    for (const NomFichierTVT& b : ouvertes) {
         if (BibliothequeUtilisee(b.Path, doc))
             liste << b.Path;
+        if (Apres)
+            Apres(-1);
+    }
     return liste;
 }

@@ -131,8 +131,32 @@ public:
     {
         if (y < 0 || y >= h_ || x1 < 0 || x0 >= w_ || x0 > x1)
             return;
-        v_.push_back({int(y), int(std::max<int64_t>(x0, 0)), int(std::min<int64_t>(x1, w_ - 1))});
+        const int ys = int(y), a = int(std::max<int64_t>(x0, 0)), b = int(std::min<int64_t>(x1, w_ - 1));
+        if (encre_) {
+            encre_->peindre(ys, a, b);
+            return;
+        }
+        v_.push_back({ys, a, b});
     }
+    // Spans that go straight onto the picture in one colour as they come, for a figure of one
+    // part in the copy pen, where the order of its spans cannot matter.
+    struct Encre {
+        uchar* bits;
+        qsizetype stride;
+        uint32_t couleur;
+        int xMin, xMax, yMin, yMax;
+        void peindre(int y, int x0, int x1)
+        {
+            auto* ligne = reinterpret_cast<uint32_t*>(bits + y * stride);
+            for (int x = x0; x <= x1; ++x)
+                ligne[x] = couleur;
+            xMin = std::min(xMin, x0);
+            xMax = std::max(xMax, x1);
+            yMin = std::min(yMin, y);
+            yMax = std::max(yMax, y);
+        }
+    };
+    void encrerDirectement(Encre* encre) { encre_ = encre; }
     void addRect(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
     {
         if (x0 > x1 || y0 > y1)
@@ -189,6 +213,7 @@ public:
 private:
     int w_, h_;
     std::vector<Span> v_;
+    Encre* encre_ = nullptr;
 };
 
 // Binary raster operation of pen p on destination d (both 0xFFRRGGBB); alpha stays 0xFF.
@@ -315,6 +340,73 @@ private:
     const std::vector<int64_t>* table_ = nullptr;
 };
 
+inline int64_t floorDiv(int64_t a, int64_t b)
+{
+    const int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+inline int64_t ceilDiv(int64_t a, int64_t b)
+{
+    return -floorDiv(-a, b);
+}
+
+// The whole square root of n >= 0 (below 2^62).
+inline int64_t racineEntiere(int64_t n)
+{
+    int64_t r = int64_t(std::sqrt(double(n)));
+    while (r * r > n)
+        --r;
+    while ((r + 1) * (r + 1) <= n)
+        ++r;
+    return r;
+}
+
+// floor(n / d) for d > 0 while n grows by a fixed step from one row to the next: the quotient
+// and the remainder are carried along, so no row divides.
+class BorneLineaire {
+public:
+    void initialiser(int64_t n, int64_t d, int64_t pas, bool negatif)
+    {
+        d_ = d;
+        q_ = floorDiv(n, d);
+        r_ = n - q_ * d;
+        qPas_ = floorDiv(pas, d);
+        rPas_ = pas - qPas_ * d;
+        negatif_ = negatif;
+    }
+    void suivante()
+    {
+        // Without a branch: the carry falls one way or the other from row to row, unforeseeably.
+        r_ += rPas_;
+        const int64_t retenue = r_ >= d_ ? 1 : 0;
+        q_ += qPas_ + retenue;
+        r_ -= d_ & -retenue;
+    }
+    // floor(n / d), or -floor(n / d) (a ceiling) for a lower bound.
+    int64_t valeur() const { return negatif_ ? -q_ : q_; }
+
+private:
+    int64_t d_ = 1, q_ = 0, r_ = 0, qPas_ = 0, rPas_ = 0;
+    bool negatif_ = false;
+};
+
+// The x bounds of lo <= a x + b <= hi (a != 0) as rows go by and b grows by db each row.
+void borner(BorneLineaire& bas, BorneLineaire& haut, int64_t a, int64_t b, int64_t lo, int64_t hi, int64_t db)
+{
+    if (a == 0)
+        return;
+    if (a > 0) {
+        // x >= ceil((lo - b) / a) = -floor((b - lo) / a); x <= floor((hi - b) / a).
+        bas.initialiser(b - lo, a, db, true);
+        haut.initialiser(hi - b, a, -db, false);
+    } else {
+        // -a x <= b - lo: x <= floor((b - lo) / -a); -a x >= b - hi: x >= -floor((hi - b) / -a).
+        haut.initialiser(b - lo, -a, db, false);
+        bas.initialiser(hi - b, -a, -db, true);
+    }
+}
+
 } // namespace
 
 // The pen and the rasterising of figures into spans, for one drawing operation.
@@ -373,62 +465,96 @@ public:
         phase += n;
     }
 
-    // Wide line: every pixel within half the width of the segment (round ends). An even width
-    // is centred half a pixel up and left, so that it covers exactly that many rows or columns.
-    void thickLine(Spans& out, double ax, double ay, double bx, double by) const
+    // Wide line: every pixel whose centre lies within half the width of the segment (round
+    // ends). An even width is centred half a pixel up and left, so that it covers exactly that
+    // many rows or columns. Worked out in exact integers on doubled coordinates (pixel centres
+    // even, an even width's axis odd), one row at a time: the row meets the two end discs and
+    // the band along the segment, and the bounds of the band move by a constant fraction from
+    // one row to the next, carried without division.
+    void thickLine(Spans& out, int64_t ax, int64_t ay, int64_t bx, int64_t by) const
     {
-        const double r = width_ / 2.0;
-        if (width_ % 2 == 0) {
-            ax -= 0.5; ay -= 0.5; bx -= 0.5; by -= 0.5;
-        }
-        const double eps = 1e-9;
-        // Every pixel lies within r of the segment: a line wholly left or right of the
-        // picture has none to paint.
-        if (std::max(ax, bx) + r + 1 < 0 || std::min(ax, bx) - r - 1 > w_)
+        const int64_t R = width_;  // the half width, doubled
+        const int64_t decale = width_ % 2 == 0 ? 1 : 0;
+        const int64_t Ax = 2 * ax - decale, Ay = 2 * ay - decale, Bx = 2 * bx - decale, By = 2 * by - decale;
+        // A line wholly left or right of the picture has no pixel to paint.
+        if (std::max(Ax, Bx) + R < 0 || std::min(Ax, Bx) - R > 2 * int64_t(w_ - 1))
             return;
-        const int64_t yFrom = std::max<int64_t>(0, int64_t(std::ceil(std::min(ay, by) - r - eps)));
-        const int64_t yTo = std::min<int64_t>(h_ - 1, int64_t(std::floor(std::max(ay, by) + r + eps)));
-        const double dx = bx - ax, dy = by - ay;
-        const double len2 = dx * dx + dy * dy, len = std::sqrt(len2);
+        const int64_t yFrom = std::max<int64_t>(0, ceilDiv(std::min(Ay, By) - R, 2));
+        const int64_t yTo = std::min<int64_t>(h_ - 1, floorDiv(std::max(Ay, By) + R, 2));
+        if (yFrom > yTo)
+            return;
+        const int64_t Dx = Bx - Ax, Dy = By - Ay;
+        const int64_t L2 = Dx * Dx + Dy * Dy;
+        // Along the band: 0 <= (P - A).D <= L2 and |(P - A) x D| <= R |D|, that is at most K
+        // since the cross product is a whole number.
+        int64_t K = 0;
+        if (L2 > 0) {
+            const __int128 n = __int128(R * R) * L2;
+            K = int64_t(std::sqrt(static_cast<long double>(n)));
+            while (__int128(K + 1) * (K + 1) <= n)
+                ++K;
+            while (__int128(K) * K > n)
+                --K;
+        }
+        // For each row Y = 2y: dot(X) = Dx X + bDot, cross(X) = Dy X + bCross, X = 2x.
+        const int64_t Y0 = 2 * yFrom;
+        int64_t bDot = -Ax * Dx + (Y0 - Ay) * Dy;
+        int64_t bCross = -Ax * Dy - (Y0 - Ay) * Dx;
+        BorneLineaire crossLo, crossHi;
+        if (L2 > 0)
+            borner(crossLo, crossHi, 2 * Dy, bCross, -K, K, -2 * Dx);
+        // Rows further than the half width from both ends meet only the band's two long sides.
+        const auto presDe = [&](int64_t y, int64_t c) { return 2 * y - c >= -R && 2 * y - c <= R; };
         for (int64_t y = yFrom; y <= yTo; ++y) {
-            double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-            auto disc = [&](double cx, double cy) {
-                const double t = r * r - (double(y) - cy) * (double(y) - cy);
-                if (t >= -eps) {
-                    const double h = std::sqrt(std::max(0.0, t));
-                    lo = std::min(lo, cx - h);
-                    hi = std::max(hi, cx + h);
+            if (L2 > 0 && Dy != 0 && !presDe(y, Ay) && !presDe(y, By)) {
+                out.add(y, crossLo.valeur(), crossHi.valeur());
+            } else {
+                int64_t lo = std::numeric_limits<int64_t>::max(), hi = std::numeric_limits<int64_t>::min();
+                const auto joindre = [&](int64_t l, int64_t h) {
+                    if (l <= h) {
+                        lo = std::min(lo, l);
+                        hi = std::max(hi, h);
+                    }
+                };
+                const int64_t Y = 2 * y;
+                const auto disque = [&](int64_t cx, int64_t cy) {
+                    const int64_t d = Y - cy;
+                    if (d < -R || d > R)
+                        return;
+                    const int64_t m = racineEntiere(R * R - d * d);
+                    joindre(ceilDiv(cx - m, 2), floorDiv(cx + m, 2));
+                };
+                disque(Ax, Ay);
+                disque(Bx, By);
+                if (L2 > 0) {
+                    // A constraint with no X term takes the whole row or nothing.
+                    const bool dotOk = Dx != 0 || (bDot >= 0 && bDot <= L2);
+                    const bool crossOk = Dy != 0 || (bCross >= -K && bCross <= K);
+                    if (dotOk && crossOk) {
+                        int64_t l = std::numeric_limits<int64_t>::min(), h = std::numeric_limits<int64_t>::max();
+                        if (Dx != 0) {
+                            // Only the rows near the ends get here: divide.
+                            BorneLineaire dotLo, dotHi;
+                            borner(dotLo, dotHi, 2 * Dx, bDot, 0, L2, 0);
+                            l = std::max(l, dotLo.valeur());
+                            h = std::min(h, dotHi.valeur());
+                        }
+                        if (Dy != 0) {
+                            l = std::max(l, crossLo.valeur());
+                            h = std::min(h, crossHi.valeur());
+                        }
+                        joindre(l, h);
+                    }
                 }
-            };
-            disc(ax, ay);
-            disc(bx, by);
-            if (len2 > 0) {
-                // Points whose projection falls on the segment and whose distance is at most r.
-                double l = -std::numeric_limits<double>::infinity(), h = -l;
-                bool empty = false;
-                const double c = (double(y) - ay) * dy;
-                if (dx != 0) {
-                    const double u1 = -c / dx + ax, u2 = (len2 - c) / dx + ax;
-                    l = std::max(l, std::min(u1, u2));
-                    h = std::min(h, std::max(u1, u2));
-                } else if (c < -eps || c > len2 + eps) {
-                    empty = true;
-                }
-                const double e = (double(y) - ay) * dx;
-                if (dy != 0) {
-                    const double v1 = (e - r * len) / dy + ax, v2 = (e + r * len) / dy + ax;
-                    l = std::max(l, std::min(v1, v2));
-                    h = std::min(h, std::max(v1, v2));
-                } else if (std::abs(e) > r * len + eps) {
-                    empty = true;
-                }
-                if (!empty && l <= h) {
-                    lo = std::min(lo, l);
-                    hi = std::max(hi, h);
-                }
+                if (lo <= hi)
+                    out.add(y, lo, hi);
             }
-            if (lo <= hi)
-                out.add(y, int64_t(std::ceil(lo - eps)), int64_t(std::floor(hi + eps)));
+            if (L2 > 0) {
+                bDot += 2 * Dy;
+                bCross -= 2 * Dx;
+                crossLo.suivante();
+                crossHi.suivante();
+            }
         }
     }
 
@@ -440,7 +566,7 @@ public:
         if (width_ == 1)
             thinLine(out, toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2), phase);
         else
-            thickLine(out, double(toPixel(x1)), double(toPixel(y1)), double(toPixel(x2)), double(toPixel(y2)));
+            thickLine(out, toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2));
     }
 
     // Outline and inside of the box with corners (x1, y1), (x2, y2), both included.
@@ -718,8 +844,21 @@ void Surface::Line(double x1, double y1, double x2, double y2, int32_t colour)
     SurfaceRaster r(*this);
     Spans s = r.spans();
     int64_t phase = 0;
-    r.line(s, x1, y1, x2, y2, phase);
-    r.paint(s, colour);
+    if (DrawMode == DrawModeCopyPen) {
+        // Thousands of track segments a repaint: their rows are painted as they are found.
+        Spans::Encre encre { nullptr, 0, qRgbFromValue(colour), image_.width(), -1, image_.height(), -1 };
+        if (!image_.isNull()) {
+            encre.bits = image_.bits();
+            encre.stride = image_.bytesPerLine();
+            s.encrerDirectement(&encre);
+            r.line(s, x1, y1, x2, y2, phase);
+            if (encre.xMax >= 0)
+                changed(QRect(QPoint(encre.xMin, encre.yMin), QPoint(encre.xMax, encre.yMax)));
+        }
+    } else {
+        r.line(s, x1, y1, x2, y2, phase);
+        r.paint(s, colour);
+    }
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -798,7 +937,7 @@ void Surface::PSet(double x, double y, int32_t colour)
     if (r.penWidth() <= 1)
         s.add(py, px, px);
     else
-        r.thickLine(s, double(px), double(py), double(px), double(py));
+        r.thickLine(s, px, py, px, py);
     r.paint(s, colour);
     CurrentX = x;
     CurrentY = y;

@@ -23,8 +23,11 @@ public:
         Doc.Modifie = modifie;
         ++Marquages;
     }
+    const std::vector<NomFichierTVT>& BibliothequesOuvertes() const override { return Ouvertes; }
+    QString VersionProgramme() const override { return QStringLiteral("V4.29"); }
     Document Doc;
     EtatVue Vue;
+    std::vector<NomFichierTVT> Ouvertes;
     int Marquages = 0;
 };
 

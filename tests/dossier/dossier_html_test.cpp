@@ -208,7 +208,7 @@ TEST_F(DossierHTMLTest, BoutonsDeChaqueEtape)
         EXPECT_EQ(w->BtPrec->isEnabled(), e > 1);
         EXPECT_EQ(w->BtSuiv->isEnabled(), e < 7);
         EXPECT_EQ(w->BtSuiv->font().bold(), e < 7);
-        EXPECT_FALSE(w->BtTerm->isEnabled()); // until the page can be written
+        EXPECT_EQ(w->BtTerm->isEnabled(), e == 7);
         EXPECT_EQ(w->BtTerm->font().bold(), e == 7);
     }
     w->EtapeCourante = 2;

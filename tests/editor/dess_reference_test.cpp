@@ -15,6 +15,8 @@ struct CasVue {
     float zoom;
     int largeur, hauteur;
     int defilX, defilY;  // scroll bar values
+    bool textesOpaques = false;  // component labels on an opaque background
+    bool textesDroits = false;   // copper texts never shown mirrored
 };
 
 class DessReference : public ::testing::TestWithParam<CasVue>, public FenetreEssai {
@@ -123,34 +125,28 @@ TEST_P(DessReference, RepeintCommeLaReference)
     const CasVue& cas = GetParam();
     t->Vue.CoefZoom1 = cas.zoom;
     t->LabelZoomADJ();
+    t->Menu_LayersTexteF->setChecked(cas.textesOpaques);
+    t->Menu_LayersTexteNoSplit->setChecked(cas.textesDroits);
     Planche();
     Canevas(cas.largeur, cas.hauteur);
     t->TavrinBarreX->setValue(cas.defilX);
     t->TavrinBarreY->setValue(cas.defilY);
     t->Dess();
-    const QImage obtenu = S().image().convertToFormat(QImage::Format_RGB32);
-    const QString nom = QStringLiteral("dess_%1.png").arg(QLatin1String(cas.nom));
-    // Left in the build folder, for a look by hand when the comparison fails.
-    obtenu.save(QDir(testOutputDir(QStringLiteral("dess"))).filePath(nom));
-
-    QImage attendu(fixturePath(QStringLiteral("editor/") + nom));
-    ASSERT_FALSE(attendu.isNull()) << nom.toStdString();
-    attendu = attendu.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(obtenu.size(), attendu.size());
-    int differents = 0, premierX = -1, premierY = -1;
-    for (int y = 0; y < obtenu.height(); ++y)
-        for (int x = 0; x < obtenu.width(); ++x)
-            if (obtenu.pixel(x, y) != attendu.pixel(x, y) && differents++ == 0) {
-                premierX = x;
-                premierY = y;
-            }
-    EXPECT_EQ(differents, 0) << "first at " << premierX << ", " << premierY;
+    const QString nom = QStringLiteral("editor/dess_%1.png").arg(QLatin1String(cas.nom));
+    EXPECT_EQ(differenceWithFixturePicture(S().image(), nom, QStringLiteral("dess")), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Vues, DessReference,
                          ::testing::Values(CasVue { "planche_entiere", 0.15f, 1000, 700, 0, 0 },
                                            CasVue { "zoom_un", 1.0f, 900, 600, 4400, 1500 },
-                                           CasVue { "zoom_demi", 0.5f, 800, 600, 600, 400 }),
+                                           CasVue { "zoom_demi", 0.5f, 800, 600, 600, 400 },
+                                           // Pads and tracks far larger than usual, cut by the
+                                           // picture's edges; the board's own edge in view.
+                                           CasVue { "zoom_cinq_coin", 0.6f, 700, 500, 0, 0 },
+                                           CasVue { "zoom_dix", 1.2f, 640, 480, 2650, 1800 },
+                                           CasVue { "zoom_dix_bord", 1.2f, 640, 480, 5600, 3650 },
+                                           CasVue { "etiquettes_opaques", 0.3f, 900, 700, 0, 0, true },
+                                           CasVue { "textes_droits", 0.3f, 900, 700, 0, 0, false, true }),
                          [](const ::testing::TestParamInfo<CasVue>& i) { return std::string(i.param.nom); });
 
 } // namespace

@@ -1,7 +1,7 @@
 // The GIF writer: exact bytes of tiny pictures, the codes it emits, and larger pictures read
 // back by independent readers.
 #include "output/gif.h"
-#include "tests/output/lecteurs_independants.h"
+#include "tests/support/lecteurs_independants.h"
 #include "tests/support/testenv.h"
 
 #include <QBuffer>

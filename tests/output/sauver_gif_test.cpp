@@ -2,7 +2,7 @@
 #include "language/select_file.h"
 #include "output/sauver_gif.h"
 #include "tests/output/hote_images_essai.h"
-#include "tests/output/lecteurs_independants.h"
+#include "tests/support/lecteurs_independants.h"
 #include "tests/output/planche_test.h"
 #include "tests/support/testenv.h"
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -221,6 +222,76 @@ TEST(Surface, WideLineIsSymmetricAboutItsAxis)
     for (auto [x, y] : px)
         EXPECT_TRUE(px.count({y, x})) << x << "," << y << art(s);
 }
+
+// Whether the centre of pixel (x, y) lies within half the pen width of the segment, worked
+// out on doubled coordinates in exact integers (an even width's axis half a pixel up and left).
+bool withinHalfWidth(int64_t x, int64_t y, int64_t ax, int64_t ay, int64_t bx, int64_t by, int width)
+{
+    const int64_t shift = width % 2 == 0 ? 1 : 0, R = width;
+    const int64_t Px = 2 * x, Py = 2 * y;
+    const int64_t Ax = 2 * ax - shift, Ay = 2 * ay - shift, Bx = 2 * bx - shift, By = 2 * by - shift;
+    const auto near = [&](int64_t cx, int64_t cy) {
+        return __int128(Px - cx) * (Px - cx) + __int128(Py - cy) * (Py - cy) <= __int128(R) * R;
+    };
+    const int64_t Dx = Bx - Ax, Dy = By - Ay;
+    const __int128 L2 = __int128(Dx) * Dx + __int128(Dy) * Dy;
+    const __int128 t = __int128(Px - Ax) * Dx + __int128(Py - Ay) * Dy;
+    if (L2 == 0 || t <= 0)
+        return near(Ax, Ay);
+    if (t >= L2)
+        return near(Bx, By);
+    const __int128 cross = __int128(Px - Ax) * Dy - __int128(Py - Ay) * Dx;
+    // cross^2 <= R^2 L2, without overflow: both sides divided by L2 would lose exactness, so
+    // compare in 128 bits where the operands allow it, else in long double.
+    if (cross < (__int128(1) << 62) && cross > -(__int128(1) << 62) && L2 < (__int128(1) << 62))
+        return cross * cross <= __int128(R) * R * L2;
+    const long double c = static_cast<long double>(cross);
+    return c * c <= static_cast<long double>(R) * R * static_cast<long double>(L2);
+}
+
+struct WideLineCase {
+    const char* name;
+    int reach;  // endpoints drawn within this many pixels around the picture
+};
+
+class WideLineDefinition : public ::testing::TestWithParam<WideLineCase> {};
+
+// Every wide line covers exactly the pixels whose centre lies within half its width of the
+// segment: short and long lines, lines that leave the picture, lines from very far away.
+TEST_P(WideLineDefinition, CoversExactlyThePixelsWithinHalfItsWidth)
+{
+    const int W = 48, H = 36;
+    std::mt19937 random(int(GetParam().reach));
+    const int64_t reach = GetParam().reach;
+    const auto coordinate = [&](int size) {
+        return int64_t(random() % uint32_t(2 * reach + size)) - reach;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const int width = 2 + int(random() % 17);
+        int64_t ax = coordinate(W), ay = coordinate(H), bx = coordinate(W), by = coordinate(H);
+        if (i % 5 == 1)
+            bx = ax;  // vertical
+        if (i % 7 == 2)
+            by = ay;  // horizontal
+        if (i % 11 == 3) {
+            bx = ax;  // a dot
+            by = ay;
+        }
+        Surface s(W, H);
+        s.DrawWidth = int16_t(width);
+        s.Line(double(ax), double(ay), double(bx), double(by), Black);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                ASSERT_EQ(s.Point(x, y) == Black, withinHalfWidth(x, y, ax, ay, bx, by, width))
+                    << "pixel " << x << "," << y << " width " << width << " from " << ax << "," << ay << " to " << bx
+                    << "," << by << art(s);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Surface, WideLineDefinition,
+                         ::testing::Values(WideLineCase { "inside", 0 }, WideLineCase { "across_the_edges", 30 },
+                                           WideLineCase { "from_far_away", 100000000 }),
+                         [](const ::testing::TestParamInfo<WideLineCase>& i) { return std::string(i.param.name); });
 
 TEST(Surface, DottedAndDashedPensLeaveGaps)
 {

@@ -2,6 +2,7 @@
 // Test helpers shared by every test program.
 #include <QString>
 #include <QTemporaryDir>
+#include <string>
 
 // A temporary program folder and settings folder for the life of the object; the
 // platform's folders point at them and are restored afterwards.
@@ -31,3 +32,9 @@ QString shippedPath(const QString& name);
 // Folder of the build's test-output/ for one kind of output ("gif", "stl", "pdf"...),
 // created if needed: tests leave there the files they write, for checks by hand.
 QString testOutputDir(const QString& kind);
+
+class QImage;
+// Compares a picture with a PNG of tests/fixtures, pixel for pixel (both taken as RGB32), and
+// leaves the picture in test-output/<kind>/ under the fixture's file name. Empty when they are
+// equal; otherwise says how many pixels differ and where the first one is.
+std::string differenceWithFixturePicture(const QImage& picture, const QString& fixture, const QString& kind);

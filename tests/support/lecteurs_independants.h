@@ -1,11 +1,13 @@
-#include "tests/output/lecteurs_independants.h"
-
+#pragma once
+// Pictures read back by readers that share no code with ours.
+#include <QImage>
 #include <QProcess>
+#include <QString>
 
-namespace {
+namespace lecteurs_detail {
 
 // The first python3 that has Pillow; empty when none has.
-QString PythonAvecPillow()
+inline QString PythonAvecPillow()
 {
     static const QString trouve = [] {
         for (const QString& p : { QStringLiteral("/usr/bin/python3"), QStringLiteral("python3") }) {
@@ -19,11 +21,13 @@ QString PythonAvecPillow()
     return trouve;
 }
 
-} // namespace
+} // namespace lecteurs_detail
 
-bool LirePillow(const QString& path, QImage& image, QString& pourquoi)
+// Reads a GIF or BMP file with Pillow (python3) into an RGB32 picture. False, with the
+// reason, when no python3 with Pillow is installed or the file cannot be read.
+inline bool LirePillow(const QString& path, QImage& image, QString& pourquoi)
 {
-    const QString py = PythonAvecPillow();
+    const QString py = lecteurs_detail::PythonAvecPillow();
     if (py.isEmpty()) {
         pourquoi = QStringLiteral("no python3 with Pillow installed");
         return false;

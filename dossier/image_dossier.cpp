@@ -1,0 +1,117 @@
+#include "dossier/image_dossier.h"
+
+#include "dossier/fichiers_dossier.h"
+#include "dossier/page_dossier.h"
+#include "dossier/regles_dossier.h"
+#include "language/lng_module.h"
+#include "model/document.h"
+#include "model/etat_vue.h"
+#include "output/bmp.h"
+#include "output/export_image.h"
+#include "output/gif.h"
+#include "output/image_implantation.h"
+#include "platform/app.h"
+#include "platform/files.h"
+#include "platform/surface.h"
+
+#include <QDir>
+
+namespace {
+
+QString Message(const char* Cle) { return LNG_GetMsg(QStringLiteral("DossierHTML"), QLatin1String(Cle)); }
+
+void Tache(ContexteDossier& Ctx, int16_t Pourcent)
+{
+    if (Ctx.Tache)
+        Ctx.Tache(Pourcent);
+}
+
+} // namespace
+
+bool LienMesure(ContexteDossier& Ctx, const QString& Nom, const char* Cle, bool DeuxSauts, QString& Texte)
+{
+    QString taille;
+    if (!TailleDansDossier(Ctx, Nom, taille))
+        return false;
+    Texte += LienFichier(Nom, Message(Cle), taille, DeuxSauts);
+    return true;
+}
+
+double FacteurApercu(int16_t Entree) { return FacteurZoom(Entree); }
+
+double FacteurPleineTaille(int16_t Entree) { return std::clamp<int16_t>(Entree, 0, 9) + 1; }
+
+int16_t ReglageOuDefaut(const Html_Data& v, int16_t Html_Data::*Champ)
+{
+    const ChampHtml_Data* champs = ChampsHtml_Data();
+    for (int i = 0; i < NbChampsHtml_Data; ++i) {
+        if (champs[i].genre != ChampHtml_Data::Entier || champs[i].entier != Champ)
+            continue;
+        int16_t mini = 0, maxi = 0;
+        const int16_t valeur = v.*Champ;
+        if (BornesReglage(QLatin1String(champs[i].Nom), mini, maxi) && (valeur < mini || valeur > maxi))
+            return champs[i].DefautEntier;
+        return valeur;
+    }
+    return v.*Champ;
+}
+
+bool ImageDossier(ContexteDossier& Ctx, double Echelle, const RenduImage& Rendu, const QString& NomFichier,
+                  const SuiteImage& Suite, QString& Texte)
+{
+    const Document& doc = *Ctx.Doc;
+    const QString chemin = Ctx.Dossier + (Ctx.Bmp ? NomBmp(NomFichier) : NomFichier);
+
+    // The surface is the board at the scale, unrotated; the renderer turns it when asked.
+    // A picture the drawing members' 16-bit coordinates cannot reach, or one the memory
+    // cannot hold, is refused before anything is drawn.
+    const double largeur = doc.TailleX * Echelle, hauteur = doc.TailleY * Echelle;
+    int32_t W = 0, H = 0;
+    platform::Surface surface;
+    bool possible = TailleImageAcceptable(largeur, hauteur, W, H);
+    if (possible) {
+        surface.resize(W, H);
+        possible = surface.ScaleWidth() == W && surface.ScaleHeight() == H;
+    }
+    if (!possible)
+        return Ctx.Echoue(LNG_GetMsg(QStringLiteral("DossierHTML"), QStringLiteral("ImgErrTaille"))
+                              .arg(QDir::toNativeSeparators(chemin), QString::number(qRound64(largeur)),
+                                   QString::number(qRound64(hauteur))));
+    surface.BackColor = 0xFFFFFF;
+    surface.Cls();
+    Rendu(surface);
+    platform::doEvents();
+
+    bool ecrit = false;
+    QString raison;
+    if (Ctx.Bmp) {
+        ecrit = platform::writeBinaryFile(chemin, OctetsBMP(surface.image()), &raison);
+    } else {
+        // A fresh encoder for each picture; its progress moves the task bar, which returns
+        // to 0 once the file is written.
+        GIF cGif;
+        cGif.Progress = [&Ctx](int16_t p) { Tache(Ctx, p); };
+        cGif.Finish = [&Ctx] { Tache(Ctx, 0); };
+        ecrit = cGif.SaveGIF(surface.image(), chemin, false, Ctx.Vue ? Ctx.Vue->CouleursPref[24] : 0);
+        if (!ecrit) {
+            raison = cGif.Erreur();
+            Tache(Ctx, 0);
+        }
+    }
+    // No bitmap of this picture stays while the next one is drawn.
+    surface.resize(0, 0);
+    platform::doEvents();
+    if (!ecrit)
+        return Ctx.Echoue(MessageEcriture(QDir::toNativeSeparators(chemin), raison));
+
+    // The page names the ".gif" file in both modes.
+    if (!Suite.CleLien) {
+        Texte += BaliseImage(NomFichier);
+        return true;
+    }
+    if (Ctx.Bmp) {
+        Texte += LienFichier(NomFichier, Message(Suite.CleLien), TexteTailleInconnue(), Suite.DeuxSauts);
+        return true;
+    }
+    return LienMesure(Ctx, NomFichier, Suite.CleLien, Suite.DeuxSauts, Texte);
+}
