@@ -48,13 +48,16 @@ QStringList PolicesDuDocument(const Document& Doc)
     return polices;
 }
 
-QStringList FichiersARemplacer(const Html_Data& v, const NomsDossier& n, const QStringList& Bibliotheques,
-                               const QString& Dossier)
+QStringList FichiersARemplacer(const Html_Data& v, const NomsDossier& noms, const QStringList& Bibliotheques,
+                               const QString& Dossier, bool Bmp)
 {
+    NomsDossier n = noms;
+    if (Bmp)
+        for (QString* dessinee : {&n.ImpApercu, &n.Imp, &n.TyponApercu1, &n.Typon1, &n.TyponApercu2, &n.Typon2})
+            *dessinee = NomBmp(*dessinee);
     const bool schema = Coche(v.Chk2_Schema), imp = Coche(v.Chk3_Implantation), typon = Coche(v.Chk4_Typon);
     const bool face1 = typon && Coche(v.Chk4_Face1), face2 = typon && Coche(v.Chk4_Face2);
     const bool tele = Coche(v.Chk5_Telechargement);
-    // Pictures are tested under their ".gif" names whatever the format.
     const std::pair<bool, const QString&> lignes[] = {
         {true, n.Page},
         {schema && Coche(v.Chk2_ImApercu), n.SchemaApercu},
@@ -156,7 +159,7 @@ IssueDossier GenererDossier(const DemandeDossier& D, HoteDossier& Hote, SuiviGen
     }
 
     if (demander) {
-        const QStringList remplaces = FichiersARemplacer(v, Ctx.Noms, Ctx.Bibliotheques, Ctx.Dossier);
+        const QStringList remplaces = FichiersARemplacer(v, Ctx.Noms, Ctx.Bibliotheques, Ctx.Dossier, Ctx.Bmp);
         if (!remplaces.isEmpty()) {
             const QString texte = Message("TermErr4") + CrLf + CrLf + remplaces.join(CrLf);
             if (Suivi.Message(texte, 4, Message("TermErrT2")) != 6)

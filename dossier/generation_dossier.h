@@ -61,8 +61,10 @@ QStringList PolicesDuDocument(const Document& Doc);
 // The files of the dossier folder the run would replace, as the question lists them: the
 // page first, then the pictures, the document, the further files and the libraries of the
 // boxes ticked (a library by its entry: its name, or its full path when loaded elsewhere).
+// The drawn pictures are looked for under the names they will be written with: ".bmp" in
+// place of ".gif" when Bmp.
 QStringList FichiersARemplacer(const Html_Data& v, const NomsDossier& Noms, const QStringList& Bibliotheques,
-                               const QString& Dossier);
+                               const QString& Dossier, bool Bmp);
 
 // The page's bytes: Windows-1252, a character it cannot hold written as a numeric
 // character reference.

@@ -60,7 +60,9 @@ bool ImageDossier(ContexteDossier& Ctx, double Echelle, const RenduImage& Rendu,
                   const SuiteImage& Suite, QString& Texte)
 {
     const Document& doc = *Ctx.Doc;
-    const QString chemin = Ctx.Dossier + (Ctx.Bmp ? NomBmp(NomFichier) : NomFichier);
+    // In BMP mode the picture is written, and named by the page, with "bmp" in place of "gif".
+    const QString nom = Ctx.Bmp ? NomBmp(NomFichier) : NomFichier;
+    const QString chemin = Ctx.Dossier + nom;
 
     // The surface is the board at the scale, unrotated; the renderer turns it when asked.
     // A picture the drawing members' 16-bit coordinates cannot reach, or one the memory
@@ -104,14 +106,9 @@ bool ImageDossier(ContexteDossier& Ctx, double Echelle, const RenduImage& Rendu,
     if (!ecrit)
         return Ctx.Echoue(MessageEcriture(QDir::toNativeSeparators(chemin), raison));
 
-    // The page names the ".gif" file in both modes.
     if (!Suite.CleLien) {
-        Texte += BaliseImage(NomFichier);
+        Texte += BaliseImage(nom);
         return true;
     }
-    if (Ctx.Bmp) {
-        Texte += LienFichier(NomFichier, Message(Suite.CleLien), TexteTailleInconnue(), Suite.DeuxSauts);
-        return true;
-    }
-    return LienMesure(Ctx, NomFichier, Suite.CleLien, Suite.DeuxSauts, Texte);
+    return LienMesure(Ctx, nom, Suite.CleLien, Suite.DeuxSauts, Texte);
 }

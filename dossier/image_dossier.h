@@ -2,7 +2,7 @@
 // One rendered picture of the dossier: drawn on a work surface of its own, the size of the
 // board at the picture's scale, saved into the dossier folder as GIF (or, in BMP mode, as BMP
 // under the same name with "bmp" in place of "gif"), the surface freed, and the picture's tag
-// or download line added to the section's text.
+// or download line, naming the file written, added to the section's text.
 #include "dossier/contexte_dossier.h"
 
 #include <QString>
@@ -14,14 +14,14 @@ namespace platform { class Surface; }
 using RenduImage = std::function<void(platform::Surface&)>;
 
 // What follows a picture in the page: its tag, or a download line labelled with the message
-// of CleLien (measured size for a GIF, " (xxx ko)" in BMP mode).
+// of CleLien, with the measured size of the file.
 struct SuiteImage {
     const char* CleLien = nullptr;
     bool DeuxSauts = false;
 };
 
 // Draws, saves and frees one picture, then appends its fragment to Texte. NomFichier ends in
-// ".gif" and is named by the page in both modes. False, with the context's failure set, when
+// ".gif"; in BMP mode the file written and named is its ".bmp" form. False, with the context's failure set, when
 // the picture is too large to be drawn (a side over 32767 pixels, or more memory than a picture
 // may take) or its file could not be written.
 bool ImageDossier(ContexteDossier& Ctx, double Echelle, const RenduImage& Rendu, const QString& NomFichier,

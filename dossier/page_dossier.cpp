@@ -76,7 +76,6 @@ QString TexteTaille(qint64 Octets)
     return QStringLiteral(" (%1 ko)").arg(n);
 }
 
-QString TexteTailleInconnue() { return QStringLiteral(" (xxx ko)"); }
 
 QString TitreSection(const QString& Ancre, const QString& Libelle, bool DeuxSauts)
 {

@@ -20,10 +20,8 @@ QString NomFichierURL(const QString& NomFichier);
 // A text as an attribute value: escaped, its line breaks dropped.
 QString AttributHTML(const QString& Texte);
 
-// The size of a linked file: " (n ko)" with n the whole part of Octets / 1024, plus one;
-// and the fixed text of a picture whose size is not measured.
+// The size of a linked file: " (n ko)" with n the whole part of Octets / 1024, plus one.
 QString TexteTaille(qint64 Octets);
-QString TexteTailleInconnue();
 
 // The heading of a section: its anchor, its escaped label and the link back to the summary,
 // followed by two line breaks (DeuxSauts) or one.

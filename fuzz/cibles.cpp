@@ -2,6 +2,7 @@
 
 #include "language/lng_module.h"
 #include "language/enregistrements.h"
+#include "language/mess.h"
 #include "model/bibliotheque_tvt.h"
 #include "model/document_tvd.h"
 #include "model/document.h"
@@ -78,6 +79,10 @@ void Preparer()
     QLocale::setDefault(QLocale::c());
     platform::setTestMode(true);
     platform::setTestFailureHook([](const QString&) {});
+    // The messages about damaged files get their second answer, as from a user who closes
+    // the box, without the box: building its text for every input would cost more than
+    // reading the input.
+    Mess::DefinirRepondeur([](const QString&, int16_t, const QString&) { return int16_t(0); });
     platform::setEndProgramHook([](int code) {
         std::fprintf(stderr, "a reader asked to end the program (code %d)\n", code);
         std::abort();

@@ -35,9 +35,9 @@ struct Inscription {
 
 // Once per process, before any target runs: an offscreen application when there is none,
 // a temporary program folder and settings folder holding the shipped built-in types and
-// English language file, that language loaded, modal windows passed over unanswered (the
-// readers tell the user about damaged files; nobody is there to answer) and a request to
-// end the program turned into an abort.
+// English language file, that language loaded, modal windows and messages passed over
+// unanswered (the readers tell the user about damaged files; nobody is there to answer)
+// and a request to end the program turned into an abort.
 void Preparer();
 
 // Writes the bytes as the file nom of a temporary working folder and returns its path.

@@ -62,8 +62,32 @@ Mess& Mess::Instance()
     return *instance;
 }
 
+namespace {
+
+Mess::Repondeur& repondeur()
+{
+    static Mess::Repondeur r;
+    return r;
+}
+
+// The value Montrer returns for the answer given (1: OK or Oui, anything else: the second).
+int16_t Retour(int16_t Button, int16_t Reponse)
+{
+    if (Button == 1)
+        return Reponse == 1 ? 1 : 2;
+    if (Button == 4)
+        return Reponse == 1 ? 6 : 7;
+    return 1;
+}
+
+} // namespace
+
+void Mess::DefinirRepondeur(Repondeur r) { repondeur() = std::move(r); }
+
 int16_t Mess::Montrer(const QString& Prompt, int16_t Button, const QString& Title)
 {
+    if (repondeur())
+        return Retour(Button, repondeur()(Prompt, Button, Title));
     Mess& m = Instance();
     // Loading translates the window; the captions set below must come after it.
     m.Load();
@@ -83,12 +107,7 @@ int16_t Mess::Montrer(const QString& Prompt, int16_t Button, const QString& Titl
     m.SetCancelButton(deux ? m.Annuler : m.OK);
 
     m.Show(true);
-
-    if (Button == 1)
-        return m.Reponse == 1 ? 1 : 2;
-    if (Button == 4)
-        return m.Reponse == 1 ? 6 : 7;
-    return 1;
+    return Retour(Button, m.Reponse);
 }
 
 void Mess::OK_Click()

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -19,6 +20,12 @@ public:
 
     // The one box of the program, created on first use.
     static Mess& Instance();
+
+    // Answers given without the box: while set (tests and fuzzing, which see many messages
+    // and answer none of them), Montrer hands its arguments to this function and returns
+    // its answer (0 stands for the second answer), without building or showing the box.
+    using Repondeur = std::function<int16_t(const QString& Prompt, int16_t Button, const QString& Title)>;
+    static void DefinirRepondeur(Repondeur repondeur);
 
     // Handlers.
     void OK_Click();

@@ -29,7 +29,9 @@ bool LireDebut(const QString& chemin, const std::function<bool(LecteurEnregistre
         QFile f(chemin);
         if (!f.open(QIODevice::ReadOnly))
             return false;
-        octets = f.read(kBloc);
+        // No larger buffer than the file: a folder holds many small files.
+        const qint64 taille = f.size();
+        octets = f.read(taille > 0 ? std::min(kBloc, taille) : kBloc);
         if (octets.size() < f.size()) {
             // Whole lines only, so that no field is read cut in two.
             const qsizetype fin = octets.lastIndexOf('\n');

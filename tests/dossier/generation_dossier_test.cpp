@@ -214,12 +214,16 @@ TEST_F(Generation, QuestionAvantDeRemplacerPuisNonNeChangeRien)
         v.Txt5_FPlus2 = "/src/p2.zip";
     });
     w->Chk_Bmp->setChecked(true);
-    const QStringList presents = {"carte.html",     "ap.gif",         "sch.gif",        "carteaimp.gif",
-                                  "carteimp.gif",   "a1.jpg",         "a2.jpg",         "i1.jpg",
-                                  "i2.jpg",         "carteapcb1.gif", "cartepcb1.gif",  "carteapcb2.gif",
-                                  "cartepcb2.gif",  "carte.tvd",      "p1.zip",         "p2.zip",
+    // In BMP mode the drawn pictures are written, so looked for, under their ".bmp" names;
+    // their ".gif" namesakes stay untouched and unlisted.
+    const QStringList presents = {"carte.html",     "ap.gif",         "sch.gif",        "carteaimp.bmp",
+                                  "carteimp.bmp",   "a1.jpg",         "a2.jpg",         "i1.jpg",
+                                  "i2.jpg",         "carteapcb1.bmp", "cartepcb1.bmp",  "carteapcb2.bmp",
+                                  "cartepcb2.bmp",  "carte.tvd",      "p1.zip",         "p2.zip",
                                   "exemple.tvt",    "perso.tvt"};
-    for (const QString& n : presents + QStringList {"carteaimp2.gif", "carteimp2.gif"})
+    const QStringList autres = {"carteaimp2.gif", "carteimp2.gif", "carteaimp.gif",   "carteimp.gif",
+                                "carteapcb1.gif", "cartepcb1.gif", "carteapcb2.gif", "cartepcb2.gif"};
+    for (const QString& n : presents + autres)
         platform::writeBinaryFile(Dest(n), "ancien " + n.toUtf8());
     const QStringList avant = Contenu();
 
@@ -324,8 +328,9 @@ TEST_P(Echecs, SignaleSansPageNiReglages)
     EXPECT_TRUE(texte.startsWith(Affiche(M(GetParam().cle)).section(u'%', 0, 0))) << texte.toStdString();
     const QString fichier = QDir(dest.path()).filePath(GetParam().fichier);
     EXPECT_TRUE(texte.contains(fichier)) << texte.toStdString();
-    if (!QFileInfo(Dest("carte.html")).isDir())
+    if (!QFileInfo(Dest("carte.html")).isDir()) {
         EXPECT_EQ(readBytes(Dest("carte.html")), ancienne);
+    }
     EXPECT_EQ(hote.Marquages, 0);
     AttendreUtilisable();
 }
@@ -604,8 +609,9 @@ TEST_F(Generation, DossierCompletLuParDesLecteursIndependants)
         EXPECT_FALSE(nom.contains(u'/')) << nom.toStdString();
         EXPECT_TRUE(platform::fileExists(dossier + nom)) << nom.toStdString();
         // Every picture shown decodes.
-        if (trouve.captured(1).compare(QLatin1String("SRC"), Qt::CaseInsensitive) == 0)
+        if (trouve.captured(1).compare(QLatin1String("SRC"), Qt::CaseInsensitive) == 0) {
             EXPECT_FALSE(QImage(dossier + nom).isNull()) << nom.toStdString();
+        }
         cibles << nom;
     }
     // The downloads and the user's pictures are the sources' bytes.
@@ -621,6 +627,34 @@ TEST_F(Generation, DossierCompletLuParDesLecteursIndependants)
     EXPECT_TRUE(cibles.contains(QStringLiteral("exemple.tvd")));
     EXPECT_TRUE(page.endsWith(QStringLiteral("</BODY></HTML>\r\n")));
     EXPECT_TRUE(page.contains(QStringLiteral("Tavrin V4.29 - ")));
+}
+
+// In BMP mode the page shows and offers the BMP files the run wrote, never a ".gif" it did not.
+TEST_F(Generation, DossierBmpNommeLesFichiersEcrits)
+{
+    Regler([](Html_Data& v) {
+        v.Chk3_Implantation = v.Chk3_ImApercu = v.Chk3_ImImplantation = 1;
+        v.Chk3_Apercu1 = v.Chk3_Apercu2 = v.Chk3_Im1 = v.Chk3_Im2 = 0;
+        v.Chk4_Typon = v.Chk4_Face1 = v.Chk4_Face2 = v.Chk4_ImApercu = v.Chk4_ImTypon = 1;
+    });
+    w->Chk_Bmp->setChecked(true);
+    ScriptedAnswers r;
+    Terminer();
+    EXPECT_TRUE(r.shown().isEmpty()) << r.shown().join(",").toStdString();
+    const QString page = QString::fromLatin1(readBytes(Dest("carte.html")));
+    const QRegularExpression lien(QStringLiteral("(SRC|HREF)=\"([^\"#]+)\""), QRegularExpression::CaseInsensitiveOption);
+    QStringList images;
+    for (auto it = lien.globalMatch(page); it.hasNext();) {
+        const QString nom = QUrl::fromPercentEncoding(it.next().captured(2).toLatin1());
+        EXPECT_TRUE(platform::fileExists(Dest(nom))) << nom.toStdString();
+        EXPECT_FALSE(QImage(Dest(nom)).isNull()) << nom.toStdString();
+        images << nom;
+    }
+    EXPECT_EQ(images.size(), 6);
+    for (const QString& n : images)
+        EXPECT_TRUE(n.endsWith(QLatin1String(".bmp"))) << n.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("xxx ko")));
+    EXPECT_TRUE(Contenu().filter(QStringLiteral(".gif")).isEmpty());
 }
 
 // A root name that is a plain file name but full of markup still gives a safe page.

@@ -33,7 +33,6 @@ TEST(TexteTaille, UnKiloDePlusQueLeQuotient)
         {10 * 1024 * 1024, " (10241 ko)"}};
     for (const auto& [octets, attendu] : cas)
         EXPECT_EQ(TexteTaille(octets), QLatin1String(attendu)) << octets;
-    EXPECT_EQ(TexteTailleInconnue(), QStringLiteral(" (xxx ko)"));
 }
 
 TEST(Fragments, TitreImageEtLien)

@@ -191,15 +191,15 @@ std::vector<CasTypon> CasTypons()
                  + Lien(R + "pcb2.gif", "Download the full-size artwork of face 2: ", taille(R + "pcb2.gif"))
                  + "<UL>Face &quot;cuivre&quot;</UL>\r\n";
          }},
-        {"DeuxFacesBmpNommeesGifTailleInconnue",
+        {"DeuxFacesBmpNommeesEtMesurees",
          [](Html_Data& v) { Typon(v, true, true, true, true); }, true,
          {"TermTache5", "TermTache5-1", "TermTache5-2", "TermTache5-3", "TermTache5-4"},
          {R + "apcb1.bmp", R + "apcb2.bmp", R + "pcb1.bmp", R + "pcb2.bmp"},
-         [](auto) {
-             return TitreTypon + NoteNormale + Face(1) + Img(R + "apcb1.gif")
-                 + Lien(R + "pcb1.gif", "Download the full-size artwork of face 1: ", " (xxx ko)") + Face(2)
-                 + Img(R + "apcb2.gif")
-                 + Lien(R + "pcb2.gif", "Download the full-size artwork of face 2: ", " (xxx ko)");
+         [](auto taille) {
+             return TitreTypon + NoteNormale + Face(1) + Img(R + "apcb1.bmp")
+                 + Lien(R + "pcb1.bmp", "Download the full-size artwork of face 1: ", taille(R + "pcb1.bmp"))
+                 + Face(2) + Img(R + "apcb2.bmp")
+                 + Lien(R + "pcb2.bmp", "Download the full-size artwork of face 2: ", taille(R + "pcb2.bmp"));
          }},
         {"Face2ApercuSeul",
          [](Html_Data& v) { Typon(v, false, true, true, false); }, false, {"TermTache5", "TermTache5-3"},
@@ -314,9 +314,10 @@ std::vector<CasImplantation> CasImplantations()
              v.Chk3_Comm = 1;
          },
          true, {"TermTache4", "TermTache4-2"}, {R + "imp.bmp", R + "imp2.bmp"},
-         [](auto) {
-             return TitreImp + Lien(R + "imp.gif", "Download the placement picture, face 1: ", " (xxx ko)")
-                 + Lien(R + "imp2.gif", "Download the placement picture, face 2: ", " (xxx ko)") + "<UL></UL><BR>\r\n";
+         [](auto taille) {
+             return TitreImp + Lien(R + "imp.bmp", "Download the placement picture, face 1: ", taille(R + "imp.bmp"))
+                 + Lien(R + "imp2.bmp", "Download the placement picture, face 2: ", taille(R + "imp2.bmp"))
+                 + "<UL></UL><BR>\r\n";
          }},
     };
 }

@@ -152,3 +152,31 @@ TEST_F(MessTest, ResizingStretchesTheTextAndMovesTheButtonsButNeverShrinksBelowT
     });
     Mess::Montrer("x", 1, "t");
 }
+
+// Without the box: the answer function gets the message and its answer maps as the box's
+// buttons do; no window is shown.
+TEST_F(MessTest, AnAnswerFunctionAnswersWithoutTheBox)
+{
+    struct Cas {
+        int16_t boutons, reponse, attendu;
+    };
+    const Cas cas[] = {{0, 1, 1}, {0, 0, 1}, {1, 1, 1}, {1, 0, 2}, {4, 1, 6}, {4, 0, 7}, {3, 0, 1}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "buttons " << c.boutons << ", answer " << c.reponse);
+        QStringList vus;
+        Mess::DefinirRepondeur([&](const QString& texte, int16_t boutons, const QString& titre) {
+            vus << texte << QString::number(boutons) << titre;
+            return c.reponse;
+        });
+        ScriptedAnswers answers;
+        EXPECT_EQ(Mess::Montrer("Leave?", c.boutons, "Quit"), c.attendu);
+        Mess::DefinirRepondeur({});
+        EXPECT_EQ(vus, (QStringList{"Leave?", QString::number(c.boutons), "Quit"}));
+        EXPECT_TRUE(answers.shown().isEmpty());
+    }
+    // Unset, the box is shown again.
+    ScriptedAnswers answers;
+    answers.push([](Form& f) { f.Click("OK"); });
+    EXPECT_EQ(Mess::Montrer("Leave?", 4, "Quit"), 6);
+    EXPECT_EQ(answers.shown(), QStringList{"Mess"});
+}
