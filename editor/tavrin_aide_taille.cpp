@@ -6,7 +6,7 @@
 #include "editor/taille_circuit.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
-#include "language/page_web.h"
+#include "output/page_web.h"
 #include "language/pres.h"
 #include "platform/files.h"
 #include "platform/folders.h"

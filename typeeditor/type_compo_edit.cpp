@@ -4,7 +4,7 @@
 
 #include "language/lng_module.h"
 #include "language/mess.h"
-#include "language/page_web.h"
+#include "output/page_web.h"
 #include "language/retraduction.h"
 #include "language/zone_travail.h"
 #include "platform/app.h"

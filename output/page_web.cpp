@@ -1,4 +1,4 @@
-#include "language/page_web.h"
+#include "output/page_web.h"
 
 #include "language/lng_module.h"
 #include "language/mess.h"
