@@ -6,6 +6,7 @@
 #include "editor/taille_circuit.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
+#include "output/page_web.h"
 #include "language/pres.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -101,14 +102,7 @@ void Tavrin::Menu_AideAide_Click()
     OuvrirPage(page);
 }
 
-void Tavrin::OuvrirPage(const QString& Page)
-{
-    if (platform::openUrl(Page))
-        return;
-    // A local page is named by its path as the user's file manager shows it.
-    const QString nom = platform::fileExists(Page) ? QDir::toNativeSeparators(QFileInfo(Page).absoluteFilePath()) : Page;
-    Mess::Montrer(LNG_GetMsg("Tavrin", "PageNonOuverteMsg").arg(nom), 0, LNG_GetMsg("Tavrin", "PageNonOuverteTitre"));
-}
+void Tavrin::OuvrirPage(const QString& Page) { OuvrirPageSignalee(Page); }
 
 void Tavrin::Menu_AideAPropos_Click()
 {

@@ -310,10 +310,7 @@ TEST_F(Aide, UnePageQueLeBureauRefuseEstNommee)
                    + BoutonEssai() + QStringLiteral("\n"));
     Reconstruire();
     Langue("TavrinEN.LNG");
-    struct Refus {
-        Refus() { platform::setShellRefuses(true); }
-        ~Refus() { platform::setShellRefuses(false); }
-    } refus;
+    const DesktopRefuses refus;
     const QString manuel = QDir::toNativeSeparators(QDir(dossiers.program()).filePath(QStringLiteral("manual-gb.html")));
     const std::pair<const char*, QString> cas[] = {
         { "Menu_AideAide", manuel },
