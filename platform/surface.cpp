@@ -462,6 +462,21 @@ struct FigureRaster {
     const MasqueTexte* fond = nullptr;  // an opaque text's cell, or none
     int32_t couleurFond = 0;
 
+    // A figure in the surface's pen, its four coordinates rounded to pixels.
+    static FigureRaster de(const Surface& s, Genre genre, int32_t couleur, double a, double b, double c = 0,
+                           double d = 0)
+    {
+        FigureRaster f;
+        f.genre = genre;
+        f.plume = Plume::de(s);
+        f.couleur = couleur;
+        f.a = toPixel(a);
+        f.b = toPixel(b);
+        f.c = toPixel(c);
+        f.d = toPixel(d);
+        return f;
+    }
+
     // The rows the figure may reach, for the bands to pass over those it cannot.
     std::pair<int64_t, int64_t> rangees(const QPoint* points) const
     {
@@ -1271,14 +1286,7 @@ void Surface::Line(double x1, double y1, double x2, double y2)
 
 void Surface::Line(double x1, double y1, double x2, double y2, int32_t colour)
 {
-    FigureRaster f;
-    f.genre = FigureRaster::Trait;
-    f.plume = Plume::de(*this);
-    f.couleur = colour;
-    f.a = toPixel(x1);
-    f.b = toPixel(y1);
-    f.c = toPixel(x2);
-    f.d = toPixel(y2);
+    const FigureRaster f = FigureRaster::de(*this, FigureRaster::Trait, colour, x1, y1, x2, y2);
     dessiner(f);
     CurrentX = x2;
     CurrentY = y2;
@@ -1291,14 +1299,7 @@ void Surface::Box(double x1, double y1, double x2, double y2)
 
 void Surface::Box(double x1, double y1, double x2, double y2, int32_t colour)
 {
-    FigureRaster f;
-    f.genre = FigureRaster::Boite;
-    f.plume = Plume::de(*this);
-    f.couleur = colour;
-    f.a = toPixel(x1);
-    f.b = toPixel(y1);
-    f.c = toPixel(x2);
-    f.d = toPixel(y2);
+    const FigureRaster f = FigureRaster::de(*this, FigureRaster::Boite, colour, x1, y1, x2, y2);
     dessiner(f);
     CurrentX = x2;
     CurrentY = y2;
@@ -1311,16 +1312,9 @@ void Surface::BoxFilled(double x1, double y1, double x2, double y2)
 
 void Surface::BoxFilled(double x1, double y1, double x2, double y2, int32_t colour)
 {
-    FigureRaster f;
-    f.genre = FigureRaster::BoitePleine;
-    f.plume = Plume::de(*this);
+    FigureRaster f = FigureRaster::de(*this, FigureRaster::BoitePleine, colour, x1, y1, x2, y2);
     if (f.plume.style != DrawStyleTransparent)
         f.plume.style = DrawStyleSolid;
-    f.couleur = colour;
-    f.a = toPixel(x1);
-    f.b = toPixel(y1);
-    f.c = toPixel(x2);
-    f.d = toPixel(y2);
     dessiner(f);
     CurrentX = x2;
     CurrentY = y2;
@@ -1342,14 +1336,7 @@ void Surface::Circle(double x, double y, double radius, int32_t colour, double a
         b = radius * aspect;
     else if (aspect > 1.0)
         a = radius / aspect;
-    FigureRaster f;
-    f.genre = FigureRaster::Ellipse;
-    f.plume = Plume::de(*this);
-    f.couleur = colour;
-    f.a = toPixel(x);
-    f.b = toPixel(y);
-    f.c = toPixel(a);
-    f.d = toPixel(b);
+    const FigureRaster f = FigureRaster::de(*this, FigureRaster::Ellipse, colour, x, y, a, b);
     dessiner(f);
     CurrentX = x;
     CurrentY = y;
@@ -1362,12 +1349,7 @@ void Surface::PSet(double x, double y)
 
 void Surface::PSet(double x, double y, int32_t colour)
 {
-    FigureRaster f;
-    f.genre = FigureRaster::Point;
-    f.plume = Plume::de(*this);
-    f.couleur = colour;
-    f.a = toPixel(x);
-    f.b = toPixel(y);
+    const FigureRaster f = FigureRaster::de(*this, FigureRaster::Point, colour, x, y);
     dessiner(f);
     CurrentX = x;
     CurrentY = y;
