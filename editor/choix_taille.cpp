@@ -38,14 +38,15 @@ ChoixTaille::ChoixTaille() : platform::Form(QStringLiteral("ChoixTaille"))
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto champ = [this](const char* nomLabel, const char* legende, int32_t gl, int32_t hl, const char* nomBoite,
-                        int32_t gb, int32_t hb) {
-        auto* l = platform::AddControl<QLabel>(this, QString::fromLatin1(nomLabel), gl, hl, kLabelL, kLabelH);
+                        int32_t gb, int32_t hb, int32_t ll = kLabelL) {
+        auto* l = platform::AddControl<QLabel>(this, QString::fromLatin1(nomLabel), gl, hl, ll, kLabelH);
         l->setText(QString::fromUtf8(legende));
         return platform::AddControl<QLineEdit>(this, QString::fromLatin1(nomBoite), gb, hb, kBoiteL, kBoiteH);
     };
     TextX = champ("Label1", "Longueur :", 1500, 1400, "TextX", 2760, 1370);
     TextY = champ("Label2", "Hauteur :", 1500, 1900, "TextY", 2760, 1870);
-    TextMX1 = champ("Label3", "Marge gauche :", 120, 1500, "TextMX1", 200, 1800);
+    // Inside the outer frame's edge, up to the board's.
+    TextMX1 = champ("Label3", "Marge gauche :", 180, 1500, "TextMX1", 200, 1800, 1140);
     TextMX2 = champ("Label4", "Marge droite :", 4040, 1500, "TextMX2", 4040, 1800);
     TextMY1 = champ("Label5", "Marge haute :", 1440, 200, "TextMY1", 2760, 170);
     TextMY2 = champ("Label6", "Marge basse :", 1440, 3160, "TextMY2", 2760, 3130);

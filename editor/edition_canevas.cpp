@@ -244,7 +244,7 @@ void EditionCanevas::ClicTexteCuivre(int16_t Button, int16_t Shift, const PointG
     T.DefinirModifie(true);
     T.TexteCuivreCourant = std::make_shared<TexteCuivre>();
     FinClicSpecial();
-    T.OptionsModeTxtCu->hide();
+    T.MontrerPanneau(T.OptionsMode[size_t(T.ModeSouris)]);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -473,7 +473,7 @@ void EditionCanevas::AbandonnerClicSpecial()
     if (T.EtatSouris == 2) {
         EffacerFantome();
         T.TexteCuivreCourant = std::make_shared<TexteCuivre>();
-        T.OptionsModeTxtCu->hide();
+        T.MontrerPanneau(T.OptionsMode[size_t(T.ModeSouris)]);
     }
     FinClicSpecial();
 }
@@ -517,8 +517,7 @@ void EditionCanevas::M_EditionTexteCU_Click()
     T.EtatSourisSauve = T.EtatSouris;
     T.EtatSouris = 2;
     T.ClicSpecial = true;
-    T.OptionsModeTxtCu->show();
-    T.OptionsModeTxtCu->raise();
+    T.MontrerPanneau(T.OptionsModeTxtCu);
     T.MT_Face->setCurrentIndex(t->Face - 1);
 }
 

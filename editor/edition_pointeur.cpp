@@ -459,7 +459,5 @@ void EditionCanevas::ReposerEnCours()
             T.Dess();
         }
         T.EstSelectionRect();
-        T.MM_Explications->setText(T.EtatSouris == 9 ? LNG_GetMsg("Tavrin", "ModeSourisAdj1")
-                                                     : LNG_GetMsg("Tavrin", "ModeSourisAdj2"));
     }
 }

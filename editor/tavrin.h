@@ -158,8 +158,16 @@ public:
     // ---- Mouse modes, panels, previews ----------------------------------------------
     void ImModeSouris_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
     void ChoisirModeSouris();
+    // Shows one option panel (a mode's or the copper-text panel) and hides and disables
+    // every other: the panels lie on the same place.
+    void MontrerPanneau(QFrame* Panneau);
     void AfficherEtat();
+    // Back to the multiple selection's idle state (after a paste or a move is dropped),
+    // with its explanation.
     void EstSelectionRect();
+    // The multiple-selection panel's explanation for the state: the set following the
+    // pointer while a paste or a move is pending, otherwise the selection style's.
+    void ExplicationsSelection();
     void OptionsMode_Resize(int16_t Index);
     void MC_ListeCateg_Click();
     void MC_ListeID_Click();
@@ -202,7 +210,8 @@ public:
     // Help menu: the manual page of the interface language (local, else on line), the About
     // box, the author's web site; File menu: the donation page. Addresses and the donation
     // button come from the settings file "Adresses.ini" (editor/aide.h); a command whose
-    // address is not set stays disabled.
+    // address is not set stays disabled. A page that cannot be opened (no local page and
+    // no address, or a desktop with no browser) is reported with its name.
     void Menu_AideAide_Click();
     void Menu_AideAPropos_Click();
     void Menu_AideInternet_Click();
@@ -211,6 +220,8 @@ public:
     static QString FormatPoint(float Valeur);
     // Enables and connects the commands above (once, when the window is built).
     void ConnecterAideTaille();
+    // Hands a page (a local file or an address) to the desktop; says so when it fails.
+    void OuvrirPage(const QString& Page);
 
     // ---- Macro tracks -------------------------------------------------------------------
     // Macro menu: the macro-track generator (managers/macro_edit.h) for macro Index (1

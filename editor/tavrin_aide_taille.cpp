@@ -6,6 +6,7 @@
 #include "editor/taille_circuit.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
+#include "output/page_web.h"
 #include "language/pres.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -13,6 +14,8 @@
 #include "view3d/export3d.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRadioButton>
 
@@ -91,10 +94,15 @@ void Tavrin::Menu_EditionTaille_Click()
 void Tavrin::Menu_AideAide_Click()
 {
     const QString page = AdresseManuel(NomLangue(), platform::programFolder(), LireAdresses().ManuelEnLigne);
-    // A browser that does not start is not reported.
-    if (!page.isEmpty())
-        platform::openUrl(page);
+    if (page.isEmpty()) {
+        Mess::Montrer(LNG_GetMsg("Tavrin", "ManuelAbsentMsg").arg(PageManuel(NomLangue())), 0,
+                      LNG_GetMsg("Tavrin", "PageNonOuverteTitre"));
+        return;
+    }
+    OuvrirPage(page);
 }
+
+void Tavrin::OuvrirPage(const QString& Page) { OuvrirPageSignalee(Page); }
 
 void Tavrin::Menu_AideAPropos_Click()
 {
@@ -112,7 +120,7 @@ void Tavrin::Menu_AideInternet_Click()
 {
     const QString site = LireAdresses().SiteAuteur;
     if (!site.isEmpty())
-        platform::openUrl(site);
+        OuvrirPage(site);
 }
 
 void Tavrin::Menu_FichierDon_Click()
@@ -121,9 +129,15 @@ void Tavrin::Menu_FichierDon_Click()
     const QByteArray page = PageDon(NomLangue(), a.HoteDon, a.BoutonDon);
     // Nothing is opened unless this run wrote the page: an old copy or no page at all
     // would show the user something else than asked.
-    if (page.isEmpty() || !platform::writeBinaryFile(CheminPageDon(), page))
+    if (page.isEmpty())
         return;
-    platform::openUrl(CheminPageDon());
+    QString erreur;
+    if (!platform::writeBinaryFile(CheminPageDon(), page, &erreur)) {
+        Mess::Montrer(LNG_GetMsg("ModuleTavrin", "EE_Ecriture").arg(QDir::toNativeSeparators(CheminPageDon()), erreur),
+                      0, LNG_GetMsg("Tavrin", "PageNonOuverteTitre"));
+        return;
+    }
+    OuvrirPage(CheminPageDon());
 }
 
 QString Tavrin::FormatPoint(float Valeur)

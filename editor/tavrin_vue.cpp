@@ -349,18 +349,12 @@ void Tavrin::ChoisirModeSouris()
         const bool choisi = i == ModeSouris;
         ImModeSouris[size_t(i)]->surface().setImage(choisi ? ImMSS[size_t(i)] : ImMSU[size_t(i)]);
         ImModeSouris[size_t(i)]->Refresh();
-        OptionsMode[size_t(i)]->setEnabled(choisi);
-        OptionsMode[size_t(i)]->setVisible(choisi);
     }
+    MontrerPanneau(OptionsMode[size_t(ModeSouris)]);
     switch (ModeSouris) {
     case 0:
-        if (MM_SelectStyleRect->isChecked()) {
-            EtatSouris = 9;
-            MM_Explications->setText(LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("ModeSourisAdj1")));
-        } else {
-            EtatSouris = 8;
-            MM_Explications->setText(LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("ModeSourisAdj2")));
-        }
+        EtatSouris = MM_SelectStyleRect->isChecked() ? 9 : 8;
+        ExplicationsSelection();
         break;
     case 1: EtatSouris = 0; break;
     case 2: MC_ListeID_Click(); break;
@@ -408,6 +402,16 @@ void Tavrin::AfficherEtat()
     }
 }
 
+void Tavrin::MontrerPanneau(QFrame* Panneau)
+{
+    for (QFrame* p : OptionsMode) {
+        p->setEnabled(p == Panneau);
+        p->setVisible(p == Panneau);
+    }
+    OptionsModeTxtCu->setEnabled(OptionsModeTxtCu == Panneau);
+    OptionsModeTxtCu->setVisible(OptionsModeTxtCu == Panneau);
+}
+
 void Tavrin::EstSelectionRect()
 {
     if (MM_SelectStyleRect->isChecked()) {
@@ -416,6 +420,18 @@ void Tavrin::EstSelectionRect()
     } else {
         EtatSouris = 8;
     }
+    ExplicationsSelection();
+}
+
+void Tavrin::ExplicationsSelection()
+{
+    // A one-click pick keeps the mode's own state aside until it ends.
+    const int32_t etat = ClicSpecial ? EtatSourisSauve : EtatSouris;
+    const bool ensemble = ModeSouris == 0 && (etat == 11 || etat == 12);
+    MM_Explications->setText(LNG_GetMsg(QStringLiteral("Tavrin"),
+                                        ensemble                          ? QStringLiteral("CollerExplications")
+                                        : MM_SelectStyleRect->isChecked() ? QStringLiteral("ModeSourisAdj1")
+                                                                          : QStringLiteral("ModeSourisAdj2")));
 }
 
 void Tavrin::MM_SelectStyleUn_Click() { Edition->ChoisirStyleSelection(false); }
@@ -591,9 +607,7 @@ void Tavrin::TraduireTout()
         MP_Face->addItems({ MC_Face->itemText(0), MC_Face->itemText(1), MC_Face->itemText(2), MC_Face->itemText(3) });
         MP_Face->setCurrentIndex(choisi);
     }
-    MM_Explications->setText(LNG_GetMsg(QStringLiteral("Tavrin"), MM_SelectStyleRect->isChecked()
-                                                                      ? QStringLiteral("ModeSourisAdj1")
-                                                                      : QStringLiteral("ModeSourisAdj2")));
+    ExplicationsSelection();
     if (ModeSouris == 1)
         AfficherEtat();
     else

@@ -1,6 +1,7 @@
 #include "managers/fenetre_gestionnaire.h"
 
 #include "language/lng_module.h"
+#include "language/mess.h"
 #include "language/retraduction.h"
 #include "language/select_file.h"
 #include "language/zone_travail.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
@@ -366,8 +368,13 @@ const TypeLigne* FenetreGestionnaire::LigneChoisie() const
 void FenetreGestionnaire::M_FichierLocaliser_Click()
 {
     // The folder goes to the desktop's file manager; no command line is built from it.
-    if (const TypeLigne* l = LigneChoisie())
-        platform::openFolder(DossierFichier(l->Fichier));
+    const TypeLigne* l = LigneChoisie();
+    if (!l)
+        return;
+    const QString dossier = DossierFichier(l->Fichier);
+    if (!platform::openFolder(dossier))
+        Mess::Montrer(LNG_GetMsg("Gestionnaire", "LocaliserPbMsg").arg(QDir::toNativeSeparators(dossier)), 0,
+                      LNG_GetMsg("Gestionnaire", "LocaliserPbTitre"));
 }
 
 void FenetreGestionnaire::ListeNom_KeyUp(int16_t KeyCode, int16_t Shift)

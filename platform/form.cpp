@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,12 +44,54 @@ int menuBarHeight(const QWidget* parent)
 
 bool hasIndex(const QObject* o) { return o->property("index").isValid(); }
 
+// A focused control may claim a key before the shortcuts see it (a text box claims Ctrl+Z
+// for its own undo). When an enabled menu entry of its window has that key, the claim is
+// refused, so the shortcut goes to the menu; keys no entry has stay with the control.
+class MenuShortcutsFirst : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::ShortcutOverride || !o->isWidgetType())
+            return false;
+        auto* form = qobject_cast<Form*>(static_cast<QWidget*>(o)->window());
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (!form || !form->MenuEntryForShortcut(QKeySequence(k->keyCombination())))
+            return false;
+        k->ignore();
+        return true;
+    }
+};
+
+QAction* entryIn(const QList<QAction*>& actions, const QKeySequence& keys)
+{
+    for (QAction* a : actions) {
+        if (!a->isEnabled() || !a->isVisible())
+            continue;
+        if (QMenu* m = a->menu()) {
+            if (QAction* found = entryIn(m->actions(), keys))
+                return found;
+        } else if (a->shortcuts().contains(keys)) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags())
 {
     static const bool fontChosen = (useFormFont(), true);
     (void)fontChosen;
+    static const bool shortcutsFirst = [] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->installEventFilter(new MenuShortcutsFirst(app));
+        return true;
+    }();
+    (void)shortcutsFirst;
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -233,6 +277,13 @@ QAction* Form::AddMenuItem(QMenu* parent, const QString& name, const QString& ca
     NameControl(a, name, index);
     parent->addAction(a);
     return a;
+}
+
+QAction* Form::MenuEntryForShortcut(const QKeySequence& keys) const
+{
+    if (!menuBar_ || keys.isEmpty())
+        return nullptr;
+    return entryIn(menuBar_->actions(), keys);
 }
 
 void Form::resizeEvent(QResizeEvent* e)

@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class QAction;
+class QKeySequence;
 class QMenu;
 class QMenuBar;
 
@@ -80,6 +81,10 @@ public:
     QMenuBar* MenuBar();
     QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption);
     QAction* AddMenuItem(QMenu* parent, const QString& name, const QString& caption, int index = -1);
+    // The enabled entry of the window's menus that the key sequence is a shortcut of, or
+    // nullptr. While a control of the window has the focus, such a key goes to the menu,
+    // even one a text box would take for itself (Ctrl+Z): menu shortcuts come first.
+    QAction* MenuEntryForShortcut(const QKeySequence& keys) const;
 
 signals:
     void modalFinished();

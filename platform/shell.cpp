@@ -24,11 +24,17 @@ QUrl toUrl(const QString& urlOrPath)
     return QUrl::fromLocalFile(QFileInfo(urlOrPath).absoluteFilePath());
 }
 
+bool& refuses()
+{
+    static bool r = false;
+    return r;
+}
+
 bool hand(ShellRequest::Kind kind, const QUrl& url)
 {
     if (testMode()) {
         recorded().append({kind, url.toString()});
-        return true;
+        return !refuses();
     }
     return QDesktopServices::openUrl(url);
 }
@@ -51,5 +57,6 @@ bool openFolder(const QString& folder)
 
 QList<ShellRequest> shellRequests() { return recorded(); }
 void clearShellRequests() { recorded().clear(); }
+void setShellRefuses(bool refuse) { refuses() = refuse; }
 
 } // namespace platform

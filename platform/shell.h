@@ -24,5 +24,8 @@ bool openFolder(const QString& folder);
 // Requests recorded in test mode, oldest first.
 QList<ShellRequest> shellRequests();
 void clearShellRequests();
+// Test mode: while set, the desktop refuses every request (still recorded), as a machine
+// with no browser or no handler for the address would.
+void setShellRefuses(bool refuse);
 
 } // namespace platform

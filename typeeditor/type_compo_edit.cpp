@@ -4,11 +4,11 @@
 
 #include "language/lng_module.h"
 #include "language/mess.h"
+#include "output/page_web.h"
 #include "language/retraduction.h"
 #include "language/zone_travail.h"
 #include "platform/app.h"
 #include "platform/files.h"
-#include "platform/shell.h"
 #include "platform/surface.h"
 #include "typeeditor/hote_type_compo_edit.h"
 #include "typeeditor/regle_impr.h"
@@ -599,13 +599,13 @@ void TypeCompoEdit::M_AideAide_Click()
     const QString page = Hote_.AdresseManuel();
     if (page.isEmpty())
         return;
-    // The editor's own section; a browser that does not start is not reported.
+    // The editor's own section of the manual.
     if (platform::fileExists(page)) {
         QUrl url = QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath());
         url.setFragment(QStringLiteral("a3"));
-        platform::openUrl(url.toString());
+        OuvrirPageSignalee(url.toString(), page);
     } else {
-        platform::openUrl(page + QStringLiteral("#a3"));
+        OuvrirPageSignalee(page + QStringLiteral("#a3"), page);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "tests/editor/edition_essai.h"
 
 #include <QAction>
+#include <array>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -626,6 +627,65 @@ TEST_F(Edition, ChangerDeModeAbandonneLeTexteEnAttente)
     Presser(2000, 2000);
     EXPECT_TRUE(t->Doc.ListeTextesCuivre.empty());
 }
+
+// The copper-text panel lies where the mode panels do: while a text waits for its place it
+// is the only panel shown, and the mode's panel comes back when the text is placed or
+// given up.
+class UnSeulPanneau : public EditionEssai, public ::testing::WithParamInterface<int16_t> {
+protected:
+    // Which panels are shown: the four modes' panels, then the copper-text panel.
+    std::array<bool, 5> Montres() const
+    {
+        return { !t->OptionsMode[0]->isHidden(), !t->OptionsMode[1]->isHidden(), !t->OptionsMode[2]->isHidden(),
+                 !t->OptionsMode[3]->isHidden(), !t->OptionsModeTxtCu->isHidden() };
+    }
+    static std::array<bool, 5> Seul(int i)
+    {
+        std::array<bool, 5> a {};
+        a[size_t(i)] = true;
+        return a;
+    }
+    void ModeAvecType(int16_t m)
+    {
+        Mode(m);
+        if (m == 2) {
+            ASSERT_TRUE(ChoisirType(QStringLiteral("DIL 8")));
+        }
+    }
+};
+
+TEST_P(UnSeulPanneau, LePanneauDuTexteCuivreRemplaceCeluiDuMode)
+{
+    const int16_t mode = GetParam();
+    ModeAvecType(mode);
+    EXPECT_EQ(Montres(), Seul(mode));
+
+    E.M_EditionTexteCU_Click();
+    EXPECT_EQ(Montres(), Seul(4));
+    EXPECT_FALSE(t->OptionsMode[size_t(mode)]->isEnabled()) << "no field of a hidden panel takes the keys";
+    EXPECT_TRUE(t->OptionsModeTxtCu->isEnabled());
+    Presser(1500, 1500); // placed
+    ASSERT_EQ(t->Doc.ListeTextesCuivre.size(), 1u);
+    EXPECT_EQ(Montres(), Seul(mode));
+    EXPECT_TRUE(t->OptionsMode[size_t(mode)]->isEnabled());
+
+    // Given up by the grid-origin pick, then by a change of mode.
+    E.M_EditionTexteCU_Click();
+    {
+        platform::ScriptedAnswers reponses;
+        reponses.push([](platform::Form& f) { f.PressEnter(); });
+        t->Menu_GrilleOrigine_Click();
+    }
+    EXPECT_EQ(Montres(), Seul(mode));
+    Presser(1000, 1000); // the origin
+    E.M_EditionTexteCU_Click();
+    EXPECT_EQ(Montres(), Seul(4));
+    const int16_t autre = int16_t((mode + 1) % 4);
+    ModeAvecType(autre);
+    EXPECT_EQ(Montres(), Seul(autre));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, UnSeulPanneau, ::testing::Values(int16_t(0), int16_t(1), int16_t(2), int16_t(3)));
 
 TEST_F(Edition, QuitterLeModePisteEffaceLElastiqueEtLaPisteReprendEnsuite)
 {

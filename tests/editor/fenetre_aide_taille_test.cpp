@@ -242,6 +242,21 @@ protected:
     {
         return qobject_cast<QAction*>(t->Control(QString::fromLatin1(nom)));
     }
+    // Runs a command that must show one message box, answers it, and returns its text.
+    template <class F>
+    QString Repondre(F commande)
+    {
+        QString texte;
+        platform::ScriptedAnswers r;
+        r.push([&](platform::Form& f) {
+            texte = f.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText();
+            EXPECT_EQ(f.Caption(), LNG_GetMsg("Tavrin", "PageNonOuverteTitre"));
+            f.Click(QStringLiteral("OK"));
+        });
+        commande();
+        EXPECT_EQ(r.shown(), QStringList { QStringLiteral("Mess") });
+        return texte;
+    }
     QStringList Ouvertures() const
     {
         QStringList l;
@@ -278,9 +293,46 @@ TEST_F(Aide, SansPageLocaleLeManuelEnLigne)
 
 TEST_F(Aide, SansPageNiAdresseRienNEstOuvert)
 {
+    Langue("TavrinFR.LNG");
     platform::clearShellRequests();
-    t->Menu_AideAide_Click();
+    const QString texte = Repondre([&] { t->Menu_AideAide_Click(); });
     EXPECT_TRUE(Ouvertures().isEmpty());
+    // The user is told which page is missing rather than left with nothing.
+    EXPECT_EQ(texte, LNG_GetMsg("Tavrin", "ManuelAbsentMsg").arg(QStringLiteral("manual-fr.html")));
+}
+
+// A desktop with no browser (or nothing for the address) takes no page: each command names
+// the page it could not open, and one that could not be written.
+TEST_F(Aide, UnePageQueLeBureauRefuseEstNommee)
+{
+    dossiers.copyShipped(QStringLiteral("manual-gb.html"));
+    EcrireAdresses(QStringLiteral("[Adresses]\nSiteAuteur=https://auteur.example.org/\nHoteDon=paiement.example.com\nBoutonDon=")
+                   + BoutonEssai() + QStringLiteral("\n"));
+    Reconstruire();
+    Langue("TavrinEN.LNG");
+    const DesktopRefuses refus;
+    const QString manuel = QDir::toNativeSeparators(QDir(dossiers.program()).filePath(QStringLiteral("manual-gb.html")));
+    const std::pair<const char*, QString> cas[] = {
+        { "Menu_AideAide", manuel },
+        { "Menu_AideInternet", QStringLiteral("https://auteur.example.org/") },
+        { "Menu_FichierDon", QDir::toNativeSeparators(CheminPageDon()) },
+    };
+    for (const auto& [entree, page] : cas) {
+        SCOPED_TRACE(entree);
+        platform::clearShellRequests();
+        const QString texte = Repondre([&] { Action(entree)->trigger(); });
+        EXPECT_EQ(Ouvertures().size(), 1) << "the desktop was asked";
+        EXPECT_EQ(texte, LNG_GetMsg("Tavrin", "PageNonOuverteMsg").arg(page));
+        EXPECT_TRUE(texte.contains(page));
+    }
+
+    // A donation page that cannot be written is said so, and nothing is opened.
+    QFile::remove(CheminPageDon());
+    ASSERT_TRUE(QDir().mkpath(CheminPageDon()));
+    platform::clearShellRequests();
+    const QString texte = Repondre([&] { Action("Menu_FichierDon")->trigger(); });
+    EXPECT_TRUE(Ouvertures().isEmpty());
+    EXPECT_TRUE(texte.contains(QDir::toNativeSeparators(CheminPageDon()))) << texte.toStdString();
 }
 
 TEST_F(Aide, LeTexteAProposFinitParLeServicePack)

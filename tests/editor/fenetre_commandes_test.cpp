@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +48,40 @@ TEST_F(CommandesFenetre, InformationsDuCircuitRedessinentLesTextesLies)
     t->Click(QStringLiteral("M_EditionInfos"));
     EXPECT_EQ(t->Doc.InfosProjet.Projet, QStringLiteral("WWWWWW"));
     EXPECT_NE(S().image(), avant); // the linked text shows the new name at once
+}
+
+// While a text box of a panel has the focus, the menu's shortcuts still reach the menu:
+// Ctrl+Z undoes the last change of the board instead of the box's typing; the shortcut of
+// a disabled entry does nothing.
+TEST_F(CommandesFenetre, LesRaccourcisDuMenuPassentAvantLaZoneDeTexte)
+{
+    auto p = std::make_shared<Piste>();
+    p->AddNoeud(1000, 1000);
+    p->AddNoeud(2000, 1000);
+    p->Selected = true;
+    t->Doc.ListePistes.push_back(p);
+    t->ImModeSouris_MouseDown(0, 1, 0, 0, 0);
+    t->MM_Supprimer_Click();
+    ASSERT_TRUE(t->Doc.ListePistes.empty());
+    t->ImModeSouris_MouseDown(3, 1, 0, 0, 0); // the track panel and its width box
+    t->show();
+    t->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+    t->MP_Largeur->setFocus();
+    ASSERT_TRUE(t->MP_Largeur->hasFocus());
+    t->MP_Largeur->clear();
+
+    QTest::keyClicks(t->MP_Largeur, QStringLiteral("25"));
+    QTest::keyClick(t->MP_Largeur, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(t->Doc.ListePistes.size(), 1u) << "the delete was undone";
+    EXPECT_EQ(t->MP_Largeur->text(), QStringLiteral("25")) << "the typing stays";
+
+    t->DefinirModifie(false); // Save disabled
+    platform::ScriptedAnswers reponses; // a save dialog would fail the test
+    QTest::keyClick(t->MP_Largeur, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(reponses.shown().isEmpty());
+    EXPECT_FALSE(t->Modifie());
+    t->hide();
 }
 
 TEST_F(CommandesFenetre, OuvrirUneBibliothequeDuMenuFichier)

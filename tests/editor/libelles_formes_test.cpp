@@ -31,6 +31,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QAction>
+#include <QRegularExpression>
+#include <QSet>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTextDocument>
@@ -41,25 +44,33 @@ namespace {
 class LibellesFormes : public ::testing::TestWithParam<const char*>, public FenetreEssai {};
 class LibellesFormesPlacement : public ::testing::Test, public FenetreEssai {};
 
-TEST_P(LibellesFormes, AucunLibelleNEstCoupe)
-{
-    // Every window of the program, loaded.
-    std::vector<platform::Form*> formes { t.get() };
+// Every window of the program, loaded with its design texts.
+struct ToutesLesFormes {
+    explicit ToutesLesFormes(Tavrin& t)
+        : gestionnaire(t), gestionnaireTVT(t), sauverGif(t), sauverTyponGif(t), sauverTyponCNC(t)
+    {
+        formes = { &t, &texteCu, &infoProjet, &gestionnaire, &gestionnaireTVT, &sauverGif, &sauverTyponGif,
+                   &sauverTyponCNC, &ChoixTaille::Instance(), &Props::Instance(), &ChoixCoefPast::Instance(),
+                   &t.FenetreMacroEdit(), &PrefCouleurs::Instance(), &FenetreEspaceEcran::Instance(),
+                   &LNG_Choix::Instance(), &Select_File::Instance(), &Mess::Instance(), &Pres::Instance(),
+                   &ChoixCouleur::Instance(), &t.FenetreDossierHTML() };
+        for (platform::Form* f : formes)
+            f->Load();
+    }
     TexteCuEdit texteCu;
     InfoProjet infoProjet;
-    Gestionnaire gestionnaire(*t);
-    GestionnaireTVT gestionnaireTVT(*t);
-    Sauver_Gif sauverGif(*t);
-    Sauver_TyponGif sauverTyponGif(*t);
-    Sauver_TyponCNC sauverTyponCNC(*t);
-    for (platform::Form* f : std::initializer_list<platform::Form*> {
-             &texteCu, &infoProjet, &gestionnaire, &gestionnaireTVT, &sauverGif, &sauverTyponGif, &sauverTyponCNC, &ChoixTaille::Instance(), &Props::Instance(),
-             &ChoixCoefPast::Instance(), &t->FenetreMacroEdit(), &PrefCouleurs::Instance(),
-             &FenetreEspaceEcran::Instance(), &LNG_Choix::Instance(), &Select_File::Instance(), &Mess::Instance(),
-             &Pres::Instance(), &ChoixCouleur::Instance(), &t->FenetreDossierHTML() })
-        formes.push_back(f);
-    for (platform::Form* f : formes)
-        f->Load();
+    Gestionnaire gestionnaire;
+    GestionnaireTVT gestionnaireTVT;
+    Sauver_Gif sauverGif;
+    Sauver_TyponGif sauverTyponGif;
+    Sauver_TyponCNC sauverTyponCNC;
+    std::vector<platform::Form*> formes;
+};
+
+TEST_P(LibellesFormes, AucunLibelleNEstCoupe)
+{
+    const ToutesLesFormes toutes(*t);
+    const std::vector<platform::Form*>& formes = toutes.formes;
 
     ASSERT_TRUE(ChargerLangue(QDir(dossiers.program()).filePath(QString::fromLatin1(GetParam()))));
     TraduireFormes();
@@ -84,6 +95,67 @@ TEST_P(LibellesFormes, AucunLibelleNEstCoupe)
         }
     }
     EXPECT_TRUE(coupures.isEmpty()) << GetParam() << ":\n" << coupures.join(u'\n').toStdString();
+}
+
+// Every caption a window shows in its design comes from the language file, and every entry
+// the file holds for a window reaches a control: the translation of a window stops at the
+// first entry that does not, leaving the rest of the window in its design language.
+// Captions the code writes from messages and values whatever the design says.
+const QSet<QString> EcritsParLeCode = {
+    QStringLiteral("Tavrin.LabelZoom"),           QStringLiteral("Tavrin.LabelGrille"),
+    QStringLiteral("Tavrin.MM_Explications"),     QStringLiteral("Tavrin.MR_Explications"),
+    QStringLiteral("Tavrin.Menu_GrillePas(7)"),   QStringLiteral("Tavrin.Menu_GrilleVisible"),
+    QStringLiteral("PrefCouleurs.Label_Nom"),     QStringLiteral("ChoixCouleur.Label_Nom"),
+    QStringLiteral("DossierHTML.Lbl4_Insolation"),
+};
+
+TEST_P(LibellesFormes, ChaqueLibelleVientDuFichierDeLangue)
+{
+    const ToutesLesFormes toutes(*t);
+    ASSERT_TRUE(ChargerLangue(QDir(dossiers.program()).filePath(QString::fromLatin1(GetParam()))));
+    const TablesLangue& tables = TablesLangueCourantes();
+    QStringList fautes;
+    for (platform::Form* f : toutes.formes) {
+        const QString section = f->objectName().toCaseFolded();
+        QSet<QString> traduits;
+        auto noter = [&](const QList<ProprieteLangue>& entrees, bool indexees) {
+            for (const ProprieteLangue& p : entrees) {
+                const QString nom = indexees ? QStringLiteral("%1(%2)").arg(p.Controle).arg(p.Index) : p.Controle;
+                QObject* cible = indexees ? f->ControlElement(p.Controle, p.Index)
+                                 : p.Controle.isEmpty() ? static_cast<QObject*>(f) : f->Control(p.Controle);
+                bool ok = cible != nullptr;
+                if (ok && (p.Propriete == QLatin1String("Caption") || p.Propriete == QLatin1String("ToolTipText")))
+                    platform::ControlText(cible, p.Propriete, &ok);
+                if (!ok)
+                    fautes << QStringLiteral("%1.%2.%3: no such control or property").arg(f->objectName(), nom, p.Propriete);
+                if (p.Propriete == QLatin1String("Caption"))
+                    traduits << nom;
+            }
+        };
+        noter(tables.LangueProprietes.value(section), false);
+        noter(tables.LanguePropIndex.value(section), true);
+        QList<QObject*> controles;
+        for (QWidget* w : f->findChildren<QWidget*>())
+            if (w->window() == f)
+                controles << w;
+        for (QAction* a : f->findChildren<QAction*>())
+            controles << a;
+        for (QObject* o : controles) {
+            if (o->objectName().isEmpty())
+                continue;
+            bool ok = false;
+            const QString texte = platform::ControlText(o, QStringLiteral("Caption"), &ok);
+            // Names of layers and units read the same in every language.
+            static const QRegularExpression mot(QStringLiteral("[a-zà-ÿ]{3,}"));
+            if (!ok || !QString(texte).remove(QStringLiteral("mil")).contains(mot))
+                continue;
+            const QVariant i = o->property("index");
+            const QString nom = i.isValid() ? QStringLiteral("%1(%2)").arg(o->objectName()).arg(i.toInt()) : o->objectName();
+            if (!traduits.contains(nom) && !EcritsParLeCode.contains(f->objectName() + u'.' + nom))
+                fautes << QStringLiteral("%1.%2 \"%3\": not in the language file").arg(f->objectName(), nom, texte);
+        }
+    }
+    EXPECT_TRUE(fautes.isEmpty()) << GetParam() << ":\n" << fautes.join(u'\n').toStdString();
 }
 
 // Every dialog opens at its designed size, centred in the work area (the main window

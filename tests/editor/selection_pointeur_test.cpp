@@ -7,9 +7,11 @@
 #include "language/lng_module.h"
 #include "tests/editor/edition_essai.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 
 namespace {
 
@@ -172,6 +174,85 @@ TEST_F(Selection, CopierCollerPuisAnnuler)
     EXPECT_EQ(t->Doc.ListePistes.size(), 1u);
     EXPECT_EQ(t->Doc.ListeTextesCuivre.size(), 1u);
 }
+
+// The panel's explanation follows the state: the set follows the pointer while a paste or
+// a move is pending, and once it is dropped the selection style's explanation is back.
+struct CasEnsemble {
+    bool deplacer;  // a move, else a paste
+    bool rectangle; // the selection style
+};
+
+class ExplicationsEnsemble : public Selection, public ::testing::WithParamInterface<CasEnsemble> {
+protected:
+    void Commencer()
+    {
+        const auto c = Compo(1000, 1000);
+        Mode(0);
+        (GetParam().rectangle ? t->MM_SelectStyleRect : t->MM_SelectStyleUn)->setChecked(true);
+        c->Selected = true;
+        if (GetParam().deplacer) {
+            t->MM_Deplacer_Click();
+        } else {
+            t->MM_Copier_Click();
+            t->MM_Coller_Click();
+        }
+        ASSERT_EQ(t->EtatSouris, GetParam().deplacer ? 12 : 11);
+    }
+    QString Repos() const
+    {
+        return LNG_GetMsg("Tavrin", GetParam().rectangle ? "ModeSourisAdj1" : "ModeSourisAdj2");
+    }
+    void Langue(const char* fichier)
+    {
+        ChargerLangue(QDir(dossiers.program()).filePath(QString::fromLatin1(fichier)));
+    }
+};
+
+TEST_P(ExplicationsEnsemble, LeDepotRendLExplicationDuStyle)
+{
+    Commencer();
+    EXPECT_EQ(t->MM_Explications->text(), LNG_GetMsg("Tavrin", "CollerExplications"));
+    Bouger(2000, 2000);
+    Presser(2000, 2000);
+    EXPECT_EQ(t->EtatSouris, GetParam().rectangle ? 9 : 8);
+    EXPECT_EQ(t->MM_Explications->text(), Repos());
+}
+
+TEST_P(ExplicationsEnsemble, UnChangementDeLangueGardeLEnsembleQuiSuit)
+{
+    Commencer();
+    for (const bool clicSpecial : { false, true }) {
+        SCOPED_TRACE(clicSpecial ? "grid origin pending" : "set alone");
+        std::optional<platform::ScriptedAnswers> reponses;
+        if (clicSpecial) {
+            reponses.emplace();
+            reponses->push([](platform::Form& f) { f.PressEnter(); });
+            t->Menu_GrilleOrigine_Click();
+            ASSERT_TRUE(t->ClicSpecial);
+        }
+        Langue("TavrinFR.LNG");
+        t->Menu_LangueFrancais_Click();
+        const QString francais = LNG_GetMsg("Tavrin", "CollerExplications");
+        EXPECT_EQ(t->MM_Explications->text(), francais);
+        Langue("TavrinEN.LNG");
+        t->Menu_LangueAnglais_Click();
+        EXPECT_EQ(t->MM_Explications->text(), LNG_GetMsg("Tavrin", "CollerExplications"));
+        EXPECT_NE(t->MM_Explications->text(), francais);
+        if (clicSpecial)
+            Presser(400, 400); // the origin is chosen; the set still follows the pointer
+        EXPECT_EQ(t->EtatSouris, GetParam().deplacer ? 12 : 11);
+    }
+    Presser(2000, 2000);
+    EXPECT_EQ(t->MM_Explications->text(), Repos());
+    // Idle, the switch shows the style's explanation in the new language.
+    Langue("TavrinFR.LNG");
+    t->Menu_LangueFrancais_Click();
+    EXPECT_EQ(t->MM_Explications->text(), Repos());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, ExplicationsEnsemble,
+                         ::testing::Values(CasEnsemble { false, false }, CasEnsemble { false, true },
+                                           CasEnsemble { true, false }, CasEnsemble { true, true }));
 
 TEST_F(Selection, CollerUnPressePapierVideEstRefuse)
 {

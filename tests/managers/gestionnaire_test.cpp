@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -262,6 +263,26 @@ TEST_F(GestionnaireTest, LocatingHandsTheFoldersPathToTheFileManager)
     // Other keys do nothing.
     g().ListeNom_KeyUp(65, 0);
     EXPECT_EQ(platform::shellRequests().size(), 2);
+}
+
+TEST_F(GestionnaireTest, AFolderTheDesktopCannotShowIsNamedInAMessage)
+{
+    const QString a = EcrireDoc(QStringLiteral("sous/a.tvd"), QStringLiteral("P"), QStringLiteral("C"));
+    Chercher(arbre.path());
+    Choisir(a);
+    QString texte;
+    {
+        const DesktopRefuses refus;
+        ScriptedAnswers r;
+        r.push([&](Form& f) {
+            texte = f.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText();
+            f.Click(QStringLiteral("OK"));
+        });
+        g().Click(QStringLiteral("M_FichierLocaliser"));
+        EXPECT_EQ(r.shown(), QStringList { QStringLiteral("Mess") });
+    }
+    const QString dossier = QDir::toNativeSeparators(QFileInfo(a).absolutePath());
+    EXPECT_EQ(texte, LNG_GetMsg("Gestionnaire", "LocaliserPbMsg").arg(dossier));
 }
 
 TEST_F(GestionnaireTest, AMouseReleaseOverTheListPopsUpTheFileMenu)

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using platform::Form;
@@ -227,4 +228,54 @@ TEST(Form, ClosingFromTheTitleBarUnloadsUnlessRefused)
     d.PressClose();
     EXPECT_FALSE(d.IsLoaded());
     EXPECT_FALSE(d.isVisible());
+}
+
+// A text box claims keys such as Ctrl+Z for itself; the window's menu shortcuts come
+// first, but only for enabled entries, and keys no entry has stay with the text box.
+TEST(Form, MenuShortcutsComeBeforeATextBoxsOwnKeys)
+{
+    Form f(QStringLiteral("Raccourcis"));
+    QMenu* menu = f.AddMenu(nullptr, QStringLiteral("Menu_Edition"), QStringLiteral("Edition"));
+    QMenu* sous = f.AddMenu(menu, QStringLiteral("Menu_Sous"), QStringLiteral("Plus"));
+    QAction* annuler = f.AddMenuItem(menu, QStringLiteral("Annuler"), QStringLiteral("Annuler"));
+    annuler->setShortcut(QKeySequence::Undo);
+    QAction* tout = f.AddMenuItem(sous, QStringLiteral("Tout"), QStringLiteral("Tout"));
+    tout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    tout->setEnabled(false);
+    int annulations = 0, touts = 0;
+    QObject::connect(annuler, &QAction::triggered, [&] { ++annulations; });
+    QObject::connect(tout, &QAction::triggered, [&] { ++touts; });
+    auto* texte = platform::AddControl<QLineEdit>(&f, QStringLiteral("Texte"), 100, 600, 3000, 300);
+    f.Move(0, 0, 6000, 3000);
+    f.Show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    texte->setFocus();
+
+    QTest::keyClicks(texte, QStringLiteral("abc"));
+    QTest::keyClick(texte, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(annulations, 1) << "the menu entry took Ctrl+Z";
+    EXPECT_EQ(texte->text(), QStringLiteral("abc")) << "the text box did not undo its typing";
+
+    // A disabled entry's shortcut does nothing: the text box keeps the key (select all).
+    QTest::keyClick(texte, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(touts, 0);
+    EXPECT_EQ(texte->selectedText(), QStringLiteral("abc"));
+    EXPECT_EQ(f.MenuEntryForShortcut(QKeySequence(Qt::CTRL | Qt::Key_A)), nullptr);
+
+    // Once the undo entry is disabled, Ctrl+Z is the text box's own undo again.
+    annuler->setEnabled(false);
+    QTest::keyClick(texte, Qt::Key_End);
+    QTest::keyClick(texte, Qt::Key_Backspace);
+    ASSERT_EQ(texte->text(), QStringLiteral("ab"));
+    QTest::keyClick(texte, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(annulations, 1);
+    EXPECT_EQ(texte->text(), QStringLiteral("abc"));
+
+    // An enabled entry inside a sub-menu counts too.
+    tout->setEnabled(true);
+    QTest::keyClick(texte, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(touts, 1);
+    EXPECT_EQ(f.MenuEntryForShortcut(QKeySequence(Qt::CTRL | Qt::Key_A)), tout);
+    f.Hide();
 }

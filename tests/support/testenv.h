@@ -1,5 +1,7 @@
 #pragma once
 // Test helpers shared by every test program.
+#include "platform/shell.h"
+
 #include <QString>
 #include <QTemporaryDir>
 #include <string>
@@ -21,6 +23,16 @@ public:
 private:
     QTemporaryDir prog_;
     QTemporaryDir settings_;
+};
+
+// While it lives, the desktop refuses every page and folder handed to it, as a machine with
+// no browser or file manager would.
+class DesktopRefuses {
+public:
+    DesktopRefuses() { platform::setShellRefuses(true); }
+    ~DesktopRefuses() { platform::setShellRefuses(false); }
+    DesktopRefuses(const DesktopRefuses&) = delete;
+    DesktopRefuses& operator=(const DesktopRefuses&) = delete;
 };
 
 // Reads a whole file as bytes (empty when missing).

@@ -195,4 +195,23 @@ TEST_F(Aide, TheManualOpensAtTheEditorsSection)
     EXPECT_EQ(r[1].url, QStringLiteral("https://a.example/m/manual-gb.html#a3"));
 }
 
+// A desktop that cannot open the manual: the user is told which page, local or on line.
+TEST_F(Aide, AManualTheDesktopRefusesIsNamed)
+{
+    const DesktopRefuses refus;
+    const QString local = dossiers.writeProgramFile(QStringLiteral("manual-fr.html"), "<html></html>");
+    const std::pair<QString, QString> cas[] = {
+        {local, QDir::toNativeSeparators(QFileInfo(local).absoluteFilePath())},
+        {QStringLiteral("https://a.example/m/manual-gb.html"), QStringLiteral("https://a.example/m/manual-gb.html")},
+    };
+    for (const auto& [manuel, nomme] : cas) {
+        hote.manuel = manuel;
+        QString texte;
+        reponses.push(RepondreMess("OK", &texte));
+        e->M_AideAide_Click();
+        EXPECT_EQ(reponses.pending(), 0);
+        EXPECT_EQ(texte, LNG_GetMsg("Tavrin", "PageNonOuverteMsg").arg(nomme));
+    }
+}
+
 } // namespace
