@@ -105,6 +105,22 @@ void BM_DessPlanche(benchmark::State& state)
 }
 BENCHMARK(BM_DessPlanche)->Unit(benchmark::kMillisecond)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
 
+// The repaint of 2,000 components drawn figure by figure on one thread (argument 1), then in
+// horizontal bands on 2, 4 and 8 threads: the same picture, in less time where the cores are
+// free. The wall time is the figure to read (the CPU time counts the calling thread only).
+void BM_DessBandes(benchmark::State& state)
+{
+    static GrandePlanche planche;
+    platform::Surface& S = planche.fenetre.ImagePCB->surface();
+    S.bandThreads = int(state.range(0));
+    for (auto _ : state) {
+        planche.fenetre.Dess();
+        benchmark::DoNotOptimize(S.image().constBits());
+    }
+    S.bandThreads = 0;
+}
+BENCHMARK(BM_DessBandes)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(1)->Arg(2)->Arg(4)->Arg(8);
+
 // The same repaint with only some layers shown (bits: 1 copper 1, 2 copper 2, 4 solids,
 // 8 texts), to see where the time goes: 0 is the board, its grid and the canvas flip alone.
 void BM_DessParCalques(benchmark::State& state)

@@ -135,6 +135,8 @@ void Tavrin::Dess()
         Retourner(S);
         PasserTextes(S, Doc.ListeTextesCuivre, 2);
     }
+    // Tracks and components, the bulk of a big board, are drawn in bands on every core.
+    S.beginBands();
     for (const auto& p : Doc.ListePistes)
         p->Dess(S, Vue);
     S.DrawWidth = 1;
@@ -149,6 +151,7 @@ void Tavrin::Dess()
         S.BoxFilled(Vue.LargeurImage, 0, W, H, Vue.CouleursPref[23]);
     if (Vue.HauteurImage < H)
         S.BoxFilled(0, Vue.HauteurImage, W, H, Vue.CouleursPref[23]);
+    S.endBands();
     // Ghosts are drawn with the inverting pen from now on.
     S.DrawMode = ModeInverse;
 }

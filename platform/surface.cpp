@@ -10,11 +10,19 @@
 #include <QPalette>
 #include <QTransform>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <numbers>
+#include <thread>
 #include <unordered_map>
 #include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace platform {
 
@@ -106,7 +114,8 @@ std::vector<std::vector<Span>>& reserveSpans()
 
 class Spans {
 public:
-    Spans(int width, int height) : w_(width), h_(height)
+    // Spans of a picture width pixels wide, kept to the rows from yFrom to yTo - 1.
+    Spans(int width, int yFrom, int yTo) : w_(width), y0_(yFrom), y1_(yTo)
     {
         auto& reserve = reserveSpans();
         if (!reserve.empty()) {
@@ -129,7 +138,7 @@ public:
 
     void add(int64_t y, int64_t x0, int64_t x1)
     {
-        if (y < 0 || y >= h_ || x1 < 0 || x0 >= w_ || x0 > x1)
+        if (y < y0_ || y >= y1_ || x1 < 0 || x0 >= w_ || x0 > x1)
             return;
         const int ys = int(y), a = int(std::max<int64_t>(x0, 0)), b = int(std::min<int64_t>(x1, w_ - 1));
         if (encre_) {
@@ -161,10 +170,9 @@ public:
     {
         if (x0 > x1 || y0 > y1)
             return;
-        for (int64_t y = std::max<int64_t>(y0, 0); y <= std::min<int64_t>(y1, h_ - 1); ++y)
+        for (int64_t y = std::max<int64_t>(y0, y0_); y <= std::min<int64_t>(y1, y1_ - 1); ++y)
             add(y, x0, x1);
     }
-    int height() const { return h_; }
     int width() const { return w_; }
     bool empty() const { return v_.empty(); }
     const std::vector<Span>& spans() const { return v_; }
@@ -211,7 +219,7 @@ public:
     }
 
 private:
-    int w_, h_;
+    int w_, y0_, y1_;
     std::vector<Span> v_;
     Encre* encre_ = nullptr;
 };
@@ -409,25 +417,140 @@ void borner(BorneLineaire& bas, BorneLineaire& haut, int64_t a, int64_t b, int64
 
 } // namespace
 
+// The pixels a text covers, as runs relative to the text's reference pixel. Fonts draw
+// without antialiasing, so a glyph pixel is either covered or not, whatever the colour:
+// one mask serves every colour and position, and the labels of a board, redrawn at every
+// repaint, are rasterised once.
+struct MasqueTexte {
+    struct Segment {
+        int y, x0, x1; // x1 exclusive
+    };
+    std::vector<Segment> segments;
+    int yMin = 0, yMax = -1;  // rows of the segments
+    void borner()
+    {
+        yMin = std::numeric_limits<int>::max();
+        yMax = std::numeric_limits<int>::min();
+        for (const Segment& s : segments) {
+            yMin = std::min(yMin, s.y);
+            yMax = std::max(yMax, s.y);
+        }
+    }
+};
+
+// What a figure takes from the surface's drawing state when it is drawn.
+struct Plume {
+    int16_t mode = DrawModeCopyPen;
+    int16_t largeur = 1;
+    int16_t style = DrawStyleSolid;
+    int16_t remplissage = FillStyleTransparent;
+    int32_t couleurRemplissage = 0;
+    static Plume de(const Surface& s) { return { s.DrawMode, s.DrawWidth, s.DrawStyle, s.FillStyle, s.FillColor }; }
+};
+
+// One figure as it is to be drawn: its kind, its pen and its geometry in pixels. Drawn at
+// once, or kept and drawn later band by band: the same code draws it either way.
+struct FigureRaster {
+    enum Genre : uint8_t { Trait, Boite, BoitePleine, Ellipse, Point, Polygone, Texte };
+    Genre genre = Trait;
+    Plume plume;
+    int32_t couleur = 0;
+    // Trait: the two ends; Boite: two corners; Ellipse: centre and semi-axes; Point and Texte:
+    // the pixel (a, b); Polygone: the first of its points in the list given, and their number.
+    int64_t a = 0, b = 0, c = 0, d = 0;
+    const MasqueTexte* texte = nullptr;
+    const MasqueTexte* fond = nullptr;  // an opaque text's cell, or none
+    int32_t couleurFond = 0;
+
+    // A figure in the surface's pen, its four coordinates rounded to pixels.
+    static FigureRaster de(const Surface& s, Genre genre, int32_t couleur, double a, double b, double c = 0,
+                           double d = 0)
+    {
+        FigureRaster f;
+        f.genre = genre;
+        f.plume = Plume::de(s);
+        f.couleur = couleur;
+        f.a = toPixel(a);
+        f.b = toPixel(b);
+        f.c = toPixel(c);
+        f.d = toPixel(d);
+        return f;
+    }
+
+    // The rows the figure may reach, for the bands to pass over those it cannot.
+    std::pair<int64_t, int64_t> rangees(const QPoint* points) const
+    {
+        const int64_t m = int64_t(std::max<int16_t>(1, plume.largeur)) + 2;
+        switch (genre) {
+        case Trait:
+        case Boite:
+        case BoitePleine:
+            return { std::min(b, d) - m, std::max(b, d) + m };
+        case Ellipse:
+            return { b - d - m, b + d + m };
+        case Point:
+            return { b - m, b + m };
+        case Polygone: {
+            int64_t lo = std::numeric_limits<int64_t>::max(), hi = std::numeric_limits<int64_t>::min();
+            for (int64_t i = 0; i < d; ++i) {
+                lo = std::min<int64_t>(lo, points[a + i].y());
+                hi = std::max<int64_t>(hi, points[a + i].y());
+            }
+            return { lo - m, hi + m };
+        }
+        case Texte: {
+            int64_t lo = b + texte->yMin, hi = b + texte->yMax;
+            if (fond) {
+                lo = std::min<int64_t>(lo, b + fond->yMin);
+                hi = std::max<int64_t>(hi, b + fond->yMax);
+            }
+            return { lo, hi };
+        }
+        }
+        return { 0, -1 };
+    }
+};
+
 // The pen and the rasterising of figures into spans, for one drawing operation.
 class SurfaceRaster {
 public:
+    // The pen of the surface as it stands, over the whole picture.
     explicit SurfaceRaster(Surface& s)
+        : SurfaceRaster(s, Plume::de(s), 0, s.image_.height(), nullptr)
+    {
+    }
+    // A pen taken earlier, over the rows from yFrom to yTo - 1 only; the box of the pixels
+    // changed goes to changes when given, instead of to the surface.
+    SurfaceRaster(Surface& s, const Plume& plume, int yFrom, int yTo, QRect* changes, uchar* bits = nullptr,
+                  qsizetype stride = 0)
         : s_(s)
         , w_(s.image_.width())
         , h_(s.image_.height())
+        , y0_(yFrom)
+        , y1_(yTo)
+        , plume_(plume)
+        , changes_(changes)
+        , bits_(bits)
+        , stride_(stride)
     {
-        width_ = std::max<int>(1, s.DrawWidth);
-        penOn_ = s.DrawStyle != DrawStyleTransparent;
+        // One detach for the whole figure, on the thread that owns the picture; bands are given
+        // the pixels already detached.
+        if (!bits_ && !s.image_.isNull()) {
+            bits_ = s.image_.bits();
+            stride_ = s.image_.bytesPerLine();
+        }
+        width_ = std::max<int>(1, plume.largeur);
+        penOn_ = plume.style != DrawStyleTransparent;
         if (width_ == 1)
-            dash_ = dashFor(s.DrawStyle);
+            dash_ = dashFor(plume.style);
     }
 
-    Spans spans() const { return Spans(w_, h_); }
+    Spans spans() const { return Spans(w_, y0_, y1_); }
     bool penOn() const { return penOn_; }
     int penWidth() const { return width_; }
     bool dashed() const { return dash_.lengths != nullptr; }
-    bool ropMode() const { return s_.DrawMode != DrawModeCopyPen; }
+    bool ropMode() const { return plume_.mode != DrawModeCopyPen; }
+    const Plume& plume() const { return plume_; }
 
     // One-pixel line: Bresenham steps from the first point, the last point left out.
     void thinLine(Spans& out, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t& phase) const
@@ -442,15 +565,15 @@ public:
         const int64_t major0 = xMajor ? x1 : y1, minor0 = xMajor ? y1 : x1;
         const int64_t smaj = xMajor ? sx : sy, smin = xMajor ? sy : sx;
         const int64_t amin = xMajor ? ady : adx;
-        const int64_t limit = xMajor ? w_ : h_;
-        // Steps whose major coordinate lies in the picture.
+        const int64_t bas = xMajor ? 0 : y0_, haut = xMajor ? w_ - 1 : y1_ - 1;
+        // Steps whose major coordinate lies in the picture (or the band's rows).
         int64_t iFrom, iTo;
         if (smaj > 0) {
-            iFrom = std::max<int64_t>(0, -major0);
-            iTo = std::min<int64_t>(n - 1, limit - 1 - major0);
+            iFrom = std::max<int64_t>(0, bas - major0);
+            iTo = std::min<int64_t>(n - 1, haut - major0);
         } else {
-            iFrom = std::max<int64_t>(0, major0 - (limit - 1));
-            iTo = std::min<int64_t>(n - 1, major0);
+            iFrom = std::max<int64_t>(0, major0 - haut);
+            iTo = std::min<int64_t>(n - 1, major0 - bas);
         }
         for (int64_t i = iFrom; i <= iTo; ++i) {
             if (!dash_.on(phase + i))
@@ -479,8 +602,8 @@ public:
         // A line wholly left or right of the picture has no pixel to paint.
         if (std::max(Ax, Bx) + R < 0 || std::min(Ax, Bx) - R > 2 * int64_t(w_ - 1))
             return;
-        const int64_t yFrom = std::max<int64_t>(0, ceilDiv(std::min(Ay, By) - R, 2));
-        const int64_t yTo = std::min<int64_t>(h_ - 1, floorDiv(std::max(Ay, By) + R, 2));
+        const int64_t yFrom = std::max<int64_t>(y0_, ceilDiv(std::min(Ay, By) - R, 2));
+        const int64_t yTo = std::min<int64_t>(y1_ - 1, floorDiv(std::max(Ay, By) + R, 2));
         if (yFrom > yTo)
             return;
         const int64_t Dx = Bx - Ax, Dy = By - Ay;
@@ -558,15 +681,15 @@ public:
         }
     }
 
-    // A line in the current pen.
-    void line(Spans& out, double x1, double y1, double x2, double y2, int64_t& phase) const
+    // A line in the pen, between pixels.
+    void line(Spans& out, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t& phase) const
     {
         if (!penOn_)
             return;
         if (width_ == 1)
-            thinLine(out, toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2), phase);
+            thinLine(out, x1, y1, x2, y2, phase);
         else
-            thickLine(out, toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2));
+            thickLine(out, x1, y1, x2, y2);
     }
 
     // Outline and inside of the box with corners (x1, y1), (x2, y2), both included.
@@ -622,7 +745,7 @@ public:
         if (cx + portee < 0 || cx - portee >= w_)
             return;
         auto rows = [&](int64_t bb, auto&& fn) {
-            const int64_t from = std::max<int64_t>(-bb, -cy), to = std::min<int64_t>(bb, h_ - 1 - cy);
+            const int64_t from = std::max<int64_t>(-bb, y0_ - cy), to = std::min<int64_t>(bb, y1_ - 1 - cy);
             for (int64_t dy = from; dy <= to; ++dy)
                 fn(dy);
         };
@@ -685,8 +808,8 @@ public:
             yMin = std::min<int64_t>(yMin, pts[i].y());
             yMax = std::max<int64_t>(yMax, pts[i].y());
         }
-        yMin = std::max<int64_t>(yMin, 0);
-        yMax = std::min<int64_t>(yMax, h_ - 1);
+        yMin = std::max<int64_t>(yMin, y0_);
+        yMax = std::min<int64_t>(yMax, y1_ - 1);
         std::vector<double> xs;
         for (int64_t y = yMin; y <= yMax; ++y) {
             xs.clear();
@@ -730,14 +853,12 @@ public:
     // Paints spans in a colour through the draw mode, optionally through a hatch.
     void paint(const Spans& spans, int32_t colour, int hatch = 0) const
     {
-        if (spans.empty() || s_.DrawMode == DrawModeNop)
+        if (spans.empty() || plume_.mode == DrawModeNop)
             return;
         const uint32_t c = qRgbFromValue(colour);
-        const int mode = s_.DrawMode;
-        QImage& img = s_.image_;
-        // One detach for the whole figure: scanLine() would check for sharing at every span.
-        uchar* bits = img.bits();
-        const qsizetype stride = img.bytesPerLine();
+        const int mode = plume_.mode;
+        uchar* bits = bits_;
+        const qsizetype stride = stride_;
         int xMin = w_, xMax = -1, yMin = h_, yMax = -1;
         for (const Span& sp : spans.spans()) {
             xMin = std::min(xMin, sp.x0);
@@ -753,7 +874,127 @@ public:
                         row[x] = rop2(mode, c, row[x]);
             }
         }
-        s_.changed(QRect(QPoint(xMin, yMin), QPoint(xMax, yMax)));
+        signaler(QRect(QPoint(xMin, yMin), QPoint(xMax, yMax)));
+    }
+
+    // The pixels of a figure painted straight onto the picture in the copy pen.
+    Spans::Encre encre(int32_t colour) const { return { bits_, stride_, qRgbFromValue(colour), w_, -1, h_, -1 }; }
+    void signaler(const Spans::Encre& e) const
+    {
+        if (e.xMax >= 0)
+            signaler(QRect(QPoint(e.xMin, e.yMin), QPoint(e.xMax, e.yMax)));
+    }
+    void signaler(const QRect& r) const
+    {
+        if (changes_)
+            *changes_ |= r;
+        else
+            s_.changed(r);
+    }
+    // Draws a figure over the raster's rows (points: the list a polygon's points are in).
+    void dessiner(const FigureRaster& f, const QPoint* points)
+    {
+        switch (f.genre) {
+        case FigureRaster::Trait: {
+            Spans s = spans();
+            int64_t phase = 0;
+            if (plume_.mode == DrawModeCopyPen) {
+                // Thousands of track segments a repaint: their rows are painted as they are found.
+                Spans::Encre e = encre(f.couleur);
+                s.encrerDirectement(&e);
+                line(s, f.a, f.b, f.c, f.d, phase);
+                signaler(e);
+            } else {
+                line(s, f.a, f.b, f.c, f.d, phase);
+                paint(s, f.couleur);
+            }
+            break;
+        }
+        case FigureRaster::Boite: {
+            Spans outline = spans(), inside = spans();
+            box(outline, inside, f.a, f.b, f.c, f.d);
+            paintFigure(outline, inside, f.couleur);
+            break;
+        }
+        case FigureRaster::BoitePleine: {
+            // The border and the inside are one colour: one region.
+            Spans outline = spans(), inside = spans();
+            box(outline, inside, f.a, f.b, f.c, f.d);
+            for (const Span& sp : inside.spans())
+                outline.add(sp.y, sp.x0, sp.x1);
+            paint(outline, f.couleur);
+            break;
+        }
+        case FigureRaster::Ellipse: {
+            Spans outline = spans(), inside = spans();
+            ellipse(outline, inside, f.a, f.b, f.c, f.d);
+            paintFigure(outline, inside, f.couleur);
+            break;
+        }
+        case FigureRaster::Point: {
+            Spans s = spans();
+            if (width_ <= 1)
+                s.add(f.b, f.a, f.a);
+            else
+                thickLine(s, f.a, f.b, f.a, f.b);
+            paint(s, f.couleur);
+            break;
+        }
+        case FigureRaster::Polygone: {
+            const QPoint* pts = points + f.a;
+            const int count = int(f.d);
+            Spans outline = spans(), inside = spans();
+            if (count >= 3 && plume_.remplissage != FillStyleTransparent)
+                polygonFill(inside, pts, count);
+            if (penOn_) {
+                int64_t phase = 0;
+                for (int i = 0; i < count; ++i) {
+                    const QPoint& p = pts[i];
+                    const QPoint& q = pts[(i + 1) % count];
+                    if (width_ == 1)
+                        thinLine(outline, p.x(), p.y(), q.x(), q.y(), phase);
+                    else
+                        thickLine(outline, p.x(), p.y(), q.x(), q.y());
+                }
+            }
+            paintFigure(outline, inside, f.couleur);
+            break;
+        }
+        case FigureRaster::Texte:
+            if (f.fond)
+                appliquer(*f.fond, f.a, f.b, f.couleurFond);
+            appliquer(*f.texte, f.a, f.b, f.couleur);
+            break;
+        }
+    }
+
+    // A text mask at pixel (ox, oy) through the draw mode.
+    void appliquer(const MasqueTexte& masque, int64_t ox, int64_t oy, int32_t colour)
+    {
+        const uint32_t pen = qRgbFromValue(colour) | 0xFF000000u;
+        const int mode = plume_.mode;
+        int xMin = w_, xMax = -1, yMin = h_, yMax = -1;
+        for (const MasqueTexte::Segment& seg : masque.segments) {
+            const int64_t py = oy + seg.y;
+            if (py < y0_ || py >= y1_)
+                continue;
+            const int x0 = int(std::max<int64_t>(0, ox + seg.x0)), x1 = int(std::min<int64_t>(w_, ox + seg.x1));
+            if (x0 >= x1)
+                continue;
+            auto* dst = reinterpret_cast<uint32_t*>(bits_ + py * stride_);
+            if (mode == DrawModeCopyPen) {
+                std::fill(dst + x0, dst + x1, pen);
+            } else {
+                for (int px = x0; px < x1; ++px)
+                    dst[px] = rop2(mode, pen, dst[px]);
+            }
+            xMin = std::min(xMin, x0);
+            xMax = std::max(xMax, x1 - 1);
+            yMin = std::min(yMin, int(py));
+            yMax = std::max(yMax, int(py));
+        }
+        if (xMax >= 0)
+            signaler(QRect(QPoint(xMin, yMin), QPoint(xMax, yMax)));
     }
 
     // Paints an outline over an inside filled by FillColor and FillStyle. In a raster-operation
@@ -761,7 +1002,7 @@ public:
     // pixel is touched once.
     void paintFigure(Spans& outline, Spans& inside, int32_t penColour) const
     {
-        const int fill = s_.FillStyle;
+        const int fill = plume_.remplissage;
         const bool fillOn = fill != FillStyleTransparent;
         if (ropMode()) {
             outline.normalize();
@@ -771,17 +1012,219 @@ public:
             }
         }
         if (fillOn)
-            paint(inside, s_.FillColor, isHatch(fill) ? fill : 0);
+            paint(inside, plume_.couleurRemplissage, isHatch(fill) ? fill : 0);
         paint(outline, penColour);
     }
 
 private:
     Surface& s_;
     int w_, h_;
+    int y0_, y1_;
+    Plume plume_;
+    QRect* changes_;
+    uchar* bits_ = nullptr;
+    qsizetype stride_ = 0;
     int width_ = 1;
     bool penOn_ = true;
     Dash dash_;
 };
+
+// ---------------------------------------------------------------------------------------
+// Drawing in bands
+
+// The figures kept for the bands, with what they point to. The lists keep their room from one
+// repaint to the next: fresh memory each time would cost more than the drawing.
+struct FiguresEnAttente {
+    bool actif = false;
+    std::vector<FigureRaster> figures;
+    std::vector<QPoint> points;
+    std::vector<std::shared_ptr<const MasqueTexte>> masques;
+};
+
+namespace {
+
+// Threads kept for the bands: the caller works too, and a job returns when every task is done.
+class Equipe {
+public:
+    static Equipe& commune()
+    {
+        static Equipe equipe;
+        return equipe;
+    }
+
+    // The threads this process may run on at once.
+    static int coeurs()
+    {
+#ifdef __linux__
+        cpu_set_t ensemble;
+        if (sched_getaffinity(0, sizeof ensemble, &ensemble) == 0)
+            return std::max(1, CPU_COUNT(&ensemble));
+#endif
+        return std::max(1u, std::thread::hardware_concurrency());
+    }
+
+    // Runs tache(i) for every i below taches, on at most fils threads, the caller's included.
+    void executer(int taches, int fils, const std::function<void(int)>& tache)
+    {
+        fils = std::min(fils, taches);
+        if (fils <= 1) {
+            for (int i = 0; i < taches; ++i)
+                tache(i);
+            return;
+        }
+        std::lock_guard appel(appel_);
+        {
+            std::lock_guard l(m_);
+            while (int(ouvriers_.size()) < fils - 1) {
+                const int rang = int(ouvriers_.size());
+                ouvriers_.emplace_back([this, rang] { boucle(rang); });
+            }
+            tache_ = &tache;
+            taches_ = taches;
+            suivante_ = 0;
+            participants_ = fils - 1;
+            enCours_ = fils - 1;
+            ++generation_;
+        }
+        reveil_.notify_all();
+        travailler();
+        std::unique_lock l(m_);
+        fini_.wait(l, [this] { return enCours_ == 0; });
+        tache_ = nullptr;
+    }
+
+    ~Equipe()
+    {
+        {
+            std::lock_guard l(m_);
+            arret_ = true;
+        }
+        reveil_.notify_all();
+        for (std::thread& t : ouvriers_)
+            t.join();
+    }
+
+private:
+    void boucle(int rang)
+    {
+        int vue = 0;
+        std::unique_lock l(m_);
+        for (;;) {
+            reveil_.wait(l, [&] { return arret_ || generation_ != vue; });
+            if (arret_)
+                return;
+            vue = generation_;
+            if (rang >= participants_)
+                continue;
+            l.unlock();
+            travailler();
+            l.lock();
+            if (--enCours_ == 0)
+                fini_.notify_one();
+        }
+    }
+
+    void travailler()
+    {
+        for (int i; (i = suivante_.fetch_add(1)) < taches_;)
+            (*tache_)(i);
+    }
+
+    std::mutex appel_, m_;
+    std::condition_variable reveil_, fini_;
+    std::vector<std::thread> ouvriers_;
+    const std::function<void(int)>* tache_ = nullptr;
+    int taches_ = 0;
+    std::atomic<int> suivante_ { 0 };
+    int participants_ = 0, enCours_ = 0, generation_ = 0;
+    bool arret_ = false;
+};
+
+} // namespace
+
+void Surface::dessiner(const FigureRaster& figure, const QPoint* points,
+                       std::vector<std::shared_ptr<const MasqueTexte>> masques)
+{
+    if (!enAttente_ || !enAttente_->actif) {
+        SurfaceRaster(*this, figure.plume, 0, image_.height(), nullptr).dessiner(figure, points);
+        return;
+    }
+    FigureRaster f = figure;
+    if (f.genre == FigureRaster::Polygone) {
+        f.a = int64_t(enAttente_->points.size());
+        enAttente_->points.insert(enAttente_->points.end(), points, points + figure.d);
+    }
+    for (auto& m : masques)
+        if (m)
+            enAttente_->masques.push_back(std::move(m));
+    enAttente_->figures.push_back(f);
+}
+
+void Surface::beginBands()
+{
+    // On one thread the figures are drawn as they come: keeping them would gain nothing.
+    if ((bandThreads > 0 ? bandThreads : Equipe::coeurs()) <= 1)
+        return;
+    if (!enAttente_)
+        enAttente_ = std::make_unique<FiguresEnAttente>();
+    enAttente_->actif = true;
+}
+
+void Surface::endBands()
+{
+    dessinerBandes();
+    if (enAttente_)
+        enAttente_->actif = false;
+}
+
+void Surface::dessinerBandes()
+{
+    if (!enAttente_ || enAttente_->figures.empty())
+        return;
+    FiguresEnAttente& lot = *enAttente_;
+    // Drawing them must not keep them again.
+    lot.actif = false;
+    const int h = image_.height();
+    if (!image_.isNull() && h > 0)
+        dessinerLot(lot, h);
+    lot.figures.clear();
+    lot.points.clear();
+    lot.masques.clear();
+    lot.actif = true;
+}
+
+void Surface::dessinerLot(const FiguresEnAttente& lot, int h)
+{
+    uchar* bits = image_.bits();  // detached here, once, before the threads share it
+    const qsizetype stride = image_.bytesPerLine();
+    const int fils = bandThreads > 0 ? bandThreads : Equipe::coeurs();
+    // Twice as many bands as threads, so that a band full of figures does not keep the others
+    // waiting; not so thin that passing over the figures outweighs drawing them.
+    const int bandes = std::clamp(std::min(2 * fils, h / 16), 1, 64);
+    // Kept from one repaint to the next, and named by reference: the bands' threads must see
+    // this thread's list, not their own.
+    static thread_local std::vector<std::pair<int64_t, int64_t>> rangeesGardees;
+    std::vector<std::pair<int64_t, int64_t>>& rangees = rangeesGardees;
+    rangees.resize(lot.figures.size());
+    for (size_t i = 0; i < lot.figures.size(); ++i)
+        rangees[i] = lot.figures[i].rangees(lot.points.data());
+    std::vector<QRect> changes(static_cast<size_t>(bandes));
+    const std::function<void(int)> bande = [&](int k) {
+        const int y0 = int(int64_t(h) * k / bandes), y1 = int(int64_t(h) * (k + 1) / bandes);
+        for (size_t i = 0; i < lot.figures.size(); ++i) {
+            if (rangees[i].second < y0 || rangees[i].first >= y1)
+                continue;
+            const FigureRaster& f = lot.figures[i];
+            SurfaceRaster(*this, f.plume, y0, y1, &changes[size_t(k)], bits, stride).dessiner(f, lot.points.data());
+        }
+    };
+    Equipe::commune().executer(bandes, fils, bande);
+    QRect tout;
+    for (const QRect& r : changes)
+        tout |= r;
+    if (!tout.isEmpty())
+        changed(tout);
+}
 
 // ---------------------------------------------------------------------------------------
 // Surface
@@ -810,6 +1253,7 @@ void Surface::changed(const QRect& zone)
 
 void Surface::resize(int width, int height)
 {
+    dessinerEnAttente();
     width = std::max(0, width);
     height = std::max(0, height);
     if (!image_.isNull() && image_.width() == width && image_.height() == height)
@@ -828,6 +1272,7 @@ void Surface::resize(int width, int height)
 
 void Surface::Cls()
 {
+    dessinerEnAttente();
     image_.fill(qRgbFromValue(BackColor));
     CurrentX = 0;
     CurrentY = 0;
@@ -841,24 +1286,8 @@ void Surface::Line(double x1, double y1, double x2, double y2)
 
 void Surface::Line(double x1, double y1, double x2, double y2, int32_t colour)
 {
-    SurfaceRaster r(*this);
-    Spans s = r.spans();
-    int64_t phase = 0;
-    if (DrawMode == DrawModeCopyPen) {
-        // Thousands of track segments a repaint: their rows are painted as they are found.
-        Spans::Encre encre { nullptr, 0, qRgbFromValue(colour), image_.width(), -1, image_.height(), -1 };
-        if (!image_.isNull()) {
-            encre.bits = image_.bits();
-            encre.stride = image_.bytesPerLine();
-            s.encrerDirectement(&encre);
-            r.line(s, x1, y1, x2, y2, phase);
-            if (encre.xMax >= 0)
-                changed(QRect(QPoint(encre.xMin, encre.yMin), QPoint(encre.xMax, encre.yMax)));
-        }
-    } else {
-        r.line(s, x1, y1, x2, y2, phase);
-        r.paint(s, colour);
-    }
+    const FigureRaster f = FigureRaster::de(*this, FigureRaster::Trait, colour, x1, y1, x2, y2);
+    dessiner(f);
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -870,10 +1299,8 @@ void Surface::Box(double x1, double y1, double x2, double y2)
 
 void Surface::Box(double x1, double y1, double x2, double y2, int32_t colour)
 {
-    SurfaceRaster r(*this);
-    Spans outline = r.spans(), inside = r.spans();
-    r.box(outline, inside, toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2));
-    r.paintFigure(outline, inside, colour);
+    const FigureRaster f = FigureRaster::de(*this, FigureRaster::Boite, colour, x1, y1, x2, y2);
+    dessiner(f);
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -885,17 +1312,10 @@ void Surface::BoxFilled(double x1, double y1, double x2, double y2)
 
 void Surface::BoxFilled(double x1, double y1, double x2, double y2, int32_t colour)
 {
-    // The border and the inside are one colour: draw them as a single region.
-    const int16_t style = DrawStyle;
-    if (DrawStyle != DrawStyleTransparent)
-        DrawStyle = DrawStyleSolid;
-    SurfaceRaster r(*this);
-    DrawStyle = style;
-    Spans outline = r.spans(), inside = r.spans();
-    r.box(outline, inside, toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2));
-    for (const Span& s : inside.spans())
-        outline.add(s.y, s.x0, s.x1);
-    r.paint(outline, colour);
+    FigureRaster f = FigureRaster::de(*this, FigureRaster::BoitePleine, colour, x1, y1, x2, y2);
+    if (f.plume.style != DrawStyleTransparent)
+        f.plume.style = DrawStyleSolid;
+    dessiner(f);
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -916,10 +1336,8 @@ void Surface::Circle(double x, double y, double radius, int32_t colour, double a
         b = radius * aspect;
     else if (aspect > 1.0)
         a = radius / aspect;
-    SurfaceRaster r(*this);
-    Spans outline = r.spans(), inside = r.spans();
-    r.ellipse(outline, inside, toPixel(x), toPixel(y), toPixel(a), toPixel(b));
-    r.paintFigure(outline, inside, colour);
+    const FigureRaster f = FigureRaster::de(*this, FigureRaster::Ellipse, colour, x, y, a, b);
+    dessiner(f);
     CurrentX = x;
     CurrentY = y;
 }
@@ -931,20 +1349,15 @@ void Surface::PSet(double x, double y)
 
 void Surface::PSet(double x, double y, int32_t colour)
 {
-    SurfaceRaster r(*this);
-    Spans s = r.spans();
-    const int64_t px = toPixel(x), py = toPixel(y);
-    if (r.penWidth() <= 1)
-        s.add(py, px, px);
-    else
-        r.thickLine(s, px, py, px, py);
-    r.paint(s, colour);
+    const FigureRaster f = FigureRaster::de(*this, FigureRaster::Point, colour, x, y);
+    dessiner(f);
     CurrentX = x;
     CurrentY = y;
 }
 
 int32_t Surface::Point(double x, double y) const
 {
+    dessinerEnAttente();
     const int64_t px = toPixel(x), py = toPixel(y);
     if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height())
         return -1;
@@ -955,22 +1368,13 @@ bool Surface::polygon(const QPoint* points, int count)
 {
     if (!points || count < 2)
         return false;
-    SurfaceRaster r(*this);
-    Spans outline = r.spans(), inside = r.spans();
-    if (count >= 3 && FillStyle != FillStyleTransparent)
-        r.polygonFill(inside, points, count);
-    if (r.penOn()) {
-        int64_t phase = 0;
-        for (int i = 0; i < count; ++i) {
-            const QPoint& p = points[i];
-            const QPoint& q = points[(i + 1) % count];
-            if (r.penWidth() == 1)
-                r.thinLine(outline, p.x(), p.y(), q.x(), q.y(), phase);
-            else
-                r.thickLine(outline, p.x(), p.y(), q.x(), q.y());
-        }
-    }
-    r.paintFigure(outline, inside, ForeColor);
+    FigureRaster f;
+    f.genre = FigureRaster::Polygone;
+    f.plume = Plume::de(*this);
+    f.couleur = ForeColor;
+    f.a = 0;
+    f.d = count;
+    dessiner(f, points);
     return true;
 }
 
@@ -1028,16 +1432,6 @@ void Surface::Print(const QString& text, bool newLine)
 
 namespace {
 
-// The pixels a text covers, as runs relative to the text's reference pixel. Fonts draw
-// without antialiasing, so a glyph pixel is either covered or not, whatever the colour:
-// one mask serves every colour and position, and the labels of a board, redrawn at every
-// repaint, are rasterised once.
-struct MasqueTexte {
-    struct Segment {
-        int y, x0, x1; // x1 exclusive
-    };
-    std::vector<Segment> segments;
-};
 
 MasqueTexte calculerMasque(const QString& text, const QFont& font, double angleDegrees)
 {
@@ -1077,6 +1471,7 @@ MasqueTexte calculerMasque(const QString& text, const QFont& font, double angleD
             masque.segments.push_back({sy + bounds.y(), debut + bounds.x(), sx + bounds.x()});
         }
     }
+    masque.borner();
     return masque;
 }
 
@@ -1114,16 +1509,71 @@ struct HacheMasque {
     }
 };
 
-const MasqueTexte& masqueTexte(const QString& text, const QFont& font, double angleDegrees)
+using Masque = std::shared_ptr<const MasqueTexte>;
+
+// The background cell of an opaque text, turned like the text, less the text's own pixels: a
+// pixel that both cover is touched once, in the text's colour.
+MasqueTexte calculerFond(const MasqueTexte& texte, const QString& text, const QFont& font, double angleDegrees)
 {
-    static std::unordered_map<CleMasque, MasqueTexte, HacheMasque> cache;
+    const QFontMetrics fm(font);
+    const int w = fm.horizontalAdvance(text), h = fm.height();
+    QTransform t;
+    t.rotate(-angleDegrees);
+    const QRect bounds = t.mapRect(QRectF(0, 0, w, h)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    QImage scratch(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(0);
+    {
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.translate(-bounds.x(), -bounds.y());
+        p.setTransform(t, true);
+        p.fillRect(QRect(0, 0, w, h), Qt::white);
+    }
+    std::vector<std::pair<int, int>> couvert; // pixels of the text, so the cell leaves them alone
+    couvert.reserve(texte.segments.size() * 4);
+    for (const auto& seg : texte.segments)
+        for (int px = seg.x0; px < seg.x1; ++px)
+            couvert.emplace_back(seg.y, px);
+    std::sort(couvert.begin(), couvert.end());
+    MasqueTexte fond;
+    for (int sy = 0; sy < scratch.height(); ++sy) {
+        const auto* src = reinterpret_cast<const QRgb*>(scratch.constScanLine(sy));
+        for (int sx = 0; sx < scratch.width(); ++sx) {
+            if (qAlpha(src[sx]) < 128)
+                continue;
+            const int ry = sy + bounds.y(), rx = sx + bounds.x();
+            if (std::binary_search(couvert.begin(), couvert.end(), std::make_pair(ry, rx)))
+                continue;
+            // Neighbouring pixels of a row make one run.
+            if (!fond.segments.empty() && fond.segments.back().y == ry && fond.segments.back().x1 == rx)
+                ++fond.segments.back().x1;
+            else
+                fond.segments.push_back({ry, rx, rx + 1});
+        }
+    }
+    fond.borner();
+    return fond;
+}
+
+// The masks of a text and of its opaque cell, each made once for a text, a font and a turn.
+Masque masqueTexte(const QString& text, const QFont& font, double angleDegrees, bool cellule)
+{
+    static std::unordered_map<CleMasque, std::pair<Masque, Masque>, HacheMasque> cache;
     CleMasque cle { numeroPolice(font), angleDegrees, text };
     auto it = cache.find(cle);
-    if (it != cache.end())
-        return it->second;
-    if (cache.size() >= 20000)
-        cache.clear();
-    return cache.emplace(std::move(cle), calculerMasque(text, font, angleDegrees)).first->second;
+    if (it == cache.end()) {
+        if (cache.size() >= 20000)
+            cache.clear();
+        it = cache.emplace(std::move(cle), std::pair<Masque, Masque>()).first;
+    }
+    auto& [texte, fond] = it->second;
+    if (!texte)
+        texte = std::make_shared<const MasqueTexte>(calculerMasque(text, font, angleDegrees));
+    if (!cellule)
+        return texte;
+    if (!fond)
+        fond = std::make_shared<const MasqueTexte>(calculerFond(*texte, text, font, angleDegrees));
+    return fond;
 }
 
 } // namespace
@@ -1139,86 +1589,30 @@ void Surface::textOut(double x, double y, const QString& text, const QFont& font
         angleDegrees += 360.0;
     if (std::abs(angleDegrees) < 1e-9 || std::abs(angleDegrees - 360.0) < 1e-9)
         angleDegrees = 0;
-    const int ox = toPixel(x), oy = toPixel(y);
-    const int mode = DrawMode;
-    const int largeur = image_.width(), hauteur = image_.height();
-    int xMin = largeur, xMax = -1, yMin = hauteur, yMax = -1;
-    uchar* bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
-    auto appliquer = [&](const MasqueTexte& masque, uint32_t pen) {
-        for (const MasqueTexte::Segment& seg : masque.segments) {
-            const int py = oy + seg.y;
-            if (py < 0 || py >= hauteur)
-                continue;
-            const int x0 = std::max(0, ox + seg.x0), x1 = std::min(largeur, ox + seg.x1);
-            if (x0 >= x1)
-                continue;
-            auto* dst = reinterpret_cast<uint32_t*>(bits + py * stride);
-            if (mode == DrawModeCopyPen) {
-                std::fill(dst + x0, dst + x1, pen);
-            } else {
-                for (int px = x0; px < x1; ++px)
-                    dst[px] = rop2(mode, pen, dst[px]);
-            }
-            xMin = std::min(xMin, x0);
-            xMax = std::max(xMax, x1 - 1);
-            yMin = std::min(yMin, py);
-            yMax = std::max(yMax, py);
-        }
-    };
-    if (opaque) {
-        // The background cell, turned like the text, then the text over it: a pixel that
-        // both cover is touched once, in the text's colour.
-        const QFontMetrics fm(font);
-        const int w = fm.horizontalAdvance(text), h = fm.height();
-        QTransform t;
-        t.rotate(-angleDegrees);
-        const QRect bounds = t.mapRect(QRectF(0, 0, w, h)).toAlignedRect().adjusted(-1, -1, 1, 1);
-        QImage scratch(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-        scratch.fill(0);
-        {
-            QPainter p(&scratch);
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.translate(-bounds.x(), -bounds.y());
-            p.setTransform(t, true);
-            p.fillRect(QRect(0, 0, w, h), Qt::white);
-        }
-        const MasqueTexte& texte = masqueTexte(text, font, angleDegrees);
-        std::vector<std::pair<int, int>> couvert; // pixels of the text, so the cell leaves them alone
-        couvert.reserve(texte.segments.size() * 4);
-        for (const auto& seg : texte.segments)
-            for (int px = seg.x0; px < seg.x1; ++px)
-                couvert.emplace_back(seg.y, px);
-        std::sort(couvert.begin(), couvert.end());
-        MasqueTexte fond;
-        for (int sy = 0; sy < scratch.height(); ++sy) {
-            const auto* src = reinterpret_cast<const QRgb*>(scratch.constScanLine(sy));
-            for (int sx = 0; sx < scratch.width(); ++sx) {
-                if (qAlpha(src[sx]) < 128)
-                    continue;
-                const int ry = sy + bounds.y(), rx = sx + bounds.x();
-                if (std::binary_search(couvert.begin(), couvert.end(), std::make_pair(ry, rx)))
-                    continue;
-                fond.segments.push_back({ry, rx, rx + 1});
-            }
-        }
-        appliquer(fond, qRgbFromValue(background) | 0xFF000000u);
-        appliquer(texte, qRgbFromValue(colour) | 0xFF000000u);
-    } else {
-        appliquer(masqueTexte(text, font, angleDegrees), qRgbFromValue(colour) | 0xFF000000u);
-    }
-    if (xMax >= 0)
-        changed(QRect(QPoint(xMin, yMin), QPoint(xMax, yMax)));
+    Masque texte = masqueTexte(text, font, angleDegrees, false);
+    Masque fond = opaque ? masqueTexte(text, font, angleDegrees, true) : nullptr;
+    FigureRaster f;
+    f.genre = FigureRaster::Texte;
+    f.plume = Plume::de(*this);
+    f.couleur = colour;
+    f.couleurFond = background;
+    f.a = int(toPixel(x));
+    f.b = int(toPixel(y));
+    f.texte = texte.get();
+    f.fond = fond.get();
+    dessiner(f, nullptr, {std::move(texte), std::move(fond)});
 }
 
 QImage& Surface::mutableImage()
 {
+    dessinerEnAttente();
     changed();
     return image_;
 }
 
 void Surface::setImage(const QImage& image)
 {
+    dessinerEnAttente();
     image_ = image.convertToFormat(QImage::Format_RGB32);
     changed();
 }

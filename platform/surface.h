@@ -18,6 +18,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -60,6 +62,10 @@ constexpr int16_t FillStyleTransparent = 1;
 // A pixel size below 1 is taken as 1; weight is 1..1000 (400 normal, 700 bold).
 QFont makeExactFont(const QString& family, int pixelSize, int weight = 400, bool italic = false,
                     bool underline = false, bool strikeOut = false);
+
+struct FigureRaster;
+struct MasqueTexte;
+struct FiguresEnAttente;
 
 class Surface {
 public:
@@ -132,8 +138,21 @@ public:
     // The font made from FontName, FontSize and the style flags.
     QFont font() const;
 
+    // Figures drawn between beginBands() and endBands() are kept, then drawn at endBands() in
+    // horizontal bands on several threads (as many as the process may use, or bandThreads when
+    // it is above 0). Each band draws every figure, in the order they came, clipped to its own
+    // rows, so the picture is the very one that drawing them one by one gives. Reading the
+    // picture, or changing it otherwise, draws what waits first.
+    void beginBands();
+    void endBands();
+    int bandThreads = 0;
+
     // The picture's pixels (Format_RGB32; every alpha 0xFF).
-    const QImage& image() const { return image_; }
+    const QImage& image() const
+    {
+        dessinerEnAttente();
+        return image_;
+    }
     // The pixels for direct editing; the size and format must stay as they are.
     QImage& mutableImage();
     // Replaces the picture by an image (converted to RGB32), taking its size.
@@ -166,6 +185,7 @@ public:
     // a ghost that follows the pointer changes a few pixels, and only those need showing.
     QRect takeChangedRect()
     {
+        dessinerEnAttente();
         const QRect r = changedRect_ & image_.rect();
         changedRect_ = QRect();
         return r;
@@ -175,6 +195,19 @@ private:
     friend class SurfaceRaster;
     void changed();
     void changed(const QRect& zone);
+    // Draws a figure now, or keeps it for the bands (with the points of a polygon and the
+    // masks of a text, which it then keeps alive).
+    void dessiner(const FigureRaster& figure, const QPoint* points = nullptr,
+                  std::vector<std::shared_ptr<const MasqueTexte>> masques = {});
+    // Draws the figures kept for the bands, if any.
+    void dessinerEnAttente() const
+    {
+        if (enAttente_)
+            const_cast<Surface*>(this)->dessinerBandes();
+    }
+    void dessinerBandes();
+    void dessinerLot(const FiguresEnAttente& lot, int height);
+    std::unique_ptr<FiguresEnAttente> enAttente_;
 
     QImage image_;
     std::function<void()> changedHook_;

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 #include <random>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -19,7 +21,8 @@ struct CasVue {
     bool textesDroits = false;   // copper texts never shown mirrored
 };
 
-class DessReference : public ::testing::TestWithParam<CasVue>, public FenetreEssai {
+// A view, repainted on one thread or in bands on several.
+class DessReference : public ::testing::TestWithParam<std::tuple<CasVue, int>>, public FenetreEssai {
 protected:
     static std::shared_ptr<TypeCompo> TypeDe(const QString& id, const QString& categ)
     {
@@ -122,13 +125,14 @@ protected:
 
 TEST_P(DessReference, RepeintCommeLaReference)
 {
-    const CasVue& cas = GetParam();
+    const auto& [cas, fils] = GetParam();
     t->Vue.CoefZoom1 = cas.zoom;
     t->LabelZoomADJ();
     t->Menu_LayersTexteF->setChecked(cas.textesOpaques);
     t->Menu_LayersTexteNoSplit->setChecked(cas.textesDroits);
     Planche();
     Canevas(cas.largeur, cas.hauteur);
+    S().bandThreads = fils;
     t->TavrinBarreX->setValue(cas.defilX);
     t->TavrinBarreY->setValue(cas.defilY);
     t->Dess();
@@ -137,7 +141,7 @@ TEST_P(DessReference, RepeintCommeLaReference)
 }
 
 INSTANTIATE_TEST_SUITE_P(Vues, DessReference,
-                         ::testing::Values(CasVue { "planche_entiere", 0.15f, 1000, 700, 0, 0 },
+                         ::testing::Combine(::testing::Values(CasVue { "planche_entiere", 0.15f, 1000, 700, 0, 0 },
                                            CasVue { "zoom_un", 1.0f, 900, 600, 4400, 1500 },
                                            CasVue { "zoom_demi", 0.5f, 800, 600, 600, 400 },
                                            // Pads and tracks far larger than usual, cut by the
@@ -147,6 +151,10 @@ INSTANTIATE_TEST_SUITE_P(Vues, DessReference,
                                            CasVue { "zoom_dix_bord", 1.2f, 640, 480, 5600, 3650 },
                                            CasVue { "etiquettes_opaques", 0.3f, 900, 700, 0, 0, true },
                                            CasVue { "textes_droits", 0.3f, 900, 700, 0, 0, false, true }),
-                         [](const ::testing::TestParamInfo<CasVue>& i) { return std::string(i.param.nom); });
+                                            ::testing::Values(1, 4)),
+                         [](const ::testing::TestParamInfo<std::tuple<CasVue, int>>& i) {
+                             const int fils = std::get<1>(i.param);
+                             return std::string(std::get<0>(i.param).nom) + (fils > 1 ? "_en_bandes" : "");
+                         });
 
 } // namespace

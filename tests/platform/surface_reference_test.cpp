@@ -13,6 +13,8 @@
 #include <array>
 #include <functional>
 #include <random>
+#include <string>
+#include <tuple>
 
 using platform::Surface;
 
@@ -186,20 +188,34 @@ struct CasScene {
     std::function<void(Surface&)> dessiner;
 };
 
-class SurfaceReference : public ::testing::TestWithParam<CasScene> {};
+// A scene, drawn figure by figure (0 threads) or kept and drawn in bands on that many threads.
+class SurfaceReference : public ::testing::TestWithParam<std::tuple<CasScene, int>> {};
 
 TEST_P(SurfaceReference, DessineCommeLaReference)
 {
+    const auto& [scene, fils] = GetParam();
     Surface s(Largeur, Hauteur);
     fond(s);
-    GetParam().dessiner(s);
-    const QString nom = QStringLiteral("platform/surface_%1.png").arg(QLatin1String(GetParam().nom));
+    if (fils > 0) {
+        s.bandThreads = fils;
+        s.beginBands();
+    }
+    scene.dessiner(s);
+    if (fils > 0)
+        s.endBands();
+    const QString nom = QStringLiteral("platform/surface_%1.png").arg(QLatin1String(scene.nom));
     EXPECT_EQ(differenceWithFixturePicture(s.image(), nom, QStringLiteral("surface")), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SurfaceReference,
-                         ::testing::Values(CasScene { "traits_larges", traitsLarges }, CasScene { "figures", figures },
-                                           CasScene { "textes", textes }),
-                         [](const ::testing::TestParamInfo<CasScene>& i) { return std::string(i.param.nom); });
+                         ::testing::Combine(::testing::Values(CasScene { "traits_larges", traitsLarges },
+                                                              CasScene { "figures", figures },
+                                                              CasScene { "textes", textes }),
+                                            ::testing::Values(0, 1, 3, 8)),
+                         [](const ::testing::TestParamInfo<std::tuple<CasScene, int>>& i) {
+                             const int fils = std::get<1>(i.param);
+                             return std::string(std::get<0>(i.param).nom)
+                                 + (fils ? "_en_bandes_" + std::to_string(fils) : std::string());
+                         });
 
 } // namespace

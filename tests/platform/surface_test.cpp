@@ -808,6 +808,23 @@ TEST_P(ChangedRect, IsTheBoxOfThePixelsChanged)
     EXPECT_TRUE(s.takeChangedRect().isEmpty());
 }
 
+// Drawn in bands, the figures report the same box once they are drawn.
+TEST_P(ChangedRect, IsTheSameWhenDrawnInBands)
+{
+    Surface s(120, 80);
+    s.BackColor = White;
+    s.Cls();
+    s.takeChangedRect();
+    const QImage before = s.image().copy();
+    s.bandThreads = 3;
+    s.beginBands();
+    GetParam().draw(s);
+    s.endBands();
+    const QRect expected = differingPixels(before, s.image());
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(s.takeChangedRect(), expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Figures, ChangedRect,
     ::testing::Values(
@@ -842,6 +859,30 @@ INSTANTIATE_TEST_SUITE_P(
                               s.PSet(90, 4, Black);
                           } }),
     [](const ::testing::TestParamInfo<ChangedRectCase>& i) { return std::string(i.param.name); });
+
+// Figures kept for the bands are drawn before anything reads or changes the picture, in the
+// order they came, whatever comes after them.
+TEST(Bands, WhatWaitsIsDrawnBeforeThePictureIsReadOrChanged)
+{
+    Surface s(64, 48);
+    s.BackColor = White;
+    s.Cls();
+    s.bandThreads = 4;
+    s.beginBands();
+    s.DrawWidth = 5;
+    s.Line(0, 10, 63, 10, Red);
+    EXPECT_EQ(s.Point(30, 10), Red);
+    s.Line(30, 0, 30, 47, Blue);
+    s.mutableImage().setPixel(30, 10, platform::qRgbFromValue(Black));
+    s.DrawMode = platform::DrawModeXorPen;
+    s.DrawWidth = 1;
+    s.PSet(30, 11, White);  // after the blue line: white over blue, turned over
+    s.endBands();
+    EXPECT_EQ(s.Point(30, 10), Black);
+    EXPECT_EQ(s.Point(30, 11), Blue ^ White);
+    EXPECT_EQ(s.Point(2, 10), Red);
+    EXPECT_EQ(s.Point(2, 30), White);
+}
 
 TEST(ChangedRectWhole, ClearingChangesThePicture)
 {
