@@ -443,6 +443,8 @@ struct MasqueTexte {
     }
 };
 
+static void joindreZone(QRect& a, const QRect& b);
+
 // What a figure takes from the surface's drawing state when it is drawn.
 struct Plume {
     int16_t mode = DrawModeCopyPen;
@@ -892,7 +894,7 @@ public:
     void signaler(const QRect& r) const
     {
         if (changes_)
-            *changes_ |= r;
+            joindreZone(*changes_, r);
         else
             s_.changed(r);
     }
@@ -1241,7 +1243,7 @@ void Surface::dessinerLot(const FiguresEnAttente& lot, int h)
     Equipe::commune().executer(bandes, fils, bande);
     QRect tout;
     for (const QRect& r : changes)
-        tout |= r;
+        joindreZone(tout, r);
     if (!tout.isEmpty())
         changed(tout);
 }
@@ -1261,9 +1263,22 @@ void Surface::changed()
     changed(image_.rect());
 }
 
+// The union of two boxes, inline: every figure of a repaint adds its box.
+static void joindreZone(QRect& a, const QRect& b)
+{
+    if (b.isEmpty())
+        return;
+    if (a.isEmpty()) {
+        a = b;
+        return;
+    }
+    a.setCoords(std::min(a.left(), b.left()), std::min(a.top(), b.top()), std::max(a.right(), b.right()),
+                std::max(a.bottom(), b.bottom()));
+}
+
 void Surface::changed(const QRect& zone)
 {
-    changedRect_ |= zone;
+    joindreZone(changedRect_, zone);
     if (!changePending_) {
         changePending_ = true;
         if (changedHook_)
