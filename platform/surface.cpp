@@ -136,9 +136,11 @@ public:
     Spans& operator=(const Spans&) = default;
     Spans& operator=(Spans&&) = default;
 
-    void add(int64_t y, int64_t x0, int64_t x1)
+    [[gnu::always_inline]] void add(int64_t y, int64_t x0, int64_t x1)
     {
         if (y < y0_ || y >= y1_ || x1 < 0 || x0 >= w_ || x0 > x1)
+            return;
+        if (ignorer_)
             return;
         const int ys = int(y), a = int(std::max<int64_t>(x0, 0)), b = int(std::min<int64_t>(x1, w_ - 1));
         if (encre_) {
@@ -154,7 +156,7 @@ public:
         qsizetype stride;
         uint32_t couleur;
         int xMin, xMax, yMin, yMax;
-        void peindre(int y, int x0, int x1)
+        [[gnu::always_inline]] void peindre(int y, int x0, int x1)
         {
             auto* ligne = reinterpret_cast<uint32_t*>(bits + y * stride);
             for (int x = x0; x <= x1; ++x)
@@ -166,6 +168,8 @@ public:
         }
     };
     void encrerDirectement(Encre* encre) { encre_ = encre; }
+    // Spans of a part that is not painted (the inside of an unfilled figure).
+    void ignorer() { ignorer_ = true; }
     void addRect(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
     {
         if (x0 > x1 || y0 > y1)
@@ -222,6 +226,7 @@ private:
     int w_, y0_, y1_;
     std::vector<Span> v_;
     Encre* encre_ = nullptr;
+    bool ignorer_ = false;
 };
 
 // Binary raster operation of pen p on destination d (both 0xFFRRGGBB); alpha stays 0xFF.
@@ -927,6 +932,21 @@ public:
         }
         case FigureRaster::Ellipse: {
             Spans outline = spans(), inside = spans();
+            const int fill = plume_.remplissage;
+            if (plume_.mode == DrawModeCopyPen && !dashed() && (fill == FillStyleSolid || fill == FillStyleTransparent)) {
+                // Pads and holes: the outline and the inside of each row never overlap, so in
+                // the copy pen both go straight onto the picture as they come.
+                Spans::Encre bord = encre(f.couleur), dedans = encre(plume_.couleurRemplissage);
+                outline.encrerDirectement(&bord);
+                if (fill == FillStyleSolid)
+                    inside.encrerDirectement(&dedans);
+                else
+                    inside.ignorer();
+                ellipse(outline, inside, f.a, f.b, f.c, f.d);
+                signaler(dedans);
+                signaler(bord);
+                break;
+            }
             ellipse(outline, inside, f.a, f.b, f.c, f.d);
             paintFigure(outline, inside, f.couleur);
             break;
