@@ -320,7 +320,7 @@ TEST_F(Aide, UnePageQueLeBureauRefuseEstNommee)
     for (const auto& [entree, page] : cas) {
         SCOPED_TRACE(entree);
         platform::clearShellRequests();
-        const QString texte = Repondre([&] { Action(entree)->trigger(); });
+        const QString texte = Repondre([&, entree = entree] { Action(entree)->trigger(); });
         EXPECT_EQ(Ouvertures().size(), 1) << "the desktop was asked";
         EXPECT_EQ(texte, LNG_GetMsg("Tavrin", "PageNonOuverteMsg").arg(page));
         EXPECT_TRUE(texte.contains(page));

@@ -20,6 +20,8 @@ using platform::Surface;
 
 namespace {
 
+constexpr int Largeur = 480, Hauteur = 360;
+
 // Draws values from one seed the same way on every library: only the engine's own output,
 // which the language fixes, is used.
 class Tirage {
@@ -31,12 +33,26 @@ public:
     int32_t couleur() { return int32_t(alea_() & 0xFFFFFF); }
     template <class T, size_t N>
     T parmi(const std::array<T, N>& valeurs) { return valeurs[size_t(entier(0, int(N) - 1))]; }
+    // Two corners within the margin around the picture. The four draws are made from the
+    // last coordinate to the first, the order the reference pictures were made in; the draws
+    // of one call are always made in named steps, as compilers order a call's arguments
+    // differently.
+    struct Coins {
+        double x1, y1, x2, y2;
+    };
+    Coins coins(int marge)
+    {
+        Coins c;
+        c.y2 = coord(-marge, Hauteur + marge);
+        c.x2 = coord(-marge, Largeur + marge);
+        c.y1 = coord(-marge, Hauteur + marge);
+        c.x1 = coord(-marge, Largeur + marge);
+        return c;
+    }
 
 private:
     std::mt19937 alea_;
 };
-
-constexpr int Largeur = 480, Hauteur = 360;
 
 void fond(Surface& s)
 {
@@ -60,9 +76,10 @@ void traitsLarges(Surface& s)
         s.Line(x1, y1, x2, y2, t.couleur());
     };
     s.DrawMode = platform::DrawModeCopyPen;
-    for (int i = 0; i < 70; ++i)
-        trait(t.coord(-80, Largeur + 80), t.coord(-80, Hauteur + 80), t.coord(-80, Largeur + 80),
-              t.coord(-80, Hauteur + 80));
+    for (int i = 0; i < 70; ++i) {
+        const Tirage::Coins c = t.coins(80);
+        trait(c.x1, c.y1, c.x2, c.y2);
+    }
     // Along the axes and the diagonals, points, and lines from very far away.
     for (int i = 0; i < 12; ++i) {
         const double x = t.coord(0, Largeur), y = t.coord(0, Hauteur), d = t.coord(-150, 150);
@@ -78,16 +95,19 @@ void traitsLarges(Surface& s)
     trait(-5e7, 100, -4e7, 100);
     // The inverting pen over all of it, then the styled one-pixel pens.
     s.DrawMode = platform::DrawModeNotXorPen;
-    for (int i = 0; i < 60; ++i)
-        trait(t.coord(-40, Largeur + 40), t.coord(-40, Hauteur + 40), t.coord(-40, Largeur + 40),
-              t.coord(-40, Hauteur + 40));
+    for (int i = 0; i < 60; ++i) {
+        const Tirage::Coins c = t.coins(40);
+        trait(c.x1, c.y1, c.x2, c.y2);
+    }
     s.DrawMode = platform::DrawModeCopyPen;
     s.DrawWidth = 1;
     for (int16_t style = 0; style <= 4; ++style) {
         s.DrawStyle = style;
-        for (int i = 0; i < 8; ++i)
-            s.Line(t.coord(-20, Largeur + 20), t.coord(-20, Hauteur + 20), t.coord(-20, Largeur + 20),
-                   t.coord(-20, Hauteur + 20), t.couleur());
+        for (int i = 0; i < 8; ++i) {
+            const int32_t couleur = t.couleur();
+            const Tirage::Coins c = t.coins(20);
+            s.Line(c.x1, c.y1, c.x2, c.y2, couleur);
+        }
     }
     s.DrawStyle = platform::DrawStyleSolid;
 }
@@ -104,25 +124,34 @@ void figures(Surface& s)
             s.DrawWidth = t.parmi(plumes);
             s.FillStyle = int16_t(t.entier(0, 7));
             s.FillColor = t.couleur();
-            s.Circle(t.coord(-60, Largeur + 60), t.coord(-60, Hauteur + 60), t.parmi(rayons), t.couleur(),
-                     t.parmi(aspects));
+            const double aspect = t.parmi(aspects);
+            const int32_t couleur = t.couleur();
+            const double rayon = t.parmi(rayons);
+            const double y = t.coord(-60, Hauteur + 60);
+            const double x = t.coord(-60, Largeur + 60);
+            s.Circle(x, y, rayon, couleur, aspect);
         }
         for (int i = 0; i < 8; ++i) {
             s.DrawWidth = t.parmi(plumes);
             s.DrawStyle = int16_t(t.entier(0, 4));
             s.FillStyle = int16_t(t.entier(0, 7));
             s.FillColor = t.couleur();
-            s.Box(t.coord(-40, Largeur + 40), t.coord(-40, Hauteur + 40), t.coord(-40, Largeur + 40),
-                  t.coord(-40, Hauteur + 40), t.couleur());
+            const int32_t couleur = t.couleur();
+            const Tirage::Coins c = t.coins(40);
+            s.Box(c.x1, c.y1, c.x2, c.y2, couleur);
         }
         s.DrawStyle = platform::DrawStyleSolid;
-        for (int i = 0; i < 4; ++i)
-            s.BoxFilled(t.coord(-20, Largeur + 20), t.coord(-20, Hauteur + 20), t.coord(-20, Largeur + 20),
-                        t.coord(-20, Hauteur + 20), t.couleur());
+        for (int i = 0; i < 4; ++i) {
+            const int32_t couleur = t.couleur();
+            const Tirage::Coins c = t.coins(20);
+            s.BoxFilled(c.x1, c.y1, c.x2, c.y2, couleur);
+        }
         for (int i = 0; i < 12; ++i) {
             std::array<QPoint, 5> points;
-            for (QPoint& p : points)
-                p = QPoint(t.entier(-50, Largeur + 50), t.entier(-50, Hauteur + 50));
+            for (QPoint& p : points) {
+                const int y = t.entier(-50, Hauteur + 50);
+                p = QPoint(t.entier(-50, Largeur + 50), y);
+            }
             s.DrawWidth = t.parmi(plumes);
             s.FillStyle = int16_t(t.entier(0, 7));
             s.FillColor = t.couleur();
@@ -131,7 +160,9 @@ void figures(Surface& s)
         }
         for (int i = 0; i < 30; ++i) {
             s.DrawWidth = t.parmi(plumes);
-            s.PSet(t.coord(-5, Largeur + 5), t.coord(-5, Hauteur + 5), t.couleur());
+            const int32_t couleur = t.couleur();
+            const double y = t.coord(-5, Hauteur + 5);
+            s.PSet(t.coord(-5, Largeur + 5), y, couleur);
         }
     }
     s.DrawWidth = 1;
