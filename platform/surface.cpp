@@ -582,15 +582,38 @@ public:
             iFrom = std::max<int64_t>(0, major0 - haut);
             iTo = std::min<int64_t>(n - 1, major0 - bas);
         }
-        for (int64_t i = iFrom; i <= iTo; ++i) {
-            if (!dash_.on(phase + i))
-                continue;
-            const int64_t maj = major0 + i * smaj;
-            const int64_t mnr = minor0 + smin * ((2 * i * amin + n) / (2 * n));
-            if (xMajor)
-                out.add(mnr, maj, maj);
-            else
-                out.add(maj, mnr, mnr);
+        // The minor step of step i is (2 i amin + n) / (2 n), carried from step to step; the
+        // pixels of one row along a mostly horizontal line go out as one span.
+        if (iFrom <= iTo) {
+            const int64_t deuxN = 2 * n, pas = 2 * amin;
+            const int64_t num = 2 * iFrom * amin + n;
+            int64_t q = num / deuxN, reste = num - q * deuxN;
+            int64_t rang = 0, debut = 0, fin = 0;
+            bool ouvert = false;
+            for (int64_t i = iFrom; i <= iTo; ++i) {
+                if (dash_.on(phase + i)) {
+                    const int64_t maj = major0 + i * smaj;
+                    const int64_t mnr = minor0 + smin * q;
+                    if (!xMajor) {
+                        out.add(maj, mnr, mnr);
+                    } else if (ouvert && mnr == rang && maj == fin + smaj) {
+                        fin = maj;
+                    } else {
+                        if (ouvert)
+                            out.add(rang, std::min(debut, fin), std::max(debut, fin));
+                        rang = mnr;
+                        debut = fin = maj;
+                        ouvert = true;
+                    }
+                }
+                reste += pas;
+                if (reste >= deuxN) {
+                    reste -= deuxN;
+                    ++q;
+                }
+            }
+            if (ouvert)
+                out.add(rang, std::min(debut, fin), std::max(debut, fin));
         }
         phase += n;
     }
@@ -663,11 +686,15 @@ public:
                     if (dotOk && crossOk) {
                         int64_t l = std::numeric_limits<int64_t>::min(), h = std::numeric_limits<int64_t>::max();
                         if (Dx != 0) {
-                            // Only the rows near the ends get here: divide.
-                            BorneLineaire dotLo, dotHi;
-                            borner(dotLo, dotHi, 2 * Dx, bDot, 0, L2, 0);
-                            l = std::max(l, dotLo.valeur());
-                            h = std::min(h, dotHi.valeur());
+                            // Only the rows near the ends get here: divide. 0 <= a x + bDot <= L2.
+                            const int64_t a = 2 * Dx;
+                            if (a > 0) {
+                                l = std::max(l, ceilDiv(-bDot, a));
+                                h = std::min(h, floorDiv(L2 - bDot, a));
+                            } else {
+                                l = std::max(l, ceilDiv(bDot - L2, -a));
+                                h = std::min(h, floorDiv(bDot, -a));
+                            }
                         }
                         if (Dy != 0) {
                             l = std::max(l, crossLo.valeur());
