@@ -1,5 +1,7 @@
 #include "model/projection.h"
 
+#include <cmath>
+
 Projection Projection::PourCanevas(double echelle, int16_t origineX, int16_t origineY)
 {
     Projection p;
@@ -43,6 +45,15 @@ Projection Projection::PourImageBrute(double echelle, double mirroir)
 
 bool Projection::Arrondir(double v, int64_t& r) const
 {
+    // Every drawn point comes here: the common case rounds without a library call. Below 2^52
+    // in magnitude, adding then taking away 2^52 leaves the nearest whole number, a half going
+    // to the even one, as the rounding mode always is here.
+    if (mode_ != Bande && v > -32768.5 && v < 32767.5) {
+        const double a = std::abs(v);
+        const double e = (a + 0x1p52) - 0x1p52;
+        r = int64_t(v < 0 ? -e : e);
+        return true;
+    }
     if (mode_ == Bande) {
         int32_t i = 0;
         if (!TenterArrondiI32(v, i))

@@ -443,7 +443,18 @@ struct MasqueTexte {
     }
 };
 
-static void joindreZone(QRect& a, const QRect& b);
+// The union of two boxes, inline: every figure of a repaint adds its box.
+inline void joindreZone(QRect& a, const QRect& b)
+{
+    if (b.isEmpty())
+        return;
+    if (a.isEmpty()) {
+        a = b;
+        return;
+    }
+    a.setCoords(std::min(a.left(), b.left()), std::min(a.top(), b.top()), std::max(a.right(), b.right()),
+                std::max(a.bottom(), b.bottom()));
+}
 
 // What a figure takes from the surface's drawing state when it is drawn.
 struct Plume {
@@ -1288,19 +1299,6 @@ Surface::~Surface() = default;
 void Surface::changed()
 {
     changed(image_.rect());
-}
-
-// The union of two boxes, inline: every figure of a repaint adds its box.
-static void joindreZone(QRect& a, const QRect& b)
-{
-    if (b.isEmpty())
-        return;
-    if (a.isEmpty()) {
-        a = b;
-        return;
-    }
-    a.setCoords(std::min(a.left(), b.left()), std::min(a.top(), b.top()), std::max(a.right(), b.right()),
-                std::max(a.bottom(), b.bottom()));
 }
 
 void Surface::changed(const QRect& zone)
