@@ -123,6 +123,9 @@ void Tavrin::Dess()
     S.BackColor = Vue.CouleursPref[20];
     S.Cls();
     S.DrawMode = ModeCopie;
+    // The figures are drawn in horizontal bands on every core; the grid and the flip, which
+    // write the picture directly, draw what waits before them.
+    S.beginBands();
     if (Menu_LayersTexteNoSplit->isChecked()) {
         DessinerPlanche(S, S.ScaleHeight(), false);
         PasserTextes(S, Doc.ListeTextesCuivre, 0);
@@ -135,8 +138,6 @@ void Tavrin::Dess()
         Retourner(S);
         PasserTextes(S, Doc.ListeTextesCuivre, 2);
     }
-    // Tracks and components, the bulk of a big board, are drawn in bands on every core.
-    S.beginBands();
     for (const auto& p : Doc.ListePistes)
         p->Dess(S, Vue);
     S.DrawWidth = 1;
