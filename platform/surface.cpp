@@ -1210,6 +1210,11 @@ void Surface::dessiner(const FigureRaster& figure, const QPoint* points,
         return;
     }
     FigureRaster f = figure;
+    // System colours are read from the application's palette here, on the window's thread: the
+    // bands' threads then meet plain colours only.
+    for (int32_t* c : { &f.couleur, &f.couleurFond, &f.plume.couleurRemplissage })
+        if (*c < 0)
+            *c = rgbValueFromQRgb(qRgbFromValue(*c));
     if (f.genre == FigureRaster::Polygone) {
         f.a = int64_t(enAttente_->points.size());
         enAttente_->points.insert(enAttente_->points.end(), points, points + figure.d);

@@ -884,6 +884,28 @@ TEST(Bands, WhatWaitsIsDrawnBeforeThePictureIsReadOrChanged)
     EXPECT_EQ(s.Point(2, 30), White);
 }
 
+// System colours (high bit set) come out the same in bands as drawn at once.
+TEST(Bands, SystemColoursAreTheApplicationsOwn)
+{
+    const auto draw = [](Surface& s) {
+        s.BackColor = White;
+        s.Cls();
+        s.DrawWidth = 3;
+        s.FillStyle = platform::FillStyleSolid;
+        s.FillColor = int32_t(0x8000000F);  // button face
+        s.Line(2, 2, 60, 40, int32_t(0x80000008));  // window text
+        s.Circle(30, 20, 9, int32_t(0x80000012));   // button text
+    };
+    Surface once(64, 48), inBands(64, 48);
+    draw(once);
+    inBands.bandThreads = 3;
+    inBands.beginBands();
+    draw(inBands);
+    inBands.endBands();
+    EXPECT_EQ(once.image(), inBands.image());
+    EXPECT_EQ(inBands.Point(30, 20), platform::rgbValue(platform::colorFromRgbValue(int32_t(0x8000000F))));
+}
+
 TEST(ChangedRectWhole, ClearingChangesThePicture)
 {
     Surface s(30, 20);
