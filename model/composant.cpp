@@ -72,14 +72,15 @@ int32_t CouleurCanevas(const EtatVue& Vue, int i, bool selected)
 }
 
 // A label's font: the cell height from the surface scale and the size, weight 700 for
-// the reference and 400 for the value.
-platform::FontHandle CreerPoliceEtiquette(double E, double taille, bool gras)
+// the reference and 400 for the value. Every label of a repaint shares one of two fonts: they
+// are kept, not made and deleted for each label.
+platform::FontHandle PoliceEtiquette(double E, double taille, bool gras)
 {
     platform::LogFont lf;
     lf.lfHeight = ArrondiI32(E / double(DiviseurTaille) * taille);
     lf.lfWeight = gras ? 700 : 400;
     lf.lfFaceName = QStringLiteral("Arial");
-    return platform::CreateFontIndirect(lf);
+    return platform::keptFont(lf);
 }
 
 struct Etiquette {
@@ -316,7 +317,7 @@ void Composant::Dess(platform::Surface& Ctrl, const EtatVue& Vue)
     Ctrl.FillColor = coul;
     Ctrl.ForeColor = coul;
     for (const Etiquette& et : Etiquettes(*this, Vue.AfficherRef, Vue.AfficherValeur, false)) {
-        const platform::FontHandle police = CreerPoliceEtiquette(E, Vue.TailleTexteCompo, et.gras);
+        const platform::FontHandle police = PoliceEtiquette(E, Vue.TailleTexteCompo, et.gras);
         const platform::FontHandle ancienne = platform::SelectObject(Ctrl, police);
         const QSize ext = platform::GetTextExtentPoint32A(Ctrl, *et.texte);
         const int32_t hw = ArrondiI32(ext.width() / (2.0 * E));
@@ -331,7 +332,6 @@ void Composant::Dess(platform::Surface& Ctrl, const EtatVue& Vue)
                                ArrondiI32(double(y0 - Vue.OrigineVueY) * E), *et.texte);
         }
         platform::SelectObject(Ctrl, ancienne);
-        platform::DeleteObject(police);
     }
 }
 
@@ -413,7 +413,7 @@ static void DessinerPlacement(Composant& c, platform::Surface& Ctrl, const Sorti
     Ctrl.ForeColor = Couleur[3];
     const double E = Echelle;
     for (const Etiquette& et : Etiquettes(c, iTxtRef, iTxtValeur, PFlipY)) {
-        const platform::FontHandle police = CreerPoliceEtiquette(E, DSFont, et.gras);
+        const platform::FontHandle police = PoliceEtiquette(E, DSFont, et.gras);
         const platform::FontHandle ancienne = platform::SelectObject(Ctrl, police);
         const QSize ext = platform::GetTextExtentPoint32A(Ctrl, *et.texte);
         const int64_t hw = ArrondiI32(ext.width() / (2.0 * E));
@@ -433,7 +433,6 @@ static void DessinerPlacement(Composant& c, platform::Surface& Ctrl, const Sorti
             }
         }
         platform::SelectObject(Ctrl, ancienne);
-        platform::DeleteObject(police);
     }
 }
 

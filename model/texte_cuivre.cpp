@@ -39,8 +39,9 @@ int Colonne(int16_t face, int16_t CoulCU3)
 }
 
 // The font of a copper text at a surface scale of E units per mil, turned by angle A
-// (degrees); mirrored texts are written upside down.
-platform::FontHandle CreerPolice(const TexteCuivre& t, double E, int16_t A, bool miroir)
+// (degrees); mirrored texts are written upside down. Kept, as the same few fonts come back at
+// every repaint.
+platform::FontHandle PoliceTexte(const TexteCuivre& t, double E, int16_t A, bool miroir)
 {
     platform::LogFont lf;
     lf.lfHeight = ArrondiI32(E / DiviseurTaille * t.FSize);
@@ -51,7 +52,7 @@ platform::FontHandle CreerPolice(const TexteCuivre& t, double E, int16_t A, bool
     lf.lfUnderline = t.FUnderline;
     lf.lfStrikeOut = t.FStrikethru;
     lf.lfFaceName = t.FName.left(31);
-    return platform::CreateFontIndirect(lf);
+    return platform::keptFont(lf);
 }
 
 // Offset in mil from the text's centre to the starting corner of its cell.
@@ -80,19 +81,17 @@ Decalage CalculerDecalage(const TexteCuivre& t, QSize ext, double E, bool miroir
     return d;
 }
 
-// Sets the font, measures the text and returns the previous font to put back.
+// Selects a font for the text, then puts the previous font back.
 struct PoliceChoisie {
     platform::Surface& s;
-    platform::FontHandle police;
     platform::FontHandle ancienne;
     PoliceChoisie(platform::Surface& surface, platform::FontHandle p)
-        : s(surface), police(p), ancienne(platform::SelectObject(surface, p))
+        : s(surface), ancienne(platform::SelectObject(surface, p))
     {
     }
     ~PoliceChoisie()
     {
         platform::SelectObject(s, ancienne);
-        platform::DeleteObject(police);
     }
 };
 
@@ -104,7 +103,7 @@ void EcrireSurImage(TexteCuivre& t, platform::Surface& Ctrl, int32_t Couleur, do
 {
     Ctrl.FillColor = Couleur;
     Ctrl.ForeColor = Couleur;
-    PoliceChoisie pc(Ctrl, CreerPolice(t, E, A, miroir));
+    PoliceChoisie pc(Ctrl, PoliceTexte(t, E, A, miroir));
     const Decalage d = CalculerDecalage(t, platform::GetTextExtentPoint32A(Ctrl, t.Valeur), E, miroir);
     PointEntier p;
     if (!proj.VersSurface(double(int32_t(t.X) + d.dx), double(int32_t(t.Y) + d.dy), p))
@@ -176,7 +175,7 @@ void TexteCuivre::Dess(platform::Surface& Ctrl, double Mirroir, int16_t CoulCU3,
 
     const double E = Vue.CoefZoom;
     const bool miroir = Mirroir >= 0;
-    PoliceChoisie pc(Ctrl, CreerPolice(*this, E, angle, miroir));
+    PoliceChoisie pc(Ctrl, PoliceTexte(*this, E, angle, miroir));
     const Decalage d = CalculerDecalage(*this, platform::GetTextExtentPoint32A(Ctrl, Valeur), E, miroir);
 
     // Skip a text whose turned box lies wholly outside the visible window.

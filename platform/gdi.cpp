@@ -167,6 +167,33 @@ bool DeleteObject(FontHandle font)
     return fonts().erase(font) > 0;
 }
 
+FontHandle keptFont(const LogFont& font)
+{
+    struct Cle {
+        CleLogFont police;
+        int32_t orientation;
+        bool operator==(const Cle&) const = default;
+    };
+    struct Hache {
+        size_t operator()(const Cle& k) const { return HacheLogFont()(k.police) * 31u ^ size_t(uint32_t(k.orientation)); }
+    };
+    static std::unordered_map<Cle, FontHandle, Hache> gardees;
+    Cle cle { { font.lfHeight, font.lfWidth, font.lfWeight, font.lfEscapement, font.lfItalic, font.lfUnderline,
+                font.lfStrikeOut, font.lfFaceName },
+              font.lfOrientation };
+    auto it = gardees.find(cle);
+    if (it != gardees.end() && findFont(it->second))
+        return it->second;
+    if (gardees.size() >= 256) {
+        for (const auto& [k, h] : gardees)
+            DeleteObject(h);
+        gardees.clear();
+    }
+    const FontHandle h = CreateFontIndirect(font);
+    gardees.insert_or_assign(std::move(cle), h);
+    return h;
+}
+
 LogFont fontRecord(FontHandle font)
 {
     const FontEntry* e = findFont(font);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <vector>
 #include <utility>
 
 using namespace platform;
@@ -246,6 +248,60 @@ TEST(Gdi, SelectObjectReturnsThePreviousFontAndZeroGivesTheSurfaceFontBack)
     SelectObject(s, small);
     DeleteObject(small);
     EXPECT_EQ(GetTextExtentPoint32A(s, "abc"), own);
+}
+
+// A kept font is one handle per distinct record: every field of the record that shapes the
+// text gives its own font, and the handle measures and records like a font made directly.
+TEST(Gdi, KeptFontIsOneHandlePerDistinctRecord)
+{
+    const LogFont base = arial(20);
+    const std::vector<std::function<void(LogFont&)>> changes = {
+        [](LogFont& f) { f.lfHeight = 21; },         [](LogFont& f) { f.lfWidth = 8; },
+        [](LogFont& f) { f.lfEscapement = 900; },    [](LogFont& f) { f.lfOrientation = 900; },
+        [](LogFont& f) { f.lfWeight = 700; },        [](LogFont& f) { f.lfItalic = true; },
+        [](LogFont& f) { f.lfUnderline = true; },    [](LogFont& f) { f.lfStrikeOut = true; },
+        [](LogFont& f) { f.lfFaceName = "Courier New"; },
+    };
+    const FontHandle h = keptFont(base);
+    ASSERT_NE(h, 0);
+    EXPECT_EQ(keptFont(base), h);
+    std::set<FontHandle> seen { h };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        LogFont other = base;
+        changes[i](other);
+        const FontHandle k = keptFont(other);
+        EXPECT_TRUE(seen.insert(k).second) << "change " << i << " shares a handle";
+        EXPECT_EQ(keptFont(other), k) << "change " << i;
+        const LogFont back = fontRecord(k);
+        EXPECT_EQ(back.lfHeight, other.lfHeight);
+        EXPECT_EQ(back.lfEscapement, other.lfEscapement);
+        EXPECT_EQ(back.lfFaceName, other.lfFaceName);
+    }
+    // It measures as the same record made directly.
+    Surface a(10, 10), b(10, 10);
+    const FontHandle direct = CreateFontIndirect(base);
+    SelectObject(a, h);
+    SelectObject(b, direct);
+    EXPECT_EQ(GetTextExtentPoint32A(a, "R12 ABC"), GetTextExtentPoint32A(b, "R12 ABC"));
+    DeleteObject(direct);
+}
+
+// Many distinct records (a zoom gives new heights every step) do not grow the table without
+// end, and a kept handle deleted by mistake is made again rather than handed out dead.
+TEST(Gdi, KeptFontsStayValidWhenTheTableIsRenewed)
+{
+    Surface s(10, 10);
+    for (int h = 1; h <= 600; ++h) {
+        const FontHandle k = keptFont(arial(h));
+        ASSERT_EQ(fontRecord(k).lfHeight, h);
+        ASSERT_EQ(SelectObject(s, k), 0) << "height " << h << ": the handle must be alive";
+        SelectObject(s, 0);
+    }
+    const FontHandle k = keptFont(arial(33));
+    EXPECT_TRUE(DeleteObject(k));
+    const FontHandle again = keptFont(arial(33));
+    EXPECT_NE(again, k);
+    EXPECT_EQ(fontRecord(again).lfHeight, 33);
 }
 
 TEST(Gdi, BackgroundModeDecidesWhetherTheCellIsPainted)
