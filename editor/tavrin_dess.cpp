@@ -121,11 +121,11 @@ void Tavrin::Dess()
     Vue.FantomeEfface = true;
     platform::Surface& S = ImagePCB->surface();
     S.BackColor = Vue.CouleursPref[20];
+    // The clear and the figures are drawn in horizontal bands on every core; the grid and the
+    // flip, which write the picture directly, draw what waits before them.
+    S.beginBands();
     S.Cls();
     S.DrawMode = ModeCopie;
-    // The figures are drawn in horizontal bands on every core; the grid and the flip, which
-    // write the picture directly, draw what waits before them.
-    S.beginBands();
     if (Menu_LayersTexteNoSplit->isChecked()) {
         DessinerPlanche(S, S.ScaleHeight(), false);
         PasserTextes(S, Doc.ListeTextesCuivre, 0);

@@ -8,6 +8,7 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -89,18 +90,26 @@ struct Etiquette {
     int n;
 };
 
+// At most two labels: kept in place, as every component of every repaint asks for them.
+struct ListeEtiquettes {
+    std::array<Etiquette, 2> e;
+    size_t n = 0;
+    const Etiquette* begin() const { return e.data(); }
+    const Etiquette* end() const { return e.data() + n; }
+};
+
 // The labels to write: the reference above the centre, the value below, or a single label
 // centred; the two signs swapped when the picture is flipped.
-std::vector<Etiquette> Etiquettes(const Composant& c, bool ref, bool valeur, bool flip)
+ListeEtiquettes Etiquettes(const Composant& c, bool ref, bool valeur, bool flip)
 {
     const bool r = ref && !c.Ref.isEmpty();
     const bool v = valeur && !c.Valeur.isEmpty();
-    std::vector<Etiquette> e;
+    ListeEtiquettes e;
     const int haut = flip ? 1 : -1;
     if (r)
-        e.push_back({ &c.Ref, true, v ? haut : 0 });
+        e.e[e.n++] = { &c.Ref, true, v ? haut : 0 };
     if (v)
-        e.push_back({ &c.Valeur, false, r ? -haut : 0 });
+        e.e[e.n++] = { &c.Valeur, false, r ? -haut : 0 };
     return e;
 }
 

@@ -469,7 +469,7 @@ struct Plume {
 // One figure as it is to be drawn: its kind, its pen and its geometry in pixels. Drawn at
 // once, or kept and drawn later band by band: the same code draws it either way.
 struct FigureRaster {
-    enum Genre : uint8_t { Trait, Boite, BoitePleine, Ellipse, Point, Polygone, Texte };
+    enum Genre : uint8_t { Trait, Boite, BoitePleine, Ellipse, Point, Polygone, Texte, Fond };
     Genre genre = Trait;
     Plume plume;
     int32_t couleur = 0;
@@ -524,6 +524,8 @@ struct FigureRaster {
             }
             return { lo, hi };
         }
+        case Fond:
+            return { std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max() };
         }
         return { 0, -1 };
     }
@@ -1025,6 +1027,18 @@ public:
                 appliquer(*f.fond, f.a, f.b, f.couleurFond);
             appliquer(*f.texte, f.a, f.b, f.couleur);
             break;
+        case FigureRaster::Fond: {
+            // The whole picture in one colour, whatever the pen: a clear.
+            const uint32_t px = qRgbFromValue(f.couleur) | 0xFF000000u;
+            const int ya = std::max(0, y0_), yb = std::min(h_, y1_);
+            for (int y = ya; y < yb; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
+                std::fill(row, row + w_, px);
+            }
+            if (ya < yb && w_ > 0)
+                signaler(QRect(0, ya, w_, yb - ya));
+            break;
+        }
         }
     }
 
@@ -1202,14 +1216,15 @@ private:
 
 } // namespace
 
-void Surface::dessiner(const FigureRaster& figure, const QPoint* points,
-                       std::vector<std::shared_ptr<const MasqueTexte>> masques)
+void Surface::dessiner(const FigureRaster& figure, const QPoint* points, std::shared_ptr<const MasqueTexte> texte,
+                       std::shared_ptr<const MasqueTexte> fond)
 {
     if (!enAttente_ || !enAttente_->actif) {
         SurfaceRaster(*this, figure.plume, 0, image_.height(), nullptr).dessiner(figure, points);
         return;
     }
-    FigureRaster f = figure;
+    // Tens of thousands of figures a repaint: each is copied once, straight into the list.
+    FigureRaster& f = enAttente_->figures.emplace_back(figure);
     // System colours are read from the application's palette here, on the window's thread: the
     // bands' threads then meet plain colours only.
     for (int32_t* c : { &f.couleur, &f.couleurFond, &f.plume.couleurRemplissage })
@@ -1219,10 +1234,10 @@ void Surface::dessiner(const FigureRaster& figure, const QPoint* points,
         f.a = int64_t(enAttente_->points.size());
         enAttente_->points.insert(enAttente_->points.end(), points, points + figure.d);
     }
-    for (auto& m : masques)
-        if (m)
-            enAttente_->masques.push_back(std::move(m));
-    enAttente_->figures.push_back(f);
+    if (texte)
+        enAttente_->masques.push_back(std::move(texte));
+    if (fond)
+        enAttente_->masques.push_back(std::move(fond));
 }
 
 void Surface::beginBands()
@@ -1337,10 +1352,22 @@ void Surface::resize(int width, int height)
 
 void Surface::Cls()
 {
-    dessinerEnAttente();
-    image_.fill(qRgbFromValue(BackColor));
     CurrentX = 0;
     CurrentY = 0;
+    if (enAttente_ && enAttente_->actif) {
+        // Between beginBands and endBands the clear is drawn with the figures, each band
+        // clearing its own rows: what was waiting is covered, so it is dropped.
+        enAttente_->figures.clear();
+        enAttente_->points.clear();
+        enAttente_->masques.clear();
+        FigureRaster f;
+        f.genre = FigureRaster::Fond;
+        f.couleur = BackColor;
+        dessiner(f);
+        return;
+    }
+    dessinerEnAttente();
+    image_.fill(qRgbFromValue(BackColor));
     changed();
 }
 
@@ -1665,7 +1692,7 @@ void Surface::textOut(double x, double y, const QString& text, const QFont& font
     f.b = int(toPixel(y));
     f.texte = texte.get();
     f.fond = fond.get();
-    dessiner(f, nullptr, {std::move(texte), std::move(fond)});
+    dessiner(f, nullptr, std::move(texte), std::move(fond));
 }
 
 QImage& Surface::mutableImage()

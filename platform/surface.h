@@ -198,7 +198,7 @@ private:
     // Draws a figure now, or keeps it for the bands (with the points of a polygon and the
     // masks of a text, which it then keeps alive).
     void dessiner(const FigureRaster& figure, const QPoint* points = nullptr,
-                  std::vector<std::shared_ptr<const MasqueTexte>> masques = {});
+                  std::shared_ptr<const MasqueTexte> texte = nullptr, std::shared_ptr<const MasqueTexte> fond = nullptr);
     // Draws the figures kept for the bands, if any.
     void dessinerEnAttente() const
     {

@@ -906,6 +906,79 @@ TEST(Bands, SystemColoursAreTheApplicationsOwn)
     EXPECT_EQ(inBands.Point(30, 20), platform::rgbValue(platform::colorFromRgbValue(int32_t(0x8000000F))));
 }
 
+// A clear among the figures kept for the bands covers what came before it, ignores the pen
+// and is drawn band by band: the picture and the changed box are those of drawing at once.
+struct BandClearCase {
+    const char* name;
+    std::function<void(Surface&)> draw;
+};
+
+class BandClear : public ::testing::TestWithParam<BandClearCase> {};
+
+TEST_P(BandClear, GivesThePictureOfDrawingAtOnce)
+{
+    const auto start = [](Surface& s) {
+        s.BackColor = 0x00FF00;
+        s.Cls();
+        s.takeChangedRect();
+    };
+    Surface once(64, 48), inBands(64, 48);
+    start(once);
+    GetParam().draw(once);
+    start(inBands);
+    inBands.bandThreads = 3;
+    inBands.beginBands();
+    GetParam().draw(inBands);
+    inBands.endBands();
+    EXPECT_EQ(once.image(), inBands.image());
+    EXPECT_EQ(inBands.takeChangedRect(), QRect(0, 0, 64, 48));
+    EXPECT_EQ(inBands.CurrentX, once.CurrentX);
+    EXPECT_EQ(inBands.CurrentY, once.CurrentY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, BandClear,
+    ::testing::Values(
+        BandClearCase { "ClearAlone",
+                        [](Surface& s) {
+                            s.BackColor = Red;
+                            s.Cls();
+                        } },
+        BandClearCase { "FiguresBeforeAreCovered",
+                        [](Surface& s) {
+                            s.DrawWidth = 7;
+                            s.Line(0, 0, 63, 47, Black);
+                            s.Circle(20, 20, 9, Blue);
+                            s.BackColor = White;
+                            s.Cls();
+                            s.DrawWidth = 1;
+                            s.Line(5, 40, 60, 3, Red);
+                        } },
+        BandClearCase { "PenModeIsIgnored",
+                        [](Surface& s) {
+                            s.DrawMode = platform::DrawModeXorPen;
+                            s.BackColor = Blue;
+                            s.Cls();
+                            s.Box(4, 4, 50, 30, Red);
+                        } },
+        BandClearCase { "SystemBackColour",
+                        [](Surface& s) {
+                            s.PSet(10, 10, Black);
+                            s.BackColor = int32_t(0x8000000F);  // button face
+                            s.Cls();
+                            s.PSet(12, 12, Black);
+                        } },
+        BandClearCase { "ReadBetweenTwoClears",
+                        [](Surface& s) {
+                            s.Line(0, 24, 63, 24, Black);
+                            EXPECT_EQ(s.Point(30, 24), Black);
+                            s.BackColor = White;
+                            s.Cls();
+                            EXPECT_EQ(s.Point(30, 24), White);
+                            s.Line(30, 0, 30, 47, Red);
+                        } }),
+    [](const ::testing::TestParamInfo<BandClearCase>& i) { return std::string(i.param.name); });
+
 TEST(ChangedRectWhole, ClearingChangesThePicture)
 {
     Surface s(30, 20);
