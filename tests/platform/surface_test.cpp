@@ -908,12 +908,7 @@ TEST(Bands, SystemColoursAreTheApplicationsOwn)
 
 // A clear among the figures kept for the bands covers what came before it, ignores the pen
 // and is drawn band by band: the picture and the changed box are those of drawing at once.
-struct BandClearCase {
-    const char* name;
-    std::function<void(Surface&)> draw;
-};
-
-class BandClear : public ::testing::TestWithParam<BandClearCase> {};
+class BandClear : public ::testing::TestWithParam<ChangedRectCase> {};
 
 TEST_P(BandClear, GivesThePictureOfDrawingAtOnce)
 {
@@ -939,45 +934,45 @@ TEST_P(BandClear, GivesThePictureOfDrawingAtOnce)
 INSTANTIATE_TEST_SUITE_P(
     Bands, BandClear,
     ::testing::Values(
-        BandClearCase { "ClearAlone",
-                        [](Surface& s) {
-                            s.BackColor = Red;
-                            s.Cls();
-                        } },
-        BandClearCase { "FiguresBeforeAreCovered",
-                        [](Surface& s) {
-                            s.DrawWidth = 7;
-                            s.Line(0, 0, 63, 47, Black);
-                            s.Circle(20, 20, 9, Blue);
-                            s.BackColor = White;
-                            s.Cls();
-                            s.DrawWidth = 1;
-                            s.Line(5, 40, 60, 3, Red);
-                        } },
-        BandClearCase { "PenModeIsIgnored",
-                        [](Surface& s) {
-                            s.DrawMode = platform::DrawModeXorPen;
-                            s.BackColor = Blue;
-                            s.Cls();
-                            s.Box(4, 4, 50, 30, Red);
-                        } },
-        BandClearCase { "SystemBackColour",
-                        [](Surface& s) {
-                            s.PSet(10, 10, Black);
-                            s.BackColor = int32_t(0x8000000F);  // button face
-                            s.Cls();
-                            s.PSet(12, 12, Black);
-                        } },
-        BandClearCase { "ReadBetweenTwoClears",
-                        [](Surface& s) {
-                            s.Line(0, 24, 63, 24, Black);
-                            EXPECT_EQ(s.Point(30, 24), Black);
-                            s.BackColor = White;
-                            s.Cls();
-                            EXPECT_EQ(s.Point(30, 24), White);
-                            s.Line(30, 0, 30, 47, Red);
-                        } }),
-    [](const ::testing::TestParamInfo<BandClearCase>& i) { return std::string(i.param.name); });
+        ChangedRectCase { "ClearAlone",
+                          [](Surface& s) {
+                              s.BackColor = Red;
+                              s.Cls();
+                          } },
+        ChangedRectCase { "FiguresBeforeAreCovered",
+                          [](Surface& s) {
+                              s.DrawWidth = 7;
+                              s.Line(0, 0, 63, 47, Black);
+                              s.Circle(20, 20, 9, Blue);
+                              s.BackColor = White;
+                              s.Cls();
+                              s.DrawWidth = 1;
+                              s.Line(5, 40, 60, 3, Red);
+                          } },
+        ChangedRectCase { "PenModeIsIgnored",
+                          [](Surface& s) {
+                              s.DrawMode = platform::DrawModeXorPen;
+                              s.BackColor = Blue;
+                              s.Cls();
+                              s.Box(4, 4, 50, 30, Red);
+                          } },
+        ChangedRectCase { "SystemBackColour",
+                          [](Surface& s) {
+                              s.PSet(10, 10, Black);
+                              s.BackColor = int32_t(0x8000000F);  // button face
+                              s.Cls();
+                              s.PSet(12, 12, Black);
+                          } },
+        ChangedRectCase { "ReadBetweenTwoClears",
+                          [](Surface& s) {
+                              s.Line(0, 24, 63, 24, Black);
+                              EXPECT_EQ(s.Point(30, 24), Black);
+                              s.BackColor = White;
+                              s.Cls();
+                              EXPECT_EQ(s.Point(30, 24), White);
+                              s.Line(30, 0, 30, 47, Red);
+                          } }),
+    [](const ::testing::TestParamInfo<ChangedRectCase>& i) { return std::string(i.param.name); });
 
 TEST(ChangedRectWhole, ClearingChangesThePicture)
 {
