@@ -1291,12 +1291,16 @@ void Surface::dessinerLot(const FiguresEnAttente& lot, int h)
     std::vector<QRect> changes(static_cast<size_t>(bandes));
     const std::function<void(int)> bande = [&](int k) {
         const int y0 = int(int64_t(h) * k / bandes), y1 = int(int64_t(h) * (k + 1) / bandes);
+        // Every figure widens the changed box: on the band's own stack, since boxes of the
+        // bands side by side in one list share cache lines between threads.
+        QRect zone;
         for (size_t i = 0; i < lot.figures.size(); ++i) {
             if (rangees[i].second < y0 || rangees[i].first >= y1)
                 continue;
             const FigureRaster& f = lot.figures[i];
-            SurfaceRaster(*this, f.plume, y0, y1, &changes[size_t(k)], bits, stride).dessiner(f, lot.points.data());
+            SurfaceRaster(*this, f.plume, y0, y1, &zone, bits, stride).dessiner(f, lot.points.data());
         }
+        changes[size_t(k)] = zone;
     };
     Equipe::commune().executer(bandes, fils, bande);
     QRect tout;

@@ -151,10 +151,10 @@ INSTANTIATE_TEST_SUITE_P(Vues, DessReference,
                                            CasVue { "zoom_dix_bord", 1.2f, 640, 480, 5600, 3650 },
                                            CasVue { "etiquettes_opaques", 0.3f, 900, 700, 0, 0, true },
                                            CasVue { "textes_droits", 0.3f, 900, 700, 0, 0, false, true }),
-                                            ::testing::Values(1, 4)),
+                                            ::testing::Values(1, 2, 3, 4, 8)),
                          [](const ::testing::TestParamInfo<std::tuple<CasVue, int>>& i) {
                              const int fils = std::get<1>(i.param);
-                             return std::string(std::get<0>(i.param).nom) + (fils > 1 ? "_en_bandes" : "");
+                             return std::string(std::get<0>(i.param).nom) + (fils > 1 ? "_en_bandes_" + std::to_string(fils) : std::string());
                          });
 
 } // namespace

@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SurfaceReference,
                          ::testing::Combine(::testing::Values(CasScene { "traits_larges", traitsLarges },
                                                               CasScene { "figures", figures },
                                                               CasScene { "textes", textes }),
-                                            ::testing::Values(0, 1, 3, 8)),
+                                            ::testing::Values(0, 1, 2, 3, 4, 8)),
                          [](const ::testing::TestParamInfo<std::tuple<CasScene, int>>& i) {
                              const int fils = std::get<1>(i.param);
                              return std::string(std::get<0>(i.param).nom)
