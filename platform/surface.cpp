@@ -1105,19 +1105,19 @@ private:
 
 // ---------------------------------------------------------------------------------------
 // Drawing in bands
-
-// The figures kept for the bands, with what they point to. The lists keep their room from one
-// repaint to the next: fresh memory each time would cost more than the drawing.
-struct FiguresEnAttente {
-    bool actif = false;
-    std::vector<FigureRaster> figures;
-    std::vector<QPoint> points;
-    std::vector<std::shared_ptr<const MasqueTexte>> masques;
-};
+//
+// While the window's thread records the figures of a repaint, the pool's threads already draw
+// them: the picture is cut into horizontal bands, and any free thread takes a band that has
+// figures it has not drawn yet and draws them, in the order they came, clipped to the band's
+// rows. A band belongs to one thread at a time, so each pixel sees the figures in order, and
+// the picture is the very one that drawing them one by one gives. The figures are published
+// in batches; reading the picture, or changing it otherwise, first waits for every band to
+// be drawn to the end.
 
 namespace {
 
-// Threads kept for the bands: the caller works too, and a job returns when every task is done.
+// Threads kept for the bands. A job runs the same task on a few of them while the caller goes
+// on with its own work, then waits for them.
 class Equipe {
 public:
     static Equipe& commune()
@@ -1137,34 +1137,35 @@ public:
         return std::max(1u, std::thread::hardware_concurrency());
     }
 
-    // Runs tache(i) for every i below taches, on at most fils threads, the caller's included.
-    void executer(int taches, int fils, const std::function<void(int)>& tache)
+    // Starts tache() on fils threads of the pool and returns at once; false when the pool is
+    // taken by another job (then nothing runs). terminer() waits for the tasks to return.
+    bool lancer(int fils, std::function<void()> tache)
     {
-        fils = std::min(fils, taches);
-        if (fils <= 1) {
-            for (int i = 0; i < taches; ++i)
-                tache(i);
-            return;
-        }
-        std::lock_guard appel(appel_);
+        if (fils <= 0 || !appel_.try_lock())
+            return false;
         {
             std::lock_guard l(m_);
-            while (int(ouvriers_.size()) < fils - 1) {
+            while (int(ouvriers_.size()) < fils) {
                 const int rang = int(ouvriers_.size());
                 ouvriers_.emplace_back([this, rang] { boucle(rang); });
             }
-            tache_ = &tache;
-            taches_ = taches;
-            suivante_ = 0;
-            participants_ = fils - 1;
-            enCours_ = fils - 1;
+            tache_ = std::move(tache);
+            participants_ = fils;
+            enCours_ = fils;
             ++generation_;
         }
         reveil_.notify_all();
-        travailler();
-        std::unique_lock l(m_);
-        fini_.wait(l, [this] { return enCours_ == 0; });
-        tache_ = nullptr;
+        return true;
+    }
+
+    void terminer()
+    {
+        {
+            std::unique_lock l(m_);
+            fini_.wait(l, [this] { return enCours_ == 0; });
+            tache_ = nullptr;
+        }
+        appel_.unlock();
     }
 
     ~Equipe()
@@ -1191,30 +1192,149 @@ private:
             if (rang >= participants_)
                 continue;
             l.unlock();
-            travailler();
+            tache_();
             l.lock();
             if (--enCours_ == 0)
                 fini_.notify_one();
         }
     }
 
-    void travailler()
-    {
-        for (int i; (i = suivante_.fetch_add(1)) < taches_;)
-            (*tache_)(i);
-    }
-
     std::mutex appel_, m_;
     std::condition_variable reveil_, fini_;
     std::vector<std::thread> ouvriers_;
-    const std::function<void(int)>* tache_ = nullptr;
-    int taches_ = 0;
-    std::atomic<int> suivante_ { 0 };
+    std::function<void()> tache_;
     int participants_ = 0, enCours_ = 0, generation_ = 0;
     bool arret_ = false;
 };
 
+// What a band's owner keeps: how far it has drawn, and the box it changed. One cache line
+// each, so that threads drawing neighbouring bands do not share one.
+struct alignas(64) EtatBande {
+    std::atomic<bool> prise { false };
+    std::atomic<size_t> faites { 0 };
+    QRect zone;
+};
+
 } // namespace
+
+// The figures kept for the bands, with what they point to. Figures are kept in blocks that
+// never move, so that the bands read them while more are recorded; the blocks and the lists
+// keep their room from one repaint to the next: fresh memory each time would cost more than
+// the drawing.
+struct FiguresEnAttente {
+    static constexpr size_t TailleBloc = 4096, MaxBlocs = 1024;
+    // Figures recorded between two publications: the bands are told of them in batches.
+    static constexpr size_t Lot = 1024;
+    static constexpr int MaxBandes = 64;
+
+    bool actif = false;
+    size_t compte = 0;  // figures recorded (the window's thread only)
+    std::unique_ptr<FigureRaster[]> blocs[MaxBlocs];
+    // Read by the bands while figures are recorded: they grow only while no job runs.
+    std::vector<QPoint> points;
+    // Owned by the window's thread only; the bands use the masks through the figures.
+    std::vector<std::shared_ptr<const MasqueTexte>> masques;
+
+    FigureRaster& operator[](size_t i) const { return blocs[i / TailleBloc][i % TailleBloc]; }
+    FigureRaster& ajouter()
+    {
+        auto& bloc = blocs[compte / TailleBloc];
+        if (!bloc)
+            bloc = std::make_unique<FigureRaster[]>(TailleBloc);
+        return bloc[compte++ % TailleBloc];
+    }
+    bool plein() const { return compte >= TailleBloc * MaxBlocs; }
+
+    // The job drawing the figures, while one runs.
+    bool enCours = false;
+    bool equipe = false;  // the pool's threads take part
+    uchar* bits = nullptr;
+    qsizetype stride = 0;
+    int largeur = 0, hauteur = 0, bandes = 0;
+    EtatBande etats[MaxBandes];
+    std::atomic<size_t> publiees { 0 };
+    std::atomic<bool> fin { false };
+    std::atomic<int> dormeurs { 0 };
+    std::mutex m;
+    std::condition_variable nouvelles;
+
+    // Tells the bands of every figure recorded so far.
+    void publier()
+    {
+        publiees.store(compte);
+        if (dormeurs.load() > 0) {
+            // Taken and left so that no band's thread is between its check and its wait.
+            { std::lock_guard l(m); }
+            nouvelles.notify_all();
+        }
+    }
+
+    // Draws the figures from `de` to `a` of band k.
+    void dessinerBande(Surface& s, int k, size_t de, size_t a)
+    {
+        const int y0 = int(int64_t(hauteur) * k / bandes), y1 = int(int64_t(hauteur) * (k + 1) / bandes);
+        QRect& zone = etats[k].zone;
+        for (size_t i = de; i < a; ++i) {
+            const FigureRaster& f = (*this)[i];
+            const auto [haut, bas] = f.rangees(points.data());
+            if (bas < y0 || haut >= y1)
+                continue;
+            SurfaceRaster(s, f.plume, y0, y1, &zone, bits, stride).dessiner(f, points.data());
+        }
+    }
+
+    // Takes bands that have figures left and draws them; returns when the job is at its end
+    // (fin and every band drawn), or, when attendre is false, as soon as no band has work.
+    void travailler(Surface& s, int depart, bool attendre)
+    {
+        for (;;) {
+            const size_t n = publiees.load(std::memory_order_acquire);
+            bool travail = false;
+            for (int j = 0; j < bandes; ++j) {
+                EtatBande& e = etats[(depart + j) % bandes];
+                if (e.faites.load(std::memory_order_relaxed) >= n || e.prise.load(std::memory_order_relaxed)
+                    || e.prise.exchange(true, std::memory_order_acquire))
+                    continue;
+                const size_t de = e.faites.load(std::memory_order_relaxed);
+                const size_t a = publiees.load(std::memory_order_acquire);
+                dessinerBande(s, (depart + j) % bandes, de, a);
+                e.faites.store(a, std::memory_order_release);
+                e.prise.store(false, std::memory_order_release);
+                travail = true;
+            }
+            if (travail)
+                continue;
+            if (fin.load(std::memory_order_acquire)) {
+                const size_t total = publiees.load(std::memory_order_acquire);
+                bool fait = true;
+                for (int k = 0; k < bandes && fait; ++k)
+                    fait = etats[k].faites.load(std::memory_order_acquire) >= total;
+                if (fait)
+                    return;
+                // Another thread is finishing a band.
+                std::this_thread::yield();
+                continue;
+            }
+            if (!attendre)
+                return;
+            // Figures come in batches a fraction of a millisecond apart: look again a short
+            // while before sleeping.
+            bool vues = false;
+            for (int essai = 0; essai < 2000 && !vues; ++essai) {
+#if defined(__x86_64__) || defined(__i386__)
+                __builtin_ia32_pause();
+#endif
+                vues = publiees.load(std::memory_order_relaxed) != n || fin.load(std::memory_order_relaxed);
+            }
+            if (vues)
+                continue;
+            std::unique_lock l(m);
+            ++dormeurs;
+            nouvelles.wait(l, [&] { return publiees.load() != n || fin.load(); });
+            --dormeurs;
+        }
+    }
+};
 
 void Surface::dessiner(const FigureRaster& figure, const QPoint* points, std::shared_ptr<const MasqueTexte> texte,
                        std::shared_ptr<const MasqueTexte> fond)
@@ -1223,21 +1343,37 @@ void Surface::dessiner(const FigureRaster& figure, const QPoint* points, std::sh
         SurfaceRaster(*this, figure.plume, 0, image_.height(), nullptr).dessiner(figure, points);
         return;
     }
+    FiguresEnAttente* lot = enAttente_.get();
+    // The bands read the points and the blocks: the list of points may only grow, and a full
+    // list start again, once they are all drawn.
+    if (lot->plein())
+        dessinerBandes();
+    if (figure.genre == FigureRaster::Polygone && lot->points.size() + size_t(figure.d) > lot->points.capacity()) {
+        if (lot->enCours)
+            dessinerBandes();
+        lot->points.reserve(2 * lot->points.capacity() + size_t(figure.d));
+    }
     // Tens of thousands of figures a repaint: each is copied once, straight into the list.
-    FigureRaster& f = enAttente_->figures.emplace_back(figure);
+    FigureRaster& f = lot->ajouter();
+    f = figure;
     // System colours are read from the application's palette here, on the window's thread: the
     // bands' threads then meet plain colours only.
     for (int32_t* c : { &f.couleur, &f.couleurFond, &f.plume.couleurRemplissage })
         if (*c < 0)
             *c = rgbValueFromQRgb(qRgbFromValue(*c));
     if (f.genre == FigureRaster::Polygone) {
-        f.a = int64_t(enAttente_->points.size());
-        enAttente_->points.insert(enAttente_->points.end(), points, points + figure.d);
+        f.a = int64_t(lot->points.size());
+        lot->points.insert(lot->points.end(), points, points + figure.d);
     }
     if (texte)
-        enAttente_->masques.push_back(std::move(texte));
+        lot->masques.push_back(std::move(texte));
     if (fond)
-        enAttente_->masques.push_back(std::move(fond));
+        lot->masques.push_back(std::move(fond));
+    if (lot->compte % FiguresEnAttente::Lot == 0) {
+        if (!lot->enCours)
+            lancerBandes();
+        lot->publier();
+    }
 }
 
 void Surface::beginBands()
@@ -1257,57 +1393,61 @@ void Surface::endBands()
         enAttente_->actif = false;
 }
 
-void Surface::dessinerBandes()
+void Surface::lancerBandes()
 {
-    if (!enAttente_ || enAttente_->figures.empty())
-        return;
     FiguresEnAttente& lot = *enAttente_;
-    // Drawing them must not keep them again.
-    lot.actif = false;
-    const int h = image_.height();
-    if (!image_.isNull() && h > 0)
-        dessinerLot(lot, h);
-    lot.figures.clear();
-    lot.points.clear();
-    lot.masques.clear();
-    lot.actif = true;
-}
-
-void Surface::dessinerLot(const FiguresEnAttente& lot, int h)
-{
-    uchar* bits = image_.bits();  // detached here, once, before the threads share it
-    const qsizetype stride = image_.bytesPerLine();
+    lot.enCours = true;
+    lot.equipe = false;
+    lot.hauteur = image_.isNull() ? 0 : image_.height();
+    if (lot.hauteur == 0)
+        return;  // nothing to draw on: the figures are dropped at the end
+    lot.bits = image_.bits();  // detached here, once, before the threads share it
+    lot.stride = image_.bytesPerLine();
+    lot.largeur = image_.width();
     const int fils = bandThreads > 0 ? bandThreads : Equipe::coeurs();
     // Twice as many bands as threads, so that a band full of figures does not keep the others
     // waiting; not so thin that passing over the figures outweighs drawing them.
-    const int bandes = std::clamp(std::min(2 * fils, h / 16), 1, 64);
-    // Kept from one repaint to the next, and named by reference: the bands' threads must see
-    // this thread's list, not their own.
-    static thread_local std::vector<std::pair<int64_t, int64_t>> rangeesGardees;
-    std::vector<std::pair<int64_t, int64_t>>& rangees = rangeesGardees;
-    rangees.resize(lot.figures.size());
-    for (size_t i = 0; i < lot.figures.size(); ++i)
-        rangees[i] = lot.figures[i].rangees(lot.points.data());
-    std::vector<QRect> changes(static_cast<size_t>(bandes));
-    const std::function<void(int)> bande = [&](int k) {
-        const int y0 = int(int64_t(h) * k / bandes), y1 = int(int64_t(h) * (k + 1) / bandes);
-        // Every figure widens the changed box: on the band's own stack, since boxes of the
-        // bands side by side in one list share cache lines between threads.
-        QRect zone;
-        for (size_t i = 0; i < lot.figures.size(); ++i) {
-            if (rangees[i].second < y0 || rangees[i].first >= y1)
-                continue;
-            const FigureRaster& f = lot.figures[i];
-            SurfaceRaster(*this, f.plume, y0, y1, &zone, bits, stride).dessiner(f, lot.points.data());
-        }
-        changes[size_t(k)] = zone;
-    };
-    Equipe::commune().executer(bandes, fils, bande);
-    QRect tout;
-    for (const QRect& r : changes)
-        joindreZone(tout, r);
-    if (!tout.isEmpty())
-        changed(tout);
+    lot.bandes = std::clamp(std::min(2 * fils, lot.hauteur / 16), 1, FiguresEnAttente::MaxBandes);
+    for (int k = 0; k < lot.bandes; ++k) {
+        lot.etats[k].prise.store(false, std::memory_order_relaxed);
+        lot.etats[k].faites.store(0, std::memory_order_relaxed);
+        lot.etats[k].zone = QRect();
+    }
+    lot.publiees.store(0);
+    lot.fin.store(false);
+    // The window's thread records meanwhile, and joins the bands at the end.
+    lot.equipe = Equipe::commune().lancer(fils - 1, [this, &lot] {
+        static std::atomic<int> depart { 0 };
+        lot.travailler(*this, depart.fetch_add(1, std::memory_order_relaxed) % std::max(1, lot.bandes), true);
+    });
+}
+
+void Surface::dessinerBandes()
+{
+    if (!enAttente_ || (enAttente_->compte == 0 && !enAttente_->enCours))
+        return;
+    FiguresEnAttente& lot = *enAttente_;
+    if (!lot.enCours)
+        lancerBandes();
+    if (lot.hauteur > 0) {
+        lot.publier();
+        lot.fin.store(true);
+        { std::lock_guard l(lot.m); }
+        lot.nouvelles.notify_all();
+        lot.travailler(*this, 0, true);
+        if (lot.equipe)
+            Equipe::commune().terminer();
+        QRect tout;
+        for (int k = 0; k < lot.bandes; ++k)
+            joindreZone(tout, lot.etats[k].zone);
+        if (!tout.isEmpty())
+            changed(tout);
+    }
+    lot.enCours = false;
+    lot.equipe = false;
+    lot.compte = 0;
+    lot.points.clear();
+    lot.masques.clear();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1318,7 +1458,13 @@ Surface::Surface(int width, int height)
     resize(width, height);
 }
 
-Surface::~Surface() = default;
+Surface::~Surface()
+{
+    // The bands' threads may still be drawing on this picture.
+    changedHook_ = nullptr;
+    if (enAttente_ && enAttente_->enCours)
+        dessinerBandes();
+}
 
 void Surface::changed()
 {
@@ -1360,10 +1506,13 @@ void Surface::Cls()
     CurrentY = 0;
     if (enAttente_ && enAttente_->actif) {
         // Between beginBands and endBands the clear is drawn with the figures, each band
-        // clearing its own rows: what was waiting is covered, so it is dropped.
-        enAttente_->figures.clear();
-        enAttente_->points.clear();
-        enAttente_->masques.clear();
+        // clearing its own rows: what was waiting is covered, so it is dropped, unless the
+        // bands are drawing it already.
+        if (!enAttente_->enCours) {
+            enAttente_->compte = 0;
+            enAttente_->points.clear();
+            enAttente_->masques.clear();
+        }
         FigureRaster f;
         f.genre = FigureRaster::Fond;
         f.couleur = BackColor;

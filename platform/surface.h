@@ -205,8 +205,10 @@ private:
         if (enAttente_)
             const_cast<Surface*>(this)->dessinerBandes();
     }
+    // Draws every figure kept, the bands' threads and this one together, and empties the list.
     void dessinerBandes();
-    void dessinerLot(const FiguresEnAttente& lot, int height);
+    // Sets the bands up over the picture as it stands and sets the pool's threads on them.
+    void lancerBandes();
     std::unique_ptr<FiguresEnAttente> enAttente_;
 
     QImage image_;

@@ -974,6 +974,81 @@ INSTANTIATE_TEST_SUITE_P(
                           } }),
     [](const ::testing::TestParamInfo<ChangedRectCase>& i) { return std::string(i.param.name); });
 
+// Many thousands of figures of every kind, so that the bands draw while more are recorded:
+// pens and modes whose order shows (copy over xor), polygons that grow the list of points,
+// texts, the picture read and cleared in the middle. The picture, the current position and
+// the changed box are those of drawing the figures one by one.
+void ScenePleine(Surface& s)
+{
+    std::mt19937 alea(7);
+    const auto u = [&alea](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
+    const int32_t couleurs[] = { Black, Red, Blue, 0x00C0C0, 0x808080, White };
+    s.BackColor = 0x204060;
+    s.Cls();
+    for (int i = 0; i < 12000; ++i) {
+        const int32_t c = couleurs[u(0, 5)];
+        s.DrawMode = i % 7 == 0 ? platform::DrawModeXorPen : (i % 11 == 0 ? platform::DrawModeNotXorPen : platform::DrawModeCopyPen);
+        s.DrawWidth = int16_t(u(1, 3) == 1 ? u(2, 12) : 1);
+        s.DrawStyle = int16_t(u(0, 6) == 0 ? platform::DrawStyleDash : platform::DrawStyleSolid);
+        s.FillStyle = int16_t(u(0, 7));
+        s.FillColor = couleurs[u(0, 5)];
+        const int x = u(-20, 180), y = u(-20, 140);
+        switch (u(0, 6)) {
+        case 0:
+        case 1: s.Line(x, y, x + u(-60, 60), y + u(-60, 60), c); break;
+        case 2: s.Box(x, y, x + u(-30, 30), y + u(-30, 30), c); break;
+        case 3: s.Circle(x, y, u(0, 25), c, u(0, 3) == 0 ? 0.5 : 1.0); break;
+        case 4: {
+            std::vector<QPoint> pts;
+            for (int n = u(3, 9); n > 0; --n)
+                pts.emplace_back(x + u(-40, 40), y + u(-40, 40));
+            s.polygon(pts.data(), int(pts.size()));
+            break;
+        }
+        case 5:
+            s.CurrentX = x;
+            s.CurrentY = y;
+            s.ForeColor = c;
+            s.FontTransparent = u(0, 2) != 0;
+            s.Print(QStringLiteral("R%1").arg(i % 50), false);
+            break;
+        default: s.PSet(x, y, c); break;
+        }
+        if (i == 5000)
+            EXPECT_NE(s.Point(x, y), -1);
+        if (i == 9000) {
+            s.BackColor = 0x102030;
+            s.Cls();
+        }
+    }
+}
+
+class BandsWhileRecording : public ::testing::TestWithParam<int> {};
+
+TEST_P(BandsWhileRecording, GiveThePictureOfDrawingOneByOne)
+{
+    Surface once(160, 120), inBands(160, 120);
+    ScenePleine(once);
+    once.takeChangedRect();
+    inBands.takeChangedRect();
+    inBands.bandThreads = GetParam();
+    inBands.beginBands();
+    ScenePleine(inBands);
+    inBands.endBands();
+    EXPECT_EQ(once.image(), inBands.image());
+    EXPECT_EQ(inBands.CurrentX, once.CurrentX);
+    EXPECT_EQ(inBands.CurrentY, once.CurrentY);
+    EXPECT_EQ(inBands.takeChangedRect(), QRect(0, 0, 160, 120));
+    // Once the bands are over, figures are drawn at once again.
+    inBands.DrawMode = platform::DrawModeCopyPen;
+    inBands.DrawWidth = 1;
+    inBands.PSet(80, 60, Red);
+    EXPECT_EQ(inBands.takeChangedRect(), QRect(80, 60, 1, 1));
+    EXPECT_EQ(inBands.Point(80, 60), Red);
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, BandsWhileRecording, ::testing::Values(2, 3, 4, 8));
+
 TEST(ChangedRectWhole, ClearingChangesThePicture)
 {
     Surface s(30, 20);
