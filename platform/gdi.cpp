@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -95,7 +96,8 @@ QFont buildFontUncached(const LogFont& lf)
     auto make = [&](int em) { return makeExactFont(face, em, weight, lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut); };
     QFont f;
     if (lf.lfHeight < 0) {
-        f = make(-lf.lfHeight);
+        // The lowest height has no positive counterpart.
+        f = make(lf.lfHeight == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : -lf.lfHeight);
     } else if (lf.lfHeight == 0) {
         f = make(DefaultEmPixels);
     } else {

@@ -1675,18 +1675,49 @@ void Surface::Print(const QString& text, bool newLine)
     }
 }
 
+int64_t& textMaskWholeLimit()
+{
+    static int64_t limite = int64_t(1) << 22;
+    return limite;
+}
+
 namespace {
 
 
-MasqueTexte calculerMasque(const QString& text, const QFont& font, double angleDegrees)
+// The pixels a box (x, y, w, h), turned about the reference pixel, may reach. Beyond what a
+// rectangle can hold, a box that covers every picture stands for it: no one sees such a text
+// whole, and only its visible part is ever made.
+QRect boiteTournee(double x, double y, double w, double h, double angleDegrees)
 {
-    const QFontMetrics fm(font);
-    const int w = fm.horizontalAdvance(text), h = fm.height();
     QTransform t;
     t.rotate(-angleDegrees);
-    // Room for glyphs that overhang their cell (italics, accents).
-    const double m = h;
-    const QRect bounds = t.mapRect(QRectF(-m, -m, w + 2 * m, h + 2 * m)).toAlignedRect();
+    const QRectF r = t.mapRect(QRectF(x, y, w, h));
+    constexpr double limite = 1 << 29;
+    if (!(std::abs(r.left()) < limite && std::abs(r.top()) < limite && std::abs(r.right()) < limite &&
+          std::abs(r.bottom()) < limite))
+        return QRect(-int(limite), -int(limite), 2 * int(limite), 2 * int(limite));
+    return r.toAlignedRect();
+}
+
+// The box, relative to the reference pixel, that a text's mask may reach, with room for
+// glyphs that overhang their cell (italics, accents).
+QRect etendueMasque(const QFontMetrics& fm, const QString& text, double angleDegrees)
+{
+    const double w = fm.horizontalAdvance(text), h = fm.height();
+    return boiteTournee(-h, -h, w + 2 * h, h + 2 * h, angleDegrees);
+}
+
+// The pixels of the text within fenetre (relative to the reference pixel; a null rectangle
+// for the whole text). Drawn with whole-pixel offsets only, so a part is the very same
+// pixels as the whole text gives there.
+MasqueTexte calculerMasque(const QString& text, const QFont& font, double angleDegrees, const QRect& fenetre = QRect())
+{
+    const QFontMetrics fm(font);
+    QTransform t;
+    t.rotate(-angleDegrees);
+    QRect bounds = etendueMasque(fm, text, angleDegrees);
+    if (!fenetre.isNull())
+        bounds &= fenetre;
     MasqueTexte masque;
     if (bounds.isEmpty())
         return masque;
@@ -1758,13 +1789,18 @@ using Masque = std::shared_ptr<const MasqueTexte>;
 
 // The background cell of an opaque text, turned like the text, less the text's own pixels: a
 // pixel that both cover is touched once, in the text's colour.
-MasqueTexte calculerFond(const MasqueTexte& texte, const QString& text, const QFont& font, double angleDegrees)
+MasqueTexte calculerFond(const MasqueTexte& texte, const QString& text, const QFont& font, double angleDegrees,
+                         const QRect& fenetre = QRect())
 {
     const QFontMetrics fm(font);
     const int w = fm.horizontalAdvance(text), h = fm.height();
     QTransform t;
     t.rotate(-angleDegrees);
-    const QRect bounds = t.mapRect(QRectF(0, 0, w, h)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    QRect bounds = boiteTournee(0, 0, w, h, angleDegrees).adjusted(-1, -1, 1, 1);
+    if (!fenetre.isNull())
+        bounds &= fenetre;
+    if (bounds.isEmpty())
+        return {};
     QImage scratch(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     scratch.fill(0);
     {
@@ -1801,12 +1837,23 @@ MasqueTexte calculerFond(const MasqueTexte& texte, const QString& text, const QF
 }
 
 // The masks of a text and of its opaque cell, each made once for a text, a font and a turn.
-Masque masqueTexte(const QString& text, const QFont& font, double angleDegrees, bool cellule)
+// A text whose whole mask would pass the limit (a huge font at a high zoom) is made only
+// where the picture can show it, fenetre, and not kept: its whole mask could take gigabytes.
+std::pair<Masque, Masque> masquesTexte(const QString& text, const QFont& font, double angleDegrees, bool cellule,
+                                       const QRect& fenetre)
 {
     static std::unordered_map<CleMasque, std::pair<Masque, Masque>, HacheMasque> cache;
     CleMasque cle { numeroPolice(font), angleDegrees, text };
     auto it = cache.find(cle);
     if (it == cache.end()) {
+        const QRect etendue = etendueMasque(QFontMetrics(font), text, angleDegrees);
+        if (qint64(etendue.width()) * etendue.height() > textMaskWholeLimit()) {
+            auto texte = std::make_shared<const MasqueTexte>(calculerMasque(text, font, angleDegrees, fenetre));
+            Masque fond;
+            if (cellule)
+                fond = std::make_shared<const MasqueTexte>(calculerFond(*texte, text, font, angleDegrees, fenetre));
+            return { std::move(texte), std::move(fond) };
+        }
         if (cache.size() >= 20000)
             cache.clear();
         it = cache.emplace(std::move(cle), std::pair<Masque, Masque>()).first;
@@ -1814,11 +1861,9 @@ Masque masqueTexte(const QString& text, const QFont& font, double angleDegrees, 
     auto& [texte, fond] = it->second;
     if (!texte)
         texte = std::make_shared<const MasqueTexte>(calculerMasque(text, font, angleDegrees));
-    if (!cellule)
-        return texte;
-    if (!fond)
+    if (cellule && !fond)
         fond = std::make_shared<const MasqueTexte>(calculerFond(*texte, text, font, angleDegrees));
-    return fond;
+    return { texte, cellule ? fond : nullptr };
 }
 
 } // namespace
@@ -1834,8 +1879,6 @@ void Surface::textOut(double x, double y, const QString& text, const QFont& font
         angleDegrees += 360.0;
     if (std::abs(angleDegrees) < 1e-9 || std::abs(angleDegrees - 360.0) < 1e-9)
         angleDegrees = 0;
-    Masque texte = masqueTexte(text, font, angleDegrees, false);
-    Masque fond = opaque ? masqueTexte(text, font, angleDegrees, true) : nullptr;
     FigureRaster f;
     f.genre = FigureRaster::Texte;
     f.plume = Plume::de(*this);
@@ -1843,6 +1886,10 @@ void Surface::textOut(double x, double y, const QString& text, const QFont& font
     f.couleurFond = background;
     f.a = int(toPixel(x));
     f.b = int(toPixel(y));
+    // The picture, seen from the text's reference pixel.
+    const QRect fenetre(int(std::clamp<int64_t>(-f.a, -(1 << 30), 1 << 30)),
+                        int(std::clamp<int64_t>(-f.b, -(1 << 30), 1 << 30)), image_.width(), image_.height());
+    auto [texte, fond] = masquesTexte(text, font, angleDegrees, opaque, fenetre);
     f.texte = texte.get();
     f.fond = fond.get();
     dessiner(f, nullptr, std::move(texte), std::move(fond));

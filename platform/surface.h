@@ -222,6 +222,10 @@ private:
     mutable int fontKeyFlags_ = -1;
 };
 
+// A text whose whole mask would cover more pixels than this (a huge font at a high zoom) is
+// rasterised only where the picture shows it, and not kept. Tests lower it to compare.
+int64_t& textMaskWholeLimit();
+
 // A picture box: a widget that shows its surface and redraws itself from the surface's image.
 // The surface follows the widget's size. Mouse presses, moves and releases are reported with
 // the button (left 1, right 2, middle 4; on a move, the buttons held), the shift state

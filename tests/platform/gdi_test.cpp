@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 #include <vector>
 #include <utility>
@@ -454,4 +455,84 @@ TEST(Gdi, DibBitsRoundTrip)
     EXPECT_TRUE(SetDIBits(b, bits));
     EXPECT_EQ(b.Point(0, 0), 0x030201);
     EXPECT_EQ(b.Point(6, 4), a.Point(6, 4));
+}
+
+// --- huge texts ----------------------------------------------------------------------------
+
+namespace {
+
+struct CasTexteGeant {
+    int hauteur;      // cell height in pixels
+    int escapement;   // tenths of a degree
+    bool opaque;
+    int x, y;         // reference point, often outside the picture
+};
+
+// The picture of one huge text, its mask made whole or only where the picture shows it.
+QImage TexteGeant(const CasTexteGeant& c, const char* texte, bool entier)
+{
+    const int64_t avant = textMaskWholeLimit();
+    textMaskWholeLimit() = entier ? std::numeric_limits<int64_t>::max() : 0;
+    Surface s(300, 200);
+    s.BackColor = White;
+    s.Cls();
+    s.BackColor = Green;
+    s.ForeColor = Red;
+    SelectedFont f(s, arial(c.hauteur, c.escapement, 700));
+    SetBkMode(s, c.opaque ? OPAQUE : TRANSPARENT);
+    TextOutA(s, c.x, c.y, texte);
+    textMaskWholeLimit() = avant;
+    return s.image();
+}
+
+} // namespace
+
+// A text far larger than the picture is made only where it shows: the very pixels the whole
+// text gives there, turned or not, cut on every side. The opaque cell of a turned text is a
+// filled turned box, whose edge pixels the rounding of the offset decides: there the part may
+// differ from the whole by the cell's edge line, never by a pixel of the text itself.
+TEST(Gdi, AHugeTextShowsTheSamePixelsWhenOnlyItsVisiblePartIsMade)
+{
+    const CasTexteGeant cas[] = {
+        { 400, 0, false, -150, -120 },  { 400, 0, true, 20, -300 },     { 900, 0, false, -2000, -200 },
+        { 600, 300, false, -100, 150 }, { 600, 900, true, 120, 700 },   { 500, 2000, false, 500, 400 },
+        { 700, 1300, true, -50, 250 },  { 700, 1350, false, -50, 250 }, { 300, 3300, false, -60, -40 },
+        { 2500, 0, true, -1500, -900 },
+    };
+    int n = 0;
+    for (const CasTexteGeant& c : cas) {
+        // A text of its own per case, so no earlier whole mask is found kept.
+        const QByteArray texte = "W8 \xC9g" + QByteArray::number(++n);
+        const QImage partiel = TexteGeant(c, texte.constData(), false);
+        const QImage entier = TexteGeant(c, texte.constData(), true);
+        int encre = 0, differents = 0;
+        for (int y = 0; y < entier.height(); ++y)
+            for (int x = 0; x < entier.width(); ++x) {
+                const QRgb a = partiel.pixel(x, y), b = entier.pixel(x, y);
+                encre += b != qRgb(255, 255, 255);
+                if (a == b)
+                    continue;
+                ++differents;
+                EXPECT_TRUE(a != qRgb(255, 0, 0) && b != qRgb(255, 0, 0)) << "case " << n << ": text pixel " << x << "," << y;
+            }
+        if (!c.opaque || c.escapement % 900 == 0)
+            EXPECT_EQ(differents, 0) << "case " << n;
+        else
+            EXPECT_LE(differents, 2 * (entier.width() + entier.height())) << "case " << n;
+        EXPECT_GT(encre, 100) << "case " << n << " shows too little of its text to prove anything";
+    }
+}
+
+// Heights a damaged document can ask for, down to the lowest number, draw without a fault.
+TEST(Gdi, TheMostExtremeFontHeightsDrawWithoutAFault)
+{
+    for (const int32_t h : { std::numeric_limits<int32_t>::min(), -2000000, 2000000, std::numeric_limits<int32_t>::max() }) {
+        Surface s(64, 48);
+        SelectedFont f(s, arial(h));
+        const QSize cell = GetTextExtentPoint32A(s, "A");
+        EXPECT_GE(cell.width(), 0) << h;
+        TextOutA(s, -cell.width() / 2, -cell.height() / 2, "A");
+        SetBkMode(s, OPAQUE);
+        TextOutA(s, 0, 0, "A");
+    }
 }
