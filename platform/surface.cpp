@@ -1271,6 +1271,12 @@ struct FiguresEnAttente {
     bool actif = false;
     size_t compte = 0;  // figures recorded (the window's thread only)
     std::unique_ptr<FigureRaster[]> blocs[MaxBlocs];
+    // The rows each figure may reach, side by side: a band passes over the figures outside
+    // its rows reading these few bytes only.
+    struct Rangs {
+        int32_t haut, bas;
+    };
+    std::unique_ptr<Rangs[]> rangs[MaxBlocs];
     // Read by the bands while figures are recorded: they grow only while no job runs.
     std::vector<QPoint> points;
     // Owned by the window's thread only; the bands use the masks through the figures.
@@ -1280,9 +1286,19 @@ struct FiguresEnAttente {
     FigureRaster& ajouter()
     {
         auto& bloc = blocs[compte / TailleBloc];
-        if (!bloc)
+        if (!bloc) {
             bloc = std::make_unique<FigureRaster[]>(TailleBloc);
+            rangs[compte / TailleBloc] = std::make_unique<Rangs[]>(TailleBloc);
+        }
         return bloc[compte++ % TailleBloc];
+    }
+    // Notes the rows of the last figure added, once its points are in the list.
+    void borner()
+    {
+        const size_t i = compte - 1;
+        const auto [haut, bas] = (*this)[i].rangees(points.data());
+        constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+        rangs[i / TailleBloc][i % TailleBloc] = { int32_t(std::clamp(haut, lo, hi)), int32_t(std::clamp(bas, lo, hi)) };
     }
     bool plein() const { return compte >= TailleBloc * MaxBlocs; }
 
@@ -1327,12 +1343,14 @@ struct FiguresEnAttente {
         const std::pair<int, int> runs[2] = { { h0, h1 }, { b0, b1 } };
         QRect& zone = etats[k].zone;
         for (size_t i = de; i < a; ++i) {
+            const auto [haut, bas] = rangs[i / TailleBloc][i % TailleBloc];
+            if ((bas < h0 || haut >= h1) && (bas < b0 || haut >= b1))
+                continue;
             const FigureRaster& f = (*this)[i];
             if (f.genre == FigureRaster::Retournement) {
                 retourner(h0, h1, zone);
                 continue;
             }
-            const auto [haut, bas] = f.rangees(points.data());
             for (const auto& [y0, y1] : runs) {
                 if (y0 >= y1 || bas < y0 || haut >= y1)
                     continue;
@@ -1472,6 +1490,7 @@ void Surface::dessiner(const FigureRaster& figure, const QPoint* points, std::sh
         lot->masques.push_back(std::move(texte));
     if (fond)
         lot->masques.push_back(std::move(fond));
+    lot->borner();
     if (lot->compte % FiguresEnAttente::Lot == 0) {
         if (!lot->enCours)
             lancerBandes();
