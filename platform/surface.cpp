@@ -474,14 +474,15 @@ struct FigureRaster {
     Genre genre = Trait;
     Plume plume;
     int32_t couleur = 0;
+    int32_t couleurFond = 0;
     // Trait: the two ends; Boite: two corners; Ellipse: centre and semi-axes; Point and Texte:
     // the pixel (a, b); Polygone: the first of its points in the list given, and their number;
     // Grille: the first of its points, the number of columns (in x of the points), then of
-    // rows (in y of the points that follow).
-    int64_t a = 0, b = 0, c = 0, d = 0;
+    // rows (in y of the points that follow). Coordinates are kept within CoordLimit, so 32
+    // bits hold them: a repaint keeps tens of thousands of figures, and their size counts.
+    int32_t a = 0, b = 0, c = 0, d = 0;
     const MasqueTexte* texte = nullptr;
     const MasqueTexte* fond = nullptr;  // an opaque text's cell, or none
-    int32_t couleurFond = 0;
 
     // A figure in the surface's pen, its four coordinates rounded to pixels.
     static FigureRaster de(const Surface& s, Genre genre, int32_t couleur, double a, double b, double c = 0,
@@ -491,10 +492,10 @@ struct FigureRaster {
         f.genre = genre;
         f.plume = Plume::de(s);
         f.couleur = couleur;
-        f.a = toPixel(a);
-        f.b = toPixel(b);
-        f.c = toPixel(c);
-        f.d = toPixel(d);
+        f.a = int32_t(toPixel(a));
+        f.b = int32_t(toPixel(b));
+        f.c = int32_t(toPixel(c));
+        f.d = int32_t(toPixel(d));
         return f;
     }
 
@@ -1483,7 +1484,7 @@ void Surface::dessiner(const FigureRaster& figure, const QPoint* points, std::sh
         if (*c < 0)
             *c = rgbValueFromQRgb(qRgbFromValue(*c));
     if (nPoints > 0) {
-        f.a = int64_t(lot->points.size());
+        f.a = int32_t(lot->points.size());
         lot->points.insert(lot->points.end(), points, points + nPoints);
     }
     if (texte)
@@ -1760,8 +1761,8 @@ void Surface::gridPoints(const std::vector<int>& columns, const std::vector<int>
     f.plume = Plume::de(*this);
     f.couleur = colour;
     f.a = 0;
-    f.c = int64_t(columns.size());
-    f.d = int64_t(rows.size());
+    f.c = int32_t(columns.size());
+    f.d = int32_t(rows.size());
     dessiner(f, points.data());
 }
 
