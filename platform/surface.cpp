@@ -159,9 +159,11 @@ public:
         int xMin, xMax, yMin, yMax;
         [[gnu::always_inline]] void peindre(int y, int x0, int x1)
         {
+            // The colour in a local: the pixels may alias this object's fields, which the
+            // compiler would otherwise read again after every pixel.
+            const uint32_t c = couleur;
             auto* ligne = reinterpret_cast<uint32_t*>(bits + y * stride);
-            for (int x = x0; x <= x1; ++x)
-                ligne[x] = couleur;
+            std::fill(ligne + x0, ligne + x1 + 1, c);
             xMin = std::min(xMin, x0);
             xMax = std::max(xMax, x1);
             yMin = std::min(yMin, y);
@@ -1179,9 +1181,10 @@ public:
         return std::max(1u, std::thread::hardware_concurrency());
     }
 
-    // Starts tache() on fils threads of the pool and returns at once; false when the pool is
+    // Starts tache(rang) on fils threads of the pool, rang 0 to fils - 1, and returns at once;
+    // false when the pool is
     // taken by another job (then nothing runs). terminer() waits for the tasks to return.
-    bool lancer(int fils, std::function<void()> tache)
+    bool lancer(int fils, std::function<void(int)> tache)
     {
         if (fils <= 0 || !appel_.try_lock())
             return false;
@@ -1234,7 +1237,7 @@ private:
             if (rang >= participants_)
                 continue;
             l.unlock();
-            tache_();
+            tache_(rang);
             l.lock();
             if (--enCours_ == 0)
                 fini_.notify_one();
@@ -1244,7 +1247,7 @@ private:
     std::mutex appel_, m_;
     std::condition_variable reveil_, fini_;
     std::vector<std::thread> ouvriers_;
-    std::function<void()> tache_;
+    std::function<void(int)> tache_;
     int participants_ = 0, enCours_ = 0, generation_ = 0;
     bool arret_ = false;
 };
@@ -1381,19 +1384,26 @@ struct FiguresEnAttente {
 
     // Takes bands that have figures left and draws them; returns when the job is at its end
     // (fin and every band drawn), or, when attendre is false, as soon as no band has work.
-    void travailler(Surface& s, int depart, bool attendre)
+    // While the figures are recorded, thread rang of nombre keeps to the bands k with
+    // k % nombre == rang, whose pixels stay in its core's cache; at the end every thread takes
+    // any band left.
+    void travailler(Surface& s, int rang, int nombre, bool attendre)
     {
         for (;;) {
             const size_t n = publiees.load(std::memory_order_acquire);
+            const bool aLaFin = fin.load(std::memory_order_acquire);
             bool travail = false;
             for (int j = 0; j < bandes; ++j) {
-                EtatBande& e = etats[(depart + j) % bandes];
+                const int k = (rang + j) % bandes;
+                if (!aLaFin && k % nombre != rang)
+                    continue;
+                EtatBande& e = etats[k];
                 if (e.faites.load(std::memory_order_relaxed) >= n || e.prise.load(std::memory_order_relaxed)
                     || e.prise.exchange(true, std::memory_order_acquire))
                     continue;
                 const size_t de = e.faites.load(std::memory_order_relaxed);
                 const size_t a = publiees.load(std::memory_order_acquire);
-                dessinerBande(s, (depart + j) % bandes, de, a);
+                dessinerBande(s, k, de, a);
                 e.faites.store(a, std::memory_order_release);
                 e.prise.store(false, std::memory_order_release);
                 travail = true;
@@ -1539,9 +1549,9 @@ void Surface::lancerBandes()
     lot.publiees.store(0);
     lot.fin.store(false);
     // The window's thread records meanwhile, and joins the bands at the end.
-    lot.equipe = Equipe::commune().lancer(fils - 1, [this, &lot] {
-        static std::atomic<int> depart { 0 };
-        lot.travailler(*this, depart.fetch_add(1, std::memory_order_relaxed) % std::max(1, lot.bandes), true);
+    const int ouvriers = fils - 1;
+    lot.equipe = Equipe::commune().lancer(ouvriers, [this, &lot, ouvriers](int rang) {
+        lot.travailler(*this, rang, ouvriers, true);
     });
 }
 
@@ -1557,7 +1567,7 @@ void Surface::dessinerBandes()
         lot.fin.store(true);
         { std::lock_guard l(lot.m); }
         lot.nouvelles.notify_all();
-        lot.travailler(*this, 0, true);
+        lot.travailler(*this, 0, 1, true);
         if (lot.equipe)
             Equipe::commune().terminer();
         QRect tout;
