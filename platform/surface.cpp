@@ -671,7 +671,10 @@ public:
         int64_t K = 0;
         if (L2 > 0) {
             const __int128 n = __int128(R * R) * L2;
-            K = int64_t(std::sqrt(static_cast<long double>(n)));
+            // A double holds n exactly below 2^53 (every usual track): the long double, and its
+            // conversions, only beyond.
+            K = n < (__int128(1) << 53) ? int64_t(std::sqrt(double(int64_t(n))))
+                                        : int64_t(std::sqrt(static_cast<long double>(n)));
             while (__int128(K + 1) * (K + 1) <= n)
                 ++K;
             while (__int128(K) * K > n)
@@ -1274,7 +1277,9 @@ struct FiguresEnAttente {
 
     bool actif = false;
     size_t compte = 0;  // figures recorded (the window's thread only)
-    std::unique_ptr<FigureRaster[]> blocs[MaxBlocs];
+    // What the bands read for every figure lies on other cache lines than what the window's
+    // thread writes for every figure (the count, the masks).
+    alignas(64) std::unique_ptr<FigureRaster[]> blocs[MaxBlocs];
     // The rows each figure may reach, side by side: a band passes over the figures outside
     // its rows reading these few bytes only.
     struct Rangs {
@@ -1284,7 +1289,7 @@ struct FiguresEnAttente {
     // Read by the bands while figures are recorded: they grow only while no job runs.
     std::vector<QPoint> points;
     // Owned by the window's thread only; the bands use the masks through the figures.
-    std::vector<std::shared_ptr<const MasqueTexte>> masques;
+    alignas(64) std::vector<std::shared_ptr<const MasqueTexte>> masques;
 
     FigureRaster& operator[](size_t i) const { return blocs[i / TailleBloc][i % TailleBloc]; }
     FigureRaster& ajouter()
@@ -1307,7 +1312,7 @@ struct FiguresEnAttente {
     bool plein() const { return compte >= TailleBloc * MaxBlocs; }
 
     // The job drawing the figures, while one runs.
-    bool enCours = false;
+    alignas(64) bool enCours = false;
     bool equipe = false;  // the pool's threads take part
     uchar* bits = nullptr;
     qsizetype stride = 0;
