@@ -34,8 +34,7 @@ void DessinerPistesPuisComposants(platform::Surface& S, const ListePistesT& pist
 
 void Tavrin::Retourner(platform::Surface& S)
 {
-    // One block copy of the whole picture onto itself, upside down.
-    S.mutableImage().mirror(false, true);
+    S.turnUpsideDown();
 }
 
 void Tavrin::DessinerPlanche(platform::Surface& S, int H, bool retourne)
@@ -76,11 +75,8 @@ void Tavrin::DessinerGrille(platform::Surface& S, int H, bool retourne)
     const int64_t iMax = DivEntiere(int32_t(Vue.FenetreXMax) - Vue.OrigineGrilleX, P);
     const int64_t jMin = DivEntiere(int32_t(Vue.FenetreYMin) - Vue.OrigineGrilleY, P);
     const int64_t jMax = DivEntiere(int32_t(Vue.FenetreYMax) - Vue.OrigineGrilleY, P);
-    // The points are single pixels in the copy pen: written straight into the picture,
-    // column by column as the repaint visits them, only those of the visible window.
-    QImage& img = S.mutableImage();
-    const int W = img.width(), Hi = img.height();
-    const QRgb couleur = platform::qRgbFromValue(Vue.CouleursPref[25]);
+    // The points are single pixels in the copy pen, only those of the visible window.
+    const int W = S.ScaleWidth(), Hi = S.ScaleHeight();
     const double cz = Vue.CoefZoom;
     std::vector<int> lignes;
     lignes.reserve(size_t(std::max<int64_t>(0, jMax - jMin + 1)));
@@ -90,14 +86,13 @@ void Tavrin::DessinerGrille(platform::Surface& S, int H, bool retourne)
         if (r >= 0 && r < Hi)
             lignes.push_back(int(r));
     }
+    std::vector<int> colonnes;
     for (int64_t i = iMin; i <= iMax; ++i) {
         const double x = ArrondiPair((Vue.OrigineGrilleX + i * pas - Vue.OrigineVueX) * cz);
-        if (!(x >= 0 && x < W))
-            continue;
-        const int xi = int(x);
-        for (int l : lignes)
-            reinterpret_cast<QRgb*>(img.scanLine(l))[xi] = couleur;
+        if (x >= 0 && x < W)
+            colonnes.push_back(int(x));
     }
+    S.gridPoints(colonnes, lignes, Vue.CouleursPref[25]);
 }
 
 void Tavrin::PasserTextes(platform::Surface& S, const ListeTextesCuivreT& textes, int passe)

@@ -11,6 +11,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <limits>
@@ -469,16 +470,19 @@ struct Plume {
 // One figure as it is to be drawn: its kind, its pen and its geometry in pixels. Drawn at
 // once, or kept and drawn later band by band: the same code draws it either way.
 struct FigureRaster {
-    enum Genre : uint8_t { Trait, Boite, BoitePleine, Ellipse, Point, Polygone, Texte, Fond };
+    enum Genre : uint8_t { Trait, Boite, BoitePleine, Ellipse, Point, Polygone, Texte, Fond, Grille, Retournement };
     Genre genre = Trait;
     Plume plume;
     int32_t couleur = 0;
+    int32_t couleurFond = 0;
     // Trait: the two ends; Boite: two corners; Ellipse: centre and semi-axes; Point and Texte:
-    // the pixel (a, b); Polygone: the first of its points in the list given, and their number.
-    int64_t a = 0, b = 0, c = 0, d = 0;
+    // the pixel (a, b); Polygone: the first of its points in the list given, and their number;
+    // Grille: the first of its points, the number of columns (in x of the points), then of
+    // rows (in y of the points that follow). Coordinates are kept within CoordLimit, so 32
+    // bits hold them: a repaint keeps tens of thousands of figures, and their size counts.
+    int32_t a = 0, b = 0, c = 0, d = 0;
     const MasqueTexte* texte = nullptr;
     const MasqueTexte* fond = nullptr;  // an opaque text's cell, or none
-    int32_t couleurFond = 0;
 
     // A figure in the surface's pen, its four coordinates rounded to pixels.
     static FigureRaster de(const Surface& s, Genre genre, int32_t couleur, double a, double b, double c = 0,
@@ -488,10 +492,10 @@ struct FigureRaster {
         f.genre = genre;
         f.plume = Plume::de(s);
         f.couleur = couleur;
-        f.a = toPixel(a);
-        f.b = toPixel(b);
-        f.c = toPixel(c);
-        f.d = toPixel(d);
+        f.a = int32_t(toPixel(a));
+        f.b = int32_t(toPixel(b));
+        f.c = int32_t(toPixel(c));
+        f.d = int32_t(toPixel(d));
         return f;
     }
 
@@ -524,7 +528,16 @@ struct FigureRaster {
             }
             return { lo, hi };
         }
+        case Grille: {
+            int64_t lo = std::numeric_limits<int64_t>::max(), hi = std::numeric_limits<int64_t>::min();
+            for (int64_t i = 0; i < d; ++i) {
+                lo = std::min<int64_t>(lo, points[a + c + i].y());
+                hi = std::max<int64_t>(hi, points[a + c + i].y());
+            }
+            return { lo, hi };
+        }
         case Fond:
+        case Retournement:
             return { std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max() };
         }
         return { 0, -1 };
@@ -1039,6 +1052,35 @@ public:
                 signaler(QRect(0, ya, w_, yb - ya));
             break;
         }
+        case FigureRaster::Grille: {
+            // One pixel at each crossing, in the copy pen whatever the mode.
+            const QPoint* colonnes = points + f.a;
+            const QPoint* rangs = colonnes + f.c;
+            const uint32_t px = qRgbFromValue(f.couleur) | 0xFF000000u;
+            int xMin = w_, xMax = -1, yMin = h_, yMax = -1;
+            for (int64_t j = 0; j < f.d; ++j) {
+                const int y = rangs[j].y();
+                if (y < y0_ || y >= y1_ || y < 0 || y >= h_)
+                    continue;
+                auto* row = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
+                for (int64_t i = 0; i < f.c; ++i) {
+                    const int x = colonnes[i].x();
+                    if (x < 0 || x >= w_)
+                        continue;
+                    row[x] = px;
+                    xMin = std::min(xMin, x);
+                    xMax = std::max(xMax, x);
+                    yMin = std::min(yMin, y);
+                    yMax = std::max(yMax, y);
+                }
+            }
+            if (xMax >= 0)
+                signaler(QRect(QPoint(xMin, yMin), QPoint(xMax, yMax)));
+            break;
+        }
+        case FigureRaster::Retournement:
+            // Turned by the bands, which hold rows in mirrored pairs, or by the surface itself.
+            break;
         }
     }
 
@@ -1230,6 +1272,12 @@ struct FiguresEnAttente {
     bool actif = false;
     size_t compte = 0;  // figures recorded (the window's thread only)
     std::unique_ptr<FigureRaster[]> blocs[MaxBlocs];
+    // The rows each figure may reach, side by side: a band passes over the figures outside
+    // its rows reading these few bytes only.
+    struct Rangs {
+        int32_t haut, bas;
+    };
+    std::unique_ptr<Rangs[]> rangs[MaxBlocs];
     // Read by the bands while figures are recorded: they grow only while no job runs.
     std::vector<QPoint> points;
     // Owned by the window's thread only; the bands use the masks through the figures.
@@ -1239,9 +1287,19 @@ struct FiguresEnAttente {
     FigureRaster& ajouter()
     {
         auto& bloc = blocs[compte / TailleBloc];
-        if (!bloc)
+        if (!bloc) {
             bloc = std::make_unique<FigureRaster[]>(TailleBloc);
+            rangs[compte / TailleBloc] = std::make_unique<Rangs[]>(TailleBloc);
+        }
         return bloc[compte++ % TailleBloc];
+    }
+    // Notes the rows of the last figure added, once its points are in the list.
+    void borner()
+    {
+        const size_t i = compte - 1;
+        const auto [haut, bas] = (*this)[i].rangees(points.data());
+        constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+        rangs[i / TailleBloc][i % TailleBloc] = { int32_t(std::clamp(haut, lo, hi)), int32_t(std::clamp(bas, lo, hi)) };
     }
     bool plein() const { return compte >= TailleBloc * MaxBlocs; }
 
@@ -1269,17 +1327,55 @@ struct FiguresEnAttente {
         }
     }
 
+    // Band k holds two runs of rows that mirror each other, one in the upper half of the
+    // picture and one in the lower (the middle row of an odd height in the last band's upper
+    // run): turning the picture upside down then moves rows within each band only.
+    std::pair<int, int> rangsHaut(int k) const
+    {
+        const int64_t moitie = (hauteur + 1) / 2;
+        return { int(moitie * k / bandes), int(moitie * (k + 1) / bandes) };
+    }
+
     // Draws the figures from `de` to `a` of band k.
     void dessinerBande(Surface& s, int k, size_t de, size_t a)
     {
-        const int y0 = int(int64_t(hauteur) * k / bandes), y1 = int(int64_t(hauteur) * (k + 1) / bandes);
+        const auto [h0, h1] = rangsHaut(k);
+        const int b0 = std::max(hauteur - h1, (hauteur + 1) / 2), b1 = hauteur - h0;
+        const std::pair<int, int> runs[2] = { { h0, h1 }, { b0, b1 } };
         QRect& zone = etats[k].zone;
         for (size_t i = de; i < a; ++i) {
-            const FigureRaster& f = (*this)[i];
-            const auto [haut, bas] = f.rangees(points.data());
-            if (bas < y0 || haut >= y1)
+            const auto [haut, bas] = rangs[i / TailleBloc][i % TailleBloc];
+            if ((bas < h0 || haut >= h1) && (bas < b0 || haut >= b1))
                 continue;
-            SurfaceRaster(s, f.plume, y0, y1, &zone, bits, stride).dessiner(f, points.data());
+            const FigureRaster& f = (*this)[i];
+            if (f.genre == FigureRaster::Retournement) {
+                retourner(h0, h1, zone);
+                continue;
+            }
+            for (const auto& [y0, y1] : runs) {
+                if (y0 >= y1 || bas < y0 || haut >= y1)
+                    continue;
+                SurfaceRaster(s, f.plume, y0, y1, &zone, bits, stride).dessiner(f, points.data());
+            }
+        }
+    }
+
+    // Swaps each upper row from h0 to h1 with its mirror; the picture changes throughout.
+    void retourner(int h0, int h1, QRect& zone) const
+    {
+        for (int y = h0; y < h1; ++y) {
+            const int m = hauteur - 1 - y;
+            if (m == y)
+                continue;
+            auto* haut = reinterpret_cast<uint32_t*>(bits + y * stride);
+            auto* bas = reinterpret_cast<uint32_t*>(bits + m * stride);
+            std::swap_ranges(haut, haut + largeur, bas);
+        }
+        if (h0 < h1 && largeur > 0) {
+            joindreZone(zone, QRect(0, h0, largeur, h1 - h0));
+            const int b0 = std::max(hauteur - h1, (hauteur + 1) / 2);
+            if (b0 < hauteur - h0)
+                joindreZone(zone, QRect(0, b0, largeur, hauteur - h0 - b0));
         }
     }
 
@@ -1317,14 +1413,20 @@ struct FiguresEnAttente {
             }
             if (!attendre)
                 return;
-            // Figures come in batches a fraction of a millisecond apart: look again a short
-            // while before sleeping.
+            // Figures come in batches a fraction of a millisecond apart: look again now and
+            // then. Waking a sleeping thread from the window's thread would often put it on
+            // that thread's core, and hold up the recording; after a longer pause, sleep.
             bool vues = false;
-            for (int essai = 0; essai < 2000 && !vues; ++essai) {
+            const auto depuis = std::chrono::steady_clock::now();
+            while (!vues && std::chrono::steady_clock::now() - depuis < std::chrono::milliseconds(5)) {
+                for (int essai = 0; essai < 200 && !vues; ++essai) {
 #if defined(__x86_64__) || defined(__i386__)
-                __builtin_ia32_pause();
+                    __builtin_ia32_pause();
 #endif
-                vues = publiees.load(std::memory_order_relaxed) != n || fin.load(std::memory_order_relaxed);
+                    vues = publiees.load(std::memory_order_relaxed) != n || fin.load(std::memory_order_relaxed);
+                }
+                if (!vues)
+                    std::this_thread::yield();
             }
             if (vues)
                 continue;
@@ -1336,10 +1438,29 @@ struct FiguresEnAttente {
     }
 };
 
+namespace {
+
+// The points a figure keeps in the list: a polygon's corners, a grid's columns and rows.
+size_t nombrePoints(const FigureRaster& f)
+{
+    switch (f.genre) {
+    case FigureRaster::Polygone: return size_t(f.d);
+    case FigureRaster::Grille: return size_t(f.c + f.d);
+    default: return 0;
+    }
+}
+
+} // namespace
+
 void Surface::dessiner(const FigureRaster& figure, const QPoint* points, std::shared_ptr<const MasqueTexte> texte,
                        std::shared_ptr<const MasqueTexte> fond)
 {
     if (!enAttente_ || !enAttente_->actif) {
+        if (figure.genre == FigureRaster::Retournement) {
+            image_.mirror(false, true);
+            changed();
+            return;
+        }
         SurfaceRaster(*this, figure.plume, 0, image_.height(), nullptr).dessiner(figure, points);
         return;
     }
@@ -1348,10 +1469,11 @@ void Surface::dessiner(const FigureRaster& figure, const QPoint* points, std::sh
     // list start again, once they are all drawn.
     if (lot->plein())
         dessinerBandes();
-    if (figure.genre == FigureRaster::Polygone && lot->points.size() + size_t(figure.d) > lot->points.capacity()) {
+    const size_t nPoints = nombrePoints(figure);
+    if (nPoints > 0 && lot->points.size() + nPoints > lot->points.capacity()) {
         if (lot->enCours)
             dessinerBandes();
-        lot->points.reserve(2 * lot->points.capacity() + size_t(figure.d));
+        lot->points.reserve(2 * lot->points.capacity() + nPoints);
     }
     // Tens of thousands of figures a repaint: each is copied once, straight into the list.
     FigureRaster& f = lot->ajouter();
@@ -1361,14 +1483,15 @@ void Surface::dessiner(const FigureRaster& figure, const QPoint* points, std::sh
     for (int32_t* c : { &f.couleur, &f.couleurFond, &f.plume.couleurRemplissage })
         if (*c < 0)
             *c = rgbValueFromQRgb(qRgbFromValue(*c));
-    if (f.genre == FigureRaster::Polygone) {
-        f.a = int64_t(lot->points.size());
-        lot->points.insert(lot->points.end(), points, points + figure.d);
+    if (nPoints > 0) {
+        f.a = int32_t(lot->points.size());
+        lot->points.insert(lot->points.end(), points, points + nPoints);
     }
     if (texte)
         lot->masques.push_back(std::move(texte));
     if (fond)
         lot->masques.push_back(std::move(fond));
+    lot->borner();
     if (lot->compte % FiguresEnAttente::Lot == 0) {
         if (!lot->enCours)
             lancerBandes();
@@ -1621,6 +1744,33 @@ bool Surface::polygon(const QPoint* points, int count)
     f.d = count;
     dessiner(f, points);
     return true;
+}
+
+void Surface::gridPoints(const std::vector<int>& columns, const std::vector<int>& rows, int32_t colour)
+{
+    if (columns.empty() || rows.empty())
+        return;
+    std::vector<QPoint> points;
+    points.reserve(columns.size() + rows.size());
+    for (int x : columns)
+        points.emplace_back(x, 0);
+    for (int y : rows)
+        points.emplace_back(0, y);
+    FigureRaster f;
+    f.genre = FigureRaster::Grille;
+    f.plume = Plume::de(*this);
+    f.couleur = colour;
+    f.a = 0;
+    f.c = int32_t(columns.size());
+    f.d = int32_t(rows.size());
+    dessiner(f, points.data());
+}
+
+void Surface::turnUpsideDown()
+{
+    FigureRaster f;
+    f.genre = FigureRaster::Retournement;
+    dessiner(f);
 }
 
 QFont Surface::font() const

@@ -177,6 +177,12 @@ public:
     // Replaces the picture by an image (converted to RGB32), taking its size.
     void setImage(const QImage& image);
 
+    // One pixel in the copy pen, whatever DrawMode, at every crossing of the columns and rows
+    // given: the points of a grid.
+    void gridPoints(const std::vector<int>& columns, const std::vector<int>& rows, int32_t colour);
+    // Turns the picture upside down: the first row becomes the last.
+    void turnUpsideDown();
+
     // Device-context level drawing, as used by the gdi calls (platform/gdi.h).
     // A polygon filled by FillColor/FillStyle (even-odd rule) with its outline in the pen.
     bool polygon(const QPoint* points, int count);

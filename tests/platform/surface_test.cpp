@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <set>
@@ -976,8 +977,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Many thousands of figures of every kind, so that the bands draw while more are recorded:
 // pens and modes whose order shows (copy over xor), polygons that grow the list of points,
-// texts, the picture read and cleared in the middle. The picture, the current position and
-// the changed box are those of drawing the figures one by one.
+// texts, grid points, the picture turned upside down, read and cleared in the middle. The
+// picture, the current position and the changed box are those of drawing the figures one by
+// one.
 void ScenePleine(Surface& s)
 {
     std::mt19937 alea(7);
@@ -1014,8 +1016,13 @@ void ScenePleine(Surface& s)
             break;
         default: s.PSet(x, y, c); break;
         }
-        if (i == 5000)
-            EXPECT_NE(s.Point(x, y), -1);
+        if (i == 5000) {
+            EXPECT_NE(s.Point(std::clamp(x, 0, 159), std::clamp(y, 0, s.ScaleHeight() - 1)), -1);
+        }
+        if (i == 3000 || i == 6000 || i == 6001 || i == 11000)
+            s.turnUpsideDown();
+        if (i % 2500 == 7)
+            s.gridPoints({ -3, 0, 17, 40, 40, 159, 200 }, { -1, 0, 9, 60, s.ScaleHeight() - 1, s.ScaleHeight() }, c);
         if (i == 9000) {
             s.BackColor = 0x102030;
             s.Cls();
@@ -1023,31 +1030,73 @@ void ScenePleine(Surface& s)
     }
 }
 
-class BandsWhileRecording : public ::testing::TestWithParam<int> {};
+// Threads, and the picture's height: an odd height has a middle row that turns onto itself.
+class BandsWhileRecording : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(BandsWhileRecording, GiveThePictureOfDrawingOneByOne)
 {
-    Surface once(160, 120), inBands(160, 120);
+    const auto [fils, hauteur] = GetParam();
+    Surface once(160, hauteur), inBands(160, hauteur);
     ScenePleine(once);
     once.takeChangedRect();
     inBands.takeChangedRect();
-    inBands.bandThreads = GetParam();
+    inBands.bandThreads = fils;
     inBands.beginBands();
     ScenePleine(inBands);
     inBands.endBands();
     EXPECT_EQ(once.image(), inBands.image());
     EXPECT_EQ(inBands.CurrentX, once.CurrentX);
     EXPECT_EQ(inBands.CurrentY, once.CurrentY);
-    EXPECT_EQ(inBands.takeChangedRect(), QRect(0, 0, 160, 120));
+    EXPECT_EQ(inBands.takeChangedRect(), QRect(0, 0, 160, hauteur));
     // Once the bands are over, figures are drawn at once again.
     inBands.DrawMode = platform::DrawModeCopyPen;
     inBands.DrawWidth = 1;
-    inBands.PSet(80, 60, Red);
-    EXPECT_EQ(inBands.takeChangedRect(), QRect(80, 60, 1, 1));
-    EXPECT_EQ(inBands.Point(80, 60), Red);
+    inBands.PSet(80, hauteur / 2, Red);
+    EXPECT_EQ(inBands.takeChangedRect(), QRect(80, hauteur / 2, 1, 1));
+    EXPECT_EQ(inBands.Point(80, hauteur / 2), Red);
 }
 
-INSTANTIATE_TEST_SUITE_P(Threads, BandsWhileRecording, ::testing::Values(2, 3, 4, 8));
+INSTANTIATE_TEST_SUITE_P(Threads, BandsWhileRecording,
+                         ::testing::Combine(::testing::Values(2, 3, 4, 8), ::testing::Values(120, 121, 7)));
+
+// Turned upside down, the first row becomes the last, in one step or among other figures.
+TEST(TurnUpsideDown, MirrorsTheRows)
+{
+    for (const int hauteur : { 1, 2, 5, 6 }) {
+        Surface s(7, hauteur);
+        for (int y = 0; y < hauteur; ++y)
+            for (int x = 0; x < 7; ++x)
+                s.mutableImage().setPixel(x, y, platform::qRgbFromValue(x * 30 + y * 1000));
+        const QImage avant = s.image().copy();
+        s.takeChangedRect();
+        s.turnUpsideDown();
+        EXPECT_EQ(s.image(), avant.mirrored(false, true)) << hauteur;
+        EXPECT_EQ(s.takeChangedRect(), QRect(0, 0, 7, hauteur));
+    }
+}
+
+// Grid points are single pixels at the crossings inside the picture, in the copy pen
+// whatever the mode, and report only their box as changed.
+TEST(GridPoints, FallAtTheCrossingsInsideThePicture)
+{
+    Surface s(20, 10);
+    s.BackColor = White;
+    s.Cls();
+    s.takeChangedRect();
+    s.DrawMode = platform::DrawModeXorPen;
+    s.gridPoints({ -1, 2, 7, 19, 20 }, { -5, 3, 9, 10 }, Red);
+    Pixels rouges;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (s.Point(x, y) == Red)
+                rouges.insert({ x, y });
+            else
+                EXPECT_EQ(s.Point(x, y), White) << x << "," << y;
+    EXPECT_EQ(rouges, (Pixels { { 2, 3 }, { 7, 3 }, { 19, 3 }, { 2, 9 }, { 7, 9 }, { 19, 9 } }));
+    EXPECT_EQ(s.takeChangedRect(), QRect(QPoint(2, 3), QPoint(19, 9)));
+    s.gridPoints({}, { 3 }, Black);
+    EXPECT_TRUE(s.takeChangedRect().isEmpty());
+}
 
 TEST(ChangedRectWhole, ClearingChangesThePicture)
 {
