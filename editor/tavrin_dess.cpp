@@ -137,8 +137,9 @@ void Tavrin::Dess()
         p->Dess(S, Vue);
     S.DrawWidth = 1;
     S.FontTransparent = !Menu_LayersTexteF->isChecked();
+    const PreparationCanevas prep = PreparationCanevas::De(Vue);
     for (const auto& c : Doc.ListeComposants)
-        c->Dess(S, Vue);
+        c->Dess(S, Vue, &prep);
     // The canvas beyond the board.
     S.FillStyle = platform::FillStyleSolid;
     S.DrawStyle = platform::DrawStyleSolid;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -277,12 +278,24 @@ bool Composant::TournerAutour(int16_t cx, int16_t cy, int16_t Pas)
 
 // ---- Drawing ----
 
-void Composant::Dess(platform::Surface& Ctrl, const EtatVue& Vue)
+PreparationCanevas PreparationCanevas::De(const EtatVue& Vue)
+{
+    PreparationCanevas p;
+    for (const bool gras : { true, false }) {
+        Police& q = gras ? p.ref : p.valeur;
+        q.numero = PoliceEtiquette(Vue.CoefZoom, Vue.TailleTexteCompo, gras);
+        q.font = platform::qtFont(q.numero);
+    }
+    return p;
+}
+
+void Composant::Dess(platform::Surface& Ctrl, const EtatVue& Vue, const PreparationCanevas* prep)
 {
     if (!typec)
         return;
     if (typec->Etirable)
         CalcEti();
+    const TypeCompo* type = typec.get();
     const bool retourne = EstRetourne();
     const float E = Vue.CoefZoom;
     const bool inverse = Ctrl.DrawMode == platform::DrawModeNotXorPen;
@@ -292,7 +305,7 @@ void Composant::Dess(platform::Surface& Ctrl, const EtatVue& Vue)
         Ctrl.DrawStyle = platform::DrawStyleSolid;
         Ctrl.FillStyle = inverse ? platform::FillStyleTransparent : platform::FillStyleSolid;
         int num = 0;
-        for (const Pastille& p : typec->Liste_Pastille) {
+        for (const Pastille& p : type->Liste_Pastille) {
             const int32_t coul = CouleurCanevas(Vue, IndexCouleurPastille(*this, ++num), Selected);
             Ctrl.FillColor = coul;
             Ctrl.ForeColor = coul;
@@ -312,10 +325,10 @@ void Composant::Dess(platform::Surface& Ctrl, const EtatVue& Vue)
         const int32_t coul = CouleurCanevas(Vue, 2, Selected);
         Ctrl.FillStyle = platform::FillStyleTransparent;
         Ctrl.ForeColor = coul;
-        for (const Solide& s : typec->Liste_Solide)
+        for (const Solide& s : type->Liste_Solide)
             s.Dess(Ctrl, coul, E, CompCX, CompCY, CompoCos, CompoSin, retourne, Vue);
-        for (const Patte& pt : typec->Liste_Patte)
-            pt.Dess(Ctrl, coul, E, CompCX, CompCY, CompoCos, CompoSin, retourne, *typec, Vue);
+        for (const Patte& pt : type->Liste_Patte)
+            pt.Dess(Ctrl, coul, E, CompCX, CompCY, CompoCos, CompoSin, retourne, *type, Vue);
         Ctrl.DrawStyle = platform::DrawStyleSolid;
     }
 
@@ -325,22 +338,30 @@ void Composant::Dess(platform::Surface& Ctrl, const EtatVue& Vue)
     const int32_t coul = CouleurCanevas(Vue, 3, Selected);
     Ctrl.FillColor = coul;
     Ctrl.ForeColor = coul;
-    for (const Etiquette& et : Etiquettes(*this, Vue.AfficherRef, Vue.AfficherValeur, false)) {
-        const platform::FontHandle police = PoliceEtiquette(E, Vue.TailleTexteCompo, et.gras);
-        const platform::FontHandle ancienne = platform::SelectObject(Ctrl, police);
-        const QSize ext = platform::GetTextExtentPoint32A(Ctrl, *et.texte);
-        const int32_t hw = ArrondiI32(ext.width() / (2.0 * E));
-        const int32_t hh = ArrondiI32(ext.height() / (2.0 * E));
+    const ListeEtiquettes etiquettes = Etiquettes(*this, Vue.AfficherRef, Vue.AfficherValeur, false);
+    if (etiquettes.n == 0)
+        return;
+    std::optional<PreparationCanevas> locale;
+    if (!prep)
+        prep = &locale.emplace(PreparationCanevas::De(Vue));
+    const PreparationCanevas& polices = *prep;
+    // Each label is measured and rasterised once in its font: the text written in the kept
+    // font selected, as the classic calls would.
+    const bool opaque = !Ctrl.FontTransparent;
+    for (const Etiquette& et : etiquettes) {
+        const PreparationCanevas::Police& police = et.gras ? polices.ref : polices.valeur;
+        const platform::TextStamp& t = platform::textStamp(police.font, police.numero, *et.texte, opaque);
+        const int32_t hw = ArrondiI32(t.width / (2.0 * E));
+        const int32_t hh = ArrondiI32(t.height / (2.0 * E));
         const bool dehors = CompCX - hw >= Vue.FenetreXMax || CompCX + hw <= Vue.FenetreXMin
             || CompCY - hh >= Vue.FenetreYMax || CompCY + hh <= Vue.FenetreYMin;
         if (!dehors) {
             const int64_t x0 = int64_t(CompCX) - hw;
             const int64_t y0 = int64_t(CompCY) - int64_t(1 - et.n) * hh;
-            platform::SetBkMode(Ctrl, Ctrl.FontTransparent ? platform::TRANSPARENT : platform::OPAQUE);
-            platform::TextOutA(Ctrl, ArrondiI32(double(x0 - Vue.OrigineVueX) * E),
-                               ArrondiI32(double(y0 - Vue.OrigineVueY) * E), *et.texte);
+            platform::SetBkMode(Ctrl, opaque ? platform::OPAQUE : platform::TRANSPARENT);
+            Ctrl.textOut(ArrondiI32(double(x0 - Vue.OrigineVueX) * E), ArrondiI32(double(y0 - Vue.OrigineVueY) * E), t,
+                         platform::GetTextColor(Ctrl), platform::GetBkMode(Ctrl) == platform::OPAQUE, Ctrl.BackColor);
         }
-        platform::SelectObject(Ctrl, ancienne);
     }
 }
 

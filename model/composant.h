@@ -3,6 +3,7 @@
 // angle, mounting face, reference, value, pad-size coefficient and ground-plane pads.
 #include "model/type_compo.h"
 
+#include <QFont>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -12,6 +13,19 @@
 namespace platform { class Surface; }
 struct EtatVue;
 struct EtatTransfo;
+
+// What every component of one canvas repaint shares, made once for the repaint: the labels'
+// two fonts, kept, with their Qt fonts at hand.
+struct PreparationCanevas {
+    struct Police {
+        int32_t numero = 0;  // the kept font's handle, which names it for good
+        QFont font;
+    };
+    Police ref, valeur;
+
+    // The fonts of Vue's zoom and label size.
+    static PreparationCanevas De(const EtatVue& Vue);
+};
 
 class Composant {
 public:
@@ -76,8 +90,9 @@ public:
     using Layers4 = std::array<bool, 4>;
 
     // The canvas: pads (DessRapide with transparent fill in the inverting pen), body, pins
-    // and labels, from Vue's zoom, origin, window, layers, texts and colours.
-    void Dess(platform::Surface& Ctrl, const EtatVue& Vue);
+    // and labels, from Vue's zoom, origin, window, layers, texts and colours; prep, when
+    // given, made from the same Vue.
+    void Dess(platform::Surface& Ctrl, const EtatVue& Vue, const PreparationCanevas* prep = nullptr);
     // A placement picture through the 16-bit transform.
     void Dess2(platform::Surface& Ctrl, int32_t DSFont, bool iTxtRef, bool iTxtValeur, const Couleurs8& Couleur,
                const Layers4& ILayer, float Echelle, int16_t DSolMode, bool PFlipY, bool TxtFlipY,

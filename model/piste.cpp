@@ -25,8 +25,9 @@ void Segments(const Piste& p, platform::Surface& Ctrl, const Projection& proj)
 {
     if (p.Liste_Noeud.size() < 2)
         return;
-    std::vector<QPointF> pts;
-    pts.reserve(p.Liste_Noeud.size());
+    // Thousands of tracks a repaint: the list keeps its room from one to the next.
+    thread_local std::vector<QPointF> pts;
+    pts.clear();
     for (const Noeud& n : p.Liste_Noeud) {
         PointEntier q;
         if (!proj.VersSurface(n.X, n.Y, q))

@@ -2031,6 +2031,32 @@ std::pair<Masque, Masque> masquesTexte(const QString& text, const QFont& font, d
     return { texte, cellule ? fond : nullptr };
 }
 
+// Stamps are made one at a time, whatever the thread: Qt fonts share their engines between
+// copies.
+std::mutex& verrouTampons()
+{
+    static std::mutex verrou;
+    return verrou;
+}
+
+// The masks of a stamp too large to be kept whole, where the picture shows it.
+std::pair<Masque, Masque> masquesPartiels(const TextStamp& t, bool cellule, const QRect& fenetre)
+{
+    std::lock_guard l(verrouTampons());
+    auto texte = std::make_shared<const MasqueTexte>(calculerMasque(t.text, t.font, 0, fenetre));
+    Masque fond;
+    if (cellule)
+        fond = std::make_shared<const MasqueTexte>(calculerFond(*texte, t.text, t.font, 0, fenetre));
+    return { std::move(texte), std::move(fond) };
+}
+
+// The picture, seen from a text's reference pixel.
+QRect fenetreTexte(int64_t ox, int64_t oy, const QSize& image)
+{
+    return QRect(int(std::clamp<int64_t>(-int64_t(int(ox)), -(1 << 30), 1 << 30)),
+                 int(std::clamp<int64_t>(-int64_t(int(oy)), -(1 << 30), 1 << 30)), image.width(), image.height());
+}
+
 } // namespace
 
 void Surface::textOut(double x, double y, const QString& text, const QFont& font, int32_t colour, bool opaque,
@@ -2044,20 +2070,107 @@ void Surface::textOut(double x, double y, const QString& text, const QFont& font
         angleDegrees += 360.0;
     if (std::abs(angleDegrees) < 1e-9 || std::abs(angleDegrees - 360.0) < 1e-9)
         angleDegrees = 0;
+    const int64_t ox = toPixel(x), oy = toPixel(y);
+    auto [texte, fond] = masquesTexte(text, font, angleDegrees, opaque, fenetreTexte(ox, oy, image_.size()));
+    ecrire(ox, oy, std::move(texte), std::move(fond), colour, background);
+}
+
+void Surface::textOut(double x, double y, const TextStamp& stamp, int32_t colour, bool opaque, int32_t background)
+{
+    if (image_.isNull() || DrawMode == DrawModeNop)
+        return;
+    const int64_t ox = toPixel(x), oy = toPixel(y);
+    if (!stamp.glyphs) {
+        // Too large to be kept whole: made now, only where the picture shows it.
+        if (stamp.text.isEmpty() && !opaque)
+            return;
+        auto [texte, fond] = masquesPartiels(stamp, opaque, fenetreTexte(ox, oy, image_.size()));
+        ecrire(ox, oy, std::move(texte), std::move(fond), colour, background);
+        return;
+    }
+    // A text without a pixel, in a transparent cell, draws nothing.
+    if ((opaque && !stamp.cell) || (!opaque && stamp.glyphs->segments.empty()))
+        return;
+    ecrire(ox, oy, stamp.glyphs, opaque ? stamp.cell : nullptr, colour, background);
+}
+
+void Surface::ecrire(int64_t x, int64_t y, std::shared_ptr<const MasqueTexte> texte,
+                     std::shared_ptr<const MasqueTexte> fond, int32_t colour, int32_t background)
+{
     FigureRaster f;
     f.genre = FigureRaster::Texte;
     f.plume = Plume::de(*this);
     f.couleur = colour;
     f.couleurFond = background;
-    f.a = int(toPixel(x));
-    f.b = int(toPixel(y));
-    // The picture, seen from the text's reference pixel.
-    const QRect fenetre(int(std::clamp<int64_t>(-f.a, -(1 << 30), 1 << 30)),
-                        int(std::clamp<int64_t>(-f.b, -(1 << 30), 1 << 30)), image_.width(), image_.height());
-    auto [texte, fond] = masquesTexte(text, font, angleDegrees, opaque, fenetre);
+    f.a = int(x);
+    f.b = int(y);
     f.texte = texte.get();
     f.fond = fond.get();
     dessiner(f, nullptr, std::move(texte), std::move(fond));
+}
+
+namespace {
+
+struct CleTampon {
+    int64_t police;
+    QString texte;
+    bool operator==(const CleTampon&) const = default;
+};
+
+struct HacheTampon {
+    size_t operator()(const CleTampon& k) const { return qHash(k.texte) ^ (size_t(k.police) * 0x9E3779B97F4A7C15u); }
+};
+
+using Tampons = std::unordered_map<CleTampon, TextStamp, HacheTampon>;
+
+// The stamps made by every thread. A thread asks here only for what it has not met yet.
+TextStamp tamponCommun(const QFont& font, const CleTampon& cle, bool cellule)
+{
+    static Tampons communs;
+    std::lock_guard l(verrouTampons());
+    auto it = communs.find(cle);
+    if (it == communs.end()) {
+        if (communs.size() >= 20000)
+            communs.clear();
+        TextStamp t;
+        const QFontMetrics fm(font);
+        t.width = fm.horizontalAdvance(cle.texte);
+        t.height = fm.height();
+        const QRect etendue = etendueMasque(fm, cle.texte, 0);
+        if (qint64(etendue.width()) * etendue.height() > textMaskWholeLimit()) {
+            t.text = cle.texte;
+            t.font = font;
+        } else {
+            t.glyphs = std::make_shared<const MasqueTexte>(calculerMasque(cle.texte, font, 0));
+        }
+        it = communs.emplace(cle, std::move(t)).first;
+    }
+    TextStamp& t = it->second;
+    if (cellule && t.glyphs && !t.cell)
+        t.cell = std::make_shared<const MasqueTexte>(calculerFond(*t.glyphs, cle.texte, font, 0));
+    return t;
+}
+
+} // namespace
+
+const TextStamp& textStamp(const QFont& font, int64_t fontNumber, const QString& text, bool withCell)
+{
+    // Each thread keeps the stamps it has met: the labels of a repaint are looked up without
+    // a lock.
+    thread_local Tampons locaux;
+    CleTampon cle { fontNumber, text };
+    auto it = locaux.find(cle);
+    if (it == locaux.end() || (withCell && it->second.glyphs && !it->second.cell)) {
+        TextStamp t = tamponCommun(font, cle, withCell);
+        if (it == locaux.end()) {
+            if (locaux.size() >= 20000)
+                locaux.clear();
+            it = locaux.emplace(std::move(cle), std::move(t)).first;
+        } else {
+            it->second = std::move(t);
+        }
+    }
+    return it->second;
 }
 
 QImage& Surface::mutableImage()

@@ -67,6 +67,25 @@ struct FigureRaster;
 struct MasqueTexte;
 struct FiguresEnAttente;
 
+// A line of text measured and rasterised once in a font, unturned, to be written again and
+// again (the labels of a board): its size and its pixels, shared by every copy.
+struct TextStamp {
+    int width = 0;   // the advance of the text
+    int height = 0;  // the height of the font's cell
+    std::shared_ptr<const MasqueTexte> glyphs;
+    std::shared_ptr<const MasqueTexte> cell;  // the opaque cell less the glyphs, when asked for
+    // A text too large to be kept whole (see textMaskWholeLimit) has no masks: its text and
+    // font, to make them where the picture shows it each time it is written.
+    QString text;
+    QFont font;
+};
+
+// The stamp of a text in a font. fontNumber names the font in the look-up and must never name
+// another one (the handle of a kept font does). Made once for each font and text, and kept
+// for each thread, so that texts can be recorded on several threads at once. The reference
+// holds until the same thread asks for another stamp.
+const TextStamp& textStamp(const QFont& font, int64_t fontNumber, const QString& text, bool withCell);
+
 class Surface {
 public:
     explicit Surface(int width = 0, int height = 0);
@@ -171,6 +190,9 @@ public:
     // counter-clockwise by angleDegrees about that corner. Honours DrawMode.
     void textOut(double x, double y, const QString& text, const QFont& font, int32_t colour,
                  bool opaque, int32_t background, double angleDegrees = 0.0);
+    // The same for a text stamped in advance, unturned: the same pixels as textOut with the
+    // stamp's text and font.
+    void textOut(double x, double y, const TextStamp& stamp, int32_t colour, bool opaque, int32_t background);
 
     // State of the gdi calls on this surface (selected font, background mode, text colour);
     // read and written by platform/gdi.h only.
@@ -205,6 +227,9 @@ private:
     // masks of a text, which it then keeps alive).
     void dessiner(const FigureRaster& figure, const QPoint* points = nullptr,
                   std::shared_ptr<const MasqueTexte> texte = nullptr, std::shared_ptr<const MasqueTexte> fond = nullptr);
+    // Keeps or draws a text's figure with its reference pixel at (x, y).
+    void ecrire(int64_t x, int64_t y, std::shared_ptr<const MasqueTexte> texte, std::shared_ptr<const MasqueTexte> fond,
+                int32_t colour, int32_t background);
     // Draws the figures kept for the bands, if any.
     void dessinerEnAttente() const
     {
