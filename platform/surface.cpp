@@ -1299,7 +1299,20 @@ struct FiguresEnAttente {
             bloc = std::make_unique<FigureRaster[]>(TailleBloc);
             rangs[compte / TailleBloc] = std::make_unique<Rangs[]>(TailleBloc);
         }
-        return bloc[compte++ % TailleBloc];
+        const size_t i = compte++ % TailleBloc;
+        reclamer(bloc.get() + std::min(i + 8, TailleBloc - 1));
+        reclamer(rangs[(compte - 1) / TailleBloc].get() + std::min(i + 32, TailleBloc - 1));
+        return bloc[i];
+    }
+    // Asks for a line to write a few figures ahead: the bands' cores read it at the last
+    // repaint, and taking it back from them takes a while.
+    static void reclamer(const void* p)
+    {
+#if defined(__x86_64__)
+        asm volatile("prefetchw %0" : : "m"(*static_cast<const char*>(p)));
+#else
+        __builtin_prefetch(p, 1);
+#endif
     }
     // Notes the rows of the last figure added, once its points are in the list.
     void borner()
