@@ -1364,19 +1364,36 @@ struct FiguresEnAttente {
         const int b0 = std::max(hauteur - h1, (hauteur + 1) / 2), b1 = hauteur - h0;
         const std::pair<int, int> runs[2] = { { h0, h1 }, { b0, b1 } };
         QRect& zone = etats[k].zone;
-        for (size_t i = de; i < a; ++i) {
-            const auto [haut, bas] = rangs[i / TailleBloc][i % TailleBloc];
-            if ((bas < h0 || haut >= h1) && (bas < b0 || haut >= b1))
-                continue;
-            const FigureRaster& f = (*this)[i];
-            if (f.genre == FigureRaster::Retournement) {
-                retourner(h0, h1, zone);
-                continue;
-            }
-            for (const auto& [y0, y1] : runs) {
-                if (y0 >= y1 || bas < y0 || haut >= y1)
+        // The figures were just written on the recording thread's core: those of the band are
+        // picked a few dozen at a time and fetched ahead, so that drawing one overlaps the
+        // fetching of the next.
+        constexpr size_t Paquet = 32;
+        size_t choisies[Paquet];
+        for (size_t debut = de; debut < a; debut += Paquet) {
+            const size_t fin = std::min(a, debut + Paquet);
+            size_t n = 0;
+            for (size_t i = debut; i < fin; ++i) {
+                const auto [haut, bas] = rangs[i / TailleBloc][i % TailleBloc];
+                if ((bas < h0 || haut >= h1) && (bas < b0 || haut >= b1))
                     continue;
-                SurfaceRaster(s, f.plume, y0, y1, &zone, bits, stride).dessiner(f, points.data());
+                choisies[n++] = i;
+                const char* adresse = reinterpret_cast<const char*>(&(*this)[i]);
+                __builtin_prefetch(adresse);
+                __builtin_prefetch(adresse + sizeof(FigureRaster) - 1);
+            }
+            for (size_t j = 0; j < n; ++j) {
+                const size_t i = choisies[j];
+                const auto [haut, bas] = rangs[i / TailleBloc][i % TailleBloc];
+                const FigureRaster& f = (*this)[i];
+                if (f.genre == FigureRaster::Retournement) {
+                    retourner(h0, h1, zone);
+                    continue;
+                }
+                for (const auto& [y0, y1] : runs) {
+                    if (y0 >= y1 || bas < y0 || haut >= y1)
+                        continue;
+                    SurfaceRaster(s, f.plume, y0, y1, &zone, bits, stride).dessiner(f, points.data());
+                }
             }
         }
     }
