@@ -1403,17 +1403,18 @@ struct FiguresEnAttente {
     // Takes bands that have figures left and draws them; returns when the job is at its end
     // (fin and every band drawn), or, when attendre is false, as soon as no band has work.
     // While the figures are recorded, thread rang of nombre keeps to the bands k with
-    // k % nombre == rang, whose pixels stay in its core's cache; at the end every thread takes
-    // any band left.
+    // k % nombre == rang, whose pixels stay in its core's cache, and helps with the others only
+    // when its own are drawn; at the end every thread takes any band left.
     void travailler(Surface& s, int rang, int nombre, bool attendre)
     {
         for (;;) {
             const size_t n = publiees.load(std::memory_order_acquire);
             const bool aLaFin = fin.load(std::memory_order_acquire);
             bool travail = false;
-            for (int j = 0; j < bandes; ++j) {
+            // Its own bands first; any band with figures left when its own have none.
+            for (int j = 0; j < 2 * bandes && !(travail && j >= bandes); ++j) {
                 const int k = (rang + j) % bandes;
-                if (!aLaFin && k % nombre != rang)
+                if (j < bandes && !aLaFin && k % nombre != rang)
                     continue;
                 EtatBande& e = etats[k];
                 if (e.faites.load(std::memory_order_relaxed) >= n || e.prise.load(std::memory_order_relaxed)

@@ -1059,6 +1059,23 @@ TEST_P(BandsWhileRecording, GiveThePictureOfDrawingOneByOne)
 INSTANTIATE_TEST_SUITE_P(Threads, BandsWhileRecording,
                          ::testing::Combine(::testing::Values(2, 3, 4, 8), ::testing::Values(120, 121, 7)));
 
+// Two pictures drawn in bands at once: the second finds the band threads taken by the first,
+// draws its own bands on the window's thread, and neither waits for the other.
+TEST(Bands, TwoPicturesAtOnce)
+{
+    Surface once(160, 120), a(160, 120), b(160, 120);
+    ScenePleine(once);
+    a.bandThreads = b.bandThreads = 3;
+    a.beginBands();
+    ScenePleine(a);
+    b.beginBands();
+    ScenePleine(b);
+    b.endBands();
+    a.endBands();
+    EXPECT_EQ(a.image(), once.image());
+    EXPECT_EQ(b.image(), once.image());
+}
+
 // Turned upside down, the first row becomes the last, in one step or among other figures.
 TEST(TurnUpsideDown, MirrorsTheRows)
 {
