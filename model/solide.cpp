@@ -5,6 +5,7 @@
 #include "model/projection.h"
 #include "platform/surface.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -21,12 +22,23 @@ struct Figure {
     double rayon = 0;
 };
 
+// At most four figures (a box's sides; an oblong's two sides and two ends), kept in place: every
+// component of every repaint draws its solids.
+struct Figures {
+    std::array<Figure, 4> f;
+    size_t n = 0;
+    void push_back(const Figure& x) { f[n++] = x; }
+    void clear() { n = 0; }
+    const Figure* begin() const { return f.data(); }
+    const Figure* end() const { return f.data() + n; }
+};
+
 // The outline of a solid seen from above, placed by the component and brought to the
 // surface by the projection. Empty when a coordinate would leave its range.
-std::vector<Figure> Contour(const Solide& s, const Projection& proj, int16_t CompoX, int16_t CompoY,
-                            float CompoCos, float CompoSin, bool CompoRetourne)
+Figures Contour(const Solide& s, const Projection& proj, int16_t CompoX, int16_t CompoY, float CompoCos,
+                float CompoSin, bool CompoRetourne)
 {
-    std::vector<Figure> figures;
+    Figures figures;
     bool ok = true;
     const int hx = s.TX / 2;
     const int hy = s.TY / 2;
@@ -101,7 +113,7 @@ std::vector<Figure> Contour(const Solide& s, const Projection& proj, int16_t Com
     return figures;
 }
 
-void Tracer(platform::Surface& Ctrl, const std::vector<Figure>& figures, int32_t Couleur)
+void Tracer(platform::Surface& Ctrl, const Figures& figures, int32_t Couleur)
 {
     for (const Figure& f : figures) {
         if (f.genre == Figure::Segment)
