@@ -1286,7 +1286,8 @@ struct FiguresEnAttente {
         int32_t haut, bas;
     };
     std::unique_ptr<Rangs[]> rangs[MaxBlocs];
-    // Read by the bands while figures are recorded: they grow only while no job runs.
+    // Read by the bands while figures are recorded: points are added within the room kept,
+    // and the list moves to a larger room only while no job runs.
     std::vector<QPoint> points;
     // Owned by the window's thread only; the bands use the masks through the figures.
     alignas(64) std::vector<std::shared_ptr<const MasqueTexte>> masques;
@@ -1418,11 +1419,11 @@ struct FiguresEnAttente {
     }
 
     // Takes bands that have figures left and draws them; returns when the job is at its end
-    // (fin and every band drawn), or, when attendre is false, as soon as no band has work.
+    // (fin and every band drawn).
     // While the figures are recorded, thread rang of nombre keeps to the bands k with
     // k % nombre == rang, whose pixels stay in its core's cache, and helps with the others only
     // when its own are drawn; at the end every thread takes any band left.
-    void travailler(Surface& s, int rang, int nombre, bool attendre)
+    void travailler(Surface& s, int rang, int nombre)
     {
         for (;;) {
             const size_t n = publiees.load(std::memory_order_acquire);
@@ -1457,8 +1458,6 @@ struct FiguresEnAttente {
                 std::this_thread::yield();
                 continue;
             }
-            if (!attendre)
-                return;
             // Figures come in batches a fraction of a millisecond apart: look again now and
             // then. Waking a sleeping thread from the window's thread would often put it on
             // that thread's core, and hold up the recording; after a longer pause, sleep.
@@ -1587,7 +1586,7 @@ void Surface::lancerBandes()
     // The window's thread records meanwhile, and joins the bands at the end.
     const int ouvriers = fils - 1;
     lot.equipe = Equipe::commune().lancer(ouvriers, [this, &lot, ouvriers](int rang) {
-        lot.travailler(*this, rang, ouvriers, true);
+        lot.travailler(*this, rang, ouvriers);
     });
 }
 
@@ -1603,7 +1602,7 @@ void Surface::dessinerBandes()
         lot.fin.store(true);
         { std::lock_guard l(lot.m); }
         lot.nouvelles.notify_all();
-        lot.travailler(*this, 0, 1, true);
+        lot.travailler(*this, 0, 1);
         if (lot.equipe)
             Equipe::commune().terminer();
         QRect tout;

@@ -157,11 +157,12 @@ public:
     // The font made from FontName, FontSize and the style flags.
     QFont font() const;
 
-    // Figures drawn between beginBands() and endBands() are kept, then drawn at endBands() in
-    // horizontal bands on several threads (as many as the process may use, or bandThreads when
-    // it is above 0). Each band draws every figure, in the order they came, clipped to its own
-    // rows, so the picture is the very one that drawing them one by one gives. Reading the
-    // picture, or changing it otherwise, draws what waits first.
+    // Figures drawn between beginBands() and endBands() are kept and drawn in horizontal bands
+    // on several threads (as many as the process may use, or bandThreads when it is above 0),
+    // while more are recorded; endBands() returns once every one is drawn. Each band draws
+    // every figure, in the order they came, clipped to its own rows, so the picture is the
+    // very one that drawing them one by one gives. Reading the picture, or changing it
+    // otherwise, draws what waits first.
     void beginBands();
     void endBands();
     int bandThreads = 0;
