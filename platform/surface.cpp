@@ -20,6 +20,9 @@
 #include <thread>
 #include <unordered_map>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #ifdef __linux__
 #include <sched.h>
@@ -105,6 +108,25 @@ struct Span {
     int y, x0, x1;
 };
 
+// n > 0 pixels from p in colour c. Rows of wide tracks and pads are most of a repaint's
+// pixels: four at a time, the last four overlapping the ones before where n is not a
+// multiple of four.
+[[gnu::always_inline]] inline void remplirPixels(uint32_t* p, int n, uint32_t c)
+{
+#if defined(__SSE2__)
+    if (n >= 4) {
+        const __m128i v = _mm_set1_epi32(int(c));
+        uint32_t* const fin = p + n - 4;
+        for (; p < fin; p += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(fin), v);
+        return;
+    }
+#endif
+    for (int i = 0; i < n; ++i)
+        p[i] = c;
+}
+
 // Span buffers go back to a small reserve when a figure is done: a repaint draws thousands
 // of figures, and each would otherwise allocate its buffers afresh.
 std::vector<std::vector<Span>>& reserveSpans()
@@ -162,8 +184,7 @@ public:
             // The colour in a local: the pixels may alias this object's fields, which the
             // compiler would otherwise read again after every pixel.
             const uint32_t c = couleur;
-            auto* ligne = reinterpret_cast<uint32_t*>(bits + y * stride);
-            std::fill(ligne + x0, ligne + x1 + 1, c);
+            remplirPixels(reinterpret_cast<uint32_t*>(bits + y * stride) + x0, x1 - x0 + 1, c);
             xMin = std::min(xMin, x0);
             xMax = std::max(xMax, x1);
             yMin = std::min(yMin, y);
@@ -171,6 +192,11 @@ public:
         }
     };
     void encrerDirectement(Encre* encre) { encre_ = encre; }
+    // Where the spans go straight onto the picture, the ink they go with.
+    Encre* encreDirecte() const { return ignorer_ ? nullptr : encre_; }
+    bool ignores() const { return ignorer_; }
+    int yFrom() const { return y0_; }
+    int yTo() const { return y1_; }
     // Spans of a part that is not painted (the inside of an unfilled figure).
     void ignorer() { ignorer_ = true; }
     void addRect(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
@@ -687,12 +713,23 @@ public:
         BorneLineaire crossLo, crossHi;
         if (L2 > 0)
             borner(crossLo, crossHi, 2 * Dy, bCross, -K, K, -2 * Dx);
-        // Rows further than the half width from both ends meet only the band's two long sides.
-        const auto presDe = [&](int64_t y, int64_t c) { return 2 * y - c >= -R && 2 * y - c <= R; };
+        // Rows further than the half width from both ends (2y beyond min(Ay, By) + R and short
+        // of max(Ay, By) - R) meet only the band's two long sides.
+        int64_t milieuDe = yTo + 1, milieuA = yTo;
+        if (L2 > 0 && Dy != 0) {
+            milieuDe = std::max(yFrom, floorDiv(std::min(Ay, By) + R, 2) + 1);
+            milieuA = std::min(yTo, ceilDiv(std::max(Ay, By) - R, 2) - 1);
+        }
         for (int64_t y = yFrom; y <= yTo; ++y) {
-            if (L2 > 0 && Dy != 0 && !presDe(y, Ay) && !presDe(y, By)) {
-                out.add(y, crossLo.valeur(), crossHi.valeur());
-            } else {
+            if (y == milieuDe && milieuDe <= milieuA) {
+                lignesDuMilieu(out, y, milieuA, crossLo, crossHi);
+                const int64_t n = milieuA - y + 1;
+                bDot += 2 * Dy * n;
+                bCross -= 2 * Dx * n;
+                y = milieuA;
+                continue;
+            }
+            {
                 int64_t lo = std::numeric_limits<int64_t>::max(), hi = std::numeric_limits<int64_t>::min();
                 const auto joindre = [&](int64_t l, int64_t h) {
                     if (l <= h) {
@@ -743,6 +780,46 @@ public:
                 crossLo.suivante();
                 crossHi.suivante();
             }
+        }
+    }
+
+    // The rows y to yLast of a wide line that meet only its long sides, the bounds carried on
+    // to the row after. Painted straight onto the picture in the copy pen: these rows are
+    // most of a track's pixels.
+    void lignesDuMilieu(Spans& out, int64_t y, int64_t yLast, BorneLineaire& lo, BorneLineaire& hi) const
+    {
+        Spans::Encre* e = out.encreDirecte();
+        if (!e || y < out.yFrom() || yLast >= out.yTo()) {
+            for (; y <= yLast; ++y) {
+                out.add(y, lo.valeur(), hi.valeur());
+                lo.suivante();
+                hi.suivante();
+            }
+            return;
+        }
+        const int64_t xDroit = w_ - 1;
+        uchar* const bits = e->bits;
+        const qsizetype stride = e->stride;
+        const uint32_t c = e->couleur;
+        int64_t xMin = e->xMin, xMax = e->xMax, yMin = -1, yMax = -1;
+        for (; y <= yLast; ++y) {
+            const int64_t a = std::max<int64_t>(lo.valeur(), 0), b = std::min(hi.valeur(), xDroit);
+            lo.suivante();
+            hi.suivante();
+            if (a > b)
+                continue;
+            remplirPixels(reinterpret_cast<uint32_t*>(bits + y * stride) + a, int(b - a + 1), c);
+            xMin = std::min(xMin, a);
+            xMax = std::max(xMax, b);
+            if (yMin < 0)
+                yMin = y;
+            yMax = y;
+        }
+        if (yMin >= 0) {
+            e->xMin = int(xMin);
+            e->xMax = int(xMax);
+            e->yMin = std::min(e->yMin, int(yMin));
+            e->yMax = std::max(e->yMax, int(yMax));
         }
     }
 
@@ -932,7 +1009,7 @@ public:
             yMax = std::max(yMax, sp.y);
             auto* row = reinterpret_cast<uint32_t*>(bits + sp.y * stride);
             if (mode == DrawModeCopyPen && !hatch) {
-                std::fill(row + sp.x0, row + sp.x1 + 1, c);
+                remplirPixels(row + sp.x0, sp.x1 - sp.x0 + 1, c);
             } else {
                 for (int x = sp.x0; x <= sp.x1; ++x)
                     if (!hatch || hatchCovers(hatch, x, sp.y))

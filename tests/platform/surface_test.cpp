@@ -835,6 +835,12 @@ INSTANTIATE_TEST_SUITE_P(
                               s.DrawWidth = 9;
                               s.Line(100, 10, 140, 60, Red);
                           } },
+        ChangedRectCase { "WideLineComingInFromTheLeft",
+                          [](Surface& s) {
+                              // Its first rows lie wholly left of the picture.
+                              s.DrawWidth = 7;
+                              s.Line(-60, -20, 30, 70, Red);
+                          } },
         ChangedRectCase { "FilledCircle",
                           [](Surface& s) {
                               s.FillStyle = platform::FillStyleSolid;
