@@ -382,6 +382,12 @@ private:
     const std::vector<int64_t>* table_ = nullptr;
 };
 
+// One row of an ellipse, from its centre: the outline's left and right parts (the left one
+// alone where they meet) and the inside; an empty part ends before it starts.
+struct RangEllipse {
+    int64_t g0, g1, d0, d1, i0, i1;
+};
+
 inline int64_t floorDiv(int64_t a, int64_t b)
 {
     const int64_t q = a / b;
@@ -879,66 +885,113 @@ public:
         inside.addRect(ix1, iy1, ix2, iy2);
     }
 
-    // Outline and inside of the ellipse centred on (cx, cy) with semi-axes a, b.
+    // The rows of an ellipse with semi-axes a, b in this pen, from its centre, for |dy| from 0
+    // to the last row (the rows are the same above and below the centre).
+    std::vector<RangEllipse> rangsEllipse(int64_t a, int64_t b) const
+    {
+        std::vector<RangEllipse> t;
+        const auto poser = [&](int64_t g0, int64_t g1, int64_t d0, int64_t d1, int64_t i0, int64_t i1) {
+            t.push_back({g0, g1, d0, d1, i0, i1});
+        };
+        if (!penOn_) {
+            const RangeesEllipse demi(a, b);
+            for (int64_t dy = 0; dy <= b; ++dy) {
+                const int64_t xw = demi(dy);
+                poser(1, 0, 1, 0, -xw, xw);
+            }
+        } else if (width_ == 1) {
+            // The outline of each row runs from the edge of the next row outwards to the edge of
+            // this one, so that the ring is closed and one pixel thick.
+            const RangeesEllipse demi(a, b);
+            for (int64_t dy = 0; dy <= b; ++dy) {
+                const int64_t xw = demi(dy);
+                const int64_t xn = demi(dy + 1);
+                const int64_t lo = std::min(xn + 1, xw);
+                if (lo <= 0)
+                    poser(-xw, xw, 1, 0, 1, 0);
+                else
+                    poser(-xw, -lo, lo, xw, -lo + 1, lo - 1);
+            }
+        } else {
+            const int64_t ao = a + width_ / 2, bo = b + width_ / 2;
+            const int64_t ai = ao - width_, bi = bo - width_;
+            const RangeesEllipse demiExt(ao, bo), demiInt(ai, bi);
+            for (int64_t dy = 0; dy <= bo; ++dy) {
+                const int64_t xo = demiExt(dy);
+                const int64_t xi = demiInt(dy);
+                if (xi < 0)
+                    poser(-xo, xo, 1, 0, 1, 0);
+                else
+                    poser(-xo, -xi - 1, xi + 1, xo, -xi, xi);
+            }
+        }
+        return t;
+    }
+
+    // Outline and inside of the ellipse centred on (cx, cy) with semi-axes a, b. Pads and holes
+    // come in a handful of sizes: the rows of each size and pen are worked out once and kept.
     void ellipse(Spans& outline, Spans& inside, int64_t cx, int64_t cy, int64_t a, int64_t b) const
     {
         // No row reaches further than a plus half the pen from the centre.
         const int64_t portee = std::max<int64_t>(a, 0) + width_;
         if (cx + portee < 0 || cx - portee >= w_)
             return;
-        auto rows = [&](int64_t bb, auto&& fn) {
-            const int64_t from = std::max<int64_t>(-bb, y0_ - cy), to = std::min<int64_t>(bb, y1_ - 1 - cy);
-            for (int64_t dy = from; dy <= to; ++dy)
-                fn(dy);
-        };
-        if (!penOn_) {
-            const RangeesEllipse demi(a, b);
-            rows(b, [&](int64_t dy) {
-                const int64_t xw = demi(dy);
-                inside.add(cy + dy, cx - xw, cx + xw);
-            });
+        std::vector<RangEllipse> propres;
+        const std::vector<RangEllipse>* table = &propres;
+        if (a >= 0 && b >= 0 && a <= 4096 && b <= 4096 && width_ <= 4096) {
+            thread_local std::unordered_map<uint64_t, std::vector<RangEllipse>> tables;
+            const uint64_t cle = (uint64_t(a) << 40) | (uint64_t(b) << 20) | (uint64_t(width_) << 1) | (penOn_ ? 1 : 0);
+            auto it = tables.find(cle);
+            if (it == tables.end()) {
+                if (tables.size() > 4096)
+                    tables.clear();
+                it = tables.emplace(cle, rangsEllipse(a, b)).first;
+            }
+            table = &it->second;
+        } else {
+            propres = rangsEllipse(a, b);
+        }
+        const RangEllipse* rangs = table->data();
+        const int64_t hauteur = int64_t(table->size()) - 1;
+        const int64_t from = std::max<int64_t>(-hauteur, y0_ - cy), to = std::min<int64_t>(hauteur, y1_ - 1 - cy);
+        Spans::Encre* eo = outline.encreDirecte();
+        Spans::Encre* ei = inside.encreDirecte();
+        if (eo && (ei || inside.ignores()) && !dashed()) {
+            // Straight onto the picture, the changed boxes kept in locals the pixels cannot alias.
+            Spans::Encre o = *eo, in = ei ? *ei : *eo;
+            const int64_t xDroit = w_ - 1;
+            const auto peindre = [xDroit](Spans::Encre& e, int64_t y, int64_t x0, int64_t x1) {
+                x0 = std::max<int64_t>(x0, 0);
+                x1 = std::min(x1, xDroit);
+                if (x0 <= x1)
+                    e.peindre(int(y), int(x0), int(x1));
+            };
+            for (int64_t dy = from; dy <= to; ++dy) {
+                const RangEllipse& r = rangs[dy < 0 ? -dy : dy];
+                const int64_t y = cy + dy;
+                peindre(o, y, cx + r.g0, cx + r.g1);
+                peindre(o, y, cx + r.d0, cx + r.d1);
+                if (ei)
+                    peindre(in, y, cx + r.i0, cx + r.i1);
+            }
+            *eo = o;
+            if (ei)
+                *ei = in;
             return;
         }
-        if (width_ == 1) {
-            // The outline of each row runs from the edge of the next row outwards to the edge of
-            // this one, so that the ring is closed and one pixel thick.
-            const RangeesEllipse demi(a, b);
-            rows(b, [&](int64_t dy) {
-                const int64_t ady = dy < 0 ? -dy : dy;
-                const int64_t xw = demi(ady);
-                const int64_t xn = demi(ady + 1);
-                const int64_t lo = std::min(xn + 1, xw);
-                if (lo <= 0) {
-                    outline.add(cy + dy, cx - xw, cx + xw);
-                } else {
-                    outline.add(cy + dy, cx - xw, cx - lo);
-                    outline.add(cy + dy, cx + lo, cx + xw);
-                    inside.add(cy + dy, cx - lo + 1, cx + lo - 1);
-                }
-            });
-            if (dashed()) {
-                const double scale = (double(a) + double(b)) / 2.0;
-                filter(outline, [&](int x, int y) {
-                    const double angle = std::atan2(double(y - cy), double(x - cx));
-                    return dash_.on(int64_t(std::floor((angle + std::numbers::pi) * scale)));
-                });
-            }
-            return;
+        for (int64_t dy = from; dy <= to; ++dy) {
+            const RangEllipse& r = rangs[dy < 0 ? -dy : dy];
+            outline.add(cy + dy, cx + r.g0, cx + r.g1);
+            outline.add(cy + dy, cx + r.d0, cx + r.d1);
+            inside.add(cy + dy, cx + r.i0, cx + r.i1);
         }
-        const int64_t ao = a + width_ / 2, bo = b + width_ / 2;
-        const int64_t ai = ao - width_, bi = bo - width_;
-        const RangeesEllipse demiExt(ao, bo), demiInt(ai, bi);
-        rows(bo, [&](int64_t dy) {
-            const int64_t xo = demiExt(dy);
-            const int64_t xi = demiInt(dy);
-            if (xi < 0) {
-                outline.add(cy + dy, cx - xo, cx + xo);
-            } else {
-                outline.add(cy + dy, cx - xo, cx - xi - 1);
-                outline.add(cy + dy, cx + xi + 1, cx + xo);
-                inside.add(cy + dy, cx - xi, cx + xi);
-            }
-        });
+        if (dashed()) {
+            const double scale = (double(a) + double(b)) / 2.0;
+            filter(outline, [&](int x, int y) {
+                const double angle = std::atan2(double(y - cy), double(x - cx));
+                return dash_.on(int64_t(std::floor((angle + std::numbers::pi) * scale)));
+            });
+        }
     }
 
     // Inside of a polygon by the even-odd rule, sampled at pixel centres; a pixel whose centre

@@ -493,6 +493,48 @@ TEST(Surface, WideCircleOutlineSpreadsBothWays)
     EXPECT_EQ(s.Point(28, 20), White);
 }
 
+struct FilledCircleCase {
+    int radius, width;
+};
+
+class FilledCirclePens : public ::testing::TestWithParam<FilledCircleCase> {};
+
+// A filled circle's outline and inside together make the disc, without pen, of the radius
+// reaching to the outline's outer edge, whatever pens drew the same size before (the rows of
+// each size and pen are kept between figures). Cut by the picture's edges too.
+TEST_P(FilledCirclePens, OutlineAndInsideMakeTheDiscToTheOuterEdge)
+{
+    const auto [radius, width] = GetParam();
+    for (const QPoint centre : {QPoint(30, 30), QPoint(3, 57)}) {
+        // Every pen on this size first, in both orders, so that a row table kept for another
+        // pen would show.
+        for (int other : {1, 2, 3, 6}) {
+            Surface warm(60, 60);
+            warm.DrawWidth = int16_t(other);
+            warm.Circle(centre.x(), centre.y(), radius, Black);
+        }
+        Surface s(60, 60);
+        s.DrawWidth = int16_t(width);
+        s.FillStyle = platform::FillStyleSolid;
+        s.FillColor = Blue;
+        s.Circle(centre.x(), centre.y(), radius, Black);
+        Surface disc(60, 60);
+        disc.DrawStyle = platform::DrawStyleTransparent;
+        disc.FillStyle = platform::FillStyleSolid;
+        disc.FillColor = Blue;
+        disc.Circle(centre.x(), centre.y(), radius + (width > 1 ? width / 2 : 0), Black);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x)
+                ASSERT_EQ(s.Point(x, y) != White, disc.Point(x, y) == Blue)
+                    << "pixel " << x << "," << y << " radius " << radius << " width " << width << art(s);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Surface, FilledCirclePens,
+                         ::testing::Values(FilledCircleCase { 0, 1 }, FilledCircleCase { 4, 1 },
+                                           FilledCircleCase { 4, 3 }, FilledCircleCase { 11, 1 },
+                                           FilledCircleCase { 11, 2 }, FilledCircleCase { 11, 6 }));
+
 TEST(Surface, CircleFarOutsideIsClippedWithoutCost)
 {
     Surface s(20, 20);
