@@ -410,6 +410,25 @@ inline int64_t racineEntiere(int64_t n)
     return r;
 }
 
+// The whole half chords racineEntiere(R * R - d * d) of a disc of radius R, for d from 0 to R,
+// or null for a radius too large to keep. Wide lines come in a few widths and each row near
+// their ends needs two.
+const int64_t* cordesDisque(int64_t R)
+{
+    if (R < 0 || R > 1024)
+        return nullptr;
+    thread_local std::vector<std::vector<int64_t>> tables;
+    if (tables.size() <= size_t(R))
+        tables.resize(size_t(R) + 1);
+    std::vector<int64_t>& t = tables[size_t(R)];
+    if (t.empty()) {
+        t.resize(size_t(R) + 1);
+        for (int64_t d = 0; d <= R; ++d)
+            t[size_t(d)] = racineEntiere(R * R - d * d);
+    }
+    return t.data();
+}
+
 // floor(n / d) for d > 0 while n grows by a fixed step from one row to the next: the quotient
 // and the remainder are carried along, so no row divides.
 class BorneLineaire {
@@ -716,9 +735,13 @@ public:
         const int64_t Y0 = 2 * yFrom;
         int64_t bDot = -Ax * Dx + (Y0 - Ay) * Dy;
         int64_t bCross = -Ax * Dy - (Y0 - Ay) * Dx;
-        BorneLineaire crossLo, crossHi;
-        if (L2 > 0)
+        BorneLineaire crossLo, crossHi, dotLo, dotHi;
+        if (L2 > 0) {
             borner(crossLo, crossHi, 2 * Dy, bCross, -K, K, -2 * Dx);
+            borner(dotLo, dotHi, 2 * Dx, bDot, 0, L2, 2 * Dy);
+        }
+        // Half chords of the end discs, by distance from their centre row.
+        const int64_t* cordes = cordesDisque(R);
         // Rows further than the half width from both ends (2y beyond min(Ay, By) + R and short
         // of max(Ay, By) - R) meet only the band's two long sides.
         int64_t milieuDe = yTo + 1, milieuA = yTo;
@@ -732,6 +755,7 @@ public:
                 const int64_t n = milieuA - y + 1;
                 bDot += 2 * Dy * n;
                 bCross -= 2 * Dx * n;
+                borner(dotLo, dotHi, 2 * Dx, bDot, 0, L2, 2 * Dy);
                 y = milieuA;
                 continue;
             }
@@ -748,7 +772,7 @@ public:
                     const int64_t d = Y - cy;
                     if (d < -R || d > R)
                         return;
-                    const int64_t m = racineEntiere(R * R - d * d);
+                    const int64_t m = cordes ? cordes[d < 0 ? -d : d] : racineEntiere(R * R - d * d);
                     joindre(ceilDiv(cx - m, 2), floorDiv(cx + m, 2));
                 };
                 disque(Ax, Ay);
@@ -760,15 +784,8 @@ public:
                     if (dotOk && crossOk) {
                         int64_t l = std::numeric_limits<int64_t>::min(), h = std::numeric_limits<int64_t>::max();
                         if (Dx != 0) {
-                            // Only the rows near the ends get here: divide. 0 <= a x + bDot <= L2.
-                            const int64_t a = 2 * Dx;
-                            if (a > 0) {
-                                l = std::max(l, ceilDiv(-bDot, a));
-                                h = std::min(h, floorDiv(L2 - bDot, a));
-                            } else {
-                                l = std::max(l, ceilDiv(bDot - L2, -a));
-                                h = std::min(h, floorDiv(bDot, -a));
-                            }
+                            l = std::max(l, dotLo.valeur());
+                            h = std::min(h, dotHi.valeur());
                         }
                         if (Dy != 0) {
                             l = std::max(l, crossLo.valeur());
@@ -785,6 +802,8 @@ public:
                 bCross -= 2 * Dx;
                 crossLo.suivante();
                 crossHi.suivante();
+                dotLo.suivante();
+                dotHi.suivante();
             }
         }
     }
