@@ -811,17 +811,19 @@ public:
     // The rows y to yLast of a wide line that meet only its long sides, the bounds carried on
     // to the row after. Painted straight onto the picture in the copy pen: these rows are
     // most of a track's pixels.
-    void lignesDuMilieu(Spans& out, int64_t y, int64_t yLast, BorneLineaire& lo, BorneLineaire& hi) const
+    void lignesDuMilieu(Spans& out, int64_t y, int64_t yLast, BorneLineaire& gauche, BorneLineaire& droite) const
     {
         Spans::Encre* e = out.encreDirecte();
         if (!e || y < out.yFrom() || yLast >= out.yTo()) {
             for (; y <= yLast; ++y) {
-                out.add(y, lo.valeur(), hi.valeur());
-                lo.suivante();
-                hi.suivante();
+                out.add(y, gauche.valeur(), droite.valeur());
+                gauche.suivante();
+                droite.suivante();
             }
             return;
         }
+        // The bounds in locals the pixels cannot alias, so that they stay in registers.
+        BorneLineaire lo = gauche, hi = droite;
         const int64_t xDroit = w_ - 1;
         uchar* const bits = e->bits;
         const qsizetype stride = e->stride;
@@ -840,6 +842,8 @@ public:
                 yMin = y;
             yMax = y;
         }
+        gauche = lo;
+        droite = hi;
         if (yMin >= 0) {
             e->xMin = int(xMin);
             e->xMax = int(xMax);
