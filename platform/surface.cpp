@@ -450,6 +450,16 @@ public:
         q_ += qPas_ + retenue;
         r_ -= d_ & -retenue;
     }
+    // n rows on at once (n >= 0), one division instead of n steps. The remainders stay far
+    // below 2^63: d and the step's remainder are below 2^32 (clamped coordinates), n a count
+    // of picture rows.
+    void avancer(int64_t n)
+    {
+        const int64_t r = r_ + rPas_ * n;
+        const int64_t retenues = r / d_;
+        q_ += qPas_ * n + retenues;
+        r_ = r - retenues * d_;
+    }
     // floor(n / d), or -floor(n / d) (a ceiling) for a lower bound.
     int64_t valeur() const { return negatif_ ? -q_ : q_; }
 
@@ -755,7 +765,8 @@ public:
                 const int64_t n = milieuA - y + 1;
                 bDot += 2 * Dy * n;
                 bCross -= 2 * Dx * n;
-                borner(dotLo, dotHi, 2 * Dx, bDot, 0, L2, 2 * Dy);
+                dotLo.avancer(n);
+                dotHi.avancer(n);
                 y = milieuA;
                 continue;
             }

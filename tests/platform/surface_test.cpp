@@ -253,6 +253,7 @@ bool withinHalfWidth(int64_t x, int64_t y, int64_t ax, int64_t ay, int64_t bx, i
 struct WideLineCase {
     const char* name;
     int reach;  // endpoints drawn within this many pixels around the picture
+    bool firstEndInside = false;  // the first endpoint in the picture whatever the reach
 };
 
 class WideLineDefinition : public ::testing::TestWithParam<WideLineCase> {};
@@ -267,9 +268,12 @@ TEST_P(WideLineDefinition, CoversExactlyThePixelsWithinHalfItsWidth)
     const auto coordinate = [&](int size) {
         return int64_t(random() % uint32_t(2 * reach + size)) - reach;
     };
+    const auto inside = [&](int size) { return int64_t(random() % uint32_t(size)); };
     for (int i = 0; i < 300; ++i) {
         const int width = 2 + int(random() % 17);
-        int64_t ax = coordinate(W), ay = coordinate(H), bx = coordinate(W), by = coordinate(H);
+        const bool near = GetParam().firstEndInside;
+        int64_t ax = near ? inside(W) : coordinate(W), ay = near ? inside(H) : coordinate(H);
+        int64_t bx = coordinate(W), by = coordinate(H);
         if (i % 5 == 1)
             bx = ax;  // vertical
         if (i % 7 == 2)
@@ -291,7 +295,8 @@ TEST_P(WideLineDefinition, CoversExactlyThePixelsWithinHalfItsWidth)
 
 INSTANTIATE_TEST_SUITE_P(Surface, WideLineDefinition,
                          ::testing::Values(WideLineCase { "inside", 0 }, WideLineCase { "across_the_edges", 30 },
-                                           WideLineCase { "from_far_away", 100000000 }),
+                                           WideLineCase { "from_far_away", 100000000 },
+                                           WideLineCase { "from_inside_to_far_away", 100000000, true }),
                          [](const ::testing::TestParamInfo<WideLineCase>& i) { return std::string(i.param.name); });
 
 TEST(Surface, DottedAndDashedPensLeaveGaps)
