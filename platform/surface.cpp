@@ -1000,6 +1000,16 @@ public:
                 if (x0 <= x1)
                     e.peindre(int(y), int(x0), int(x1));
             };
+            if (ei && ei->couleur == eo->couleur) {
+                // A pad or hole in one colour: the outline and the inside of a row make one
+                // span, from the outline's left end to its right end.
+                for (int64_t dy = from; dy <= to; ++dy) {
+                    const RangEllipse& r = rangs[dy < 0 ? -dy : dy];
+                    peindre(o, cy + dy, cx + r.g0, cx + (r.d0 <= r.d1 ? r.d1 : r.g1));
+                }
+                *eo = o;
+                return;
+            }
             for (int64_t dy = from; dy <= to; ++dy) {
                 const RangEllipse& r = rangs[dy < 0 ? -dy : dy];
                 const int64_t y = cy + dy;

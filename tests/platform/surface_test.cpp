@@ -506,11 +506,13 @@ class FilledCirclePens : public ::testing::TestWithParam<FilledCircleCase> {};
 
 // A filled circle's outline and inside together make the disc, without pen, of the radius
 // reaching to the outline's outer edge, whatever pens drew the same size before (the rows of
-// each size and pen are kept between figures). Cut by the picture's edges too.
+// each size and pen are kept between figures). Cut by the picture's edges too, and in one
+// colour as pads are drawn.
 TEST_P(FilledCirclePens, OutlineAndInsideMakeTheDiscToTheOuterEdge)
 {
     const auto [radius, width] = GetParam();
-    for (const QPoint centre : {QPoint(30, 30), QPoint(3, 57)}) {
+    for (const QPoint centre : {QPoint(30, 30), QPoint(3, 57)})
+    for (const int32_t fill : {Blue, Black}) {
         // Every pen on this size first, in both orders, so that a row table kept for another
         // pen would show.
         for (int other : {1, 2, 3, 6}) {
@@ -521,7 +523,7 @@ TEST_P(FilledCirclePens, OutlineAndInsideMakeTheDiscToTheOuterEdge)
         Surface s(60, 60);
         s.DrawWidth = int16_t(width);
         s.FillStyle = platform::FillStyleSolid;
-        s.FillColor = Blue;
+        s.FillColor = fill;
         s.Circle(centre.x(), centre.y(), radius, Black);
         Surface disc(60, 60);
         disc.DrawStyle = platform::DrawStyleTransparent;
@@ -893,6 +895,12 @@ INSTANTIATE_TEST_SUITE_P(
                               s.FillStyle = platform::FillStyleSolid;
                               s.FillColor = Blue;
                               s.Circle(30, 40, 12, Black);
+                          } },
+        ChangedRectCase { "OneColourPadCutByTheEdge",
+                          [](Surface& s) {
+                              s.FillStyle = platform::FillStyleSolid;
+                              s.FillColor = Red;
+                              s.Circle(115, 76, 9, Red);
                           } },
         ChangedRectCase { "XorBox",
                           [](Surface& s) {
