@@ -251,6 +251,40 @@ public:
         v_.swap(out);
     }
 
+    // The spans of one figure given out one by one: where they go straight onto the picture,
+    // through a copy of the ink in a local, whose changed box the pixels cannot alias, given
+    // back at the end.
+    class Sortie {
+    public:
+        explicit Sortie(Spans& s) : s_(s), direct_(s.encreDirecte())
+        {
+            if (direct_)
+                e_ = *direct_;
+        }
+        ~Sortie()
+        {
+            if (direct_)
+                *direct_ = e_;
+        }
+        Sortie(const Sortie&) = delete;
+        Sortie& operator=(const Sortie&) = delete;
+        [[gnu::always_inline]] void add(int64_t y, int64_t x0, int64_t x1)
+        {
+            if (!direct_) {
+                s_.add(y, x0, x1);
+                return;
+            }
+            if (y < s_.y0_ || y >= s_.y1_ || x1 < 0 || x0 >= s_.w_ || x0 > x1)
+                return;
+            e_.peindre(int(y), int(std::max<int64_t>(x0, 0)), int(std::min<int64_t>(x1, s_.w_ - 1)));
+        }
+
+    private:
+        Spans& s_;
+        Encre* direct_;
+        Encre e_ {};
+    };
+
 private:
     int w_, y0_, y1_;
     std::vector<Span> v_;
@@ -649,8 +683,9 @@ public:
     const Plume& plume() const { return plume_; }
 
     // One-pixel line: Bresenham steps from the first point, the last point left out.
-    void thinLine(Spans& out, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t& phase) const
+    void thinLine(Spans& spans, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t& phase) const
     {
+        Spans::Sortie out(spans);
         const int64_t dx = x2 - x1, dy = y2 - y1;
         const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
         const int64_t n = std::max(adx, ady);
