@@ -618,11 +618,13 @@ struct FigureRaster {
             return { lo - m, hi + m };
         }
         case Texte: {
-            int64_t lo = b + texte->yMin, hi = b + texte->yMax;
-            if (fond) {
-                lo = std::min<int64_t>(lo, b + fond->yMin);
-                hi = std::max<int64_t>(hi, b + fond->yMax);
-            }
+            // A mask with no pixel (a huge text out of sight) reaches no row.
+            int64_t lo = std::numeric_limits<int64_t>::max(), hi = std::numeric_limits<int64_t>::min();
+            for (const MasqueTexte* masque : { texte, fond })
+                if (masque && masque->yMin <= masque->yMax) {
+                    lo = std::min<int64_t>(lo, int64_t(b) + masque->yMin);
+                    hi = std::max<int64_t>(hi, int64_t(b) + masque->yMax);
+                }
             return { lo, hi };
         }
         case Grille: {
