@@ -295,7 +295,6 @@ void Composant::Dess(platform::Surface& Ctrl, const EtatVue& Vue, const Preparat
         return;
     if (typec->Etirable)
         CalcEti();
-    const TypeCompo* type = typec.get();
     const bool retourne = EstRetourne();
     const float E = Vue.CoefZoom;
     const bool inverse = Ctrl.DrawMode == platform::DrawModeNotXorPen;
@@ -305,7 +304,7 @@ void Composant::Dess(platform::Surface& Ctrl, const EtatVue& Vue, const Preparat
         Ctrl.DrawStyle = platform::DrawStyleSolid;
         Ctrl.FillStyle = inverse ? platform::FillStyleTransparent : platform::FillStyleSolid;
         int num = 0;
-        for (const Pastille& p : type->Liste_Pastille) {
+        for (const Pastille& p : typec->Liste_Pastille) {
             const int32_t coul = CouleurCanevas(Vue, IndexCouleurPastille(*this, ++num), Selected);
             Ctrl.FillColor = coul;
             Ctrl.ForeColor = coul;
@@ -325,10 +324,10 @@ void Composant::Dess(platform::Surface& Ctrl, const EtatVue& Vue, const Preparat
         const int32_t coul = CouleurCanevas(Vue, 2, Selected);
         Ctrl.FillStyle = platform::FillStyleTransparent;
         Ctrl.ForeColor = coul;
-        for (const Solide& s : type->Liste_Solide)
+        for (const Solide& s : typec->Liste_Solide)
             s.Dess(Ctrl, coul, E, CompCX, CompCY, CompoCos, CompoSin, retourne, Vue);
-        for (const Patte& pt : type->Liste_Patte)
-            pt.Dess(Ctrl, coul, E, CompCX, CompCY, CompoCos, CompoSin, retourne, *type, Vue);
+        for (const Patte& pt : typec->Liste_Patte)
+            pt.Dess(Ctrl, coul, E, CompCX, CompCY, CompoCos, CompoSin, retourne, *typec, Vue);
         Ctrl.DrawStyle = platform::DrawStyleSolid;
     }
 
@@ -360,7 +359,7 @@ void Composant::Dess(platform::Surface& Ctrl, const EtatVue& Vue, const Preparat
             const int64_t y0 = int64_t(CompCY) - int64_t(1 - et.n) * hh;
             platform::SetBkMode(Ctrl, opaque ? platform::OPAQUE : platform::TRANSPARENT);
             Ctrl.textOut(ArrondiI32(double(x0 - Vue.OrigineVueX) * E), ArrondiI32(double(y0 - Vue.OrigineVueY) * E), t,
-                         platform::GetTextColor(Ctrl), platform::GetBkMode(Ctrl) == platform::OPAQUE, Ctrl.BackColor);
+                         platform::GetTextColor(Ctrl), opaque, Ctrl.BackColor);
         }
     }
 }

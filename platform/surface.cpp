@@ -1396,8 +1396,8 @@ public:
     }
 
     // Starts tache(rang) on fils threads of the pool, rang 0 to fils - 1, and returns at once;
-    // false when the pool is
-    // taken by another job (then nothing runs). terminer() waits for the tasks to return.
+    // false when the pool is taken by another job (then nothing runs). terminer() waits for
+    // the tasks to return.
     bool lancer(int fils, std::function<void(int)> tache)
     {
         if (fils <= 0 || !appel_.try_lock())
@@ -2113,6 +2113,14 @@ QRect etendueMasque(const QFontMetrics& fm, const QString& text, double angleDeg
     return boiteTournee(-h, -h, w + 2 * h, h + 2 * h, angleDegrees);
 }
 
+// Whether a text's whole mask would pass textMaskWholeLimit: then it is made only where the
+// picture shows it, and not kept.
+bool tropGrandPourEtreGarde(const QFontMetrics& fm, const QString& text, double angleDegrees)
+{
+    const QRect etendue = etendueMasque(fm, text, angleDegrees);
+    return qint64(etendue.width()) * etendue.height() > textMaskWholeLimit();
+}
+
 // The pixels of the text within fenetre (relative to the reference pixel; a null rectangle
 // for the whole text). Drawn with whole-pixel offsets only, so a part is the very same
 // pixels as the whole text gives there.
@@ -2242,6 +2250,18 @@ MasqueTexte calculerFond(const MasqueTexte& texte, const QString& text, const QF
     return fond;
 }
 
+// The masks of a text and of its opaque cell within fenetre only, for a text too large to
+// be kept whole.
+std::pair<Masque, Masque> masquesVisibles(const QString& text, const QFont& font, double angleDegrees, bool cellule,
+                                          const QRect& fenetre)
+{
+    auto texte = std::make_shared<const MasqueTexte>(calculerMasque(text, font, angleDegrees, fenetre));
+    Masque fond;
+    if (cellule)
+        fond = std::make_shared<const MasqueTexte>(calculerFond(*texte, text, font, angleDegrees, fenetre));
+    return { std::move(texte), std::move(fond) };
+}
+
 // The masks of a text and of its opaque cell, each made once for a text, a font and a turn.
 // A text whose whole mask would pass the limit (a huge font at a high zoom) is made only
 // where the picture can show it, fenetre, and not kept: its whole mask could take gigabytes.
@@ -2252,14 +2272,8 @@ std::pair<Masque, Masque> masquesTexte(const QString& text, const QFont& font, d
     CleMasque cle { numeroPolice(font), angleDegrees, text };
     auto it = cache.find(cle);
     if (it == cache.end()) {
-        const QRect etendue = etendueMasque(QFontMetrics(font), text, angleDegrees);
-        if (qint64(etendue.width()) * etendue.height() > textMaskWholeLimit()) {
-            auto texte = std::make_shared<const MasqueTexte>(calculerMasque(text, font, angleDegrees, fenetre));
-            Masque fond;
-            if (cellule)
-                fond = std::make_shared<const MasqueTexte>(calculerFond(*texte, text, font, angleDegrees, fenetre));
-            return { std::move(texte), std::move(fond) };
-        }
+        if (tropGrandPourEtreGarde(QFontMetrics(font), text, angleDegrees))
+            return masquesVisibles(text, font, angleDegrees, cellule, fenetre);
         if (cache.size() >= 20000)
             cache.clear();
         it = cache.emplace(std::move(cle), std::pair<Masque, Masque>()).first;
@@ -2284,11 +2298,7 @@ std::mutex& verrouTampons()
 std::pair<Masque, Masque> masquesPartiels(const TextStamp& t, bool cellule, const QRect& fenetre)
 {
     std::lock_guard l(verrouTampons());
-    auto texte = std::make_shared<const MasqueTexte>(calculerMasque(t.text, t.font, 0, fenetre));
-    Masque fond;
-    if (cellule)
-        fond = std::make_shared<const MasqueTexte>(calculerFond(*texte, t.text, t.font, 0, fenetre));
-    return { std::move(texte), std::move(fond) };
+    return masquesVisibles(t.text, t.font, 0, cellule, fenetre);
 }
 
 // The picture, seen from a text's reference pixel.
@@ -2377,8 +2387,7 @@ TextStamp tamponCommun(const QFont& font, const CleTampon& cle, bool cellule)
         const QFontMetrics fm(font);
         t.width = fm.horizontalAdvance(cle.texte);
         t.height = fm.height();
-        const QRect etendue = etendueMasque(fm, cle.texte, 0);
-        if (qint64(etendue.width()) * etendue.height() > textMaskWholeLimit()) {
+        if (tropGrandPourEtreGarde(fm, cle.texte, 0)) {
             t.text = cle.texte;
             t.font = font;
         } else {
