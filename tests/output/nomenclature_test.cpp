@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <gtest/gtest.h>
+#include <random>
 
 using platform::Form;
 using platform::ScriptedAnswers;
@@ -121,6 +122,70 @@ INSTANTIATE_TEST_SUITE_P(Groupes, Verifications,
                                            CasVerif {{"C2", "C2", "C2"}, {true, true, true}},
                                            CasVerif {{"", ""}, {true, true}},
                                            CasVerif {{"A", "B", "A", "C"}, {true, false, true, false}}));
+
+// The check as a pair of nested loops: every later component sharing the reference is
+// marked, then the first one too. The counted check must mark the same components.
+void VerifierParPaires(ListeComposantsT& l)
+{
+    for (auto& c : l)
+        c->Marked = false;
+    for (size_t i = 0; i < l.size(); ++i) {
+        if (l[i]->Marked)
+            continue;
+        bool trouve = false;
+        for (size_t j = i + 1; j < l.size(); ++j)
+            if (!l[j]->Marked && l[j]->Ref == l[i]->Ref)
+                l[j]->Marked = trouve = true;
+        l[i]->Marked = trouve;
+    }
+}
+
+TEST(NomenclatureVerification, MemesMarquesQueLaComparaisonParPaires)
+{
+    std::mt19937 alea(11);
+    const QStringList refs {QString(), QStringLiteral(""), QStringLiteral("R1"), QStringLiteral("r1"),
+                            QStringLiteral("R1 "), QStringLiteral("é"), QStringLiteral("e"), QStringLiteral("C10")};
+    for (const int n : {1, 2, 5, 40, 300}) {
+        for (int essai = 0; essai < 20; ++essai) {
+            ListeComposantsT l, reference;
+            std::uniform_int_distribution<int> choix(0, int(refs.size()) - 1 + (essai % 3) * 50);
+            for (int i = 0; i < n; ++i) {
+                const int k = choix(alea);
+                const QString ref = k < refs.size() ? refs[k] : QStringLiteral("U%1").arg(k);
+                l.push_back(Composant1(0, 0, 1, ref, QString(), TypeDeuxPastilles()));
+                reference.push_back(Composant1(0, 0, 1, ref, QString(), TypeDeuxPastilles()));
+                l.back()->Marked = reference.back()->Marked = (i % 2) != 0;
+            }
+            VerifierReferences(l);
+            VerifierParPaires(reference);
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(l[size_t(i)]->Marked, reference[size_t(i)]->Marked) << "n " << n << " component " << i;
+        }
+    }
+}
+
+// Rows are 16-bit: the largest list sorts, and a longer one (only reachable outside the
+// editor, which refuses it) keeps the history order instead of numbering through wrapped
+// positions.
+TEST(NomenclatureTri, LaPlusGrandeListeSeTrieEtUneDePlusGardeLHistorique)
+{
+    const auto type = TypeDeuxPastilles();
+    for (const int n : {32767, 32768}) {
+        ListeComposantsT l;
+        for (int i = 0; i < n; ++i)
+            l.push_back(Composant1(0, 0, 1, QStringLiteral("R%1").arg(n - i, 5, 10, QLatin1Char('0')), QString(), type));
+        // Equal keys come out in no set order, so the largest list is sorted by reference only.
+        for (const int index : n <= 32767 ? std::vector<int> {0, 3} : std::vector<int> {0, 1, 2, 3, 4, 5}) {
+            SCOPED_TRACE(testing::Message() << "n " << n << " index " << index);
+            TrierNomenclature(l, index, false);
+            const std::vector<int> lignes = PositionsParLigne(l);
+            ASSERT_EQ(lignes.size(), size_t(n));
+            const bool parReference = n <= 32767 && index == 3;
+            for (int r = 0; r < n; ++r)
+                ASSERT_EQ(lignes[size_t(r)], parReference ? n - r : r + 1) << "row " << r + 1;
+        }
+    }
+}
 
 // ---- The window ----
 

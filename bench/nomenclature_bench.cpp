@@ -1,0 +1,62 @@
+// The bill of materials' shared-reference check on 8,000 components, one reference in ten
+// used twice: the counted check against the pairwise comparison it replaced.
+#include "output/nomenclature_lignes.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <random>
+
+namespace {
+
+ListeComposantsT Liste(int n)
+{
+    ListeComposantsT l;
+    std::mt19937 alea(3);
+    std::uniform_int_distribution<int> double_(0, 9);
+    for (int i = 0; i < n; ++i) {
+        auto c = std::make_shared<Composant>();
+        c->Ref = QStringLiteral("R%1").arg(double_(alea) == 0 && i > 0 ? i - 1 : i);
+        l.push_back(c);
+    }
+    return l;
+}
+
+// The check as it was: every component compared with every later one.
+void VerifierParPaires(ListeComposantsT& l)
+{
+    for (auto& c : l)
+        c->Marked = false;
+    for (size_t i = 0; i < l.size(); ++i) {
+        if (l[i]->Marked)
+            continue;
+        bool trouve = false;
+        for (size_t j = i + 1; j < l.size(); ++j)
+            if (!l[j]->Marked && l[j]->Ref.compare(l[i]->Ref, Qt::CaseSensitive) == 0) {
+                l[j]->Marked = true;
+                trouve = true;
+            }
+        if (trouve)
+            l[i]->Marked = true;
+    }
+}
+
+void BM_VerifierReferences(benchmark::State& state)
+{
+    ListeComposantsT l = Liste(int(state.range(0)));
+    for (auto _ : state)
+        VerifierReferences(l);
+}
+BENCHMARK(BM_VerifierReferences)->Unit(benchmark::kMillisecond)->Arg(8000);
+
+void BM_VerifierParPaires(benchmark::State& state)
+{
+    ListeComposantsT l = Liste(int(state.range(0)));
+    for (auto _ : state)
+        VerifierParPaires(l);
+}
+BENCHMARK(BM_VerifierParPaires)->Unit(benchmark::kMillisecond)->Arg(8000);
+
+} // namespace
+
+#include "bench/principal_hors_ecran.h"
