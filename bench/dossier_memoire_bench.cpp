@@ -1,0 +1,158 @@
+// The HTML dossier of a 2,000-component board with both copper pictures at full size (the
+// default zoom): its time, and the peak resident memory of a fresh process that makes it
+// once (the dossier is made in a child process started for each measure, so that what the
+// benchmark itself holds is not counted).
+#include "dossier/dossier_html.h"
+#include "dossier/generation_dossier.h"
+#include "dossier/hote_dossier.h"
+#include "model/document.h"
+#include "model/etat_vue.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <random>
+#include <sys/resource.h>
+
+namespace {
+
+class Hote : public HoteDossier {
+public:
+    Document& DocumentSorties() override { return Doc; }
+    const EtatVue& VueSorties() const override { return Vue; }
+    void BilanTypon(bool& CU1, bool& CU2, bool& CU1PM, bool& CU2PM) const override
+    {
+        CU1 = CU2 = true;
+        CU1PM = CU2PM = false;
+    }
+    void DefinirModifie(bool) override {}
+    const std::vector<NomFichierTVT>& BibliothequesOuvertes() const override { return Ouvertes; }
+    Document Doc;
+    EtatVue Vue;
+    std::vector<NomFichierTVT> Ouvertes;
+};
+
+class Silencieux : public SuiviGeneration {
+public:
+    void Legende(const QString&) override {}
+    void AvancementGeneral(int16_t) override {}
+    void AvancementTache(int16_t) override {}
+    void Verrouiller(bool) override {}
+    int16_t Message(const QString&, int16_t, const QString&) override { return 6; }
+    void Patienter() override {}
+};
+
+void Planche(Document& d)
+{
+    d.TailleX = 16800;
+    d.TailleY = 10800;
+    auto t = std::make_shared<TypeCompo>();
+    t->ID = QStringLiteral("DIL8");
+    t->Categ = QStringLiteral("Circuits");
+    for (int16_t i = 0; i < 4; ++i) {
+        t->AddPastille(int16_t(-150 + 100 * i), 150, 1, 60, 30);
+        t->AddPastille(int16_t(-150 + 100 * i), -150, 1, 60, 30);
+    }
+    std::mt19937 alea(42);
+    std::uniform_int_distribution<int> x(600, 16200), y(600, 10200), pas(-600, 600);
+    for (int i = 0; i < 2000; ++i) {
+        auto c = std::make_shared<Composant>();
+        c->typec = t;
+        c->X = int16_t(x(alea));
+        c->Y = int16_t(y(alea));
+        c->Face = 1;
+        c->Ref = QStringLiteral("U%1").arg(i + 1);
+        c->CalcCentreAngle();
+        d.ListeComposants.push_back(c);
+    }
+    for (int i = 0; i < 5000; ++i) {
+        auto p = std::make_shared<Piste>();
+        int16_t px = int16_t(x(alea)), py = int16_t(y(alea));
+        p->AddNoeud(px, py);
+        for (int n = 0; n < 3; ++n) {
+            px = int16_t(std::clamp(px + pas(alea), 500, 16300));
+            py = int16_t(std::clamp(py + pas(alea), 500, 10300));
+            p->AddNoeud(px, py);
+        }
+        p->Largeur = int16_t(i % 3 ? 25 : 50);
+        p->Face = int16_t(1 + i % 2);
+        d.ListePistes.push_back(p);
+    }
+}
+
+// One dossier into the folder: the page and the two full-size copper pictures.
+bool FaireDossier(const QString& dossier, bool bmp)
+{
+    Hote h;
+    Planche(h.Doc);
+    DemandeDossier d;
+    {
+        DossierHTML w(h);
+        w.Load();
+        w.EcrireControles(h.Doc.DonneesDossier);
+        d.Reglages = w.LireControles();
+    }
+    d.Reglages.Chk4_Typon = d.Reglages.Chk4_Face1 = d.Reglages.Chk4_Face2 = d.Reglages.Chk4_ImTypon = 1;
+    d.Reglages.Chk4_ImApercu = 0;
+    d.Reglages.Txt6_Emplacement = QDir::toNativeSeparators(dossier) + QDir::separator();
+    d.Reglages.Txt6_Racine = QStringLiteral("carte");
+    d.Reglages.Chk6_SsDossier = 0;
+    d.Bmp = bmp;
+    Silencieux s;
+    return GenererDossier(d, h, s) == IssueDossier::Terminee;
+}
+
+void BM_DossierCuivre(benchmark::State& state)
+{
+    QTemporaryDir dossier;
+    for (auto _ : state)
+        if (!FaireDossier(dossier.path(), state.range(0) != 0))
+            state.SkipWithError("the dossier was not made");
+    qint64 octets = 0;
+    for (const QFileInfo& f : QDir(dossier.path()).entryInfoList(QDir::Files))
+        octets += f.size();
+    state.counters["octets"] = double(octets);
+}
+BENCHMARK(BM_DossierCuivre)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Iterations(3);
+
+// The peak resident memory (MB) of a fresh process making the dossier once.
+void BM_DossierPicMemoire(benchmark::State& state)
+{
+    double pic = 0;
+    for (auto _ : state) {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--dossier-seul"), state.range(0) ? QStringLiteral("bmp") : QStringLiteral("gif")});
+        p.waitForFinished(-1);
+        pic = QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble();
+        if (pic <= 0)
+            state.SkipWithError("the child made no dossier");
+    }
+    state.counters["pic_Mo"] = pic;
+}
+BENCHMARK(BM_DossierPicMemoire)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--dossier-seul") {
+        QTemporaryDir dossier;
+        if (!FaireDossier(dossier.path(), QByteArray(argv[2]) == "bmp"))
+            return 1;
+        rusage r {};
+        getrusage(RUSAGE_SELF, &r);
+        printf("%.1f\n", double(r.ru_maxrss) / 1024.0);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
