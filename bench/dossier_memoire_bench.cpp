@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <random>
@@ -48,8 +49,9 @@ public:
 
 void Planche(Document& d)
 {
-    d.TailleX = 16800;
-    d.TailleY = 10800;
+    // 14000 x 9000 mil: copper pictures of 6720 x 4320 pixels at the default zoom.
+    d.TailleX = 14000;
+    d.TailleY = 9000;
     auto t = std::make_shared<TypeCompo>();
     t->ID = QStringLiteral("DIL8");
     t->Categ = QStringLiteral("Circuits");
@@ -58,7 +60,7 @@ void Planche(Document& d)
         t->AddPastille(int16_t(-150 + 100 * i), -150, 1, 60, 30);
     }
     std::mt19937 alea(42);
-    std::uniform_int_distribution<int> x(600, 16200), y(600, 10200), pas(-600, 600);
+    std::uniform_int_distribution<int> x(600, 13400), y(600, 8400), pas(-600, 600);
     for (int i = 0; i < 2000; ++i) {
         auto c = std::make_shared<Composant>();
         c->typec = t;
@@ -74,8 +76,8 @@ void Planche(Document& d)
         int16_t px = int16_t(x(alea)), py = int16_t(y(alea));
         p->AddNoeud(px, py);
         for (int n = 0; n < 3; ++n) {
-            px = int16_t(std::clamp(px + pas(alea), 500, 16300));
-            py = int16_t(std::clamp(py + pas(alea), 500, 10300));
+            px = int16_t(std::clamp(px + pas(alea), 500, 13500));
+            py = int16_t(std::clamp(py + pas(alea), 500, 8500));
             p->AddNoeud(px, py);
         }
         p->Largeur = int16_t(i % 3 ? 25 : 50);
@@ -142,10 +144,21 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc == 3 && QByteArray(argv[1]) == "--dossier-seul") {
-        QTemporaryDir dossier;
+    // --dossier-seul gif|bmp [folder]: one dossier, in the folder given or a temporary one.
+    if (argc >= 3 && QByteArray(argv[1]) == "--dossier-seul") {
+        QTemporaryDir temporaire;
+        QDir dossier(argc > 3 ? QString::fromLocal8Bit(argv[3]) : temporaire.path());
         if (!FaireDossier(dossier.path(), QByteArray(argv[2]) == "bmp"))
             return 1;
+        // The pictures' sizes, for the reader of the figures.
+        for (const QFileInfo& f : QDir(dossier.path()).entryInfoList({QStringLiteral("*.bmp")}, QDir::Files)) {
+            QFile b(f.filePath());
+            if (b.open(QIODevice::ReadOnly)) {
+                const QByteArray e = b.read(26);
+                fprintf(stderr, "%s %d x %d\n", qPrintable(f.fileName()), qFromLittleEndian<int32_t>(e.constData() + 18),
+                        qFromLittleEndian<int32_t>(e.constData() + 22));
+            }
+        }
         rusage r {};
         getrusage(RUSAGE_SELF, &r);
         printf("%.1f\n", double(r.ru_maxrss) / 1024.0);
