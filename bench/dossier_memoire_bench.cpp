@@ -7,6 +7,7 @@
 #include "dossier/hote_dossier.h"
 #include "model/document.h"
 #include "model/etat_vue.h"
+#include "tests/support/planches_generees.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,8 +16,6 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <benchmark/benchmark.h>
-#include <memory>
-#include <random>
 #include <sys/resource.h>
 
 namespace {
@@ -47,43 +46,19 @@ public:
     void Patienter() override {}
 };
 
+// 14000 x 9000 mil: copper pictures of 6720 x 4320 pixels at the default zoom.
 void Planche(Document& d)
 {
-    // 14000 x 9000 mil: copper pictures of 6720 x 4320 pixels at the default zoom.
-    d.TailleX = 14000;
-    d.TailleY = 9000;
-    auto t = std::make_shared<TypeCompo>();
-    t->ID = QStringLiteral("DIL8");
-    t->Categ = QStringLiteral("Circuits");
-    for (int16_t i = 0; i < 4; ++i) {
-        t->AddPastille(int16_t(-150 + 100 * i), 150, 1, 60, 30);
-        t->AddPastille(int16_t(-150 + 100 * i), -150, 1, 60, 30);
-    }
-    std::mt19937 alea(42);
-    std::uniform_int_distribution<int> x(600, 13400), y(600, 8400), pas(-600, 600);
-    for (int i = 0; i < 2000; ++i) {
-        auto c = std::make_shared<Composant>();
-        c->typec = t;
-        c->X = int16_t(x(alea));
-        c->Y = int16_t(y(alea));
-        c->Face = 1;
-        c->Ref = QStringLiteral("U%1").arg(i + 1);
-        c->CalcCentreAngle();
-        d.ListeComposants.push_back(c);
-    }
-    for (int i = 0; i < 5000; ++i) {
-        auto p = std::make_shared<Piste>();
-        int16_t px = int16_t(x(alea)), py = int16_t(y(alea));
-        p->AddNoeud(px, py);
-        for (int n = 0; n < 3; ++n) {
-            px = int16_t(std::clamp(px + pas(alea), 500, 13500));
-            py = int16_t(std::clamp(py + pas(alea), 500, 8500));
-            p->AddNoeud(px, py);
-        }
-        p->Largeur = int16_t(i % 3 ? 25 : 50);
-        p->Face = int16_t(1 + i % 2);
-        d.ListePistes.push_back(p);
-    }
+    essai::Semis s;
+    s.largeur = 14000;
+    s.hauteur = 9000;
+    s.margeComposants = 600;
+    s.types = { essai::TypeDIL8(false) };
+    s.composants = 2000;
+    s.libelles = true;
+    s.pistes = 5000;
+    s.margePistes = 500;
+    essai::PlancheSemee(d, s);
 }
 
 // One dossier into the folder: the page and the two full-size copper pictures.

@@ -12,14 +12,13 @@
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/surface.h"
+#include "tests/support/planches_generees.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
-#include <memory>
-#include <random>
 
 namespace {
 
@@ -27,37 +26,15 @@ const QImage& ImageCarte()
 {
     static const QImage image = [] {
         Document d;
-        d.TailleX = 13333;
-        d.TailleY = 10000;
-        auto t = std::make_shared<TypeCompo>();
-        for (int16_t i = 0; i < 4; ++i) {
-            t->AddPastille(int16_t(-150 + 100 * i), 150, 1, 60, 30);
-            t->AddPastille(int16_t(-150 + 100 * i), -150, 1, 60, 30);
-        }
-        std::mt19937 alea(42);
-        std::uniform_int_distribution<int> x(600, 12700), y(600, 9400), pas(-600, 600);
-        for (int i = 0; i < 1500; ++i) {
-            auto c = std::make_shared<Composant>();
-            c->typec = t;
-            c->X = int16_t(x(alea));
-            c->Y = int16_t(y(alea));
-            c->Face = 1;
-            c->CalcCentreAngle();
-            d.ListeComposants.push_back(c);
-        }
-        for (int i = 0; i < 4000; ++i) {
-            auto p = std::make_shared<Piste>();
-            int16_t px = int16_t(x(alea)), py = int16_t(y(alea));
-            p->AddNoeud(px, py);
-            for (int n = 0; n < 3; ++n) {
-                px = int16_t(std::clamp(px + pas(alea), 500, 12800));
-                py = int16_t(std::clamp(py + pas(alea), 500, 9500));
-                p->AddNoeud(px, py);
-            }
-            p->Largeur = int16_t(i % 3 ? 25 : 50);
-            p->Face = int16_t(1 + i % 2);
-            d.ListePistes.push_back(p);
-        }
+        essai::Semis semis;
+        semis.largeur = 13333;
+        semis.hauteur = 10000;
+        semis.margeComposants = 600;
+        semis.types = { essai::TypeDIL8(false) };
+        semis.composants = 1500;
+        semis.pistes = 4000;
+        semis.margePistes = 500;
+        essai::PlancheSemee(d, semis);
         ParametresImageTypon p;
         p.Echelle = 0.3;
         p.ModeGravure = 1;

@@ -3,6 +3,7 @@
 // a plain loop writing the same bytes from the built scene into one buffer, and the writer
 // that appended each field to the array.
 #include "model/document.h"
+#include "tests/support/planches_generees.h"
 #include "view3d/export3d.h"
 #include "view3d/liste_objets3d.h"
 #include "view3d/scene_circuit.h"
@@ -13,49 +14,23 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <random>
 
 namespace {
-
-std::shared_ptr<TypeCompo> TypeResistance()
-{
-    auto t = std::make_shared<TypeCompo>();
-    t->AddPastille(-200, 0, 1, 70, 32);
-    t->AddPastille(200, 0, 1, 70, 32);
-    t->AddSolide(0, 0, 35, 130, 70, 70, 0, 1, 0x91C4DC);
-    for (int i = 0; i < 4; ++i)
-        t->AddSolide(int16_t(-41 + 27 * i), 0, 35, 10, 76, 76, 0, 1, 0x1E4678 + i * 0x101010);
-    return t;
-}
-
-std::shared_ptr<TypeCompo> TypeBoitier()
-{
-    auto t = std::make_shared<TypeCompo>();
-    t->AddSolide(0, 0, 50, 400, 250, 100, 0, 0, 0x202020);
-    t->AddSolide(-150, 80, 100, 40, 0, 10, 0, 4, 0xC0C0C0);
-    t->AddSolide(300, 0, 150, 200, 0, 300, 0, 2, 0x803010);
-    return t;
-}
 
 const Document& Planche()
 {
     static const Document doc = [] {
         Document d;
-        d.TailleX = 20000;
-        d.TailleY = 15000;
-        std::mt19937 alea(7);
-        std::uniform_int_distribution<int> x(600, 19400), y(600, 14400), angle(0, 3), face(1, 2);
-        const auto r = TypeResistance(), b = TypeBoitier();
-        for (int i = 0; i < 2000; ++i) {
-            auto c = std::make_shared<Composant>();
-            c->typec = i % 2 ? b : r;
-            c->X = int16_t(x(alea));
-            c->Y = int16_t(y(alea));
-            c->SetAngle(int16_t(90 * angle(alea)));
-            c->Face = int16_t(face(alea));
-            c->CalcCentreAngle();
-            d.ListeComposants.push_back(c);
-        }
+        essai::Semis s;
+        s.graine = 7;
+        s.largeur = 20000;
+        s.hauteur = 15000;
+        s.margeComposants = 600;
+        s.types = { essai::TypeResistanceBagues(), essai::TypeBoitier3D() };
+        s.composants = 2000;
+        s.tourner = true;
+        s.faces = 2;
+        essai::PlancheSemee(d, s);
         return d;
     }();
     return doc;
