@@ -1,6 +1,7 @@
 // The bill of materials' shared-reference check on 8,000 components, one reference in ten
 // used twice: the counted check against the pairwise comparison it replaced.
 #include "output/nomenclature_lignes.h"
+#include "tests/support/references_par_paires.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -22,25 +23,6 @@ ListeComposantsT Liste(int n)
     return l;
 }
 
-// The check as it was: every component compared with every later one.
-void VerifierParPaires(ListeComposantsT& l)
-{
-    for (auto& c : l)
-        c->Marked = false;
-    for (size_t i = 0; i < l.size(); ++i) {
-        if (l[i]->Marked)
-            continue;
-        bool trouve = false;
-        for (size_t j = i + 1; j < l.size(); ++j)
-            if (!l[j]->Marked && l[j]->Ref.compare(l[i]->Ref, Qt::CaseSensitive) == 0) {
-                l[j]->Marked = true;
-                trouve = true;
-            }
-        if (trouve)
-            l[i]->Marked = true;
-    }
-}
-
 void BM_VerifierReferences(benchmark::State& state)
 {
     ListeComposantsT l = Liste(int(state.range(0)));
@@ -53,7 +35,7 @@ void BM_VerifierParPaires(benchmark::State& state)
 {
     ListeComposantsT l = Liste(int(state.range(0)));
     for (auto _ : state)
-        VerifierParPaires(l);
+        essai::VerifierReferencesParPaires(l);
 }
 BENCHMARK(BM_VerifierParPaires)->Unit(benchmark::kMillisecond)->Arg(8000);
 

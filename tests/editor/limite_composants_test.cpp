@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,9 +36,18 @@ protected:
             f.Click(QStringLiteral("OK"));
         };
     }
-    // The document as it was: same objects, nothing recorded, not modified.
-    void Inchange(const ListeComposantsT& avant)
+    // The gesture is refused with the message, and the document stays as it was: same
+    // objects, nothing recorded, not modified.
+    void Refuse(const std::function<void()>& geste)
     {
+        const ListeComposantsT avant = t->Doc.ListeComposants;
+        int vus = 0;
+        {
+            ScriptedAnswers r;
+            r.push(Refus(vus));
+            geste();
+        }
+        EXPECT_EQ(vus, 1);
         EXPECT_EQ(t->Doc.ListeComposants, avant);
         EXPECT_TRUE(t->Undo.EstVide());
         EXPECT_FALSE(t->Modifie());
@@ -49,15 +59,7 @@ TEST_F(LimiteComposants, PoserUnComposantDePlus)
     Mode(2);
     ASSERT_TRUE(ChoisirType(QStringLiteral("DIL 8")));
     Remplir(32767);
-    const ListeComposantsT avant = t->Doc.ListeComposants;
-    int vus = 0;
-    {
-        ScriptedAnswers r;
-        r.push(Refus(vus));
-        Presser(1000, 1000);
-    }
-    EXPECT_EQ(vus, 1);
-    Inchange(avant);
+    Refuse([&] { Presser(1000, 1000); });
     EXPECT_EQ(t->EtatSouris, 7) << "the ghost waits for the next press";
 
     // One place free: the press places it.
@@ -71,17 +73,9 @@ TEST_F(LimiteComposants, PoserUnComposantEtirableDePlus)
     Mode(2);
     ASSERT_TRUE(ChoisirType(QStringLiteral("Strap")));
     Remplir(32767);
-    const ListeComposantsT avant = t->Doc.ListeComposants;
     Presser(1000, 1000); // the first end
     ASSERT_EQ(t->EtatSouris, 6);
-    int vus = 0;
-    {
-        ScriptedAnswers r;
-        r.push(Refus(vus));
-        Presser(1500, 1000);
-    }
-    EXPECT_EQ(vus, 1);
-    Inchange(avant);
+    Refuse([&] { Presser(1500, 1000); });
     EXPECT_EQ(t->EtatSouris, 6);
 }
 
@@ -93,32 +87,16 @@ TEST_F(LimiteComposants, CollerUnEnsembleQuiDepasse)
     Mode(0);
     for (const size_t deja : { size_t(32766), size_t(32767) }) {
         Remplir(deja);
-        const ListeComposantsT avant = t->Doc.ListeComposants;
         const int32_t etat = t->EtatSouris;
-        int vus = 0;
-        {
-            ScriptedAnswers r;
-            r.push(Refus(vus));
-            t->MM_Coller_Click();
-        }
-        EXPECT_EQ(vus, 1);
+        Refuse([&] { t->MM_Coller_Click(); });
         EXPECT_EQ(t->EtatSouris, etat) << "no paste follows the pointer";
-        Inchange(avant);
     }
 
     Remplir(32765);
     t->MM_Coller_Click();
     ASSERT_EQ(t->EtatSouris, 11);
     t->Doc.ListeComposants.push_back(std::make_shared<Composant>());
-    const ListeComposantsT avant = t->Doc.ListeComposants;
-    int vus = 0;
-    {
-        ScriptedAnswers r;
-        r.push(Refus(vus));
-        Presser(2000, 2000);
-    }
-    EXPECT_EQ(vus, 1);
-    Inchange(avant);
+    Refuse([&] { Presser(2000, 2000); });
 
     t->Doc.ListeComposants.pop_back();
     Presser(2000, 2000);

@@ -9,6 +9,7 @@
 #include "platform/codec.h"
 #include "tests/output/hote_essai.h"
 #include "tests/output/plaque_essai.h"
+#include "tests/support/references_par_paires.h"
 #include "tests/support/testenv.h"
 
 #include <QAction>
@@ -123,23 +124,6 @@ INSTANTIATE_TEST_SUITE_P(Groupes, Verifications,
                                            CasVerif {{"", ""}, {true, true}},
                                            CasVerif {{"A", "B", "A", "C"}, {true, false, true, false}}));
 
-// The check as a pair of nested loops: every later component sharing the reference is
-// marked, then the first one too. The counted check must mark the same components.
-void VerifierParPaires(ListeComposantsT& l)
-{
-    for (auto& c : l)
-        c->Marked = false;
-    for (size_t i = 0; i < l.size(); ++i) {
-        if (l[i]->Marked)
-            continue;
-        bool trouve = false;
-        for (size_t j = i + 1; j < l.size(); ++j)
-            if (!l[j]->Marked && l[j]->Ref == l[i]->Ref)
-                l[j]->Marked = trouve = true;
-        l[i]->Marked = trouve;
-    }
-}
-
 TEST(NomenclatureVerification, MemesMarquesQueLaComparaisonParPaires)
 {
     std::mt19937 alea(11);
@@ -157,7 +141,7 @@ TEST(NomenclatureVerification, MemesMarquesQueLaComparaisonParPaires)
                 l.back()->Marked = reference.back()->Marked = (i % 2) != 0;
             }
             VerifierReferences(l);
-            VerifierParPaires(reference);
+            essai::VerifierReferencesParPaires(reference);
             for (int i = 0; i < n; ++i)
                 ASSERT_EQ(l[size_t(i)]->Marked, reference[size_t(i)]->Marked) << "n " << n << " component " << i;
         }
