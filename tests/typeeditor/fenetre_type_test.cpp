@@ -526,6 +526,8 @@ struct CasGlyphe {
     const char* contraire; // in neither
 };
 
+void PrintTo(const CasGlyphe& c, std::ostream* os) { *os << c.bouton; }
+
 class Glyphes : public Fenetre, public ::testing::WithParamInterface<CasGlyphe> {};
 
 TEST_P(Glyphes, SayWhatTheCommandDoesToThePicture)
