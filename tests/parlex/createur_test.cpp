@@ -34,6 +34,15 @@ void taper(QPlainTextEdit* t, const QString& s)
     cur.insertText(s);
 }
 
+// Starts the window on the fixture file opened as "fr.LNG".
+Createur& ouvrirFixture(CreateurEssai& e)
+{
+    Createur& c = e.Demarrer();
+    e.Fichier("fr.LNG", fixture());
+    e.Ouvrir("fr.LNG");
+    return c;
+}
+
 } // namespace
 
 TEST(Createur, StartsInEnglishWithTheEditingCommandsHiddenAndNothingToSave)
@@ -159,9 +168,7 @@ TEST(Createur, TypingAfterARefillGoesToTheEntryBeingEdited)
     };
     for (const Cas& k : cas) {
         CreateurEssai e;
-        Createur& c = e.Demarrer();
-        e.Fichier("fr.LNG", fixture());
-        e.Ouvrir("fr.LNG");
+        Createur& c = ouvrirFixture(e);
         c.ListeNom->setCurrentRow(2);
         taper(c.Texte, "XYZ");
         k.remplir(c);
@@ -180,9 +187,7 @@ TEST(Createur, TypingAfterARefillGoesToTheEntryBeingEdited)
 TEST(Createur, WhenTheEditedEntryIsGoneTheTextBoxWaitsForALine)
 {
     CreateurEssai e;
-    Createur& c = e.Demarrer();
-    e.Fichier("fr.LNG", fixture());
-    e.Ouvrir("fr.LNG");
+    Createur& c = ouvrirFixture(e);
     c.ListeNom->setCurrentRow(1);
     taper(c.Texte, "x");
     {
@@ -207,9 +212,7 @@ TEST(Createur, WhenTheEditedEntryIsGoneTheTextBoxWaitsForALine)
 TEST(Createur, ARefillShowsATextChangedBehindTheBox)
 {
     CreateurEssai e;
-    Createur& c = e.Demarrer();
-    e.Fichier("fr.LNG", fixture());
-    e.Ouvrir("fr.LNG");
+    Createur& c = ouvrirFixture(e);
     c.ListeNom->setCurrentRow(1);
     c.ListeEntrees[0].Valeur = QStringLiteral("Okay");
     c.RemplirListe();
