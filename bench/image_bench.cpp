@@ -1,6 +1,7 @@
 // The picture exports on a large board: the copper-layer picture in its three engraving
 // modes, the machining picture with its cropping, and the placement picture, each about
-// 4000 x 3000 pixels; then the BMP bytes of such a picture.
+// 4000 x 3000 pixels; the placement picture of a labelled board, cold and warm; then the BMP
+// bytes of such a picture.
 #include "model/document.h"
 #include "output/bmp.h"
 #include "output/image_implantation.h"
@@ -8,9 +9,13 @@
 #include "platform/surface.h"
 
 #include <QApplication>
+#include <QHash>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -108,6 +113,105 @@ void BM_ImageImplantation(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ImageImplantation)->Unit(benchmark::kMillisecond);
+
+// 2,000 components, each with a reference and a value of its own, on the same board.
+const Document& PlancheEtiquetee()
+{
+    static const Document doc = [] {
+        Document d;
+        d.TailleX = 14000;
+        d.TailleY = 10000;
+        auto t = std::make_shared<TypeCompo>();
+        t->ID = QStringLiteral("R");
+        t->Categ = QStringLiteral("Resistances");
+        t->AddPastille(-200, 0, 1, 70, 32);
+        t->AddPastille(200, 0, 1, 70, 32);
+        t->AddSolide(0, 0, 40, 250, 80, 80, 0, 0, 0x4080C0);
+        std::mt19937 alea(7);
+        std::uniform_int_distribution<int> x(600, 13400), y(600, 9400), angle(0, 3);
+        for (int i = 0; i < 2000; ++i) {
+            auto c = std::make_shared<Composant>();
+            c->typec = t;
+            c->X = int16_t(x(alea));
+            c->Y = int16_t(y(alea));
+            c->SetAngle(int16_t(90 * angle(alea)));
+            c->Face = 1;
+            c->Ref = QStringLiteral("R%1").arg(i + 1);
+            c->Valeur = QStringLiteral("%1k").arg(i + 1);
+            c->CalcCentreAngle();
+            d.ListeComposants.push_back(c);
+        }
+        return d;
+    }();
+    return doc;
+}
+
+// The placement picture of that board, its labels transparent or opaque: the time in
+// milliseconds, and a print of its pixels.
+std::pair<double, uint32_t> ExporterImplantation(bool opaque)
+{
+    EtatVue vue;
+    ParametresImplantation p;
+    p.EchelleImpl = float(Echelle);
+    p.Grille = false;
+    p.TexteTransparent = !opaque;
+    platform::Surface s;
+    const auto debut = std::chrono::steady_clock::now();
+    s.resize(4200, 3000);
+    ImageImplantation(nullptr, s, p, PlancheEtiquetee(), vue);
+    const QImage& image = s.image();
+    const std::chrono::duration<double, std::milli> duree = std::chrono::steady_clock::now() - debut;
+    return { duree.count(), uint32_t(qHashBits(image.constBits(), size_t(image.sizeInBytes()))) };
+}
+
+// The placement picture exported cold, in a fresh process where no label has been written yet
+// (each label's masks made), then warm, again in the same process. Each iteration forks a
+// process for the two exports; the time is the cold one's. Counters: the cold and warm
+// times, their ratio, and the print of the pixels (the same cold and warm, or the run stops).
+// Argument: 1 for opaque labels (their cells made too), 0 for transparent ones.
+void BM_ImplantationFroideEtChaude(benchmark::State& state)
+{
+    const bool opaque = state.range(0) != 0;
+    PlancheEtiquetee();
+    double froid = 0, chaud = 0;
+    uint32_t empreinte = 0;
+    for (auto _ : state) {
+        int tube[2];
+        if (pipe(tube) != 0) {
+            state.SkipWithError("pipe");
+            break;
+        }
+        const pid_t fils = fork();
+        if (fils == 0) {
+            const auto premier = ExporterImplantation(opaque);
+            const auto second = ExporterImplantation(opaque);
+            const double mesures[3] = { premier.first, second.first,
+                                        premier.second == second.second ? double(premier.second) : -1.0 };
+            const bool ecrit = write(tube[1], mesures, sizeof mesures) == ssize_t(sizeof mesures);
+            _exit(ecrit ? 0 : 1);
+        }
+        close(tube[1]);
+        double mesures[3] = { 0, 0, -1 };
+        const bool lu = read(tube[0], mesures, sizeof mesures) == ssize_t(sizeof mesures);
+        close(tube[0]);
+        int etat = 0;
+        waitpid(fils, &etat, 0);
+        if (!lu || mesures[2] < 0) {
+            state.SkipWithError("the cold and warm pictures differ, or the export failed");
+            break;
+        }
+        state.SetIterationTime(mesures[0] / 1000.0);
+        froid += mesures[0];
+        chaud += mesures[1];
+        empreinte = uint32_t(mesures[2]);
+    }
+    const double n = double(std::max<int64_t>(1, state.iterations()));
+    state.counters["froid_ms"] = froid / n;
+    state.counters["chaud_ms"] = chaud / n;
+    state.counters["froid_sur_chaud"] = chaud > 0 ? froid / chaud : 0;
+    state.counters["empreinte"] = double(empreinte);
+}
+BENCHMARK(BM_ImplantationFroideEtChaude)->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(0)->Arg(1);
 
 void BM_OctetsBMP(benchmark::State& state)
 {
