@@ -146,18 +146,16 @@ const Document& PlancheEtiquetee()
     return doc;
 }
 
-// The placement picture of that board, its labels transparent or opaque: the time in
+// The placement picture of that board on s, its labels transparent or opaque: the time in
 // milliseconds, and a print of its pixels.
-std::pair<double, uint32_t> ExporterImplantation(bool opaque)
+std::pair<double, uint32_t> ExporterImplantation(platform::Surface& s, bool opaque)
 {
     EtatVue vue;
     ParametresImplantation p;
     p.EchelleImpl = float(Echelle);
     p.Grille = false;
     p.TexteTransparent = !opaque;
-    platform::Surface s;
     const auto debut = std::chrono::steady_clock::now();
-    s.resize(4200, 3000);
     ImageImplantation(nullptr, s, p, PlancheEtiquetee(), vue);
     const QImage& image = s.image();
     const std::chrono::duration<double, std::milli> duree = std::chrono::steady_clock::now() - debut;
@@ -165,8 +163,9 @@ std::pair<double, uint32_t> ExporterImplantation(bool opaque)
 }
 
 // The placement picture exported cold, in a fresh process where no label has been written yet
-// (each label's masks made), then warm, again in the same process. Each iteration forks a
-// process for the two exports; the time is the cold one's. Counters: the cold and warm
+// (each label's masks made), then warm, again in the same process, both on a picture of the
+// right size made beforehand (the fresh memory of a new picture is another matter). Each
+// iteration forks a process for the two exports; the time is the cold one's. Counters: the cold and warm
 // times, their ratio, and the print of the pixels (the same cold and warm, or the run stops).
 // Argument: 1 for opaque labels (their cells made too), 0 for transparent ones.
 void BM_ImplantationFroideEtChaude(benchmark::State& state)
@@ -183,8 +182,9 @@ void BM_ImplantationFroideEtChaude(benchmark::State& state)
         }
         const pid_t fils = fork();
         if (fils == 0) {
-            const auto premier = ExporterImplantation(opaque);
-            const auto second = ExporterImplantation(opaque);
+            platform::Surface s(4200, 3000);
+            const auto premier = ExporterImplantation(s, opaque);
+            const auto second = ExporterImplantation(s, opaque);
             const double mesures[3] = { premier.first, second.first,
                                         premier.second == second.second ? double(premier.second) : -1.0 };
             const bool ecrit = write(tube[1], mesures, sizeof mesures) == ssize_t(sizeof mesures);

@@ -15,6 +15,9 @@
 #include <mutex>
 #include <unordered_map>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -71,6 +74,43 @@ bool tropGrandPourEtreGarde(const QFontMetrics& fm, const QString& text, double 
     return qint64(etendue.width()) * etendue.height() > textMaskWholeLimit();
 }
 
+// A clear scratch picture of the given size. Up to a quarter of a megapixel, on memory each
+// thread keeps from one mask to the next: a board's first picture makes thousands of masks,
+// and fresh memory for each (its page faults) cost more than drawing them. Larger ones, the
+// visible parts of huge texts, have their own memory, not kept.
+QImage brouillon(const QSize& taille)
+{
+    constexpr qsizetype Garde = qsizetype(1) << 18;
+    const qsizetype n = qsizetype(taille.width()) * taille.height();
+    if (n > Garde) {
+        QImage image(taille, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        return image;
+    }
+    thread_local std::vector<uint32_t> memoire = std::vector<uint32_t>(size_t(Garde));
+    std::fill_n(memoire.data(), n, 0u);
+    return QImage(reinterpret_cast<uchar*>(memoire.data()), taille.width(), taille.height(),
+                  qsizetype(taille.width()) * 4, QImage::Format_ARGB32_Premultiplied);
+}
+
+// The first pixel from x on in a row of n pixels that is not clear, or n. Most of a scratch
+// picture is clear: it is passed over eight pixels at a time.
+int premierNonVide(const QRgb* ligne, int x, int n)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 8 <= n; x += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + x + 4));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(a, b), zero)) != 0xFFFF)
+            break;
+    }
+#endif
+    while (x < n && ligne[x] == 0)
+        ++x;
+    return x;
+}
+
 // The pixels of the text within fenetre (relative to the reference pixel; a null rectangle
 // for the whole text). Drawn with whole-pixel offsets only, so a part is the very same
 // pixels as the whole text gives there.
@@ -85,8 +125,7 @@ MasqueTexte calculerMasque(const QString& text, const QFont& font, double angleD
     MasqueTexte masque;
     if (bounds.isEmpty())
         return masque;
-    QImage scratch(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(0);
+    QImage scratch = brouillon(bounds.size());
     {
         QPainter p(&scratch);
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -100,9 +139,9 @@ MasqueTexte calculerMasque(const QString& text, const QFont& font, double angleD
     const int sw = scratch.width();
     for (int sy = 0; sy < scratch.height(); ++sy) {
         const auto* src = reinterpret_cast<const QRgb*>(scratch.constScanLine(sy));
-        for (int sx = 0; sx < sw;) {
+        for (int sx = premierNonVide(src, 0, sw); sx < sw;) {
             if (qAlpha(src[sx]) < 128) {
-                ++sx;
+                sx = premierNonVide(src, sx + 1, sw);
                 continue;
             }
             const int debut = sx;
@@ -208,8 +247,7 @@ MasqueTexte calculerFond(const MasqueTexte& texte, const QString& text, const QF
     }
     QTransform t;
     t.rotate(-angleDegrees);
-    QImage scratch(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(0);
+    QImage scratch = brouillon(bounds.size());
     {
         QPainter p(&scratch);
         p.setRenderHint(QPainter::Antialiasing, false);
