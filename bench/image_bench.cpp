@@ -19,14 +19,21 @@
 
 namespace {
 
+// The board of every picture here: 14,000 x 10,000 mil.
+essai::Semis SemisPlanche()
+{
+    essai::Semis s;
+    s.largeur = 14000;
+    s.hauteur = 10000;
+    s.margeComposants = 600;
+    return s;
+}
+
 const Document& GrandePlanche()
 {
     static const Document doc = [] {
         Document d;
-        essai::Semis s;
-        s.largeur = 14000;
-        s.hauteur = 10000;
-        s.margeComposants = 600;
+        essai::Semis s = SemisPlanche();
         s.types = { essai::TypeDIL8(false) };
         s.composants = 1500;
         s.pistes = 4000;
@@ -95,11 +102,8 @@ const Document& PlancheEtiquetee()
 {
     static const Document doc = [] {
         Document d;
-        essai::Semis s;
+        essai::Semis s = SemisPlanche();
         s.graine = 7;
-        s.largeur = 14000;
-        s.hauteur = 10000;
-        s.margeComposants = 600;
         s.types = { essai::TypeResistance() };
         s.composants = 2000;
         s.tourner = true;
