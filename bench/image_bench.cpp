@@ -117,15 +117,17 @@ const Document& PlancheEtiquetee()
     return doc;
 }
 
-// The placement picture of that board on s, its labels transparent or opaque: the time in
-// milliseconds, and a print of its pixels.
-std::pair<double, uint32_t> ExporterImplantation(platform::Surface& s, bool opaque)
+// The placement picture of that board on s, its labels transparent or opaque, or without
+// labels: the time in milliseconds, and a print of its pixels.
+std::pair<double, uint32_t> ExporterImplantation(platform::Surface& s, bool opaque, bool libelles = true)
 {
     EtatVue vue;
     ParametresImplantation p;
     p.EchelleImpl = float(Echelle);
     p.Grille = false;
     p.TexteTransparent = !opaque;
+    p.TxtRef = libelles;
+    p.TxtValeur = libelles;
     const auto debut = std::chrono::steady_clock::now();
     ImageImplantation(nullptr, s, p, PlancheEtiquetee(), vue);
     const QImage& image = s.image();
@@ -136,7 +138,9 @@ std::pair<double, uint32_t> ExporterImplantation(platform::Surface& s, bool opaq
 // The placement picture exported cold, in a fresh process where no label has been written yet
 // (each label's masks made), then warm, again in the same process, both on a picture of the
 // right size made beforehand (the fresh memory of a new picture is another matter). Each
-// iteration forks a process for the two exports; the time is the cold one's. Counters: the cold and warm
+// iteration forks a process for the two exports, which first exports the picture without
+// labels, untimed: the pages the process shares with the one it was forked from are then
+// its own, as in a process that read the board itself. The time is the cold export's. Counters: the cold and warm
 // times, their ratio, and the print of the pixels (the same cold and warm, or the run stops).
 // Argument: 1 for opaque labels (their cells made too), 0 for transparent ones.
 void BM_ImplantationFroideEtChaude(benchmark::State& state)
@@ -154,6 +158,7 @@ void BM_ImplantationFroideEtChaude(benchmark::State& state)
         const pid_t fils = fork();
         if (fils == 0) {
             platform::Surface s(4200, 3000);
+            ExporterImplantation(s, opaque, false);
             const auto premier = ExporterImplantation(s, opaque);
             const auto second = ExporterImplantation(s, opaque);
             const double mesures[3] = { premier.first, second.first,
