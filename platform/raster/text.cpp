@@ -58,19 +58,32 @@ QRect boiteTournee(double x, double y, double w, double h, double angleDegrees)
     return r.toAlignedRect();
 }
 
+// A text's measures in its font, taken once for all its masks: measuring shapes the text,
+// which costs about as much as drawing it.
+struct Mesure {
+    int largeur, hauteur, ascent;
+    Mesure(const QFont& font, const QString& text)
+    {
+        const QFontMetrics fm(font);
+        largeur = fm.horizontalAdvance(text);
+        hauteur = fm.height();
+        ascent = fm.ascent();
+    }
+};
+
 // The box, relative to the reference pixel, that a text's mask may reach, with room for
 // glyphs that overhang their cell (italics, accents).
-QRect etendueMasque(const QFontMetrics& fm, const QString& text, double angleDegrees)
+QRect etendueMasque(const Mesure& m, double angleDegrees)
 {
-    const double w = fm.horizontalAdvance(text), h = fm.height();
+    const double w = m.largeur, h = m.hauteur;
     return boiteTournee(-h, -h, w + 2 * h, h + 2 * h, angleDegrees);
 }
 
 // Whether a text's whole mask would pass textMaskWholeLimit: then it is made only where the
 // picture shows it, and not kept.
-bool tropGrandPourEtreGarde(const QFontMetrics& fm, const QString& text, double angleDegrees)
+bool tropGrandPourEtreGarde(const Mesure& m, double angleDegrees)
 {
-    const QRect etendue = etendueMasque(fm, text, angleDegrees);
+    const QRect etendue = etendueMasque(m, angleDegrees);
     return qint64(etendue.width()) * etendue.height() > textMaskWholeLimit();
 }
 
@@ -114,12 +127,12 @@ int premierNonVide(const QRgb* ligne, int x, int n)
 // The pixels of the text within fenetre (relative to the reference pixel; a null rectangle
 // for the whole text). Drawn with whole-pixel offsets only, so a part is the very same
 // pixels as the whole text gives there.
-MasqueTexte calculerMasque(const QString& text, const QFont& font, double angleDegrees, const QRect& fenetre = QRect())
+MasqueTexte calculerMasque(const QString& text, const QFont& font, const Mesure& m, double angleDegrees,
+                           const QRect& fenetre = QRect())
 {
-    const QFontMetrics fm(font);
     QTransform t;
     t.rotate(-angleDegrees);
-    QRect bounds = etendueMasque(fm, text, angleDegrees);
+    QRect bounds = etendueMasque(m, angleDegrees);
     if (!fenetre.isNull())
         bounds &= fenetre;
     MasqueTexte masque;
@@ -134,7 +147,7 @@ MasqueTexte calculerMasque(const QString& text, const QFont& font, double angleD
         p.setTransform(t, true);
         p.setFont(font);
         p.setPen(Qt::white);
-        p.drawText(QPoint(0, fm.ascent()), text);
+        p.drawText(QPoint(0, m.ascent), text);
     }
     const int sw = scratch.width();
     for (int sy = 0; sy < scratch.height(); ++sy) {
@@ -218,11 +231,9 @@ void ajouterHorsTexte(MasqueTexte& fond, int y, int x0, int x1, const std::vecto
 // pixel that both cover is touched once, in the text's colour. The text's segments are walked
 // along with the cell's rows, not looked up pixel by pixel: a board's first export makes a
 // cell for every label.
-MasqueTexte calculerFond(const MasqueTexte& texte, const QString& text, const QFont& font, double angleDegrees,
-                         const QRect& fenetre = QRect())
+MasqueTexte calculerFond(const MasqueTexte& texte, const Mesure& m, double angleDegrees, const QRect& fenetre = QRect())
 {
-    const QFontMetrics fm(font);
-    const int w = fm.horizontalAdvance(text), h = fm.height();
+    const int w = m.largeur, h = m.hauteur;
     QRect bounds = boiteTournee(0, 0, w, h, angleDegrees).adjusted(-1, -1, 1, 1);
     if (!fenetre.isNull())
         bounds &= fenetre;
@@ -280,10 +291,11 @@ MasqueTexte calculerFond(const MasqueTexte& texte, const QString& text, const QF
 std::pair<Masque, Masque> masquesVisibles(const QString& text, const QFont& font, double angleDegrees, bool cellule,
                                           const QRect& fenetre)
 {
-    auto texte = std::make_shared<const MasqueTexte>(calculerMasque(text, font, angleDegrees, fenetre));
+    const Mesure m(font, text);
+    auto texte = std::make_shared<const MasqueTexte>(calculerMasque(text, font, m, angleDegrees, fenetre));
     Masque fond;
     if (cellule)
-        fond = std::make_shared<const MasqueTexte>(calculerFond(*texte, text, font, angleDegrees, fenetre));
+        fond = std::make_shared<const MasqueTexte>(calculerFond(*texte, m, angleDegrees, fenetre));
     return { std::move(texte), std::move(fond) };
 }
 
@@ -316,17 +328,18 @@ std::pair<Masque, Masque> masquesTexte(const QString& text, const QFont& font, d
     if (std::pair<Masque, Masque>* gardes = cache.trouver(cle)) {
         auto& [texte, fond] = *gardes;
         if (cellule && !fond) {
-            fond = std::make_shared<const MasqueTexte>(calculerFond(*texte, text, font, angleDegrees));
+            fond = std::make_shared<const MasqueTexte>(calculerFond(*texte, Mesure(font, text), angleDegrees));
             cache.alourdir(cle, poidsMasque(fond));
         }
         return { texte, cellule ? fond : nullptr };
     }
-    if (tropGrandPourEtreGarde(QFontMetrics(font), text, angleDegrees))
+    const Mesure m(font, text);
+    if (tropGrandPourEtreGarde(m, angleDegrees))
         return masquesVisibles(text, font, angleDegrees, cellule, fenetre);
     std::pair<Masque, Masque> faits;
-    faits.first = std::make_shared<const MasqueTexte>(calculerMasque(text, font, angleDegrees));
+    faits.first = std::make_shared<const MasqueTexte>(calculerMasque(text, font, m, angleDegrees));
     if (cellule)
-        faits.second = std::make_shared<const MasqueTexte>(calculerFond(*faits.first, text, font, angleDegrees));
+        faits.second = std::make_shared<const MasqueTexte>(calculerFond(*faits.first, m, angleDegrees));
     const size_t poids = poidsEntree(text) + poidsMasque(faits.first) + poidsMasque(faits.second);
     if (const std::pair<Masque, Masque>* gardes = cache.garder(cle, std::move(faits), poids))
         return *gardes;
@@ -377,22 +390,22 @@ TextStamp tamponCommun(const QFont& font, const CleTampon& cle, bool cellule)
     std::lock_guard l(verrouTampons());
     if (TextStamp* t = communs.trouver(cle)) {
         if (cellule && t->glyphs && !t->cell) {
-            t->cell = std::make_shared<const MasqueTexte>(calculerFond(*t->glyphs, cle.texte, font, 0));
+            t->cell = std::make_shared<const MasqueTexte>(calculerFond(*t->glyphs, Mesure(font, cle.texte), 0));
             communs.alourdir(cle, poidsMasque(t->cell));
         }
         return *t;
     }
     TextStamp t;
-    const QFontMetrics fm(font);
-    t.width = fm.horizontalAdvance(cle.texte);
-    t.height = fm.height();
-    if (tropGrandPourEtreGarde(fm, cle.texte, 0)) {
+    const Mesure m(font, cle.texte);
+    t.width = m.largeur;
+    t.height = m.hauteur;
+    if (tropGrandPourEtreGarde(m, 0)) {
         t.text = cle.texte;
         t.font = font;
     } else {
-        t.glyphs = std::make_shared<const MasqueTexte>(calculerMasque(cle.texte, font, 0));
+        t.glyphs = std::make_shared<const MasqueTexte>(calculerMasque(cle.texte, font, m, 0));
         if (cellule)
-            t.cell = std::make_shared<const MasqueTexte>(calculerFond(*t.glyphs, cle.texte, font, 0));
+            t.cell = std::make_shared<const MasqueTexte>(calculerFond(*t.glyphs, m, 0));
     }
     const size_t poids = poidsEntree(cle.texte) + poidsTampon(t);
     if (const TextStamp* garde = communs.garder(cle, std::move(t), poids))
