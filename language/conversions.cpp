@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 bool ChainesEgales(const QString& a, const QString& b) { return a.compare(b, Qt::CaseSensitive) == 0; }
 
@@ -242,63 +244,36 @@ namespace {
 
 // The quicksort itself, over the texts' Windows-1252 bytes (computed once by TriRapide) so
 // that the order is the one of the files' code page ("€" 0x80 before "é" 0xE9), not UTF-16's.
-void TriRapideOctets(QList<QByteArray>& Cles, QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t Fin)
+// It orders the positions Ordre[Debut..Fin] by their keys. Each pass splits the range in
+// three around a random pivot (below, equal, above) so that equal keys, however many, are
+// settled in one pass: a list of one repeated text sorts in linear time.
+void TriRapideOctets(const QList<QByteArray>& Cles, std::vector<int32_t>& Ordre, int32_t Debut, int32_t Fin)
 {
-    // The smaller part is sorted by recursion and the larger one by the loop, so the depth
-    // stays small even when many texts are equal.
+    // The smaller outer part is sorted by recursion and the larger one by the loop, so the
+    // depth stays logarithmic.
     while (Debut < Fin) {
         const double r = QRandomGenerator::global()->generateDouble();
         int32_t p = int32_t(r * double(Fin - Debut + 1) + double(Debut));
         if (p > Fin)
             p = Fin;
-        const QByteArray pivot = Cles[p];
-        const QString textePivot = Liste[p];
-        const int16_t indexPivot = Index[p];
-        const auto deplacer = [&](int32_t de, int32_t vers) {
-            Cles[vers] = Cles[de];
-            Liste[vers] = Liste[de];
-            Index[vers] = Index[de];
-        };
-        const auto poserPivot = [&](int32_t vers) {
-            Cles[vers] = pivot;
-            Liste[vers] = textePivot;
-            Index[vers] = indexPivot;
-        };
-        deplacer(Debut, p);
-
-        // Debut is the hole; it moves between the two ends until they meet.
-        int32_t lo = Debut, hi = Fin;
-        for (;;) {
-            while (Cles[hi] >= pivot) {
-                --hi;
-                if (hi <= lo)
-                    break;
-            }
-            if (hi <= lo) {
-                poserPivot(lo);
-                break;
-            }
-            deplacer(hi, lo);
-            ++lo;
-            while (Cles[lo] < pivot) {
-                ++lo;
-                if (lo >= hi)
-                    break;
-            }
-            if (lo >= hi) {
-                lo = hi;
-                poserPivot(hi);
-                break;
-            }
-            deplacer(lo, hi);
+        const QByteArrayView pivot(Cles[Ordre[size_t(p)]]);
+        // Ordre[Debut..bas-1] < pivot, [bas..k-1] == pivot, [haut+1..Fin] > pivot.
+        int32_t bas = Debut, k = Debut, haut = Fin;
+        while (k <= haut) {
+            const int c = QByteArrayView(Cles[Ordre[size_t(k)]]).compare(pivot);
+            if (c < 0)
+                std::swap(Ordre[size_t(bas++)], Ordre[size_t(k++)]);
+            else if (c > 0)
+                std::swap(Ordre[size_t(k)], Ordre[size_t(haut--)]);
+            else
+                ++k;
         }
-
-        if (lo - Debut < Fin - lo) {
-            TriRapideOctets(Cles, Liste, Index, Debut, lo - 1);
-            Debut = lo + 1;
+        if (bas - Debut < Fin - haut) {
+            TriRapideOctets(Cles, Ordre, Debut, bas - 1);
+            Debut = haut + 1;
         } else {
-            TriRapideOctets(Cles, Liste, Index, lo + 1, Fin);
-            Fin = lo - 1;
+            TriRapideOctets(Cles, Ordre, haut + 1, Fin);
+            Fin = bas - 1;
         }
     }
 }
@@ -315,5 +290,16 @@ void TriRapide(QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t
     QList<QByteArray> cles(Liste.size());
     for (int32_t k = Debut; k <= Fin; ++k)
         cles[k] = platform::toCp1252(Liste[k]);
-    TriRapideOctets(cles, Liste, Index, Debut, Fin);
+    std::vector<int32_t> ordre(size_t(Fin - Debut + 1));
+    for (int32_t k = Debut; k <= Fin; ++k)
+        ordre[size_t(k - Debut)] = k;
+    // The keys stay in place; only the positions move, and the texts and indices are put in
+    // their new order once at the end.
+    TriRapideOctets(cles, ordre, 0, int32_t(ordre.size()) - 1);
+    const QStringList textes = Liste.mid(Debut, Fin - Debut + 1);
+    const QList<int16_t> indices = Index.mid(Debut, Fin - Debut + 1);
+    for (size_t k = 0; k < ordre.size(); ++k) {
+        Liste[Debut + qsizetype(k)] = textes[ordre[k] - Debut];
+        Index[Debut + qsizetype(k)] = indices[ordre[k] - Debut];
+    }
 }
