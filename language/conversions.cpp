@@ -6,9 +6,11 @@
 
 #include <QLocale>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -242,12 +244,27 @@ const QStringList& ClesNomsCouleurs()
 
 namespace {
 
-// The quicksort itself, over the texts' Windows-1252 bytes (computed once by TriRapide) so
-// that the order is the one of the files' code page ("€" 0x80 before "é" 0xE9), not UTF-16's.
-// It orders the positions Ordre[Debut..Fin] by their keys. Each pass splits the range in
-// three around a random pivot (below, equal, above) so that equal keys, however many, are
-// settled in one pass: a list of one repeated text sorts in linear time.
-void TriRapideOctets(const QList<QByteArray>& Cles, std::vector<int32_t>& Ordre, int32_t Debut, int32_t Fin)
+// A text's Windows-1252 bytes and its position in the list. The bytes are computed once by
+// TriRapide so that the order is the one of the files' code page ("€" 0x80 before "é"
+// 0xE9), not UTF-16's; they compare as unsigned values, shorter first on a common start.
+struct CleTri {
+    const char* octets;
+    qsizetype taille;
+    int32_t position;
+};
+
+int Comparer(const CleTri& a, const CleTri& b)
+{
+    const int c = std::memcmp(a.octets, b.octets, size_t(std::min(a.taille, b.taille)));
+    if (c != 0)
+        return c;
+    return a.taille < b.taille ? -1 : a.taille > b.taille ? 1 : 0;
+}
+
+// The quicksort itself over Cles[Debut..Fin]. Each pass splits the range in three around a
+// random pivot (below, equal, above) so that equal keys, however many, are settled in one
+// pass: a list of one repeated text sorts in linear time.
+void TriRapideOctets(std::vector<CleTri>& Cles, int32_t Debut, int32_t Fin)
 {
     // The smaller outer part is sorted by recursion and the larger one by the loop, so the
     // depth stays logarithmic.
@@ -256,23 +273,23 @@ void TriRapideOctets(const QList<QByteArray>& Cles, std::vector<int32_t>& Ordre,
         int32_t p = int32_t(r * double(Fin - Debut + 1) + double(Debut));
         if (p > Fin)
             p = Fin;
-        const QByteArrayView pivot(Cles[Ordre[size_t(p)]]);
-        // Ordre[Debut..bas-1] < pivot, [bas..k-1] == pivot, [haut+1..Fin] > pivot.
+        const CleTri pivot = Cles[size_t(p)];
+        // Cles[Debut..bas-1] < pivot, [bas..k-1] == pivot, [haut+1..Fin] > pivot.
         int32_t bas = Debut, k = Debut, haut = Fin;
         while (k <= haut) {
-            const int c = QByteArrayView(Cles[Ordre[size_t(k)]]).compare(pivot);
+            const int c = Comparer(Cles[size_t(k)], pivot);
             if (c < 0)
-                std::swap(Ordre[size_t(bas++)], Ordre[size_t(k++)]);
+                std::swap(Cles[size_t(bas++)], Cles[size_t(k++)]);
             else if (c > 0)
-                std::swap(Ordre[size_t(k)], Ordre[size_t(haut--)]);
+                std::swap(Cles[size_t(k)], Cles[size_t(haut--)]);
             else
                 ++k;
         }
         if (bas - Debut < Fin - haut) {
-            TriRapideOctets(Cles, Ordre, Debut, bas - 1);
+            TriRapideOctets(Cles, Debut, bas - 1);
             Debut = haut + 1;
         } else {
-            TriRapideOctets(Cles, Ordre, haut + 1, Fin);
+            TriRapideOctets(Cles, haut + 1, Fin);
             Fin = bas - 1;
         }
     }
@@ -286,20 +303,42 @@ void TriRapide(QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t
     // memory.
     if (Debut < 0 || Fin >= Liste.size() || Fin >= Index.size() || Debut >= Fin)
         return;
-    // QByteArray compares its bytes as unsigned values.
-    QList<QByteArray> cles(Liste.size());
-    for (int32_t k = Debut; k <= Fin; ++k)
-        cles[k] = platform::toCp1252(Liste[k]);
-    std::vector<int32_t> ordre(size_t(Fin - Debut + 1));
-    for (int32_t k = Debut; k <= Fin; ++k)
-        ordre[size_t(k - Debut)] = k;
-    // The keys stay in place; only the positions move, and the texts and indices are put in
-    // their new order once at the end.
-    TriRapideOctets(cles, ordre, 0, int32_t(ordre.size()) - 1);
-    const QStringList textes = Liste.mid(Debut, Fin - Debut + 1);
-    const QList<int16_t> indices = Index.mid(Debut, Fin - Debut + 1);
-    for (size_t k = 0; k < ordre.size(); ++k) {
-        Liste[Debut + qsizetype(k)] = textes[ordre[k] - Debut];
-        Index[Debut + qsizetype(k)] = indices[ordre[k] - Debut];
+    const qsizetype n = Fin - Debut + 1;
+    // The keys' bytes side by side in one buffer (a key has at most one byte per character).
+    qsizetype total = 0;
+    for (qsizetype k = 0; k < n; ++k)
+        total += Liste[Debut + k].size();
+    QByteArray tampon;
+    tampon.reserve(total);
+    std::vector<qsizetype> debuts(static_cast<size_t>(n) + 1);
+    for (qsizetype k = 0; k < n; ++k) {
+        debuts[size_t(k)] = tampon.size();
+        tampon += platform::toCp1252(std::as_const(Liste)[Debut + k]);
+    }
+    debuts[size_t(n)] = tampon.size();
+    std::vector<CleTri> cles(static_cast<size_t>(n));
+    for (qsizetype k = 0; k < n; ++k)
+        cles[size_t(k)] = { tampon.constData() + debuts[size_t(k)], debuts[size_t(k) + 1] - debuts[size_t(k)],
+                            int32_t(k) };
+    TriRapideOctets(cles, 0, int32_t(n) - 1);
+    // Only the keys moved; the texts and indices follow along the cycles of the permutation.
+    for (qsizetype k = 0; k < n; ++k) {
+        if (cles[size_t(k)].position < 0 || cles[size_t(k)].position == k)
+            continue;
+        QString texte = std::move(Liste[Debut + k]);
+        const int16_t index = Index[Debut + k];
+        qsizetype j = k;
+        for (;;) {
+            const qsizetype de = cles[size_t(j)].position;
+            cles[size_t(j)].position = -1;
+            if (de == k) {
+                Liste[Debut + j] = std::move(texte);
+                Index[Debut + j] = index;
+                break;
+            }
+            Liste[Debut + j] = std::move(Liste[Debut + de]);
+            Index[Debut + j] = Index[Debut + de];
+            j = de;
+        }
     }
 }
