@@ -304,22 +304,12 @@ void TriRapide(QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t
     if (Debut < 0 || Fin >= Liste.size() || Fin >= Index.size() || Debut >= Fin)
         return;
     const qsizetype n = Fin - Debut + 1;
-    // The keys' bytes side by side in one buffer (a key has at most one byte per character).
-    qsizetype total = 0;
-    for (qsizetype k = 0; k < n; ++k)
-        total += Liste[Debut + k].size();
-    QByteArray tampon;
-    tampon.reserve(total);
-    std::vector<qsizetype> debuts(static_cast<size_t>(n) + 1);
-    for (qsizetype k = 0; k < n; ++k) {
-        debuts[size_t(k)] = tampon.size();
-        tampon += platform::toCp1252(std::as_const(Liste)[Debut + k]);
-    }
-    debuts[size_t(n)] = tampon.size();
+    QList<QByteArray> octets(n);
     std::vector<CleTri> cles(static_cast<size_t>(n));
-    for (qsizetype k = 0; k < n; ++k)
-        cles[size_t(k)] = { tampon.constData() + debuts[size_t(k)], debuts[size_t(k) + 1] - debuts[size_t(k)],
-                            int32_t(k) };
+    for (qsizetype k = 0; k < n; ++k) {
+        octets[k] = platform::toCp1252(std::as_const(Liste)[Debut + k]);
+        cles[size_t(k)] = { octets[k].constData(), octets[k].size(), int32_t(k) };
+    }
     TriRapideOctets(cles, 0, int32_t(n) - 1);
     // Only the keys moved; the texts and indices follow along the cycles of the permutation.
     for (qsizetype k = 0; k < n; ++k) {
