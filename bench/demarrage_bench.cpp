@@ -1,8 +1,10 @@
 // Start-up of the program under a real X server, as a person sees it: from starting the
 // process to the main window mapped on the screen, beside a bare Qt window started the same
-// way. Each iteration starts both, one after the other, so that both see the same machine;
-// the counters are the medians of their times (ms), their ratio, and the resident memory
-// (MB) of each when its window appears. The splash window's map is counted apart.
+// way, and beside a window that shows text (a menu bar and a label), which pays for the
+// font database as the program must. Each iteration starts the three, one after the other,
+// so that all see the same machine; the counters are the medians of their times (ms), the
+// program's ratios to each, and the resident memory (MB) when its window appears. The
+// splash window's map is counted apart.
 //
 // Needs DISPLAY (for instance `Xvfb :57 -screen 0 1600x1000x24 &` and DISPLAY=:57); the
 // program is copied with its shipped files and default settings into a temporary folder,
@@ -13,7 +15,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QWidget>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -25,7 +29,9 @@
 namespace {
 
 const QString ModeNue = QStringLiteral("--fenetre-nue");
+const QString ModeTexte = QStringLiteral("--fenetre-texte");
 const QByteArray TitreNue = "Fenetre nue";
+const QByteArray TitreTexte = "Fenetre texte";
 
 double Mediane(std::vector<double> v)
 {
@@ -189,15 +195,17 @@ void BM_Demarrage(benchmark::State& state)
         return;
     }
     static DossierProgramme dossier;
-    std::vector<double> nue, programme, presentation, memNue, memProgramme;
+    std::vector<double> nue, texte, programme, presentation, memNue, memProgramme;
     for (auto _ : state) {
         const Depart n = Demarrer(x, QCoreApplication::applicationFilePath(), { ModeNue }, TitreNue);
+        const Depart e = Demarrer(x, QCoreApplication::applicationFilePath(), { ModeTexte }, TitreTexte);
         const Depart t = Demarrer(x, dossier.programme, {}, "Tavrin - ");
-        if (n.fenetre < 0 || t.fenetre < 0) {
+        if (n.fenetre < 0 || e.fenetre < 0 || t.fenetre < 0) {
             state.SkipWithError("a window did not appear");
             return;
         }
         nue.push_back(n.fenetre);
+        texte.push_back(e.fenetre);
         programme.push_back(t.fenetre);
         presentation.push_back(t.premiere);
         memNue.push_back(n.memoire);
@@ -206,7 +214,9 @@ void BM_Demarrage(benchmark::State& state)
     }
     state.counters["nue_ms"] = Mediane(nue);
     state.counters["tavrin_ms"] = Mediane(programme);
+    state.counters["texte_ms"] = Mediane(texte);
     state.counters["rapport"] = Mediane(programme) / std::max(1e-9, Mediane(nue));
+    state.counters["rapport_texte"] = Mediane(programme) / std::max(1e-9, Mediane(texte));
     state.counters["presentation_ms"] = Mediane(presentation);
     state.counters["nue_Mo"] = Mediane(memNue);
     state.counters["tavrin_Mo"] = Mediane(memProgramme);
@@ -217,12 +227,17 @@ BENCHMARK(BM_Demarrage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterati
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && QString::fromLocal8Bit(argv[1]) == ModeNue) {
-        // The baseline: a plain window of the main window's size, nothing else.
+    const QString mode = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == ModeNue || mode == ModeTexte) {
+        // The baselines: a plain window of the main window's size, bare or with text.
         QApplication app(argc, argv);
-        QWidget w;
-        w.setWindowTitle(QString::fromLatin1(TitreNue));
+        QMainWindow w;
+        w.setWindowTitle(QString::fromLatin1(mode == ModeNue ? TitreNue : TitreTexte));
         w.resize(1000, 700);
+        if (mode == ModeTexte) {
+            w.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Open"));
+            w.setCentralWidget(new QLabel(QStringLiteral("Board")));
+        }
         w.show();
         return app.exec();
     }
