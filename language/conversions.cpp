@@ -244,27 +244,21 @@ const QStringList& ClesNomsCouleurs()
 
 namespace {
 
-// A text's Windows-1252 bytes and its position in the list. The bytes are computed once by
-// TriRapide so that the order is the one of the files' code page ("€" 0x80 before "é"
-// 0xE9), not UTF-16's; they compare as unsigned values, shorter first on a common start.
-struct CleTri {
-    const char* octets;
-    qsizetype taille;
-    int32_t position;
-};
-
-int Comparer(const CleTri& a, const CleTri& b)
+// Compares two texts' Windows-1252 bytes (computed once by TriRapide so that the order is
+// the one of the files' code page, "€" 0x80 before "é" 0xE9, not UTF-16's) as unsigned
+// values, shorter first on a common start.
+int Comparer(const QByteArray& a, const QByteArray& b)
 {
-    const int c = std::memcmp(a.octets, b.octets, size_t(std::min(a.taille, b.taille)));
+    const int c = std::memcmp(a.constData(), b.constData(), size_t(std::min(a.size(), b.size())));
     if (c != 0)
         return c;
-    return a.taille < b.taille ? -1 : a.taille > b.taille ? 1 : 0;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-// The quicksort itself over Cles[Debut..Fin]. Each pass splits the range in three around a
-// random pivot (below, equal, above) so that equal keys, however many, are settled in one
-// pass: a list of one repeated text sorts in linear time.
-void TriRapideOctets(std::vector<CleTri>& Cles, int32_t Debut, int32_t Fin)
+// The quicksort itself: orders the positions Ordre[Debut..Fin] by their keys. Each pass
+// splits the range in three around a random pivot (below, equal, above) so that equal keys,
+// however many, are settled in one pass: a list of one repeated text sorts in linear time.
+void TriRapideOctets(const QList<QByteArray>& Cles, std::vector<int32_t>& Ordre, int32_t Debut, int32_t Fin)
 {
     // The smaller outer part is sorted by recursion and the larger one by the loop, so the
     // depth stays logarithmic.
@@ -273,23 +267,23 @@ void TriRapideOctets(std::vector<CleTri>& Cles, int32_t Debut, int32_t Fin)
         int32_t p = int32_t(r * double(Fin - Debut + 1) + double(Debut));
         if (p > Fin)
             p = Fin;
-        const CleTri pivot = Cles[size_t(p)];
-        // Cles[Debut..bas-1] < pivot, [bas..k-1] == pivot, [haut+1..Fin] > pivot.
+        const QByteArray& pivot = Cles[Ordre[size_t(p)]];
+        // Ordre[Debut..bas-1] < pivot, [bas..k-1] == pivot, [haut+1..Fin] > pivot.
         int32_t bas = Debut, k = Debut, haut = Fin;
         while (k <= haut) {
-            const int c = Comparer(Cles[size_t(k)], pivot);
+            const int c = Comparer(Cles[Ordre[size_t(k)]], pivot);
             if (c < 0)
-                std::swap(Cles[size_t(bas++)], Cles[size_t(k++)]);
+                std::swap(Ordre[size_t(bas++)], Ordre[size_t(k++)]);
             else if (c > 0)
-                std::swap(Cles[size_t(k)], Cles[size_t(haut--)]);
+                std::swap(Ordre[size_t(k)], Ordre[size_t(haut--)]);
             else
                 ++k;
         }
         if (bas - Debut < Fin - haut) {
-            TriRapideOctets(Cles, Debut, bas - 1);
+            TriRapideOctets(Cles, Ordre, Debut, bas - 1);
             Debut = haut + 1;
         } else {
-            TriRapideOctets(Cles, haut + 1, Fin);
+            TriRapideOctets(Cles, Ordre, haut + 1, Fin);
             Fin = bas - 1;
         }
     }
@@ -304,23 +298,27 @@ void TriRapide(QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t
     if (Debut < 0 || Fin >= Liste.size() || Fin >= Index.size() || Debut >= Fin)
         return;
     const qsizetype n = Fin - Debut + 1;
+    // The list is made its own before the keys are: its copy then lies under the keys in the
+    // heap, and freeing the keys gives back memory the next sort reuses.
+    Liste.detach();
+    Index.detach();
     QList<QByteArray> octets(n);
-    std::vector<CleTri> cles(static_cast<size_t>(n));
+    std::vector<int32_t> ordre(static_cast<size_t>(n));
     for (qsizetype k = 0; k < n; ++k) {
         octets[k] = platform::toCp1252(std::as_const(Liste)[Debut + k]);
-        cles[size_t(k)] = { octets[k].constData(), octets[k].size(), int32_t(k) };
+        ordre[size_t(k)] = int32_t(k);
     }
-    TriRapideOctets(cles, 0, int32_t(n) - 1);
-    // Only the keys moved; the texts and indices follow along the cycles of the permutation.
+    TriRapideOctets(octets, ordre, 0, int32_t(n) - 1);
+    // Only the positions moved; the texts and indices follow along the permutation's cycles.
     for (qsizetype k = 0; k < n; ++k) {
-        if (cles[size_t(k)].position < 0 || cles[size_t(k)].position == k)
+        if (ordre[size_t(k)] < 0 || ordre[size_t(k)] == k)
             continue;
         QString texte = std::move(Liste[Debut + k]);
         const int16_t index = Index[Debut + k];
         qsizetype j = k;
         for (;;) {
-            const qsizetype de = cles[size_t(j)].position;
-            cles[size_t(j)].position = -1;
+            const qsizetype de = ordre[size_t(j)];
+            ordre[size_t(j)] = -1;
             if (de == k) {
                 Liste[Debut + j] = std::move(texte);
                 Index[Debut + j] = index;
