@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <system_error>
 
 // ---------------------------------------------------------------------------------------
@@ -146,22 +147,25 @@ bool LecteurEnregistrements::LireTexte(QString& valeur)
 }
 
 // The characters of a bare field (a number, a Boolean, a date), up to its comma or line
-// end, without the blanks around it. pos_ is left on the separator.
-bool LecteurEnregistrements::LireMotNombre(QString& mot, int& ligneChamp)
+// end, without the blanks around it, as a view into the text: most fields are numbers, and a
+// copy of each cost more than its conversion. pos_ is left on the separator.
+bool LecteurEnregistrements::LireMotNombre(QStringView& mot, int& ligneChamp)
 {
     SauterBlancs();
     ligneChamp = ligne_;
     if (pos_ >= texte_.size())
         return Echec(CodeErreur::FinDeFichier, ligneChamp);
-    int fin = pos_;
-    while (fin < texte_.size()) {
-        const QChar c = texte_[fin];
-        if (c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+    const QChar* const debut = texte_.constData() + pos_;
+    const QChar* const finTexte = texte_.constData() + texte_.size();
+    const QChar* fin = debut;
+    while (fin != finTexte) {
+        const char16_t c = fin->unicode();
+        if (c == u',' || c == u'\r' || c == u'\n')
             break;
         ++fin;
     }
-    mot = texte_.mid(pos_, fin - pos_).trimmed();
-    pos_ = fin;
+    mot = QStringView(debut, fin).trimmed();
+    pos_ += int(fin - debut);
     return true;
 }
 
@@ -170,9 +174,9 @@ namespace {
 bool EstChiffre(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // Optional sign, then digits only.
-bool FormeEntiere(const QString& mot)
+bool FormeEntiere(QStringView mot)
 {
-    int i = 0;
+    qsizetype i = 0;
     if (i < mot.size() && (mot[i] == QLatin1Char('-') || mot[i] == QLatin1Char('+')))
         ++i;
     if (i >= mot.size())
@@ -185,11 +189,11 @@ bool FormeEntiere(const QString& mot)
 
 // Optional sign, digits with at most one point (at least one digit in all), optional
 // exponent E or e with optional sign and at least one digit.
-bool FormeReelle(const QString& mot, bool& exposantNegatif)
+bool FormeReelle(QStringView mot, bool& exposantNegatif)
 {
     exposantNegatif = false;
-    int i = 0;
-    const int n = mot.size();
+    qsizetype i = 0;
+    const qsizetype n = mot.size();
     if (i < n && (mot[i] == QLatin1Char('-') || mot[i] == QLatin1Char('+')))
         ++i;
     int chiffres = 0;
@@ -223,21 +227,32 @@ bool FormeReelle(const QString& mot, bool& exposantNegatif)
     return i == n;
 }
 
-// Converts a checked real form; false when the value is beyond the type's range. A value
-// too small to be represented reads as 0.
+// Converts a checked real form (ASCII only, so each character is one byte); false when the
+// value is beyond the type's range. A value too small to be represented reads as 0.
 template <class T>
-bool ConvertirReel(const QString& mot, bool exposantNegatif, T& out)
+bool ConvertirReel(QStringView mot, bool exposantNegatif, T& out)
 {
-    QByteArray a = mot.toLatin1();
-    if (a.startsWith('+'))
-        a.remove(0, 1);
+    if (!mot.isEmpty() && mot[0] == QLatin1Char('+'))
+        mot = mot.mid(1);
+    // Fields the writers produce fit on the stack; a longer one (hand-made, or damaged) is
+    // still read whole.
+    char pile[64];
+    std::string tas;
+    char* octets = pile;
+    if (mot.size() > qsizetype(sizeof pile)) {
+        tas.resize(size_t(mot.size()));
+        octets = tas.data();
+    }
+    for (qsizetype i = 0; i < mot.size(); ++i)
+        octets[i] = char(mot[i].unicode());
+    const char* const fin = octets + mot.size();
     T v{};
-    const auto r = std::from_chars(a.constData(), a.constData() + a.size(), v, std::chars_format::general);
+    const auto r = std::from_chars(octets, fin, v, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
         if (!exposantNegatif)
             return false;
         v = 0;
-    } else if (r.ec != std::errc() || r.ptr != a.constData() + a.size()) {
+    } else if (r.ec != std::errc() || r.ptr != fin) {
         return false;
     }
     if (!std::isfinite(v))
@@ -248,7 +263,7 @@ bool ConvertirReel(const QString& mot, bool exposantNegatif, T& out)
 
 // Reads a real field of type T: its form, then its value within the type's range.
 template <class T>
-LecteurEnregistrements::CodeErreur ConvertirChampReel(const QString& mot, T& v)
+LecteurEnregistrements::CodeErreur ConvertirChampReel(QStringView mot, T& v)
 {
     bool expoNeg = false;
     if (!FormeReelle(mot, expoNeg))
@@ -265,7 +280,7 @@ bool LecteurEnregistrements::LireChampNu(T& valeur, Conversion convertir)
 {
     if (!Pret())
         return false;
-    QString mot;
+    QStringView mot;
     int ligne = 0;
     const int debut = pos_;
     if (!LireMotNombre(mot, ligne))
@@ -273,7 +288,7 @@ bool LecteurEnregistrements::LireChampNu(T& valeur, Conversion convertir)
     T v{};
     const CodeErreur code = convertir(mot, v);
     if (code != CodeErreur::Aucune)
-        return Echec(code, ligne, mot.isEmpty() ? ExtraitTrouve(debut) : mot);
+        return Echec(code, ligne, mot.isEmpty() ? ExtraitTrouve(debut) : mot.toString());
     if (!Separateur(ligne))
         return false;
     valeur = v;
@@ -282,7 +297,7 @@ bool LecteurEnregistrements::LireChampNu(T& valeur, Conversion convertir)
 
 bool LecteurEnregistrements::LireEntierBorne(int64_t min, int64_t max, int64_t& valeur)
 {
-    return LireChampNu(valeur, [min, max](const QString& mot, int64_t& v) {
+    return LireChampNu(valeur, [min, max](QStringView mot, int64_t& v) {
         if (!FormeEntiere(mot))
             return CodeErreur::NombreAttendu;
         bool trop = false;
@@ -328,7 +343,7 @@ bool LecteurEnregistrements::LireSimple(float& valeur) { return LireChampNu(vale
 
 bool LecteurEnregistrements::LireBooleen(bool& valeur)
 {
-    return LireChampNu(valeur, [](const QString& mot, bool& v) {
+    return LireChampNu(valeur, [](QStringView mot, bool& v) {
         if (mot.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0)
             v = true;
         else if (mot.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) != 0)
@@ -339,9 +354,9 @@ bool LecteurEnregistrements::LireBooleen(bool& valeur)
 
 bool LecteurEnregistrements::LireDate(QDateTime& valeur)
 {
-    return LireChampNu(valeur, [](const QString& mot, QDateTime& v) {
+    return LireChampNu(valeur, [](QStringView mot, QDateTime& v) {
         if (mot.size() >= 2 && mot.startsWith(QLatin1Char('#')) && mot.endsWith(QLatin1Char('#'))) {
-            const QString dedans = mot.mid(1, mot.size() - 2).trimmed();
+            const QString dedans = mot.mid(1, mot.size() - 2).trimmed().toString();
             const QStringList parts = dedans.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             auto date = [](const QString& s) { return QDate::fromString(s, QStringLiteral("yyyy-MM-dd")); };
             auto heure = [](const QString& s) { return QTime::fromString(s, QStringLiteral("hh:mm:ss")); };

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
@@ -79,7 +80,7 @@ private:
     bool Echec(CodeErreur code, int ligne, const QString& trouve = {});
     void SauterBlancs();
     bool Separateur(int ligneChamp);
-    bool LireMotNombre(QString& mot, int& ligneChamp);
+    bool LireMotNombre(QStringView& mot, int& ligneChamp);
     bool LireEntierBorne(int64_t min, int64_t max, int64_t& valeur);
     // The frame of every bare field (number, Boolean, date): convertir(mot, v) turns the
     // field's characters into v and gives CodeErreur::Aucune, or the error to report.
