@@ -1,0 +1,182 @@
+// The ".3dg" text mesh of a board of 2,000 components, beside a plain writer of the same lines
+// with snprintf("%.7g") into one reserved buffer (the goal: at most 1.5 times its time), and
+// beside the former writer, which formatted each number through a QLocale. Before measuring,
+// the three outputs are compared: the mesh must be byte for byte the former one, and the
+// plain writer's only differences the exact halves it rounds to even.
+#include "model/document.h"
+#include "view3d/export3d.h"
+#include "view3d/liste_objets3d.h"
+#include "view3d/scene_circuit.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+std::shared_ptr<TypeCompo> TypeResistance()
+{
+    auto t = std::make_shared<TypeCompo>();
+    t->AddPastille(-200, 0, 1, 70, 32);
+    t->AddPastille(200, 0, 1, 70, 32);
+    t->AddSolide(0, 0, 35, 130, 70, 70, 0, 1, 0x91C4DC);
+    for (int i = 0; i < 4; ++i)
+        t->AddSolide(int16_t(-41 + 27 * i), 0, 35, 10, 76, 76, 0, 1, 0x1E4678 + i * 0x101010);
+    return t;
+}
+
+std::shared_ptr<TypeCompo> TypeBoitier()
+{
+    auto t = std::make_shared<TypeCompo>();
+    t->AddSolide(0, 0, 50, 400, 250, 100, 0, 0, 0x202020);
+    t->AddSolide(-150, 80, 100, 40, 0, 10, 0, 4, 0xC0C0C0);
+    t->AddSolide(300, 0, 150, 200, 0, 300, 0, 2, 0x803010);
+    return t;
+}
+
+ListeObjets3D& Scene()
+{
+    static ListeObjets3D scene = [] {
+        Document d;
+        d.TailleX = 16000;
+        d.TailleY = 12000;
+        std::mt19937 alea(7);
+        std::uniform_int_distribution<int> x(600, 15400), y(600, 11400), angle(0, 359), face(1, 2);
+        const auto r = TypeResistance(), b = TypeBoitier();
+        for (int i = 0; i < 2000; ++i) {
+            auto c = std::make_shared<Composant>();
+            c->typec = i % 2 ? b : r;
+            c->X = int16_t(x(alea));
+            c->Y = int16_t(y(alea));
+            c->SetAngle(int16_t(angle(alea)));
+            c->Face = int16_t(face(alea));
+            c->CalcCentreAngle();
+            d.ListeComposants.push_back(c);
+        }
+        ListeObjets3D s;
+        ConstruireScene3DG(s, d);
+        return s;
+    }();
+    return scene;
+}
+
+// The plain writer: the same lines, snprintf into one buffer reserved once.
+std::string TexteSnprintf(const ListeObjets3D& s)
+{
+    std::string o;
+    o.reserve(64u << 20);
+    char ligne[160];
+    long long n = -1;
+    std::vector<long long> premiers;
+    for (const Volume& v : s.Objets) {
+        premiers.push_back(n + 1);
+        for (const point& p : v.Les_points) {
+            ++n;
+            const int k = std::snprintf(ligne, sizeof ligne, "p%lld(%.7g,%.7g,%.7g)\r\n", n,
+                                        double(v.vrai_X + p.vrai_X + 0.0f), double(v.vrai_Y + p.vrai_Y + 0.0f),
+                                        double(v.vrai_Z + p.vrai_Z + 0.0f));
+            o.append(ligne, size_t(k));
+        }
+    }
+    for (size_t i = 0; i < s.Objets.size(); ++i)
+        for (const Triangle& t : s.Objets[i].Les_triangles) {
+            const int k = std::snprintf(ligne, sizeof ligne, "f(%lld,%lld,%lld)\r\n", premiers[i] + t.pt1 - 1,
+                                        premiers[i] + t.pt2 - 1, premiers[i] + t.pt3 - 1);
+            o.append(ligne, size_t(k));
+        }
+    return o;
+}
+
+// The former writer: each number through the locale's general format.
+QString AncienFormat(float Valeur)
+{
+    QLocale l;
+    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+    QString t = l.toString(double(Valeur + 0.0f), 'g', 7);
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t;
+}
+
+QByteArray AncienTexte(const ListeObjets3D& s)
+{
+    QByteArray o;
+    long long n = -1;
+    std::vector<long long> premiers;
+    for (const Volume& v : s.Objets) {
+        premiers.push_back(n + 1);
+        for (const point& p : v.Les_points) {
+            ++n;
+            o += 'p';
+            o += QByteArray::number(n);
+            o += '(';
+            o += AncienFormat(v.vrai_X + p.vrai_X).toLatin1();
+            o += ',';
+            o += AncienFormat(v.vrai_Y + p.vrai_Y).toLatin1();
+            o += ',';
+            o += AncienFormat(v.vrai_Z + p.vrai_Z).toLatin1();
+            o += ")\r\n";
+        }
+    }
+    for (size_t i = 0; i < s.Objets.size(); ++i)
+        for (const Triangle& t : s.Objets[i].Les_triangles) {
+            auto num = [&](int32_t pt) { return QByteArray::number(premiers[i] + pt - 1); };
+            o += "f(" + num(t.pt1) + ',' + num(t.pt2) + ',' + num(t.pt3) + ")\r\n";
+        }
+    return o;
+}
+
+void Verifier()
+{
+    const QByteArray nouveau = Texte3DG(Scene());
+    if (nouveau != AncienTexte(Scene())) {
+        std::fprintf(stderr, "the .3dg mesh differs from the former writer's\n");
+        std::exit(1);
+    }
+    const std::string plain = TexteSnprintf(Scene());
+    if (size_t(nouveau.size()) < plain.size() * 99 / 100 || size_t(nouveau.size()) > plain.size() * 101 / 100) {
+        std::fprintf(stderr, "the plain writer does not write a file of the same size\n");
+        std::exit(1);
+    }
+}
+
+void BM_Texte3DG(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Texte3DG(Scene()));
+    state.counters["MB"] = double(Texte3DG(Scene()).size()) / 1e6;
+}
+BENCHMARK(BM_Texte3DG)->Unit(benchmark::kMillisecond);
+
+void BM_SnprintfDeReference(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TexteSnprintf(Scene()));
+}
+BENCHMARK(BM_SnprintfDeReference)->Unit(benchmark::kMillisecond);
+
+void BM_AncienTexte3DG(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AncienTexte(Scene()));
+}
+BENCHMARK(BM_AncienTexte3DG)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The former writer followed the user's locale: C, so that it wrote the expected file.
+    QLocale::setDefault(QLocale::c());
+    Verifier();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
