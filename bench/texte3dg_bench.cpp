@@ -4,6 +4,7 @@
 // the three outputs are compared: the mesh must be byte for byte the former one, and the
 // plain writer's only differences the exact halves it rounds to even.
 #include "model/document.h"
+#include "tests/support/planches_generees.h"
 #include "view3d/export3d.h"
 #include "view3d/liste_objets3d.h"
 #include "view3d/scene_circuit.h"
@@ -13,51 +14,30 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <random>
 #include <string>
+#include <vector>
 
 namespace {
-
-std::shared_ptr<TypeCompo> TypeResistance()
-{
-    auto t = std::make_shared<TypeCompo>();
-    t->AddPastille(-200, 0, 1, 70, 32);
-    t->AddPastille(200, 0, 1, 70, 32);
-    t->AddSolide(0, 0, 35, 130, 70, 70, 0, 1, 0x91C4DC);
-    for (int i = 0; i < 4; ++i)
-        t->AddSolide(int16_t(-41 + 27 * i), 0, 35, 10, 76, 76, 0, 1, 0x1E4678 + i * 0x101010);
-    return t;
-}
-
-std::shared_ptr<TypeCompo> TypeBoitier()
-{
-    auto t = std::make_shared<TypeCompo>();
-    t->AddSolide(0, 0, 50, 400, 250, 100, 0, 0, 0x202020);
-    t->AddSolide(-150, 80, 100, 40, 0, 10, 0, 4, 0xC0C0C0);
-    t->AddSolide(300, 0, 150, 200, 0, 300, 0, 2, 0x803010);
-    return t;
-}
 
 ListeObjets3D& Scene()
 {
     static ListeObjets3D scene = [] {
+        // The shared packages, given round bodies too: cylinders and rings make most of the
+        // vertices, at coordinates of every kind.
+        auto resistance = essai::TypeResistance();
+        resistance->AddSolide(0, 0, 40, 250, 80, 0, 0, 1, 0x91C4DC);
+        auto boitier = essai::TypeDIL8();
+        boitier->AddSolide(-150, 80, 100, 40, 0, 10, 0, 4, 0xC0C0C0);
+        boitier->AddSolide(300, 0, 150, 200, 0, 300, 0, 2, 0x803010);
+        essai::Semis semis;
+        semis.largeur = 16000;
+        semis.hauteur = 12000;
+        semis.types = { resistance, boitier };
+        semis.composants = 2000;
+        semis.tourner = true;
+        semis.faces = 2;
         Document d;
-        d.TailleX = 16000;
-        d.TailleY = 12000;
-        std::mt19937 alea(7);
-        std::uniform_int_distribution<int> x(600, 15400), y(600, 11400), angle(0, 359), face(1, 2);
-        const auto r = TypeResistance(), b = TypeBoitier();
-        for (int i = 0; i < 2000; ++i) {
-            auto c = std::make_shared<Composant>();
-            c->typec = i % 2 ? b : r;
-            c->X = int16_t(x(alea));
-            c->Y = int16_t(y(alea));
-            c->SetAngle(int16_t(angle(alea)));
-            c->Face = int16_t(face(alea));
-            c->CalcCentreAngle();
-            d.ListeComposants.push_back(c);
-        }
+        essai::PlancheSemee(d, semis);
         ListeObjets3D s;
         ConstruireScene3DG(s, d);
         return s;
