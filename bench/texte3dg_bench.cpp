@@ -45,68 +45,65 @@ ListeObjets3D& Scene()
     return scene;
 }
 
+// Walks the scene in the mesh's order: each vertex with its number and position, then each
+// triangle with the numbers of its corners.
+template <class Sommet, class Face>
+void Parcourir(const ListeObjets3D& s, Sommet sommet, Face face)
+{
+    long long n = -1;
+    std::vector<long long> premiers;
+    for (const Volume& v : s.Objets) {
+        premiers.push_back(n + 1);
+        for (const point& p : v.Les_points)
+            sommet(++n, v.vrai_X + p.vrai_X, v.vrai_Y + p.vrai_Y, v.vrai_Z + p.vrai_Z);
+    }
+    for (size_t i = 0; i < s.Objets.size(); ++i)
+        for (const Triangle& t : s.Objets[i].Les_triangles)
+            face(premiers[i] + t.pt1 - 1, premiers[i] + t.pt2 - 1, premiers[i] + t.pt3 - 1);
+}
+
 // The plain writer: the same lines, snprintf into one buffer reserved once.
 std::string TexteSnprintf(const ListeObjets3D& s)
 {
     std::string o;
     o.reserve(64u << 20);
     char ligne[160];
-    long long n = -1;
-    std::vector<long long> premiers;
-    for (const Volume& v : s.Objets) {
-        premiers.push_back(n + 1);
-        for (const point& p : v.Les_points) {
-            ++n;
-            const int k = std::snprintf(ligne, sizeof ligne, "p%lld(%.7g,%.7g,%.7g)\r\n", n,
-                                        double(v.vrai_X + p.vrai_X + 0.0f), double(v.vrai_Y + p.vrai_Y + 0.0f),
-                                        double(v.vrai_Z + p.vrai_Z + 0.0f));
+    Parcourir(
+        s,
+        [&](long long n, float x, float y, float z) {
+            const int k = std::snprintf(ligne, sizeof ligne, "p%lld(%.7g,%.7g,%.7g)\r\n", n, double(x + 0.0f),
+                                        double(y + 0.0f), double(z + 0.0f));
             o.append(ligne, size_t(k));
-        }
-    }
-    for (size_t i = 0; i < s.Objets.size(); ++i)
-        for (const Triangle& t : s.Objets[i].Les_triangles) {
-            const int k = std::snprintf(ligne, sizeof ligne, "f(%lld,%lld,%lld)\r\n", premiers[i] + t.pt1 - 1,
-                                        premiers[i] + t.pt2 - 1, premiers[i] + t.pt3 - 1);
+        },
+        [&](long long a, long long b, long long c) {
+            const int k = std::snprintf(ligne, sizeof ligne, "f(%lld,%lld,%lld)\r\n", a, b, c);
             o.append(ligne, size_t(k));
-        }
+        });
     return o;
 }
 
 // The former writer: each number through the locale's general format.
-QString AncienFormat(float Valeur)
+QByteArray AncienFormat(float Valeur)
 {
     QLocale l;
     l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
     QString t = l.toString(double(Valeur + 0.0f), 'g', 7);
     t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return t;
+    return t.toLatin1();
 }
 
 QByteArray AncienTexte(const ListeObjets3D& s)
 {
     QByteArray o;
-    long long n = -1;
-    std::vector<long long> premiers;
-    for (const Volume& v : s.Objets) {
-        premiers.push_back(n + 1);
-        for (const point& p : v.Les_points) {
-            ++n;
-            o += 'p';
-            o += QByteArray::number(n);
-            o += '(';
-            o += AncienFormat(v.vrai_X + p.vrai_X).toLatin1();
-            o += ',';
-            o += AncienFormat(v.vrai_Y + p.vrai_Y).toLatin1();
-            o += ',';
-            o += AncienFormat(v.vrai_Z + p.vrai_Z).toLatin1();
-            o += ")\r\n";
-        }
-    }
-    for (size_t i = 0; i < s.Objets.size(); ++i)
-        for (const Triangle& t : s.Objets[i].Les_triangles) {
-            auto num = [&](int32_t pt) { return QByteArray::number(premiers[i] + pt - 1); };
-            o += "f(" + num(t.pt1) + ',' + num(t.pt2) + ',' + num(t.pt3) + ")\r\n";
-        }
+    Parcourir(
+        s,
+        [&](long long n, float x, float y, float z) {
+            o += 'p' + QByteArray::number(n) + '(' + AncienFormat(x) + ',' + AncienFormat(y) + ',' + AncienFormat(z) +
+                 ")\r\n";
+        },
+        [&](long long a, long long b, long long c) {
+            o += "f(" + QByteArray::number(a) + ',' + QByteArray::number(b) + ',' + QByteArray::number(c) + ")\r\n";
+        });
     return o;
 }
 
