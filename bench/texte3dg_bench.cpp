@@ -22,17 +22,10 @@ namespace {
 ListeObjets3D& Scene()
 {
     static ListeObjets3D scene = [] {
-        // The shared packages, given round bodies too: cylinders and rings make most of the
-        // vertices, at coordinates of every kind.
-        auto resistance = essai::TypeResistance();
-        resistance->AddSolide(0, 0, 40, 250, 80, 0, 0, 1, 0x91C4DC);
-        auto boitier = essai::TypeDIL8();
-        boitier->AddSolide(-150, 80, 100, 40, 0, 10, 0, 4, 0xC0C0C0);
-        boitier->AddSolide(300, 0, 150, 200, 0, 300, 0, 2, 0x803010);
         essai::Semis semis;
         semis.largeur = 16000;
         semis.hauteur = 12000;
-        semis.types = { resistance, boitier };
+        semis.types = { essai::TypeResistanceBagues(), essai::TypeBoitier3D() };
         semis.composants = 2000;
         semis.tourner = true;
         semis.faces = 2;
