@@ -386,6 +386,7 @@ struct CasDefaut {
     const char* defaut;
     const char* choisie;
 };
+void PrintTo(const CasDefaut& c, std::ostream* os) { *os << c.nom; }
 class ImprimanteParDefaut : public ::testing::TestWithParam<CasDefaut> {};
 
 // The system's default printer is chosen when there is one; the PDF entry, last, otherwise.
