@@ -2,9 +2,9 @@
 
 #include "language/arrondi.h"
 #include "language/lng_module.h"
+#include "language/nombres.h"
 #include "platform/codec.h"
 
-#include <QLocale>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <charconv>
@@ -133,11 +133,10 @@ int16_t ValEntierPositif(const QString& texte)
 
 double ValReel(const QString& texte)
 {
-    bool ok = false;
-    const double v = QLocale().toDouble(texte, &ok);
-    if (ok && std::isfinite(v))
-        return v;
-    return ValNombre(texte);
+    // Not the locale's own reading: that would take a thousands separator ("1.500" as 1500
+    // in German) and, in some locales, want digits and signs outside ASCII.
+    const double v = ValNombreAffiche(texte);
+    return std::isfinite(v) ? v : 0.0;
 }
 
 void DecomposerCouleur(int32_t couleur, int16_t& rouge, int16_t& vert, int16_t& bleu)

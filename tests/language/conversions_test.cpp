@@ -110,7 +110,8 @@ class ValReelTable : public ::testing::TestWithParam<std::tuple<const char*, con
 protected:
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 };
-TEST_P(ValReelTable, LocaleFirstThenThePoint)
+// A point in every locale, the user's decimal comma too, and never a thousands separator.
+TEST_P(ValReelTable, ThePointOrTheUsersDecimalComma)
 {
     const auto& [locale, texte, attendu] = GetParam();
     QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
@@ -122,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ValReelTable,
                                            std::make_tuple("en_US", "2.5e3", 2500.0),
                                            std::make_tuple("C", "1,5", 1.0), std::make_tuple("fr_FR", "abc", 0.0),
                                            std::make_tuple("C", " 3.25 mm", 3.25), std::make_tuple("C", "inf", 0.0),
-                                           std::make_tuple("C", "nan", 0.0)));
+                                           std::make_tuple("C", "nan", 0.0), std::make_tuple("de_DE", "1.500", 1.5),
+                                           std::make_tuple("en_US", "1,500", 1.0), std::make_tuple("sv_SE", "-1,5", -1.5),
+                                           std::make_tuple("sv_SE", "-1.5", -1.5), std::make_tuple("ar_EG", "-12.5", -12.5),
+                                           std::make_tuple("fa_IR", "1,5", 1.0)));
 
 // ---- Colours ----
 
