@@ -517,8 +517,24 @@ EcrivainEnregistrements::EcrivainEnregistrements() = default;
 
 void EcrivainEnregistrements::Refuser(const QString& detail)
 {
-    if (erreur_.isEmpty())
+    if (erreur_.isEmpty()) {
         erreur_ = LNG_GetMsg("ModuleTavrin", "EE_Refus").arg(chemin_, detail);
+        raison_ = detail;
+    }
+}
+
+QString EcrivainEnregistrements::Raison() const
+{
+    if (raison_.isEmpty() && !pertes_.Vide())
+        return pertes_.Raison();
+    return raison_;
+}
+
+QString EcrivainEnregistrements::Erreur() const
+{
+    if (erreur_.isEmpty() && !pertes_.Vide())
+        return LNG_GetMsg("ModuleTavrin", "EE_Refus").arg(chemin_, pertes_.Raison());
+    return erreur_;
 }
 
 void EcrivainEnregistrements::Champ(const QByteArray& forme)
@@ -533,6 +549,7 @@ void EcrivainEnregistrements::EcrireTexte(const QString& valeur)
 {
     if (valeur.contains(QLatin1Char('"')) || valeur.contains(QLatin1Char('\r')) || valeur.contains(QLatin1Char('\n')))
         Refuser(LNG_GetMsg("ModuleTavrin", "EE_TexteInvalide"));
+    pertes_.Verifier(valeur);
     Champ('"' + platform::toCp1252(valeur) + '"');
 }
 
@@ -568,6 +585,7 @@ void EcrivainEnregistrements::EcrireTexteLong(const QString& valeur)
 {
     if (champsSurLaLigne_)
         FinLigne();
+    pertes_.Verifier(valeur);
     const QByteArray brut = platform::toCp1252(valeur);
     if (brut.size() > std::numeric_limits<int16_t>::max())
         Refuser(LNG_GetMsg("ModuleTavrin", "EE_TexteLongTropLong"));
@@ -581,6 +599,8 @@ bool EcrivainEnregistrements::Terminer()
 {
     if (champsSurLaLigne_)
         FinLigne();
+    if (!pertes_.Vide())
+        Refuser(pertes_.Raison());
     if (EnErreur())
         return false;
     if (chemin_.isEmpty())
@@ -588,6 +608,7 @@ bool EcrivainEnregistrements::Terminer()
     QSaveFile f(chemin_);
     if (!f.open(QIODevice::WriteOnly) || f.write(octets_) != octets_.size() || !f.commit()) {
         erreur_ = LNG_GetMsg("ModuleTavrin", "EE_Ecriture").arg(chemin_, f.errorString());
+        raison_ = f.errorString();
         f.cancelWriting();
         return false;
     }

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/system.h"
+#include "platform/text_box.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -66,7 +67,7 @@ Createur::Createur() : platform::Form(QStringLiteral("Createur"))
     MajTexte = true;
     // Empty until an entry is chosen: a word there would read as a text to edit.
     Texte->clear();
-    texteAffiche_ = Texte->toPlainText();
+    texteAffiche_ = platform::plainTextOf(Texte);
     MajTexte = false;
     SetCaption(QStringLiteral("Parlex"));
     setMinimumSize(200, 150);
@@ -336,7 +337,7 @@ void Createur::AfficherTexte(const QString& valeur)
 {
     MajTexte = true;
     Texte->setPlainText(TexteAffichable(valeur));
-    texteAffiche_ = Texte->toPlainText();
+    texteAffiche_ = platform::plainTextOf(Texte);
     MajTexte = false;
 }
 
@@ -388,7 +389,7 @@ void Createur::Texte_Change()
 {
     if (MajTexte)
         return;
-    const QString affiche = Texte->toPlainText();
+    const QString affiche = platform::plainTextOf(Texte);
     const int i = ListeNom->currentRow();
     if (i < 1 || i > ListeEntrees.size()) {
         texteAffiche_ = affiche;
