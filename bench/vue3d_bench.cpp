@@ -4,13 +4,13 @@
 // step under 33 ms.
 #include "model/document.h"
 #include "platform/surface.h"
+#include "tests/support/planches_generees.h"
 #include "view3d/liste_objets3d.h"
 #include "view3d/scene_circuit.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -41,21 +41,16 @@ public:
     void SetUp(const benchmark::State&) override
     {
         Document d;
-        d.TailleX = 8000;
-        d.TailleY = 6000;
-        std::mt19937 alea(7);
-        std::uniform_int_distribution<int> x(600, 7400), y(600, 5400), angle(0, 3), face(1, 2);
-        const auto r = TypeResistance(), b = TypeBoitier();
-        for (int i = 0; i < 200; ++i) {
-            auto c = std::make_shared<Composant>();
-            c->typec = i % 2 ? b : r;
-            c->X = int16_t(x(alea));
-            c->Y = int16_t(y(alea));
-            c->SetAngle(int16_t(90 * angle(alea)));
-            c->Face = int16_t(face(alea));
-            c->CalcCentreAngle();
-            d.ListeComposants.push_back(c);
-        }
+        essai::Semis s;
+        s.graine = 7;
+        s.largeur = 8000;
+        s.hauteur = 6000;
+        s.margeComposants = 600;
+        s.types = { TypeResistance(), TypeBoitier() };
+        s.composants = 200;
+        s.tourner = true;
+        s.faces = 2;
+        essai::PlancheSemee(d, s);
         ConstruireSceneVue3D(scene, d, false, true);
         image.resize(640, 560);
     }
