@@ -320,8 +320,10 @@ TEST_F(Commandes, ReplaceOffersEachWholeWordAndKeepsTheCase)
 TEST_F(Commandes, SearchAndReplaceKeepNoBreakSpaces)
 {
     c->ListeEntrees = {entree(3, "S", "", 0, "K", "Le Fichier"), entree(3, "S", "", 0, "L", "Le\u00A0Fichier\u00A0:")};
+    c->CalculerLargeurs();
+    c->RemplirListe();
     ScriptedAnswers r;
-    r.push(chercher("Le\u00A0Fichier"));
+    r.push(chercher("Le\u00A0Fichier\u00A0:"));
     c->M_RechRechercher_Click();
     EXPECT_EQ(c->ListeNom->currentRow(), 2);
 
