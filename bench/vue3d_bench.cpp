@@ -14,28 +14,6 @@
 
 namespace {
 
-// A resistor as the built-in types draw it: a lying body with four colour rings, on two legs.
-std::shared_ptr<TypeCompo> TypeResistance()
-{
-    auto t = std::make_shared<TypeCompo>();
-    t->AddPastille(-200, 0, 1, 70, 32);
-    t->AddPastille(200, 0, 1, 70, 32);
-    t->AddSolide(0, 0, 35, 130, 70, 70, 0, 1, 0x91C4DC);
-    for (int i = 0; i < 4; ++i)
-        t->AddSolide(int16_t(-41 + 27 * i), 0, 35, 10, 76, 76, 0, 1, 0x1E4678 + i * 0x101010);
-    return t;
-}
-
-// A package body with a ring marking pin 1, and a standing capacitor.
-std::shared_ptr<TypeCompo> TypeBoitier()
-{
-    auto t = std::make_shared<TypeCompo>();
-    t->AddSolide(0, 0, 50, 400, 250, 100, 0, 0, 0x202020);
-    t->AddSolide(-150, 80, 100, 40, 0, 10, 0, 4, 0xC0C0C0);
-    t->AddSolide(300, 0, 150, 200, 0, 300, 0, 2, 0x803010);
-    return t;
-}
-
 class SceneCircuit200 : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override
@@ -46,7 +24,7 @@ public:
         s.largeur = 8000;
         s.hauteur = 6000;
         s.margeComposants = 600;
-        s.types = { TypeResistance(), TypeBoitier() };
+        s.types = { essai::TypeResistanceBagues(), essai::TypeBoitier3D() };
         s.composants = 200;
         s.tourner = true;
         s.faces = 2;

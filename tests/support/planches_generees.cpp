@@ -30,6 +30,26 @@ std::shared_ptr<TypeCompo> TypeResistance()
     return t;
 }
 
+std::shared_ptr<TypeCompo> TypeResistanceBagues()
+{
+    auto t = std::make_shared<TypeCompo>();
+    t->AddPastille(-200, 0, 1, 70, 32);
+    t->AddPastille(200, 0, 1, 70, 32);
+    t->AddSolide(0, 0, 35, 130, 70, 70, 0, 1, 0x91C4DC);
+    for (int i = 0; i < 4; ++i)
+        t->AddSolide(int16_t(-41 + 27 * i), 0, 35, 10, 76, 76, 0, 1, 0x1E4678 + i * 0x101010);
+    return t;
+}
+
+std::shared_ptr<TypeCompo> TypeBoitier3D()
+{
+    auto t = std::make_shared<TypeCompo>();
+    t->AddSolide(0, 0, 50, 400, 250, 100, 0, 0, 0x202020);
+    t->AddSolide(-150, 80, 100, 40, 0, 10, 0, 4, 0xC0C0C0);
+    t->AddSolide(300, 0, 150, 200, 0, 300, 0, 2, 0x803010);
+    return t;
+}
+
 std::shared_ptr<TypeCompo> TypeRangees(const QString& id, int n, int16_t typ, int16_t calibre)
 {
     auto t = std::make_shared<TypeCompo>();

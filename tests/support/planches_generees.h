@@ -15,6 +15,12 @@ std::shared_ptr<TypeCompo> TypeDIL8(bool corps = true);
 // A resistor: two drilled pads 400 mil apart and a body.
 std::shared_ptr<TypeCompo> TypeResistance();
 
+// A resistor as the built-in types draw it in 3D: a lying body with four colour rings.
+std::shared_ptr<TypeCompo> TypeResistanceBagues();
+
+// A package body with a ring marking pin 1, and a standing capacitor.
+std::shared_ptr<TypeCompo> TypeBoitier3D();
+
 // n pads in two rows 300 mil apart, 100 mil between pads, of the given shape and size.
 std::shared_ptr<TypeCompo> TypeRangees(const QString& id, int n, int16_t typ, int16_t calibre);
 
