@@ -6,6 +6,7 @@
 #include "tests/support/planches_generees.h"
 
 #include <QApplication>
+#include <QHash>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <map>
@@ -15,7 +16,8 @@ namespace {
 
 class GrandePlanche {
 public:
-    explicit GrandePlanche(int composants = 2000)
+    // With valeursDistinctes, each component's value differs too: two labels of their own.
+    explicit GrandePlanche(int composants = 2000, bool valeursDistinctes = false)
     {
         fenetre.ImagePCB->setGeometry(0, 0, 1600, 1000);
         const double echelle = std::sqrt(composants / 2000.0);
@@ -29,6 +31,11 @@ public:
         s.libelles = true;
         s.pistes = composants * 5 / 2;
         essai::PlancheSemee(fenetre.Doc, s);
+        if (valeursDistinctes) {
+            int i = 0;
+            for (const auto& c : fenetre.Doc.ListeComposants)
+                c->Valeur = QStringLiteral("%1k").arg(++i);
+        }
         fenetre.ImageADJ();
     }
 
@@ -57,6 +64,30 @@ void BM_DessPlanche(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DessPlanche)->Unit(benchmark::kMillisecond)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
+
+// The repaint of boards whose components each have a reference and a value of their own:
+// 9,500 and 10,500 components, either side of 20,000 labels. The time per component (the
+// counter) should not jump from one to the other: the labels' stamps stay made.
+void BM_DessEtiquettes(benchmark::State& state)
+{
+    static std::map<int64_t, std::unique_ptr<GrandePlanche>> planches;
+    auto& planche = planches[state.range(0)];
+    if (!planche) {
+        planche = std::make_unique<GrandePlanche>(int(state.range(0)), true);
+        planche->fenetre.Dess();
+    }
+    for (auto _ : state) {
+        planche->fenetre.Dess();
+        benchmark::DoNotOptimize(planche->fenetre.ImagePCB->surface().image().constBits());
+    }
+    state.counters["par_composant"] = benchmark::Counter(double(state.range(0)),
+                                                            benchmark::Counter::kIsIterationInvariantRate
+                                                                | benchmark::Counter::kInvert);
+    // A print of the pixels, to compare with another build's.
+    const QImage& image = planche->fenetre.ImagePCB->surface().image();
+    state.counters["empreinte"] = double(uint32_t(qHashBits(image.constBits(), size_t(image.sizeInBytes()))));
+}
+BENCHMARK(BM_DessEtiquettes)->Unit(benchmark::kMillisecond)->Arg(9500)->Arg(10500);
 
 // The repaint of 2,000 components drawn figure by figure on one thread (argument 1), then in
 // horizontal bands on 2, 4 and 8 threads: the same picture, in less time where the cores are

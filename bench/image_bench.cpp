@@ -1,6 +1,7 @@
 // The picture exports on a large board: the copper-layer picture in its three engraving
 // modes, the machining picture with its cropping, and the placement picture, each about
-// 4000 x 3000 pixels; then the BMP bytes of such a picture.
+// 4000 x 3000 pixels; the placement picture of a labelled board, cold and warm; then the BMP
+// bytes of such a picture.
 #include "model/document.h"
 #include "output/bmp.h"
 #include "output/image_implantation.h"
@@ -9,19 +10,30 @@
 #include "tests/support/planches_generees.h"
 
 #include <QApplication>
+#include <QHash>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
+
+// The board of every picture here: 14,000 x 10,000 mil.
+essai::Semis SemisPlanche()
+{
+    essai::Semis s;
+    s.largeur = 14000;
+    s.hauteur = 10000;
+    s.margeComposants = 600;
+    return s;
+}
 
 const Document& GrandePlanche()
 {
     static const Document doc = [] {
         Document d;
-        essai::Semis s;
-        s.largeur = 14000;
-        s.hauteur = 10000;
-        s.margeComposants = 600;
+        essai::Semis s = SemisPlanche();
         s.types = { essai::TypeDIL8(false) };
         s.composants = 1500;
         s.pistes = 4000;
@@ -84,6 +96,98 @@ void BM_ImageImplantation(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ImageImplantation)->Unit(benchmark::kMillisecond);
+
+// 2,000 components, each with a reference and a value of its own, on the same board.
+const Document& PlancheEtiquetee()
+{
+    static const Document doc = [] {
+        Document d;
+        essai::Semis s = SemisPlanche();
+        s.graine = 7;
+        s.types = { essai::TypeResistance() };
+        s.composants = 2000;
+        s.tourner = true;
+        s.libelles = true;
+        essai::PlancheSemee(d, s);
+        int i = 0;
+        for (const auto& c : d.ListeComposants)
+            c->Valeur = QStringLiteral("%1k").arg(++i);
+        return d;
+    }();
+    return doc;
+}
+
+// The placement picture of that board on s, its labels transparent or opaque, or without
+// labels: the time in milliseconds, and a print of its pixels.
+std::pair<double, uint32_t> ExporterImplantation(platform::Surface& s, bool opaque, bool libelles = true)
+{
+    EtatVue vue;
+    ParametresImplantation p;
+    p.EchelleImpl = float(Echelle);
+    p.Grille = false;
+    p.TexteTransparent = !opaque;
+    p.TxtRef = libelles;
+    p.TxtValeur = libelles;
+    const auto debut = std::chrono::steady_clock::now();
+    ImageImplantation(nullptr, s, p, PlancheEtiquetee(), vue);
+    const QImage& image = s.image();
+    const std::chrono::duration<double, std::milli> duree = std::chrono::steady_clock::now() - debut;
+    return { duree.count(), uint32_t(qHashBits(image.constBits(), size_t(image.sizeInBytes()))) };
+}
+
+// The placement picture exported cold, in a fresh process where no label has been written yet
+// (each label's masks made), then warm, again in the same process, both on a picture of the
+// right size made beforehand (the fresh memory of a new picture is another matter). Each
+// iteration forks a process for the two exports, which first exports the picture without
+// labels, untimed: the pages the process shares with the one it was forked from are then
+// its own, as in a process that read the board itself. The time is the cold export's. Counters: the cold and warm
+// times, their ratio, and the print of the pixels (the same cold and warm, or the run stops).
+// Argument: 1 for opaque labels (their cells made too), 0 for transparent ones.
+void BM_ImplantationFroideEtChaude(benchmark::State& state)
+{
+    const bool opaque = state.range(0) != 0;
+    PlancheEtiquetee();
+    double froid = 0, chaud = 0;
+    uint32_t empreinte = 0;
+    for (auto _ : state) {
+        int tube[2];
+        if (pipe(tube) != 0) {
+            state.SkipWithError("pipe");
+            break;
+        }
+        const pid_t fils = fork();
+        if (fils == 0) {
+            platform::Surface s(4200, 3000);
+            ExporterImplantation(s, opaque, false);
+            const auto premier = ExporterImplantation(s, opaque);
+            const auto second = ExporterImplantation(s, opaque);
+            const double mesures[3] = { premier.first, second.first,
+                                        premier.second == second.second ? double(premier.second) : -1.0 };
+            const bool ecrit = write(tube[1], mesures, sizeof mesures) == ssize_t(sizeof mesures);
+            _exit(ecrit ? 0 : 1);
+        }
+        close(tube[1]);
+        double mesures[3] = { 0, 0, -1 };
+        const bool lu = read(tube[0], mesures, sizeof mesures) == ssize_t(sizeof mesures);
+        close(tube[0]);
+        int etat = 0;
+        waitpid(fils, &etat, 0);
+        if (!lu || mesures[2] < 0) {
+            state.SkipWithError("the cold and warm pictures differ, or the export failed");
+            break;
+        }
+        state.SetIterationTime(mesures[0] / 1000.0);
+        froid += mesures[0];
+        chaud += mesures[1];
+        empreinte = uint32_t(mesures[2]);
+    }
+    const double n = double(std::max<int64_t>(1, state.iterations()));
+    state.counters["froid_ms"] = froid / n;
+    state.counters["chaud_ms"] = chaud / n;
+    state.counters["froid_sur_chaud"] = chaud > 0 ? froid / chaud : 0;
+    state.counters["empreinte"] = double(empreinte);
+}
+BENCHMARK(BM_ImplantationFroideEtChaude)->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(0)->Arg(1);
 
 void BM_OctetsBMP(benchmark::State& state)
 {

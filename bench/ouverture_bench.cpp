@@ -2,7 +2,9 @@
 // board of 10,000 objects (2,000 components of the built-in types, 7,500 tracks, 500 copper
 // texts) is written once; each iteration starts this program again to open it in a main
 // window of 1600 x 1000 and draw it, and reads back the time the opening and the first draw
-// took there (the start of the program itself is not counted).
+// took there (the start of the program itself is not counted). The counters give the
+// medians of that wall time and of the process's CPU time over the same span (the figure to
+// read on a busy machine); run it pinned to one core (taskset -c N) for the one-core figure.
 #include "editor/tavrin.h"
 
 #include "model/document_tvd.h"
@@ -17,8 +19,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -98,6 +103,21 @@ QString EcrireDocument(const Dossiers& dossiers)
     return Sauve(d, fichier, 3) ? fichier : QString();
 }
 
+double TempsProcesseurMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double Mediane(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
 // The child: opens the document and draws it once, then prints the milliseconds taken.
 bool questionPosee = false;
 
@@ -110,12 +130,14 @@ int Ouvrir(const QString& fichier, const QString& programme, const QString& regl
     fenetre.ImagePCB->setGeometry(0, 0, 1600, 1000);
     QElapsedTimer chrono;
     chrono.start();
+    const double cpu0 = TempsProcesseurMs();
     // Reading ends with the view laid out again and the board drawn.
     const bool lu = fenetre.LireDocument(fichier);
     const qint64 ns = chrono.nsecsElapsed();
+    const double cpu = TempsProcesseurMs() - cpu0;
     if (!lu || questionPosee || fenetre.Doc.ListeComposants.size() != 2000)
         return 1;
-    std::printf("%.3f\n", double(ns) / 1e6);
+    std::printf("%.3f %.3f\n", double(ns) / 1e6, cpu);
     return 0;
 }
 
@@ -127,6 +149,7 @@ void BM_OuvertureFroide(benchmark::State& state)
         state.SkipWithError("no document written");
         return;
     }
+    std::vector<double> murs, cpus;
     for (auto _ : state) {
         QProcess p;
         p.start(QCoreApplication::applicationFilePath(),
@@ -135,9 +158,14 @@ void BM_OuvertureFroide(benchmark::State& state)
             state.SkipWithError("the opening failed");
             return;
         }
-        const double ms = p.readAllStandardOutput().trimmed().toDouble();
+        const QList<QByteArray> mesures = p.readAllStandardOutput().trimmed().split(' ');
+        const double ms = mesures.value(0).toDouble();
+        murs.push_back(ms);
+        cpus.push_back(mesures.value(1).toDouble());
         state.SetIterationTime(ms / 1000.0);
     }
+    state.counters["mediane_ms"] = Mediane(murs);
+    state.counters["cpu_ms"] = Mediane(cpus);
 }
 BENCHMARK(BM_OuvertureFroide)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 

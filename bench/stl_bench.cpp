@@ -131,6 +131,16 @@ void BM_STLExportComplet(benchmark::State& state)
         benchmark::DoNotOptimize(o.constData());
     }
     state.counters["facettes"] = double(facettes);
+    // With TAVRIN_STL_SORTIE naming a folder, the board's STL and .3dg files are left there,
+    // so that builds can be compared byte for byte.
+    const QString sortie = qEnvironmentVariable("TAVRIN_STL_SORTIE");
+    if (!sortie.isEmpty()) {
+        ListeObjets3D s;
+        ConstruireSceneSTL(s, d);
+        EcrireFichier3D(sortie + "/planche.stl", STLBinaire(s));
+        ConstruireScene3DG(s, d);
+        EcrireFichier3D(sortie + "/planche.3dg", Texte3DG(s));
+    }
 }
 BENCHMARK(BM_STLExportComplet)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,9 @@
 #include "editor/canevas_logique.h"
 
 #include "language/arrondi.h"
+#include "language/nombres.h"
 #include "model/etat_vue.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -16,7 +16,7 @@ bool DansI16(double v)
 }
 
 // The digits of a non-negative number with at least Entiers integer digits and exactly
-// Decimales decimals, with the locale's separator.
+// Decimales decimals, with the decimal mark boxes show.
 QString Chiffres(double v, int Entiers, int Decimales)
 {
     QString s = QString::number(v, 'f', Decimales);
@@ -26,7 +26,7 @@ QString Chiffres(double v, int Entiers, int Decimales)
     else if (Entiers == 0 && point == 1 && s.at(0) == QLatin1Char('0'))
         s.remove(0, 1); // "#" shows no zero before the separator
     if (Decimales > 0)
-        s.replace(QLatin1Char('.'), QLocale().decimalPoint());
+        s.replace(QLatin1Char('.'), MarqueDecimale());
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "editor/taille_circuit.h"
 
 #include "language/arrondi.h"
+#include "language/nombres.h"
 #include "model/composant.h"
 #include "model/piste.h"
 #include "model/texte_cuivre.h"
@@ -100,20 +101,21 @@ VerdictTaille AppliquerTaille(Document& doc, EtatVue& vue, const ValeursTaille& 
 
 QString FormatNombreGeneral(double x)
 {
-    QLocale l;
-    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
-    return l.toString(x, 'g', 15);
+    return NombreGeneralAffiche(x, 15);
 }
 
 bool LireNombre(const QString& texte, double& valeur)
 {
-    const QString t = texte.trimmed();
-    QLocale l;
-    l.setNumberOptions(l.numberOptions() & ~QLocale::RejectGroupSeparator);
+    // The whole text is one number, with a point or the decimal mark the boxes show; no
+    // thousands separator, so "1.500" never means 1500.
+    QString t = texte.trimmed();
+    const QChar marque = MarqueDecimale();
+    if (marque != QLatin1Char('.'))
+        t.replace(marque, QLatin1Char('.'));
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    double x = l.toDouble(t, &ok);
-    if (!ok)
-        x = QLocale::c().toDouble(t, &ok);
+    const double x = c.toDouble(t, &ok);
     if (!ok || !std::isfinite(x))
         return false;
     valeur = x;

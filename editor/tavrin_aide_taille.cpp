@@ -142,7 +142,6 @@ void Tavrin::Menu_FichierDon_Click()
 
 QString Tavrin::FormatPoint(float Valeur)
 {
-    // The general number format of the user's locale, every decimal comma made a point: the
-    // 3D exports' number format.
+    // The 3D exports' number format: the general format, always with a point.
     return FormatNombre3D(Valeur);
 }

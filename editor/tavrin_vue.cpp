@@ -8,6 +8,7 @@
 #include "language/conversions.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
+#include "language/nombres.h"
 #include "platform/surface.h"
 
 #include <QAction>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -27,7 +27,7 @@ namespace {
 const QString Section = QStringLiteral("Tavrin");
 
 // A number with between minDec and maxDec decimals ("0.0#" is 1 to 2, "0.###" 0 to 3),
-// with the system's decimal separator.
+// with the decimal mark boxes show.
 QString FormatDecimales(double v, int minDec, int maxDec)
 {
     QString s = QString::number(v, 'f', maxDec);
@@ -39,7 +39,7 @@ QString FormatDecimales(double v, int minDec, int maxDec)
         s.truncate(garder);
         if (s.endsWith(QLatin1Char('.')))
             s.chop(1);
-        s.replace(QLatin1Char('.'), QLocale().decimalPoint());
+        s.replace(QLatin1Char('.'), MarqueDecimale());
     }
     return s;
 }

@@ -2,15 +2,19 @@
 
 #include "language/arrondi.h"
 #include "language/lng_module.h"
+#include "language/nombres.h"
 #include "platform/codec.h"
 
-#include <QLocale>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 bool ChainesEgales(const QString& a, const QString& b) { return a.compare(b, Qt::CaseSensitive) == 0; }
 
@@ -129,11 +133,10 @@ int16_t ValEntierPositif(const QString& texte)
 
 double ValReel(const QString& texte)
 {
-    bool ok = false;
-    const double v = QLocale().toDouble(texte, &ok);
-    if (ok && std::isfinite(v))
-        return v;
-    return ValNombre(texte);
+    // Not the locale's own reading: that would take a thousands separator ("1.500" as 1500
+    // in German) and, in some locales, want digits and signs outside ASCII.
+    const double v = ValNombreAffiche(texte);
+    return std::isfinite(v) ? v : 0.0;
 }
 
 void DecomposerCouleur(int32_t couleur, int16_t& rouge, int16_t& vert, int16_t& bleu)
@@ -240,65 +243,47 @@ const QStringList& ClesNomsCouleurs()
 
 namespace {
 
-// The quicksort itself, over the texts' Windows-1252 bytes (computed once by TriRapide) so
-// that the order is the one of the files' code page ("€" 0x80 before "é" 0xE9), not UTF-16's.
-void TriRapideOctets(QList<QByteArray>& Cles, QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t Fin)
+// Compares two texts' Windows-1252 bytes (computed once by TriRapide so that the order is
+// the one of the files' code page, "€" 0x80 before "é" 0xE9, not UTF-16's) as unsigned
+// values, shorter first on a common start.
+int Comparer(const QByteArray& a, const QByteArray& b)
 {
-    // The smaller part is sorted by recursion and the larger one by the loop, so the depth
-    // stays small even when many texts are equal.
+    const int c = std::memcmp(a.constData(), b.constData(), size_t(std::min(a.size(), b.size())));
+    if (c != 0)
+        return c;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+// The quicksort itself: orders the positions Ordre[Debut..Fin] by their keys. Each pass
+// splits the range in three around a random pivot (below, equal, above) so that equal keys,
+// however many, are settled in one pass: a list of one repeated text sorts in linear time.
+void TriRapideOctets(const QList<QByteArray>& Cles, std::vector<int32_t>& Ordre, int32_t Debut, int32_t Fin)
+{
+    // The smaller outer part is sorted by recursion and the larger one by the loop, so the
+    // depth stays logarithmic.
     while (Debut < Fin) {
         const double r = QRandomGenerator::global()->generateDouble();
         int32_t p = int32_t(r * double(Fin - Debut + 1) + double(Debut));
         if (p > Fin)
             p = Fin;
-        const QByteArray pivot = Cles[p];
-        const QString textePivot = Liste[p];
-        const int16_t indexPivot = Index[p];
-        const auto deplacer = [&](int32_t de, int32_t vers) {
-            Cles[vers] = Cles[de];
-            Liste[vers] = Liste[de];
-            Index[vers] = Index[de];
-        };
-        const auto poserPivot = [&](int32_t vers) {
-            Cles[vers] = pivot;
-            Liste[vers] = textePivot;
-            Index[vers] = indexPivot;
-        };
-        deplacer(Debut, p);
-
-        // Debut is the hole; it moves between the two ends until they meet.
-        int32_t lo = Debut, hi = Fin;
-        for (;;) {
-            while (Cles[hi] >= pivot) {
-                --hi;
-                if (hi <= lo)
-                    break;
-            }
-            if (hi <= lo) {
-                poserPivot(lo);
-                break;
-            }
-            deplacer(hi, lo);
-            ++lo;
-            while (Cles[lo] < pivot) {
-                ++lo;
-                if (lo >= hi)
-                    break;
-            }
-            if (lo >= hi) {
-                lo = hi;
-                poserPivot(hi);
-                break;
-            }
-            deplacer(lo, hi);
+        const QByteArray& pivot = Cles[Ordre[size_t(p)]];
+        // Ordre[Debut..bas-1] < pivot, [bas..k-1] == pivot, [haut+1..Fin] > pivot.
+        int32_t bas = Debut, k = Debut, haut = Fin;
+        while (k <= haut) {
+            const int c = Comparer(Cles[Ordre[size_t(k)]], pivot);
+            if (c < 0)
+                std::swap(Ordre[size_t(bas++)], Ordre[size_t(k++)]);
+            else if (c > 0)
+                std::swap(Ordre[size_t(k)], Ordre[size_t(haut--)]);
+            else
+                ++k;
         }
-
-        if (lo - Debut < Fin - lo) {
-            TriRapideOctets(Cles, Liste, Index, Debut, lo - 1);
-            Debut = lo + 1;
+        if (bas - Debut < Fin - haut) {
+            TriRapideOctets(Cles, Ordre, Debut, bas - 1);
+            Debut = haut + 1;
         } else {
-            TriRapideOctets(Cles, Liste, Index, lo + 1, Fin);
-            Fin = lo - 1;
+            TriRapideOctets(Cles, Ordre, haut + 1, Fin);
+            Fin = bas - 1;
         }
     }
 }
@@ -311,9 +296,36 @@ void TriRapide(QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t
     // memory.
     if (Debut < 0 || Fin >= Liste.size() || Fin >= Index.size() || Debut >= Fin)
         return;
-    // QByteArray compares its bytes as unsigned values.
-    QList<QByteArray> cles(Liste.size());
-    for (int32_t k = Debut; k <= Fin; ++k)
-        cles[k] = platform::toCp1252(Liste[k]);
-    TriRapideOctets(cles, Liste, Index, Debut, Fin);
+    const qsizetype n = Fin - Debut + 1;
+    // The list is made its own before the keys are: its copy then lies under the keys in the
+    // heap, and freeing the keys gives back memory the next sort reuses.
+    Liste.detach();
+    Index.detach();
+    QList<QByteArray> octets(n);
+    std::vector<int32_t> ordre(static_cast<size_t>(n));
+    for (qsizetype k = 0; k < n; ++k) {
+        octets[k] = platform::toCp1252(std::as_const(Liste)[Debut + k]);
+        ordre[size_t(k)] = int32_t(k);
+    }
+    TriRapideOctets(octets, ordre, 0, int32_t(n) - 1);
+    // Only the positions moved; the texts and indices follow along the permutation's cycles.
+    for (qsizetype k = 0; k < n; ++k) {
+        if (ordre[size_t(k)] < 0 || ordre[size_t(k)] == k)
+            continue;
+        QString texte = std::move(Liste[Debut + k]);
+        const int16_t index = Index[Debut + k];
+        qsizetype j = k;
+        for (;;) {
+            const qsizetype de = ordre[size_t(j)];
+            ordre[size_t(j)] = -1;
+            if (de == k) {
+                Liste[Debut + j] = std::move(texte);
+                Index[Debut + j] = index;
+                break;
+            }
+            Liste[Debut + j] = std::move(Liste[Debut + de]);
+            Index[Debut + j] = Index[Debut + de];
+            j = de;
+        }
+    }
 }

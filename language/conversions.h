@@ -29,8 +29,8 @@ int16_t ValEntier(const QString& texte);
 // The absolute value of the rounded number when the number lies strictly between -30000
 // and 30000, otherwise 100.
 int16_t ValEntierPositif(const QString& texte);
-// The text by the number rules of the user's locale (QLocale()); when that fails, by
-// ValNombre (so a point works in every locale). Always a finite number.
+// The text as a typed number: ValNombre, the user's decimal comma accepted as well as the
+// point (ValNombreAffiche). Always a finite number.
 double ValReel(const QString& texte);
 
 // Colours are 32-bit RGB values: red in the lowest byte, then green, then blue.

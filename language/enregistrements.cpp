@@ -3,9 +3,9 @@
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "platform/codec.h"
+#include "platform/files.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -605,11 +605,10 @@ bool EcrivainEnregistrements::Terminer()
         return false;
     if (chemin_.isEmpty())
         return true;
-    QSaveFile f(chemin_);
-    if (!f.open(QIODevice::WriteOnly) || f.write(octets_) != octets_.size() || !f.commit()) {
-        erreur_ = LNG_GetMsg("ModuleTavrin", "EE_Ecriture").arg(chemin_, f.errorString());
-        raison_ = f.errorString();
-        f.cancelWriting();
+    QString pourquoi;
+    if (!platform::writeBinaryFile(chemin_, octets_, &pourquoi)) {
+        erreur_ = LNG_GetMsg("ModuleTavrin", "EE_Ecriture").arg(chemin_, pourquoi);
+        raison_ = pourquoi;
         return false;
     }
     return true;
@@ -677,29 +676,39 @@ int16_t VersionFichier(LecteurEnregistrements& f, const QString& TypeFichier, bo
                        bool ErreurPlusAncien, bool ErreurCorrompu)
 {
     const QString titre = LNG_GetMsg("ModuleTavrin", "VF_T");
+    const auto refuser = [&](const char* debut, const char* fin) {
+        Mess::Montrer(LNG_GetMsg("ModuleTavrin", debut) + TypeFichier + LNG_GetMsg("ModuleTavrin", fin) +
+                          FichierRefuse(f.NomFichier()),
+                      0, titre);
+    };
     int16_t v = 0;
     // A version of 0 or below is an older one: the caller's ErreurPlusAncien decides.
     if (!LireEnteteFichier(f, FamilleTavrin(), TypeFichier, v)) {
         if (ErreurCorrompu)
-            Mess::Montrer(LNG_GetMsg("ModuleTavrin", "VF_Corrompu1") + TypeFichier +
-                               LNG_GetMsg("ModuleTavrin", "VF_Corrompu2"),
-                           0, titre);
+            refuser("VF_Corrompu1", "VF_Corrompu2");
         return -1;
     }
     const int16_t courante = GetVersionFichier(TypeFichier);
     if (v < courante && ErreurPlusAncien) {
-        Mess::Montrer(LNG_GetMsg("ModuleTavrin", "VF_TropVielle1") + TypeFichier +
-                           LNG_GetMsg("ModuleTavrin", "VF_TropVielle2"),
-                       0, titre);
+        refuser("VF_TropVielle1", "VF_TropVielle2");
         return -1;
     }
     if (v > courante && ErreurPlusRecent) {
-        Mess::Montrer(LNG_GetMsg("ModuleTavrin", "VF_TropRecent1") + TypeFichier +
-                           LNG_GetMsg("ModuleTavrin", "VF_TropRecent2"),
-                       0, titre);
+        refuser("VF_TropRecent1", "VF_TropRecent2");
         return -1;
     }
     return v;
+}
+
+QString FichierRefuse(const QString& Chemin)
+{
+    // Among twenty libraries read at start-up, the user must be told which one was refused.
+    if (Chemin.isEmpty())
+        return {};
+    const QString gabarit = LNG_GetMsg("ModuleTavrin", "VF_Fichier");
+    // A language file whose text lost its place-holder still names the file.
+    const QString ligne = gabarit.contains(QLatin1String("%1")) ? gabarit.arg(Chemin) : gabarit + QLatin1Char(' ') + Chemin;
+    return QStringLiteral("\r\n\r\n") + ligne;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -207,9 +207,13 @@ void EnteteFichier(EcrivainEnregistrements& f, const QString& TypeFichier, int16
 // program's message box, OK alone, title "VF_T" of ModuleTavrin): a version
 // above the current one, a version below it, a header that is not one of that kind. A
 // version that differs from the current one without its flag is returned unchanged. On
-// success the reader stands at the start of line 2.
+// success the reader stands at the start of line 2. The message ends with FichierRefuse of
+// the reader's file.
 int16_t VersionFichier(LecteurEnregistrements& f, const QString& TypeFichier, bool ErreurPlusRecent,
                        bool ErreurPlusAncien, bool ErreurCorrompu);
+// What a refusal adds to name its file: a blank line and "VF_Fichier" of ModuleTavrin with
+// the path ("File: %1"); nothing for an empty path.
+QString FichierRefuse(const QString& Chemin);
 
 // ---------------------------------------------------------------------------------------
 // Text helpers of the writers

@@ -1,8 +1,8 @@
 #include "managers/macro_calcul.h"
 
 #include "language/arrondi.h"
+#include "language/nombres.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -122,12 +122,7 @@ int16_t NbBrinsInf(double x, int16_t placement) { return AjusterBrins(Tronquer(x
 
 int16_t NbBrinsSup(double x, int16_t placement) { return AjusterBrins(Tronquer(x) + 1, placement, +1); }
 
-QString FormatGeneral(double x)
-{
-    QLocale l;
-    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
-    return l.toString(x, 'g', 15);
-}
+QString FormatGeneral(double x) { return NombreGeneralAffiche(x, 15); }
 
 QString FormatSignificatif(double x, int chiffres)
 {
@@ -143,9 +138,7 @@ QString FormatSignificatif(double x, int chiffres)
     double v = arrondir(k);
     if (std::fabs(v) >= std::pow(10.0, k + chiffres)) // 0.09996 became 0.1000: one digit fewer
         v = arrondir(++k);
-    QLocale l;
-    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
-    return l.toString(v, 'f', std::max(0, -k));
+    return AvecMarqueDecimale(QString::number(v, 'f', std::max(0, -k)));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "language/conversions.h"
 #include "language/couleur_choix.h"
 #include "language/lng_module.h"
+#include "language/nombres.h"
 #include "language/zone_travail.h"
 #include "managers/fenetre_preferences.h"
 #include "platform/app.h"
@@ -10,7 +11,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
@@ -81,9 +81,7 @@ bool PasGrilleAccepte(float pas) { return pas >= 10.0f && pas < 10000.0f; }
 
 QString FormatGeneral(double valeur, int Chiffres)
 {
-    QLocale l;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(valeur, 'g', Chiffres);
+    return NombreGeneralAffiche(valeur, Chiffres);
 }
 
 // ---- Colour box -------------------------------------------------------------------------

@@ -26,8 +26,8 @@ int32_t PositionEchelle(float CoefZoom1);
 
 // The pitch a pair of boxes (mil, mm) holds for its button: the mil box's number when it is
 // the one being typed in, otherwise the mm box's number converted to mil when that one is,
-// otherwise 0. Numbers are read by the user's locale (ValReel); a text that is not a number
-// counts as 0.
+// otherwise 0. Numbers are read by ValReel (a point, or the decimal comma the boxes show);
+// a text that is not a number counts as 0.
 float PasSaisi(const QString& texteMil, bool milSaisi, const QString& texteMm, bool mmSaisi);
 // A grid pitch the preferences accept: from 10 mil up to, not including, 10000 mil.
 bool PasGrilleAccepte(float pas);

@@ -4,11 +4,11 @@
 #include "language/conversions.h"
 #include "language/enregistrements.h"
 #include "language/lng_module.h"
+#include "language/nombres.h"
 #include "platform/files.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -126,10 +126,9 @@ QString TexteTailleFichier(qint64 Longueur)
     constexpr qint64 Ko = 1024;
     if (Longueur < Ko)
         return QString::number(Longueur) + QStringLiteral(" o");
-    const QLocale locale;
     if (Longueur < Ko * Ko)
-        return locale.toString(double(Longueur) / Ko, 'f', 2) + QStringLiteral(" Ko");
-    return locale.toString(double(Longueur) / (Ko * Ko), 'f', 2) + QStringLiteral(" Mo");
+        return AvecMarqueDecimale(QString::number(double(Longueur) / Ko, 'f', 2)) + QStringLiteral(" Ko");
+    return AvecMarqueDecimale(QString::number(double(Longueur) / (Ko * Ko), 'f', 2)) + QStringLiteral(" Mo");
 }
 
 bool Correspond(const QString& Champ, const QString& Texte, bool MotEntier)

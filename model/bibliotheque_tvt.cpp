@@ -142,10 +142,10 @@ bool EstDoublon(const TypeCompo& n, const ListeTypesT& liste, int debut, QString
 void Message(const QString& texte, const QString& titre) { Mess::Montrer(texte, 0, titre); }
 
 // The built-in file is damaged or refused: the program cannot run without it.
-void FinDAT()
+void FinDAT(const QString& chemin)
 {
     Message(LNG_GetMsg("ModuleTavrin", "VF_Corrompu1") + QStringLiteral("DAT") +
-                LNG_GetMsg("ModuleTavrin", "VF_Corrompu2"),
+                LNG_GetMsg("ModuleTavrin", "VF_Corrompu2") + FichierRefuse(chemin),
             LNG_GetMsg("ModuleTavrin", "VF_T"));
     platform::endProgram(CodeSortieDAT);
 }
@@ -322,7 +322,7 @@ bool VerifierFichierDAT()
     }
     QByteArray octets;
     if (!platform::readBinaryFile(chemin, octets) || !FichierDATIntact(octets)) {
-        FinDAT();
+        FinDAT(chemin);
         return false;
     }
     return true;
@@ -344,7 +344,7 @@ bool ChargerBibliotheques(CatalogueTypes& Catalogue, bool SansBibliotheques)
         return false;
     }
     if (etat.Endommage) {
-        FinDAT();
+        FinDAT(chemin);
         return false;
     }
     // The built-in types come first, whatever was loaded before.

@@ -5,6 +5,7 @@
 #include "language/mess.h"
 #include "language/select_file.h"
 #include "language/zone_travail.h"
+#include "parlex/delegue_lignes.h"
 #include "parlex/parametres_parlex.h"
 #include "parlex/texte_entree.h"
 #include "platform/app.h"
@@ -58,6 +59,8 @@ Createur::Createur() : platform::Form(QStringLiteral("Createur"))
     Label1->setText(QStringLiteral("Langue :"));
     TexteLangue->setToolTip(QStringLiteral("Saisissez ici la langue corespondant au fichier"));
     ListeNom->setFont(policeListe());
+    // Refills of many thousand lines would otherwise lay every line's text out to size it.
+    ListeNom->setItemDelegate(new DelegueLignes(ListeNom));
     ListeNom->setContextMenuPolicy(Qt::CustomContextMenu);
     ListeNom->installEventFilter(this);
     Texte->setFont(policeListe());

@@ -16,31 +16,47 @@ bool elargir(int16_t& largeur, const QString& texte)
     return true;
 }
 
-QString colonne(const QString& texte, int16_t largeur)
+// Appends a column: the text, then blanks up to the width and two more.
+void colonne(QString& ligne, const QString& texte, int16_t largeur)
 {
-    return texte + QString(std::max(0, int(largeur) - int(texte.size()) + 2), QLatin1Char(' '));
+    ligne += texte;
+    ligne.resize(ligne.size() + std::max(0, int(largeur) - int(texte.size()) + 2), QLatin1Char(' '));
 }
 
 const QString kMarque = QStringLiteral("*");
+const QString kSansMarque = QString(kMarque.size(), QLatin1Char(' '));
 const QString kSuiteLignes = QStringLiteral(" [... ...]");
 const QString kSuite = QStringLiteral(" [...]");
 
 } // namespace
 
-QString GrilleEntrees::AbregerTexte(const QString& Texte) const
+// Appends the text as the value column shows it (see AbregerTexte).
+void GrilleEntrees::AjouterAbrege(QString& ligne, const QString& Texte) const
 {
     const int W = LargeurValeur;
     const int cr = int(Texte.indexOf(QLatin1Char('\r')));
     const int lf = int(Texte.indexOf(QLatin1Char('\n')));
     if (cr < 0 && lf < 0) {
-        if (Texte.size() <= W + 9)
-            return Texte;
-        return Texte.left(W + 3) + kSuite;
+        if (Texte.size() <= W + 9) {
+            ligne += Texte;
+            return;
+        }
+        ligne += QStringView(Texte).left(W + 3);
+        ligne += kSuite;
+        return;
     }
     int p = (cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf)) + 1;
     if (p > W)
         p = W;
-    return Texte.left(p - 1) + kSuiteLignes;
+    ligne += QStringView(Texte).left(p - 1);
+    ligne += kSuiteLignes;
+}
+
+QString GrilleEntrees::AbregerTexte(const QString& Texte) const
+{
+    QString r;
+    AjouterAbrege(r, Texte);
+    return r;
 }
 
 QString GrilleEntrees::TexteControle(const Entree& E) const
@@ -56,8 +72,18 @@ QString GrilleEntrees::TexteControle(const Entree& E) const
 QString GrilleEntrees::Ligne(const QString& marque, const QString& f, const QString& c, const QString& p,
                              const QString& v) const
 {
-    return marque + QStringLiteral("  ") + colonne(f, LargeurFenetre) + colonne(c, LargeurControle) +
-           colonne(p, LargeurPropriete) + AbregerTexte(v);
+    // Built in one string: the list's refill makes a line for every entry.
+    QString r;
+    r.reserve(marque.size() + 2 + std::max<qsizetype>(f.size(), LargeurFenetre) +
+              std::max<qsizetype>(c.size(), LargeurControle) + std::max<qsizetype>(p.size(), LargeurPropriete) + 6 +
+              std::min<qsizetype>(v.size(), LargeurValeur + 9) + kSuiteLignes.size());
+    r += marque;
+    r += QLatin1String("  ");
+    colonne(r, f, LargeurFenetre);
+    colonne(r, c, LargeurControle);
+    colonne(r, p, LargeurPropriete);
+    AjouterAbrege(r, v);
+    return r;
 }
 
 QString GrilleEntrees::LigneEntree(const Entree& E, bool& Elargi)
@@ -67,13 +93,13 @@ QString GrilleEntrees::LigneEntree(const Entree& E, bool& Elargi)
     Elargi |= elargir(LargeurFenetre, E.Feuille);
     Elargi |= elargir(LargeurControle, c);
     Elargi |= elargir(LargeurPropriete, E.Propriete);
-    return Ligne(E.Selected ? kMarque : QString(kMarque.size(), QLatin1Char(' ')), E.Feuille, c, E.Propriete,
+    return Ligne(E.Selected ? kMarque : kSansMarque, E.Feuille, c, E.Propriete,
                  E.Valeur);
 }
 
 QString GrilleEntrees::LigneEntete() const
 {
-    return Ligne(QString(kMarque.size(), QLatin1Char(' ')), EnteteFenetre, EnteteControle, EntetePropriete,
+    return Ligne(kSansMarque, EnteteFenetre, EnteteControle, EntetePropriete,
                  EnteteValeur);
 }
 

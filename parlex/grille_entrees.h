@@ -44,6 +44,7 @@ public:
     void MesurerLargeurListe(double largeurListe, double largeurTrenteChiffres);
 
 private:
+    void AjouterAbrege(QString& ligne, const QString& Texte) const;
     QString Ligne(const QString& marque, const QString& f, const QString& c, const QString& p,
                   const QString& v) const;
 };

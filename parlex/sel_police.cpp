@@ -2,13 +2,13 @@
 
 #include "language/conversions.h"
 #include "language/lng_module.h"
+#include "language/nombres.h"
 #include "language/zone_travail.h"
 #include "platform/system.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -145,7 +145,7 @@ QFont SelPolice::Show1(const std::optional<QFont>& police)
             break;
         }
     }
-    TxtTaille->setText(QLocale::system().toString(f.pointSizeF()));
+    TxtTaille->setText(NombreGeneralAffiche(f.pointSizeF(), 6));
     for (int i = 0; i < ListeTaille->count(); ++i) {
         if (ValeurTaille(ListeTaille->item(i)->text()) == f.pointSizeF()) {
             ListeTaille->setCurrentRow(i);
@@ -255,4 +255,5 @@ void SelPolice::Exemple_MouseDown(int Button)
     }
 }
 
-double SelPolice::ValeurTaille(const QString& texte) { return ValNombre(texte); }
+// The box shows the user's decimal mark, so that mark reads back as well as a point.
+double SelPolice::ValeurTaille(const QString& texte) { return ValNombreAffiche(texte); }

@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -74,20 +76,49 @@ bool matchOne(const QString& foldedName, QString pat)
     return false;
 }
 
+// The system's reason for the last failure of a file: Qt's when the file recorded one,
+// otherwise the error number's (Qt records none for a short write or a failed commit and
+// says "Unknown error").
+QString reason(const QFileDevice& f, int savedErrno)
+{
+    if (f.error() == QFileDevice::NoError && savedErrno != 0)
+        return QString::fromLocal8Bit(std::generic_category().message(savedErrno));
+    return f.errorString();
+}
+
+// Writes the whole of bytes to an open file. Unbuffered, and a short write is followed by
+// another, so that the system's reason (a full disk, a file-size limit) reaches the caller
+// at the write that fails instead of being lost in a buffer flushed at commit.
+bool writeAll(QFileDevice& f, const char* data, qint64 size, QString* why)
+{
+    qint64 done = 0;
+    while (done < size) {
+        errno = 0;
+        const qint64 n = f.write(data + done, size - done);
+        if (n <= 0) {
+            *why = reason(f, errno);
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
 bool save(const QString& path, const QByteArray& bytes, QString* error)
 {
     if (QFileInfo(path).isDir())
         return fail(error, QStringLiteral("A folder of that name exists"));
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return fail(error, f.errorString());
-    if (f.write(bytes) != bytes.size()) {
-        const QString why = f.errorString();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(error, reason(f, errno));
+    QString why;
+    if (!writeAll(f, bytes.constData(), bytes.size(), &why)) {
         f.cancelWriting();
         return fail(error, why);
     }
+    errno = 0;
     if (!f.commit())
-        return fail(error, f.errorString());
+        return fail(error, reason(f, errno));
     return true;
 }
 } // namespace
@@ -216,8 +247,8 @@ bool copyFile(const QString& from, const QString& to, QString* error)
     if (!in.open(QIODevice::ReadOnly))
         return fail(error, in.errorString());
     QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(error, out.errorString());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(error, reason(out, errno));
     char buffer[1 << 16];
     for (;;) {
         const qint64 n = in.read(buffer, sizeof buffer);
@@ -227,14 +258,15 @@ bool copyFile(const QString& from, const QString& to, QString* error)
         }
         if (n == 0)
             break;
-        if (out.write(buffer, n) != n) {
-            const QString why = out.errorString();
+        QString why;
+        if (!writeAll(out, buffer, n, &why)) {
             out.cancelWriting();
             return fail(error, why);
         }
     }
+    errno = 0;
     if (!out.commit())
-        return fail(error, out.errorString());
+        return fail(error, reason(out, errno));
     return true;
 }
 

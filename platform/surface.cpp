@@ -3,7 +3,8 @@
 // colour.cpp and colour.h (colours, raster operations, hatches, dashes), spans.h (spans of
 // pixels), figure.h (a recorded figure), raster.h with lines.cpp, shapes.cpp and paint.cpp
 // (the rasteriser), bands.h and bands.cpp (recording figures and drawing them in bands on
-// threads), text.h and text.cpp (text masks and label stamps with their caches).
+// threads), text.h and text.cpp (text masks and label stamps with their caches), recents.h
+// (the tables of recently used values those caches are).
 #include "platform/surface.h"
 
 #include "platform/app.h"

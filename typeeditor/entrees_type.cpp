@@ -2,9 +2,9 @@
 
 #include "language/conversions.h"
 #include "language/lng_module.h"
+#include "language/nombres.h"
 #include "platform/surface.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -45,9 +45,7 @@ QString NombreAffiche(double v)
 {
     if (v == std::floor(v))
         return Entier(int64_t(v));
-    QString t = QString::number(v, 'f', 1);
-    t.replace(QLatin1Char('.'), QLocale().decimalPoint());
-    return t;
+    return AvecMarqueDecimale(QString::number(v, 'f', 1));
 }
 
 QString EntreePastille(const Pastille& p, int Numero, bool Etirable, const Patte* patte)

@@ -2,6 +2,7 @@
 
 #include "language/arrondi.h"
 #include "language/conversions.h"
+#include "language/nombres.h"
 
 #include <algorithm>
 #include <array>
@@ -80,8 +81,10 @@ void ValiderCalibreT(Pastille& p, int16_t v)
 
 // ---- Solids ----
 
-EffetChampSolide ValiderChampSolide(Solide& s, ChampSolide champ, const QString& texte)
+EffetChampSolide ValiderChampSolide(Solide& s, ChampSolide champ, const QString& Saisi)
 {
+    // The height field shows halves with the user's decimal mark.
+    const QString texte = AvecPointDecimal(Saisi);
     EffetChampSolide r;
     const bool segment = s.Typ == 5;
     if (champ == ChampSolide::SAngle) {

@@ -8,6 +8,7 @@
 #include "language/conversions.h"
 #include "language/couleur_choix.h"
 #include "language/lng_module.h"
+#include "language/nombres.h"
 #include "platform/app.h"
 #include "platform/surface.h"
 #include "typeeditor/entrees_type.h"
@@ -123,13 +124,13 @@ void TypeCompoEdit::ValiderChampPastille(QLineEdit* champ, int16_t KeyAscii)
         return;
     int16_t v = 0;
     if (champ == Choix_PCal) {
-        ValiderCalibre(*p, ValEntierPositif(champ->text()));
+        ValiderCalibre(*p, ValEntierPositif(AvecPointDecimal(champ->text())));
         v = p->Calibre;
     } else if (champ == Choix_PCalT) {
-        ValiderCalibreT(*p, ValEntierPositif(champ->text()));
+        ValiderCalibreT(*p, ValEntierPositif(AvecPointDecimal(champ->text())));
         v = p->CalibreT;
     } else {
-        v = ValEntier(champ->text());
+        v = ValEntier(AvecPointDecimal(champ->text()));
         int16_t& cible = champ == Choix_PX    ? p->X
                          : champ == Choix_PY  ? p->Y
                          : champ == Choix_PPX ? patte->X
@@ -166,7 +167,7 @@ void TypeCompoEdit::CD_Pastille_Bouger_TMoins_Click()
     SelRapide_Liste_LostFocus();
     if (!PastilleEnCours())
         return;
-    if (const auto n = TrouMoins(ArrondiI16(ValNombre(Choix_PCalT->text()))))
+    if (const auto n = TrouMoins(ArrondiI16(ValNombreAffiche(Choix_PCalT->text()))))
         EcrireEtValider(Choix_PCalT, Texte(*n), &TypeCompoEdit::Choix_PCalT_KeyPress);
 }
 
@@ -175,7 +176,7 @@ void TypeCompoEdit::CD_Pastille_Bouger_TPlus_Click()
     SelRapide_Liste_LostFocus();
     if (!PastilleEnCours())
         return;
-    if (const auto n = TrouPlus(ArrondiI16(ValNombre(Choix_PCalT->text())), ValNombre(Choix_PCal->text())))
+    if (const auto n = TrouPlus(ArrondiI16(ValNombreAffiche(Choix_PCalT->text())), ValNombreAffiche(Choix_PCal->text())))
         EcrireEtValider(Choix_PCalT, Texte(*n), &TypeCompoEdit::Choix_PCalT_KeyPress);
 }
 
@@ -184,7 +185,7 @@ void TypeCompoEdit::CD_Pastille_Bouger_ZMoins_Click()
     SelRapide_Liste_LostFocus();
     if (!PastilleEnCours())
         return;
-    EcrireEtValider(Choix_PCal, Texte(DiametreMoins(ArrondiI16(ValNombre(Choix_PCal->text())))),
+    EcrireEtValider(Choix_PCal, Texte(DiametreMoins(ArrondiI16(ValNombreAffiche(Choix_PCal->text())))),
                     &TypeCompoEdit::Choix_PCal_KeyPress);
 }
 
@@ -193,7 +194,7 @@ void TypeCompoEdit::CD_Pastille_Bouger_ZPlus_Click()
     SelRapide_Liste_LostFocus();
     if (!PastilleEnCours())
         return;
-    EcrireEtValider(Choix_PCal, Texte(DiametrePlus(ArrondiI16(ValNombre(Choix_PCal->text())))),
+    EcrireEtValider(Choix_PCal, Texte(DiametrePlus(ArrondiI16(ValNombreAffiche(Choix_PCal->text())))),
                     &TypeCompoEdit::Choix_PCal_KeyPress);
 }
 
@@ -202,7 +203,7 @@ void TypeCompoEdit::BougerPastille(QLineEdit* champ, double d, void (TypeCompoEd
     SelRapide_Liste_LostFocus();
     if (!PastilleEnCours())
         return;
-    EcrireEtValider(champ, TexteReel(ValNombre(champ->text()) + d), Valider);
+    EcrireEtValider(champ, TexteReel(ValNombreAffiche(champ->text()) + d), Valider);
 }
 
 void TypeCompoEdit::CD_Pastille_Bouger_XMoins_Click() { BougerPastille(Choix_PX, -50, &TypeCompoEdit::Choix_PX_KeyPress); }
@@ -342,7 +343,7 @@ void TypeCompoEdit::TournerSolide(int32_t d)
     SelRapide_Liste_LostFocus();
     if (!SolideEnCours())
         return;
-    const int64_t a = int64_t(ArrondiI32(ValNombre(Choix_SAngle->text()) + d)) % 360;
+    const int64_t a = int64_t(ArrondiI32(ValNombreAffiche(Choix_SAngle->text()) + d)) % 360;
     Choix_SAngle->setText(Texte(a));
     Choix_SAngle_KeyPress(Entree);
     MarquerModifie();
@@ -362,9 +363,9 @@ void TypeCompoEdit::BougerSolide(int axe, double d)
     const ChampSolide champsPremiers[] = { ChampSolide::SX, ChampSolide::SY, ChampSolide::SZ };
     const ChampSolide champsSeconds[] = { ChampSolide::STX, ChampSolide::STY, ChampSolide::STZ };
     const bool segment = s->Typ == 5;
-    premiers[axe]->setText(TexteReel(ValNombre(premiers[axe]->text()) + d));
+    premiers[axe]->setText(TexteReel(ValNombreAffiche(premiers[axe]->text()) + d));
     if (segment)
-        seconds[axe]->setText(TexteReel(ValNombre(seconds[axe]->text()) + d));
+        seconds[axe]->setText(TexteReel(ValNombreAffiche(seconds[axe]->text()) + d));
     ValiderChampSolideFenetre(champsPremiers[axe], Entree);
     if (segment)
         ValiderChampSolideFenetre(champsSeconds[axe], Entree);

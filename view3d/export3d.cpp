@@ -2,12 +2,12 @@
 
 #include "language/lng_module.h"
 #include "language/mess.h"
+#include "language/nombres.h"
 #include "language/select_file.h"
 #include "model/document.h"
 #include "platform/files.h"
 #include "view3d/scene_circuit.h"
 
-#include <QLocale>
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
@@ -82,17 +82,47 @@ QByteArray STLBinaire(const ListeObjets3D& Scene)
 
 QString FormatNombre3D(float Valeur)
 {
-    QLocale l;
-    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
     // A negative zero reads as 0.
-    QString t = l.toString(double(Valeur + 0.0f), 'g', 7);
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return t;
+    return NombreGeneral(double(Valeur + 0.0f), 7);
 }
+
+namespace {
+
+// Writes an integer in decimal; returns the end.
+char* EntierDecimal(char* o, int64_t n)
+{
+    // The magnitude as unsigned, so that the smallest value too has its digits.
+    uint64_t u = uint64_t(n);
+    if (n < 0) {
+        *o++ = '-';
+        u = 0 - u;
+    }
+    char b[24];
+    int k = 0;
+    do {
+        b[k++] = char('0' + u % 10);
+        u /= 10;
+    } while (u > 0);
+    while (k > 0)
+        *o++ = b[--k];
+    return o;
+}
+
+} // namespace
 
 QByteArray Texte3DG(ListeObjets3D& Scene)
 {
+    // Each line is made in a small buffer and appended whole: the longest vertex line is
+    // "p" + 19 digits + "(" + three numbers + two commas + ")\r\n".
+    constexpr int LigneMax = 24 + 3 * FormeGeneraleMax + 8;
+    size_t points = 0, triangles = 0;
+    for (const Volume& v : Scene.Objets) {
+        points += v.Les_points.size();
+        triangles += v.Les_triangles.size();
+    }
     QByteArray o;
+    o.reserve(qsizetype(points * 40 + triangles * 24));
+    char ligne[LigneMax];
     int64_t n = -1;
     std::vector<int64_t> premiers;
     premiers.reserve(Scene.Objets.size());
@@ -101,22 +131,36 @@ QByteArray Texte3DG(ListeObjets3D& Scene)
         for (point& p : v.Les_points) {
             ++n;
             p.X = float(n);
-            o += 'p';
-            o += QByteArray::number(qlonglong(n));
-            o += '(';
-            o += FormatNombre3D(v.vrai_X + p.vrai_X).toLatin1();
-            o += ',';
-            o += FormatNombre3D(v.vrai_Y + p.vrai_Y).toLatin1();
-            o += ',';
-            o += FormatNombre3D(v.vrai_Z + p.vrai_Z).toLatin1();
-            o += ")\r\n";
+            char* c = ligne;
+            *c++ = 'p';
+            c = EntierDecimal(c, n);
+            *c++ = '(';
+            c += FormeGenerale(c, double(v.vrai_X + p.vrai_X + 0.0f), 7);
+            *c++ = ',';
+            c += FormeGenerale(c, double(v.vrai_Y + p.vrai_Y + 0.0f), 7);
+            *c++ = ',';
+            c += FormeGenerale(c, double(v.vrai_Z + p.vrai_Z + 0.0f), 7);
+            *c++ = ')';
+            *c++ = '\r';
+            *c++ = '\n';
+            o.append(ligne, c - ligne);
         }
     }
     // Numbers come from each solid's first number, exact however large the scene.
     for (size_t i = 0; i < Scene.Objets.size(); ++i) {
         for (const Triangle& t : Scene.Objets[i].Les_triangles) {
-            auto num = [&](int32_t pt) { return QByteArray::number(qlonglong(premiers[i] + pt - 1)); };
-            o += "f(" + num(t.pt1) + ',' + num(t.pt2) + ',' + num(t.pt3) + ")\r\n";
+            char* c = ligne;
+            *c++ = 'f';
+            *c++ = '(';
+            c = EntierDecimal(c, premiers[i] + t.pt1 - 1);
+            *c++ = ',';
+            c = EntierDecimal(c, premiers[i] + t.pt2 - 1);
+            *c++ = ',';
+            c = EntierDecimal(c, premiers[i] + t.pt3 - 1);
+            *c++ = ')';
+            *c++ = '\r';
+            *c++ = '\n';
+            o.append(ligne, c - ligne);
         }
     }
     return o;

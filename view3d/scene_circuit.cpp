@@ -20,9 +20,10 @@ void AjouterComposants(ListeObjets3D& Scene, const Document& Doc, const Parametr
             for (const Solide& s : c->typec->Liste_Solide)
                 solides += s.Typ >= 0 && s.Typ <= 4;
     Scene.Objets.reserve(solides);
+    ModelesVolumes modeles;
     for (const auto& c : Doc.ListeComposants)
         if (c)
-            AjouterVolumesComposant(Scene, *c, P);
+            AjouterVolumesComposant(Scene, *c, P, &modeles);
 }
 
 } // namespace

@@ -44,51 +44,70 @@ int16_t AttributCouleurSTL(int32_t Couleur)
     return int16_t(mot);
 }
 
-void AjouterVolumesComposant(ListeObjets3D& Scene, const Composant& Compo, const ParametresVolumes& P)
+namespace {
+
+// The solid turned by its own angle, moved to its place in the type and put on the side.
+Volume VolumeDansType(const Solide& s, bool soudure, const ParametresVolumes& P)
+{
+    const float inv = float(1.0 / double(P.Echelle));
+    // Lengths in mil (computed wide, so differences never wrap) to scene units.
+    auto u = [inv](int32_t mil) { return float(mil) * inv; };
+    const float b = float(s.angle * kDegre);
+    Volume v;
+    switch (s.Typ) {
+    case 0:
+        v = CreerPave(u(s.TX), u(s.TY), u(s.TZ), 0, 0, 0);
+        break;
+    case 1:
+        v = CreerCylindre(u(s.TX), u(s.TY), 0, 0, 0, P.NCylindre);
+        v.Tourner(0, 0, -1, kQuart);
+        break;
+    case 2:
+        v = CreerCylindre(u(s.TZ), u(s.TX), 0, 0, 0, P.NCylindre);
+        v.Tourner(1, 0, 0, kQuart);
+        break;
+    case 3:
+        v = CreerTore(u(int32_t(s.TY) - s.TX), u(s.TX), 0, 0, 0, P.NAnneau, P.NTube);
+        v.Tourner(0, 0, 1, kQuart);
+        break;
+    default:
+        v = CreerTore(u(int32_t(s.TX) - s.TZ), u(s.TZ), 0, 0, 0, P.NAnneau, P.NTube);
+        v.Tourner(1, 0, 0, kQuart);
+        break;
+    }
+    v.Tourner(0, 0, -1, b);
+    v.Translater(u(s.X), u(s.Y), u(s.Z));
+    if (soudure)
+        v.Tourner(1, 0, 0, s.Typ == 0 ? P.DemiTourPave : P.DemiTourAutres);
+    return v;
+}
+
+} // namespace
+
+void AjouterVolumesComposant(ListeObjets3D& Scene, const Composant& Compo, const ParametresVolumes& P,
+                             ModelesVolumes* Modeles)
 {
     if (!Compo.typec)
         return;
     const TypeCompo& type = *Compo.typec;
     const float inv = float(1.0 / double(P.Echelle));
-    // Lengths in mil (computed wide, so differences never wrap) to scene units.
     auto u = [inv](int32_t mil) { return float(mil) * inv; };
     const float a = type.Etirable ? AngleVecteur(Compo.CompoSin, Compo.CompoCos) : float(Compo.angle * kDegre);
     const bool soudure = Compo.Face == 2 || Compo.Face == 4;
     for (const Solide& s : type.Liste_Solide) {
-        const float b = float(s.angle * kDegre);
-        Volume v;
-        switch (s.Typ) {
-        case 0:
-            v = CreerPave(u(s.TX), u(s.TY), u(s.TZ), 0, 0, 0);
-            break;
-        case 1:
-            v = CreerCylindre(u(s.TX), u(s.TY), 0, 0, 0, P.NCylindre);
-            v.Tourner(0, 0, -1, kQuart);
-            break;
-        case 2:
-            v = CreerCylindre(u(s.TZ), u(s.TX), 0, 0, 0, P.NCylindre);
-            v.Tourner(1, 0, 0, kQuart);
-            break;
-        case 3:
-            v = CreerTore(u(int32_t(s.TY) - s.TX), u(s.TX), 0, 0, 0, P.NAnneau, P.NTube);
-            v.Tourner(0, 0, 1, kQuart);
-            break;
-        case 4:
-            v = CreerTore(u(int32_t(s.TX) - s.TZ), u(s.TZ), 0, 0, 0, P.NAnneau, P.NTube);
-            v.Tourner(1, 0, 0, kQuart);
-            break;
-        default:
+        if (s.Typ < 0 || s.Typ > 4)
             continue; // wires, crosses and discs have no volume
-        }
-        v.Tourner(0, 0, -1, b);
-        v.Translater(u(s.X), u(s.Y), u(s.Z));
-        int32_t dz = kDemiEpaisseur;
-        if (soudure) {
-            v.Tourner(1, 0, 0, s.Typ == 0 ? P.DemiTourPave : P.DemiTourAutres);
-            dz = -kDemiEpaisseur;
+        Volume v;
+        if (Modeles) {
+            auto [it, nouveau] = Modeles->Faits.try_emplace({ &s, soudure });
+            if (nouveau)
+                it->second = VolumeDansType(s, soudure, P);
+            v = it->second;
+        } else {
+            v = VolumeDansType(s, soudure, P);
         }
         v.Tourner(0, 0, -1, a);
-        v.Init3D(u(Compo.CompCX), u(Compo.CompCY), u(dz));
+        v.Init3D(u(Compo.CompCX), u(Compo.CompCY), u(soudure ? -kDemiEpaisseur : kDemiEpaisseur));
         if (P.CouleurAretes)
             v.Coul = s.Couleur3D;
         else

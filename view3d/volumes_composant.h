@@ -7,8 +7,11 @@
 #include "view3d/liste_objets3d.h"
 
 #include <cstdint>
+#include <map>
+#include <utility>
 
 class Composant;
+class Solide;
 
 struct ParametresVolumes {
     float Echelle = 250;           // mil per scene unit
@@ -30,8 +33,17 @@ ParametresVolumes ParametresVue3D(bool SurfacesPrecises, float DemiTour);
 // The exports: 50 mil per unit, the finest curved surfaces, edge colours.
 ParametresVolumes ParametresExport(float DemiTourPave, float DemiTourAutres, bool Attributs);
 
-// Appends the component's solids of types 0 to 4 to the scene, in the type's order.
-void AjouterVolumesComposant(ListeObjets3D& Scene, const Composant& Compo, const ParametresVolumes& P);
+// A solid before the component's angle and position depends only on the type's solid, the
+// side and the parameters: a scene of many components of few types builds each once and
+// copies it. Valid for one set of parameters while the types stay unchanged.
+struct ModelesVolumes {
+    std::map<std::pair<const Solide*, bool>, Volume> Faits;
+};
+
+// Appends the component's solids of types 0 to 4 to the scene, in the type's order. With
+// Modeles, the solids already built for the same type and side are copied from it.
+void AjouterVolumesComposant(ListeObjets3D& Scene, const Composant& Compo, const ParametresVolumes& P,
+                             ModelesVolumes* Modeles = nullptr);
 
 // The 16-bit STL attribute word of a colour: bit 15 set, red, green and blue in 5 bits each
 // (red highest), as the signed value a face keeps.

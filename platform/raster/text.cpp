@@ -3,6 +3,8 @@
 // Qt's fonts and painter (on scratch images only).
 #include "platform/raster/text.h"
 
+#include "platform/raster/recents.h"
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
@@ -13,6 +15,9 @@
 #include <mutex>
 #include <unordered_map>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -53,38 +58,87 @@ QRect boiteTournee(double x, double y, double w, double h, double angleDegrees)
     return r.toAlignedRect();
 }
 
+// A text's measures in its font, taken once for all its masks: measuring shapes the text,
+// which costs about as much as drawing it.
+struct Mesure {
+    int largeur, hauteur, ascent;
+    Mesure(const QFont& font, const QString& text)
+    {
+        const QFontMetrics fm(font);
+        largeur = fm.horizontalAdvance(text);
+        hauteur = fm.height();
+        ascent = fm.ascent();
+    }
+};
+
 // The box, relative to the reference pixel, that a text's mask may reach, with room for
 // glyphs that overhang their cell (italics, accents).
-QRect etendueMasque(const QFontMetrics& fm, const QString& text, double angleDegrees)
+QRect etendueMasque(const Mesure& m, double angleDegrees)
 {
-    const double w = fm.horizontalAdvance(text), h = fm.height();
+    const double w = m.largeur, h = m.hauteur;
     return boiteTournee(-h, -h, w + 2 * h, h + 2 * h, angleDegrees);
 }
 
 // Whether a text's whole mask would pass textMaskWholeLimit: then it is made only where the
 // picture shows it, and not kept.
-bool tropGrandPourEtreGarde(const QFontMetrics& fm, const QString& text, double angleDegrees)
+bool tropGrandPourEtreGarde(const Mesure& m, double angleDegrees)
 {
-    const QRect etendue = etendueMasque(fm, text, angleDegrees);
+    const QRect etendue = etendueMasque(m, angleDegrees);
     return qint64(etendue.width()) * etendue.height() > textMaskWholeLimit();
+}
+
+// A clear scratch picture of the given size. Up to a quarter of a megapixel, on memory each
+// thread keeps from one mask to the next: a board's first picture makes thousands of masks,
+// and fresh memory for each (its page faults) cost more than drawing them. Larger ones, the
+// visible parts of huge texts, have their own memory, not kept.
+QImage brouillon(const QSize& taille)
+{
+    constexpr qsizetype Garde = qsizetype(1) << 18;
+    const qsizetype n = qsizetype(taille.width()) * taille.height();
+    if (n > Garde) {
+        QImage image(taille, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        return image;
+    }
+    thread_local std::vector<uint32_t> memoire = std::vector<uint32_t>(size_t(Garde));
+    std::fill_n(memoire.data(), n, 0u);
+    return QImage(reinterpret_cast<uchar*>(memoire.data()), taille.width(), taille.height(),
+                  qsizetype(taille.width()) * 4, QImage::Format_ARGB32_Premultiplied);
+}
+
+// The first pixel from x on in a row of n pixels that is not clear, or n. Most of a scratch
+// picture is clear: it is passed over eight pixels at a time.
+int premierNonVide(const QRgb* ligne, int x, int n)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 8 <= n; x += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + x + 4));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(a, b), zero)) != 0xFFFF)
+            break;
+    }
+#endif
+    while (x < n && ligne[x] == 0)
+        ++x;
+    return x;
 }
 
 // The pixels of the text within fenetre (relative to the reference pixel; a null rectangle
 // for the whole text). Drawn with whole-pixel offsets only, so a part is the very same
 // pixels as the whole text gives there.
-MasqueTexte calculerMasque(const QString& text, const QFont& font, double angleDegrees, const QRect& fenetre = QRect())
+MasqueTexte calculerMasque(const QString& text, const QFont& font, const Mesure& m, double angleDegrees,
+                           const QRect& fenetre = QRect())
 {
-    const QFontMetrics fm(font);
     QTransform t;
     t.rotate(-angleDegrees);
-    QRect bounds = etendueMasque(fm, text, angleDegrees);
+    QRect bounds = etendueMasque(m, angleDegrees);
     if (!fenetre.isNull())
         bounds &= fenetre;
     MasqueTexte masque;
     if (bounds.isEmpty())
         return masque;
-    QImage scratch(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(0);
+    QImage scratch = brouillon(bounds.size());
     {
         QPainter p(&scratch);
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -93,14 +147,14 @@ MasqueTexte calculerMasque(const QString& text, const QFont& font, double angleD
         p.setTransform(t, true);
         p.setFont(font);
         p.setPen(Qt::white);
-        p.drawText(QPoint(0, fm.ascent()), text);
+        p.drawText(QPoint(0, m.ascent), text);
     }
     const int sw = scratch.width();
     for (int sy = 0; sy < scratch.height(); ++sy) {
         const auto* src = reinterpret_cast<const QRgb*>(scratch.constScanLine(sy));
-        for (int sx = 0; sx < sw;) {
+        for (int sx = premierNonVide(src, 0, sw); sx < sw;) {
             if (qAlpha(src[sx]) < 128) {
-                ++sx;
+                sx = premierNonVide(src, sx + 1, sw);
                 continue;
             }
             const int debut = sx;
@@ -147,22 +201,64 @@ struct HacheMasque {
     }
 };
 
-// The background cell of an opaque text, turned like the text, less the text's own pixels: a
-// pixel that both cover is touched once, in the text's colour.
-MasqueTexte calculerFond(const MasqueTexte& texte, const QString& text, const QFont& font, double angleDegrees,
-                         const QRect& fenetre = QRect())
+// Adds to fond the pixels x0 to x1 - 1 of row y less those of the text's segments from k on;
+// k moves past the segments that end before x1. The segments come row by row, left to right.
+void ajouterHorsTexte(MasqueTexte& fond, int y, int x0, int x1, const std::vector<MasqueTexte::Segment>& texte,
+                      size_t& k)
 {
-    const QFontMetrics fm(font);
-    const int w = fm.horizontalAdvance(text), h = fm.height();
-    QTransform t;
-    t.rotate(-angleDegrees);
+    const auto ajouter = [&](int a, int b) {
+        if (a >= b)
+            return;
+        // Neighbouring pixels of a row make one run.
+        if (!fond.segments.empty() && fond.segments.back().y == y && fond.segments.back().x1 == a)
+            fond.segments.back().x1 = b;
+        else
+            fond.segments.push_back({y, a, b});
+    };
+    while (k < texte.size() && texte[k].y == y && texte[k].x1 <= x0)
+        ++k;
+    int debut = x0;
+    for (size_t j = k; j < texte.size() && texte[j].y == y && texte[j].x0 < x1; ++j) {
+        ajouter(debut, std::min(texte[j].x0, x1));
+        debut = std::max(debut, texte[j].x1);
+        if (texte[j].x1 <= x1)
+            k = j + 1;
+    }
+    ajouter(debut, x1);
+}
+
+// The background cell of an opaque text, turned like the text, less the text's own pixels: a
+// pixel that both cover is touched once, in the text's colour. The text's segments are walked
+// along with the cell's rows, not looked up pixel by pixel: a board's first export makes a
+// cell for every label.
+MasqueTexte calculerFond(const MasqueTexte& texte, const Mesure& m, double angleDegrees, const QRect& fenetre = QRect())
+{
+    const int w = m.largeur, h = m.hauteur;
     QRect bounds = boiteTournee(0, 0, w, h, angleDegrees).adjusted(-1, -1, 1, 1);
     if (!fenetre.isNull())
         bounds &= fenetre;
     if (bounds.isEmpty())
         return {};
-    QImage scratch(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(0);
+    const auto& segments = texte.segments;
+    size_t k = 0;
+    const auto rangee = [&](int y) {
+        while (k < segments.size() && segments[k].y < y)
+            ++k;
+    };
+    MasqueTexte fond;
+    if (angleDegrees == 0) {
+        // Unturned, the cell is the rectangle of the text's advance and height.
+        const int x0 = std::max(0, bounds.left()), x1 = std::min(w, bounds.right() + 1);
+        for (int y = std::max(0, bounds.top()); y <= std::min(h - 1, bounds.bottom()) && x0 < x1; ++y) {
+            rangee(y);
+            ajouterHorsTexte(fond, y, x0, x1, segments, k);
+        }
+        fond.borner();
+        return fond;
+    }
+    QTransform t;
+    t.rotate(-angleDegrees);
+    QImage scratch = brouillon(bounds.size());
     {
         QPainter p(&scratch);
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -170,26 +266,20 @@ MasqueTexte calculerFond(const MasqueTexte& texte, const QString& text, const QF
         p.setTransform(t, true);
         p.fillRect(QRect(0, 0, w, h), Qt::white);
     }
-    std::vector<std::pair<int, int>> couvert; // pixels of the text, so the cell leaves them alone
-    couvert.reserve(texte.segments.size() * 4);
-    for (const auto& seg : texte.segments)
-        for (int px = seg.x0; px < seg.x1; ++px)
-            couvert.emplace_back(seg.y, px);
-    std::sort(couvert.begin(), couvert.end());
-    MasqueTexte fond;
+    const int sw = scratch.width();
     for (int sy = 0; sy < scratch.height(); ++sy) {
         const auto* src = reinterpret_cast<const QRgb*>(scratch.constScanLine(sy));
-        for (int sx = 0; sx < scratch.width(); ++sx) {
-            if (qAlpha(src[sx]) < 128)
+        const int ry = sy + bounds.y();
+        rangee(ry);
+        for (int sx = 0; sx < sw;) {
+            if (qAlpha(src[sx]) < 128) {
+                ++sx;
                 continue;
-            const int ry = sy + bounds.y(), rx = sx + bounds.x();
-            if (std::binary_search(couvert.begin(), couvert.end(), std::make_pair(ry, rx)))
-                continue;
-            // Neighbouring pixels of a row make one run.
-            if (!fond.segments.empty() && fond.segments.back().y == ry && fond.segments.back().x1 == rx)
-                ++fond.segments.back().x1;
-            else
-                fond.segments.push_back({ry, rx, rx + 1});
+            }
+            const int debut = sx;
+            while (sx < sw && qAlpha(src[sx]) >= 128)
+                ++sx;
+            ajouterHorsTexte(fond, ry, debut + bounds.x(), sx + bounds.x(), segments, k);
         }
     }
     fond.borner();
@@ -201,12 +291,29 @@ MasqueTexte calculerFond(const MasqueTexte& texte, const QString& text, const QF
 std::pair<Masque, Masque> masquesVisibles(const QString& text, const QFont& font, double angleDegrees, bool cellule,
                                           const QRect& fenetre)
 {
-    auto texte = std::make_shared<const MasqueTexte>(calculerMasque(text, font, angleDegrees, fenetre));
+    const Mesure m(font, text);
+    auto texte = std::make_shared<const MasqueTexte>(calculerMasque(text, font, m, angleDegrees, fenetre));
     Masque fond;
     if (cellule)
-        fond = std::make_shared<const MasqueTexte>(calculerFond(*texte, text, font, angleDegrees, fenetre));
+        fond = std::make_shared<const MasqueTexte>(calculerFond(*texte, m, angleDegrees, fenetre));
     return { std::move(texte), std::move(fond) };
 }
+
+// What a mask holds, for the tables' bound on their memory.
+size_t poidsMasque(const Masque& m)
+{
+    // The mask, its runs, and the shared pointer's count.
+    return m ? sizeof(MasqueTexte) + m->segments.capacity() * sizeof(MasqueTexte::Segment) + 32 : 0;
+}
+
+// What an entry of a table holds besides its masks: its node, its key's text, its slot.
+size_t poidsEntree(const QString& texte)
+{
+    return 160 + size_t(texte.size()) * sizeof(QChar);
+}
+
+// Each table of masks or stamps holds at most this many bytes: tens of thousands of labels.
+constexpr size_t PoidsTable = size_t(64) << 20;
 
 } // namespace
 
@@ -216,22 +323,27 @@ std::pair<Masque, Masque> masquesVisibles(const QString& text, const QFont& font
 std::pair<Masque, Masque> masquesTexte(const QString& text, const QFont& font, double angleDegrees, bool cellule,
                                        const QRect& fenetre)
 {
-    static std::unordered_map<CleMasque, std::pair<Masque, Masque>, HacheMasque> cache;
-    CleMasque cle { numeroPolice(font), angleDegrees, text };
-    auto it = cache.find(cle);
-    if (it == cache.end()) {
-        if (tropGrandPourEtreGarde(QFontMetrics(font), text, angleDegrees))
-            return masquesVisibles(text, font, angleDegrees, cellule, fenetre);
-        if (cache.size() >= 20000)
-            cache.clear();
-        it = cache.emplace(std::move(cle), std::pair<Masque, Masque>()).first;
+    static TableRecente<CleMasque, std::pair<Masque, Masque>, HacheMasque> cache(PoidsTable);
+    const CleMasque cle { numeroPolice(font), angleDegrees, text };
+    if (std::pair<Masque, Masque>* gardes = cache.trouver(cle)) {
+        auto& [texte, fond] = *gardes;
+        if (cellule && !fond) {
+            fond = std::make_shared<const MasqueTexte>(calculerFond(*texte, Mesure(font, text), angleDegrees));
+            cache.alourdir(cle, poidsMasque(fond));
+        }
+        return { texte, cellule ? fond : nullptr };
     }
-    auto& [texte, fond] = it->second;
-    if (!texte)
-        texte = std::make_shared<const MasqueTexte>(calculerMasque(text, font, angleDegrees));
-    if (cellule && !fond)
-        fond = std::make_shared<const MasqueTexte>(calculerFond(*texte, text, font, angleDegrees));
-    return { texte, cellule ? fond : nullptr };
+    const Mesure m(font, text);
+    if (tropGrandPourEtreGarde(m, angleDegrees))
+        return masquesVisibles(text, font, angleDegrees, cellule, fenetre);
+    std::pair<Masque, Masque> faits;
+    faits.first = std::make_shared<const MasqueTexte>(calculerMasque(text, font, m, angleDegrees));
+    if (cellule)
+        faits.second = std::make_shared<const MasqueTexte>(calculerFond(*faits.first, m, angleDegrees));
+    const size_t poids = poidsEntree(text) + poidsMasque(faits.first) + poidsMasque(faits.second);
+    if (const std::pair<Masque, Masque>* gardes = cache.garder(cle, std::move(faits), poids))
+        return *gardes;
+    return faits;
 }
 
 namespace {
@@ -265,32 +377,39 @@ struct HacheTampon {
     size_t operator()(const CleTampon& k) const { return qHash(k.texte) ^ (size_t(k.police) * 0x9E3779B97F4A7C15u); }
 };
 
-using Tampons = std::unordered_map<CleTampon, TextStamp, HacheTampon>;
+// What a stamp's masks, and the text of one too large to keep, hold.
+size_t poidsTampon(const TextStamp& t)
+{
+    return poidsEntree(t.text) + poidsMasque(t.glyphs) + poidsMasque(t.cell);
+}
 
 // The stamps made by every thread. A thread asks here only for what it has not met yet.
 TextStamp tamponCommun(const QFont& font, const CleTampon& cle, bool cellule)
 {
-    static Tampons communs;
+    static TableRecente<CleTampon, TextStamp, HacheTampon> communs(PoidsTable);
     std::lock_guard l(verrouTampons());
-    auto it = communs.find(cle);
-    if (it == communs.end()) {
-        if (communs.size() >= 20000)
-            communs.clear();
-        TextStamp t;
-        const QFontMetrics fm(font);
-        t.width = fm.horizontalAdvance(cle.texte);
-        t.height = fm.height();
-        if (tropGrandPourEtreGarde(fm, cle.texte, 0)) {
-            t.text = cle.texte;
-            t.font = font;
-        } else {
-            t.glyphs = std::make_shared<const MasqueTexte>(calculerMasque(cle.texte, font, 0));
+    if (TextStamp* t = communs.trouver(cle)) {
+        if (cellule && t->glyphs && !t->cell) {
+            t->cell = std::make_shared<const MasqueTexte>(calculerFond(*t->glyphs, Mesure(font, cle.texte), 0));
+            communs.alourdir(cle, poidsMasque(t->cell));
         }
-        it = communs.emplace(cle, std::move(t)).first;
+        return *t;
     }
-    TextStamp& t = it->second;
-    if (cellule && t.glyphs && !t.cell)
-        t.cell = std::make_shared<const MasqueTexte>(calculerFond(*t.glyphs, cle.texte, font, 0));
+    TextStamp t;
+    const Mesure m(font, cle.texte);
+    t.width = m.largeur;
+    t.height = m.hauteur;
+    if (tropGrandPourEtreGarde(m, 0)) {
+        t.text = cle.texte;
+        t.font = font;
+    } else {
+        t.glyphs = std::make_shared<const MasqueTexte>(calculerMasque(cle.texte, font, m, 0));
+        if (cellule)
+            t.cell = std::make_shared<const MasqueTexte>(calculerFond(*t.glyphs, m, 0));
+    }
+    const size_t poids = poidsEntree(cle.texte) + poidsTampon(t);
+    if (const TextStamp* garde = communs.garder(cle, std::move(t), poids))
+        return *garde;
     return t;
 }
 
@@ -300,20 +419,24 @@ const TextStamp& textStamp(const QFont& font, int64_t fontNumber, const QString&
 {
     // Each thread keeps the stamps it has met: the labels of a repaint are looked up without
     // a lock.
-    thread_local Tampons locaux;
-    CleTampon cle { fontNumber, text };
-    auto it = locaux.find(cle);
-    if (it == locaux.end() || (withCell && it->second.glyphs && !it->second.cell)) {
-        TextStamp t = tamponCommun(font, cle, withCell);
-        if (it == locaux.end()) {
-            if (locaux.size() >= 20000)
-                locaux.clear();
-            it = locaux.emplace(std::move(cle), std::move(t)).first;
-        } else {
-            it->second = std::move(t);
+    thread_local TableRecente<CleTampon, TextStamp, HacheTampon> locaux(PoidsTable);
+    // A stamp the thread's table had no room for, until the thread asks for another.
+    thread_local TextStamp horsTable;
+    const CleTampon cle { fontNumber, text };
+    TextStamp* t = locaux.trouver(cle);
+    if (t && withCell && t->glyphs && !t->cell) {
+        *t = tamponCommun(font, cle, true);
+        locaux.alourdir(cle, poidsMasque(t->cell));
+    } else if (!t) {
+        TextStamp fait = tamponCommun(font, cle, withCell);
+        const size_t poids = poidsEntree(text) + poidsTampon(fait);
+        t = locaux.garder(cle, std::move(fait), poids);
+        if (!t) {
+            horsTable = std::move(fait);
+            return horsTable;
         }
     }
-    return it->second;
+    return *t;
 }
 
 } // namespace platform

@@ -474,6 +474,32 @@ TEST_F(Generation, BibliothequesUtiliseesLuesDansLesFichiers)
     EXPECT_EQ(Contenu(), QStringList {"carte.html"});
 }
 
+// The page is the same file under every user's locale: the one written under C.
+TEST_F(Generation, LaPageEstLaMemeSousChaqueLocale)
+{
+    DemandeDossier d;
+    d.Reglages = w->LireControles();
+    for (int16_t Html_Data::*c : {&Html_Data::Chk1_Projet, &Html_Data::Chk1_Carte, &Html_Data::Chk1_Version,
+                                  &Html_Data::Chk1_Date, &Html_Data::Chk1_Auteur, &Html_Data::Chk5_Nomenclature,
+                                  &Html_Data::Chk5_Liste, &Html_Data::Chk5_Telechargement, &Html_Data::Chk5_TVD,
+                                  &Html_Data::Chk5_TVT})
+        d.Reglages.*c = 1;
+    d.DossierProgramme = dossiers.program();
+    hote.Doc.NomFichierTVD = fixturePath(QStringLiteral("document/circuit_v3.tvd"));
+    auto page = [&](const std::string& locale) {
+        const LocaleUtilisateur l(locale);
+        QTemporaryDir ici;
+        d.Reglages.Txt6_Emplacement = ici.path();
+        Enregistreur e;
+        EXPECT_EQ(GenererDossier(d, hote, e), IssueDossier::Terminee) << locale;
+        return readBytes(QDir(ici.path()).filePath(QStringLiteral("carte.html")));
+    };
+    const QByteArray c = page("C");
+    ASSERT_FALSE(c.isEmpty());
+    for (const std::string& locale : LocalesEssai())
+        EXPECT_EQ(page(locale), c) << locale;
+}
+
 TEST(PolicesDuDocument, DistinctesDansLOrdreLaCasseCompte)
 {
     const std::pair<std::vector<const char*>, QStringList> cas[] = {

@@ -9,6 +9,7 @@
 #include "model/bibliotheque_tvt.h"
 #include "model/document_tvd.h"
 #include "platform/app.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/form.h"
 #include "tests/support/testenv.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -512,6 +514,46 @@ TEST_F(DemarrageDocument, UnDocumentEndommageLaisseUnCircuitVideEtLeDit)
     EXPECT_TRUE(t->Doc.EstVide());
     EXPECT_TRUE(t->Doc.NomFichierTVD.isEmpty());
     EXPECT_EQ(t->Doc.TailleX, 6700);
+}
+
+// Among the libraries read at start-up, the one refused is named in the message, in the
+// interface language: from the program folder and from a document's folder.
+TEST_F(DemarrageDocument, UneBibliothequeRefuseeEstNommee)
+{
+    struct Cas {
+        const char* langue;
+        const char* nomFichier;
+    } cas[] = { { "TavrinEN.LNG", "File: " }, { "TavrinFR.LNG", "Fichier : " } };
+    for (const Cas& c : cas) {
+        QByteArray lnd = readBytes(Fixture("lnd_v4_defauts.LND"));
+        lnd.replace("\"TavrinEN.LNG\"", QByteArray("\"") + c.langue + "\"");
+        ASSERT_TRUE(platform::writeBinaryFile(QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.LND")), lnd));
+        const QString programme = QDir(dossiers.program()).filePath(QStringLiteral("future.tvt"));
+        ASSERT_TRUE(QFile::copy(fixturePath(QStringLiteral("typeeditor/version_future.tvt")), programme));
+        QTemporaryDir ailleurs;
+        const QString document = EcrireDocument(ailleurs.path(), QStringLiteral("carte.tvd"));
+        const QString voisine = QDir(ailleurs.path()).filePath(QStringLiteral("voisine.tvt"));
+        {
+            QFile f(voisine);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("\"TAVRIN\",\"TVD\",3\r\n");
+        }
+        QStringList textes;
+        platform::ScriptedAnswers reponses;
+        for (int i = 0; i < 2; ++i)
+            reponses.push([&](platform::Form& f) {
+                textes << f.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText();
+                f.Click(QStringLiteral("OK"));
+            });
+        auto t = Demarrer({ document });
+        EXPECT_EQ(reponses.pending(), 0) << c.langue;
+        ASSERT_EQ(textes.size(), 2) << c.langue;
+        EXPECT_TRUE(textes[0].endsWith(QStringLiteral("\n\n") + QLatin1String(c.nomFichier) + programme))
+            << textes[0].toStdString();
+        EXPECT_TRUE(textes[1].endsWith(QStringLiteral("\n\n") + QLatin1String(c.nomFichier) + voisine))
+            << textes[1].toStdString();
+        QFile::remove(programme);
+    }
 }
 
 } // namespace

@@ -110,7 +110,8 @@ class ValReelTable : public ::testing::TestWithParam<std::tuple<const char*, con
 protected:
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 };
-TEST_P(ValReelTable, LocaleFirstThenThePoint)
+// A point in every locale, the user's decimal comma too, and never a thousands separator.
+TEST_P(ValReelTable, ThePointOrTheUsersDecimalComma)
 {
     const auto& [locale, texte, attendu] = GetParam();
     QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
@@ -122,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ValReelTable,
                                            std::make_tuple("en_US", "2.5e3", 2500.0),
                                            std::make_tuple("C", "1,5", 1.0), std::make_tuple("fr_FR", "abc", 0.0),
                                            std::make_tuple("C", " 3.25 mm", 3.25), std::make_tuple("C", "inf", 0.0),
-                                           std::make_tuple("C", "nan", 0.0)));
+                                           std::make_tuple("C", "nan", 0.0), std::make_tuple("de_DE", "1.500", 1.5),
+                                           std::make_tuple("en_US", "1,500", 1.0), std::make_tuple("sv_SE", "-1,5", -1.5),
+                                           std::make_tuple("sv_SE", "-1.5", -1.5), std::make_tuple("ar_EG", "-12.5", -12.5),
+                                           std::make_tuple("fa_IR", "1,5", 1.0)));
 
 // ---- Colours ----
 
@@ -275,6 +279,48 @@ TEST_P(TriRapideAleatoire, SameOrderAsStdSortWithIndicesFollowing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tailles, TriRapideAleatoire, ::testing::Values(0, 1, 2, 3, 10, 100, 1000));
+
+// Lists made mostly of repeated texts (one to a few distinct ones, in runs or scattered),
+// sorted whole or over an inner range: same order as std::sort, each index with its text.
+struct CasRepetes {
+    int taille;
+    int distincts;
+    bool enSuites; // equal texts side by side rather than scattered
+    int debut, finDepuisLaFin;
+};
+
+class TriRapideRepetes : public ::testing::TestWithParam<CasRepetes> {};
+
+TEST_P(TriRapideRepetes, SameOrderAsStdSortWithIndicesFollowing)
+{
+    const CasRepetes c = GetParam();
+    QRandomGenerator gen(uint32_t(c.taille * 31 + c.distincts));
+    const QStringList mots{QStringLiteral("Form1"), QStringLiteral("Form"), QStringLiteral("é"),
+                           QStringLiteral("€"), QStringLiteral("a"), QStringLiteral("")};
+    QStringList liste;
+    QList<int16_t> index;
+    for (int k = 0; k < c.taille; ++k) {
+        const int m = c.enSuites ? k * c.distincts / c.taille : int(gen.bounded(c.distincts));
+        liste << mots[m];
+        index << int16_t(k);
+    }
+    const QStringList avant = liste;
+    const int32_t fin = int32_t(liste.size()) - 1 - c.finDepuisLaFin;
+    TriRapide(liste, index, c.debut, fin);
+    // Outside the range nothing moves; inside it, the oracle on the sub-lists.
+    EXPECT_EQ(liste.mid(0, c.debut), avant.mid(0, c.debut));
+    EXPECT_EQ(liste.mid(fin + 1), avant.mid(fin + 1));
+    QList<int16_t> dedans = index.mid(c.debut, fin - c.debut + 1);
+    for (int16_t& i : dedans)
+        i = int16_t(i - c.debut);
+    EXPECT_TRUE(TrieAvecIndex(avant.mid(c.debut, fin - c.debut + 1), liste.mid(c.debut, fin - c.debut + 1), dedans));
+}
+
+INSTANTIATE_TEST_SUITE_P(Repetes, TriRapideRepetes,
+                         ::testing::Values(CasRepetes{ 1000, 1, false, 0, 0 }, CasRepetes{ 1000, 2, false, 0, 0 },
+                                           CasRepetes{ 1000, 6, false, 0, 0 }, CasRepetes{ 1000, 6, true, 0, 0 },
+                                           CasRepetes{ 20000, 3, false, 0, 0 }, CasRepetes{ 20000, 1, true, 0, 0 },
+                                           CasRepetes{ 500, 3, false, 17, 40 }, CasRepetes{ 2, 1, false, 0, 0 }));
 
 TEST(TriRapide, UpperCaseBeforeLowerCaseByCharacterCode)
 {

@@ -1,5 +1,6 @@
 #include "language/enregistrements.h"
 #include "language/lng_module.h"
+#include "platform/files.h"
 #include "platform/form.h"
 #include "tests/support/testenv.h"
 
@@ -528,6 +529,24 @@ TEST_F(Enregistrements, FailedWriteIsReported)
         << f.Erreur().toStdString();
 }
 
+TEST_F(Enregistrements, WriteCutShortSaysTheSystemsReasonAndKeepsTheOldFile)
+{
+    TempFolders dossiers;
+    const QString chemin = QDir(dossiers.program()).filePath(QStringLiteral("f.dat"));
+    ASSERT_TRUE(platform::writeBinaryFile(chemin, "old"));
+    EcrivainEnregistrements f(chemin);
+    f.EcrireTexteLong(QString(8000, QLatin1Char('x')));
+    bool ecrit = true;
+    {
+        const LimiteTailleFichiers limite(4096);
+        ecrit = f.Terminer();
+    }
+    EXPECT_FALSE(ecrit);
+    EXPECT_EQ(f.Erreur(), QStringLiteral("The file \"") + chemin + QStringLiteral("\" could not be written: ") +
+                              LimiteTailleFichiers::Raison());
+    EXPECT_EQ(readBytes(chemin), QByteArray("old"));
+}
+
 TEST_F(Enregistrements, SuccessfulWriteReplacesTheOldFile)
 {
     TempFolders dossiers;
@@ -643,7 +662,8 @@ TEST_P(Entetes, AcceptedOrRefusedWithTheRightMessage)
     EXPECT_EQ(VersionFichier(f, QString::fromLatin1(c.type), c.plusRecent, c.plusAncien, c.corrompu), c.attendu);
     EXPECT_EQ(reponses.pending(), 0);
     if (c.message) {
-        EXPECT_EQ(texte, QString::fromUtf8(c.message));
+        // Every refusal names its file on a line of its own.
+        EXPECT_EQ(texte, QString::fromUtf8(c.message) + QStringLiteral("\n\nFile: carte.tvd"));
         EXPECT_EQ(titre, QStringLiteral("File version"));
     }
 }
@@ -690,7 +710,7 @@ TEST_F(Enregistrements, HeaderMessagesInFrench)
     LecteurEnregistrements f(QByteArray("\"TAVRIN\",\"TVD\",9\r\n"), QStringLiteral("carte.tvd"));
     EXPECT_EQ(VersionFichier(f, QStringLiteral("TVD"), true, true, true), -1);
     EXPECT_EQ(texte, QStringLiteral("Ce fichier TVD a été écrit par une version plus récente de Tavrin et ne peut pas "
-                                    "être ouvert. Veuillez mettre Tavrin à jour."));
+                                    "être ouvert. Veuillez mettre Tavrin à jour.\n\nFichier : carte.tvd"));
     EXPECT_EQ(titre, QStringLiteral("Version du fichier"));
 }
 

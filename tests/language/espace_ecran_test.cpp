@@ -116,7 +116,8 @@ TEST_F(EspaceEcranFichier, OtherVersionIsPassedOverSilentlyAndNotRewritten)
 TEST_F(EspaceEcranFichier, DamagedHeaderIsReportedThenTreatedAsMissing)
 {
     Ecrire("\"TAVRIN\",\"LND\",1\r\n3\r\n0\r\n0\r\n15000\r\n9000\r\n");
-    EXPECT_EQ(ChargerAvecMessage(), QStringLiteral("This file is not a valid WSP file, or it is damaged."));
+    EXPECT_EQ(ChargerAvecMessage(),
+              QStringLiteral("This file is not a valid WSP file, or it is damaged.\n\nFile: ") + chemin);
     EXPECT_EQ(etat.ModeEspaceEcran, 2);
     EXPECT_EQ(etat.ZoneTravail, kZoneSysteme);
     EXPECT_EQ(readBytes(chemin), readBytes(fixturePath(QStringLiteral("language/wsp-systeme.WSP"))));

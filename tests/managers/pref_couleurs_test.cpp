@@ -71,6 +71,30 @@ INSTANTIATE_TEST_SUITE_P(
                       CasPas {"200", true, "1", true, true, 200.0f},       // the mil box first
                       CasPas {"1e300", true, "", false, false, 0}));       // beyond a single
 
+// The pitch boxes show ASCII digits with at most the user's decimal comma, and what they show
+// reads back to the pitch, in mil and in mm, under every locale.
+class PasSousLaLocale : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PasSousLaLocale, LesBoitesSeRelisentAuMemePas)
+{
+    const LocaleUtilisateur l(GetParam());
+    for (float pas : { 12.7f, 25.0f, 62.5f, 1234.5f }) {
+        const QString mil = FormatGeneral(pas, 7);
+        const QString mm = FormatGeneral(double(pas) * 0.0254);
+        for (const QString& t : { mil, mm })
+            for (QChar c : t)
+                EXPECT_LT(c.unicode(), 0x80) << t.toStdString();
+        EXPECT_EQ(PasSaisi(mil, true, QString(), false), pas) << mil.toStdString();
+        EXPECT_FLOAT_EQ(PasSaisi(QString(), false, mm, true), pas) << mm.toStdString();
+    }
+    // A point is read in every locale; a thousands separator never.
+    EXPECT_EQ(PasSaisi(QStringLiteral("12.5"), true, QString(), false), 12.5f);
+    EXPECT_EQ(PasSaisi(QStringLiteral("1.500"), true, QString(), false), 1.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, PasSousLaLocale, ::testing::ValuesIn(LocalesEssai()),
+                         [](const auto& i) { return NomLocaleEssai(i.param); });
+
 TEST(FormatGeneralNombre, ChiffresUtilesSansSeparateurDeMilliers)
 {
     EXPECT_EQ(FormatGeneral(100), QStringLiteral("100"));

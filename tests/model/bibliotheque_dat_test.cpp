@@ -1,5 +1,6 @@
 #include "model/bibliotheque_tvt.h"
 
+#include "language/enregistrements.h"
 #include "language/lng_module.h"
 #include "platform/app.h"
 #include "platform/files.h"
@@ -128,7 +129,8 @@ TEST(FichierDAT, AChangedByteFailsTheIntegrityTest)
     EXPECT_EQ(fins.codes.size(), 1u);
     ASSERT_EQ(boites.textes.size(), 1);
     EXPECT_EQ(boites.textes[0], LNG_GetMsg("ModuleTavrin", "VF_Corrompu1") + QStringLiteral("DAT") +
-                                    LNG_GetMsg("ModuleTavrin", "VF_Corrompu2"));
+                                    LNG_GetMsg("ModuleTavrin", "VF_Corrompu2") + FichierRefuse(CheminFichierDAT()));
+    EXPECT_TRUE(boites.textes[0].endsWith(QStringLiteral("/Tavrin.DAT")));
     EXPECT_EQ(boites.titres[0], LNG_GetMsg("ModuleTavrin", "VF_T"));
 }
 

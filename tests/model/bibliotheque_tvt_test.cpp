@@ -1,5 +1,6 @@
 #include "model/bibliotheque_tvt.h"
 
+#include "language/enregistrements.h"
 #include "language/lng_module.h"
 #include "platform/app.h"
 #include "platform/files.h"
@@ -348,7 +349,7 @@ TEST(BibliothequeTVT, ALibraryWhoseHeaderSaysDATIsRefusedAsCorrupt)
     EXPECT_EQ(cat.Liste_TVT.size(), 1u); // listed whatever the reading gives
     ASSERT_EQ(boites.textes.size(), 1);
     EXPECT_EQ(boites.textes[0], LNG_GetMsg("ModuleTavrin", "VF_Corrompu1") + QStringLiteral("TVT") +
-                                    LNG_GetMsg("ModuleTavrin", "VF_Corrompu2"));
+                                    LNG_GetMsg("ModuleTavrin", "VF_Corrompu2") + FichierRefuse(chemin));
 }
 
 TEST(BibliothequeTVT, AUserOpenedFileNamedLikeTheBuiltInFileNeverEndsTheProgram)

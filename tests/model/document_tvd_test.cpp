@@ -1,5 +1,6 @@
 #include "model/document_tvd.h"
 
+#include "language/enregistrements.h"
 #include "language/lng_module.h"
 #include "model/bibliotheque_tvt.h"
 #include "model/etat_vue.h"
@@ -298,7 +299,7 @@ TEST(DocumentTVD, ARefusedHeaderLeavesTheOpenDocumentAsItWas)
     AttendreInchange(d, avant);
     ASSERT_EQ(boites.textes.size(), 1);
     EXPECT_EQ(boites.textes[0], LNG_GetMsg("ModuleTavrin", "VF_TropRecent1") + QStringLiteral("TVD") +
-                                    LNG_GetMsg("ModuleTavrin", "VF_TropRecent2"));
+                                    LNG_GetMsg("ModuleTavrin", "VF_TropRecent2") + FichierRefuse(chemin));
 }
 
 // A version of 0 or below is an older format with nothing readable past its header: the

@@ -144,6 +144,39 @@ TEST_F(FilesTest, SavingIntoAMissingFolderFails)
     EXPECT_FALSE(error.isEmpty());
 }
 
+// A write the system refuses half-way (a full disk; here a file-size limit, which fails the
+// same way) is reported with the system's reason, whatever the size of the file, and leaves
+// the old file as it was.
+class SavingPastTheLimit : public FilesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SavingPastTheLimit, FailsWithTheSystemsReasonAndKeepsTheOldFile)
+{
+    const QString out = make(QStringLiteral("doc.tvd"), "old");
+    const QString source = make(QStringLiteral("source.bin"), QByteArray(GetParam(), 'b'));
+    const QString copy = make(QStringLiteral("copy.bin"), "old copy");
+    QString error, textError, copyError;
+    bool saved = true, textSaved = true, copied = true;
+    {
+        const LimiteTailleFichiers limit(4096);
+        saved = platform::writeBinaryFile(out, QByteArray(GetParam(), 'x'), &error);
+        textSaved = platform::writeTextFile(out, QString(GetParam(), QLatin1Char('t')), LineEnds::Keep, &textError);
+        copied = platform::copyFile(source, copy, &copyError);
+    }
+    EXPECT_FALSE(saved) << "a file cut short must not be reported as saved";
+    EXPECT_EQ(error, LimiteTailleFichiers::Raison());
+    EXPECT_FALSE(textSaved);
+    EXPECT_EQ(textError, LimiteTailleFichiers::Raison());
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(copyError, LimiteTailleFichiers::Raison());
+    EXPECT_EQ(readBytes(out), QByteArray("old"));
+    EXPECT_EQ(readBytes(copy), QByteArray("old copy"));
+    EXPECT_EQ(entries().size(), 3) << "no temporary file left behind";
+}
+
+// Past the limit by one byte, a few kilobytes (once kept in a buffer until the end), and
+// more than a buffer.
+INSTANTIATE_TEST_SUITE_P(Sizes, SavingPastTheLimit, ::testing::Values(4097, 10000, 300000));
+
 // ---- Binary files and facts ----
 
 TEST_F(FilesTest, BinaryFilesKeepEveryByte)

@@ -96,4 +96,30 @@ TEST(TamponTexte, LesMemesSurPlusieursFils)
     }
 }
 
+// A board with more labels than the stamps' tables held used to empty them, and every
+// repaint made every label again: the labels a repaint keeps using stay made (the same
+// masks), however many others come, and a label met once among too many still writes its
+// pixels.
+TEST(TamponTexte, LesEtiquettesEnUsageRestentFaitesParmiDesMilliersDAutres)
+{
+    const QFont police = Police(0);
+    constexpr int64_t Numero = 9200;
+    std::vector<std::shared_ptr<const platform::MasqueTexte>> enUsage;
+    for (int i = 0; i < 8; ++i)
+        enUsage.push_back(platform::textStamp(police, Numero, QStringLiteral("C%1").arg(i), false).glyphs);
+    for (int i = 0; i < 24000; ++i) {
+        const TextStamp& autre = platform::textStamp(police, Numero, QStringLiteral("X%1").arg(i), false);
+        ASSERT_NE(autre.glyphs, nullptr);
+        if (i % 500 != 0)
+            continue;
+        for (int j = 0; j < 8; ++j)
+            ASSERT_EQ(platform::textStamp(police, Numero, QStringLiteral("C%1").arg(j), false).glyphs, enUsage[size_t(j)])
+                << "after " << i << " others";
+    }
+    Surface attendu(60, 30), obtenu(60, 30);
+    attendu.textOut(2, 3, QStringLiteral("X23999"), police, 0, false, 0);
+    obtenu.textOut(2, 3, platform::textStamp(police, Numero, QStringLiteral("X23999"), false), 0, false, 0);
+    EXPECT_EQ(obtenu.image(), attendu.image());
+}
+
 } // namespace

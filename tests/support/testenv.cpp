@@ -6,6 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <sys/resource.h>
+#include <system_error>
 
 TempFolders::TempFolders()
 {
@@ -77,3 +82,49 @@ std::string differenceWithFixturePicture(const QImage& picture, const QString& f
         return std::string();
     return QStringLiteral("%1 pixels differ, the first at (%2, %3)").arg(different).arg(firstX).arg(firstY).toStdString();
 }
+
+LocaleUtilisateur::LocaleUtilisateur(const std::string& nom)
+{
+    const char* avant = std::setlocale(LC_ALL, nullptr);
+    avantC_ = avant ? avant : "C";
+    bibliothequeC_ = std::setlocale(LC_ALL, nom.c_str()) != nullptr;
+    QLocale::setDefault(nom == "C" ? QLocale::c() : QLocale(QString::fromStdString(nom)));
+}
+
+LocaleUtilisateur::~LocaleUtilisateur()
+{
+    std::setlocale(LC_ALL, avantC_.c_str());
+    QLocale::setDefault(avantQt_);
+}
+
+const std::vector<std::string>& LocalesEssai()
+{
+    static const std::vector<std::string> l{ "C", "en_US.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8",
+                                             "sv_SE.UTF-8", "ar_EG.UTF-8", "fa_IR.UTF-8" };
+    return l;
+}
+
+std::string NomLocaleEssai(const std::string& nom) { return nom.substr(0, nom.find('.')); }
+
+LimiteTailleFichiers::LimiteTailleFichiers(long long octets)
+{
+    // Past the limit the system sends SIGXFSZ, which would end the process: a writer must see
+    // the failed write instead.
+    signalAvant_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    avant_ = r.rlim_cur;
+    r.rlim_cur = rlim_t(octets);
+    setrlimit(RLIMIT_FSIZE, &r);
+}
+
+LimiteTailleFichiers::~LimiteTailleFichiers()
+{
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = rlim_t(avant_);
+    setrlimit(RLIMIT_FSIZE, &r);
+    std::signal(SIGXFSZ, signalAvant_);
+}
+
+QString LimiteTailleFichiers::Raison() { return QString::fromLocal8Bit(std::generic_category().message(EFBIG)); }

@@ -2,9 +2,11 @@
 // Test helpers shared by every test program.
 #include "platform/shell.h"
 
+#include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
 #include <string>
+#include <vector>
 
 // A temporary program folder and settings folder for the life of the object; the
 // platform's folders point at them and are restored afterwards.
@@ -46,7 +48,47 @@ QString shippedPath(const QString& name);
 QString testOutputDir(const QString& kind);
 
 class QImage;
+
 // Compares a picture with a PNG of tests/fixtures, pixel for pixel (both taken as RGB32), and
 // leaves the picture in test-output/<kind>/ under the fixture's file name. Empty when they are
 // equal; otherwise says how many pixels differ and where the first one is.
 std::string differenceWithFixturePicture(const QImage& picture, const QString& fixture, const QString& kind);
+
+// While it lives, the program runs under a user's locale as the application would get it:
+// the C library's (the application's start sets it from the environment) and Qt's default
+// (what QLocale() gives). Both are restored afterwards.
+class LocaleUtilisateur {
+public:
+    explicit LocaleUtilisateur(const std::string& nom); // "sv_SE.UTF-8", "C"
+    ~LocaleUtilisateur();
+    LocaleUtilisateur(const LocaleUtilisateur&) = delete;
+    LocaleUtilisateur& operator=(const LocaleUtilisateur&) = delete;
+    // False when the system has no such C library locale: only Qt's was set.
+    bool bibliothequeC() const { return bibliothequeC_; }
+
+private:
+    std::string avantC_;
+    QLocale avantQt_;
+    bool bibliothequeC_ = false;
+};
+// The locales the number tests run under: C, en_US, fr_FR, de_DE, sv_SE (a Unicode minus
+// sign), ar_EG and fa_IR (digits and a decimal mark outside ASCII), in UTF-8.
+const std::vector<std::string>& LocalesEssai();
+// A locale's name as a test name ("sv_SE.UTF-8" -> "sv_SE").
+std::string NomLocaleEssai(const std::string& nom);
+
+// While it lives, the system refuses to let this process make a file longer than the given
+// number of bytes, as a full disk would: a write past it fails with "File too large".
+class LimiteTailleFichiers {
+public:
+    explicit LimiteTailleFichiers(long long octets);
+    ~LimiteTailleFichiers();
+    LimiteTailleFichiers(const LimiteTailleFichiers&) = delete;
+    LimiteTailleFichiers& operator=(const LimiteTailleFichiers&) = delete;
+    // The system's text for the failure, as a writer reports it.
+    static QString Raison();
+
+private:
+    unsigned long long avant_ = 0;
+    void (*signalAvant_)(int) = nullptr;
+};

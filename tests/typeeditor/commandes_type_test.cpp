@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLocale>
 
 namespace {
 
@@ -244,6 +245,34 @@ TEST_F(Commandes, SolidFieldsThroughTheWindow)
     EXPECT_EQ(e->Choix_STX->text(), QStringLiteral("40"));
     EXPECT_EQ(S(1).Z, 50); // the bottom stays on the board
 }
+
+// The bottom field shows a half with the user's decimal mark; the buttons and the commit read
+// it back as the same half, so every locale gives the values C gives.
+class CommandesLocales : public Commandes, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(CommandesLocales, TheShownHalfReadsBackTheSame)
+{
+    const LocaleUtilisateur l(GetParam());
+    const QString marque = QLocale().decimalPoint() == QLatin1String(",") ? QStringLiteral(",") : QStringLiteral(".");
+    e->Choix_Solide->setCurrentRow(0);
+    Valider(e->Choix_SZ, QStringLiteral("62"), &TypeCompoEdit::Choix_SZ_KeyPress);
+    EXPECT_EQ(S(1).Z, 99);
+    EXPECT_EQ(e->Choix_SZ->text(), QStringLiteral("61") + marque + QStringLiteral("5"));
+    e->CD_Solide_Bouger_ZMoins_Click();
+    EXPECT_EQ(S(1).Z, 49);
+    Valider(e->Choix_SZ, QStringLiteral("62"), &TypeCompoEdit::Choix_SZ_KeyPress);
+    e->CD_Solide_Bouger_ZPlus_Click();
+    EXPECT_EQ(S(1).Z, 149);
+    // The shown half committed as it stands, and one typed with the user's mark.
+    Valider(e->Choix_SZ, QStringLiteral("63") + marque + QStringLiteral("5"), &TypeCompoEdit::Choix_SZ_KeyPress);
+    EXPECT_EQ(S(1).Z, 101);
+    e->Choix_SX->setText(QStringLiteral("12") + marque + QStringLiteral("5"));
+    e->CD_Solide_Bouger_XMoins_Click();
+    EXPECT_EQ(S(1).X, -38);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CommandesLocales, ::testing::ValuesIn(LocalesEssai()),
+                         [](const auto& i) { return NomLocaleEssai(i.param); });
 
 TEST_F(Commandes, ASegmentMovesByBothEnds)
 {

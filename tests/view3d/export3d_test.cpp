@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QLocale>
 #include <QtEndian>
 #include <cstring>
@@ -299,4 +300,29 @@ TEST_F(Commandes3D, EchecDEcritureSignaleSansFichierPartiel)
     EXPECT_EQ(r.pending(), 0);
     EXPECT_TRUE(QDir(dossiers.settings()).entryList(QDir::Files).contains(QStringLiteral("pas_un_dossier")));
     EXPECT_EQ(QDir(dossiers.settings()).entryList(QDir::Files).size(), 1);
+}
+
+// A write the system cuts short (a full disk; here a file-size limit) is reported with the
+// system's own reason, and leaves no partial file.
+TEST_F(Commandes3D, EcritureCoupeeDitLaRaisonDuSysteme)
+{
+    const QString chemin = Chemin(QStringLiteral("carte.3dg"));
+    platform::ScriptedAnswers r;
+    r.push(Fichier(QStringLiteral("carte.3dg")));
+    QString texte;
+    r.push([&texte](platform::Form& f) {
+        ASSERT_EQ(f.Name(), QStringLiteral("Mess"));
+        texte = f.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText();
+        f.Click(QStringLiteral("OK"));
+    });
+    bool ecrit = true;
+    {
+        const LimiteTailleFichiers limite(100);
+        ecrit = Exporter3DGCircuit(UneBoite());
+    }
+    EXPECT_FALSE(ecrit);
+    EXPECT_EQ(r.pending(), 0);
+    EXPECT_TRUE(texte.endsWith(QStringLiteral("\n\n") + LimiteTailleFichiers::Raison())) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(chemin)) << texte.toStdString();
+    EXPECT_TRUE(QDir(dossiers.settings()).entryList(QDir::Files).isEmpty());
 }

@@ -309,6 +309,53 @@ TEST_F(Vue3DEssai, UneBorneAtteinteNeRameneRienEnArriere)
 
 // ---- The options dialog and the board's command ----
 
+// Under every user's locale the buttons and drags write the fields as under C, and what they
+// write reads back to the value drawn: two presses of Z's minus go -40, -41, -42, and a drag
+// to a negative X draws that X.
+class Vue3DLocales : public Vue3DEssai, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(Vue3DLocales, LesChampsSeRelisentALaValeurEcrite)
+{
+    auto parcours = [this]() {
+        QStringList textes;
+        QList<float> valeurs;
+        v->AffAuto->setChecked(false);
+        v->Inc->setText(QStringLiteral("1"));
+        v->VueZ->setText(QStringLiteral("-40"));
+        for (int i = 0; i < 2; ++i) {
+            v->Click(QStringLiteral("VueZ_M"));
+            textes << v->VueZ->text();
+        }
+        v->D->setText(QStringLiteral("0.25"));
+        v->Click(QStringLiteral("D_P"));
+        textes << v->D->text();
+        v->Option[0]->setChecked(true);
+        v->VueX->setText(QStringLiteral("-2.5"));
+        v->VueY->setText(QStringLiteral("-0.5"));
+        Glisser g;
+        g.f.Image3D_MouseDown(1, 0, 0, 0);
+        g.f.Image3D_MouseMove(1, 0, g.W() / 4, g.H() / 3);
+        g.f.Image3D_MouseUp(2, 0, 0, -g.H() / 7);
+        textes << v->VueX->text() << v->VueY->text() << v->VueZ->text();
+        for (QLineEdit* c : { v->VueX, v->VueY, v->VueZ, v->D })
+            valeurs << NombreChamp(c->text());
+        return std::make_pair(textes, valeurs);
+    };
+    const auto sousC = parcours();
+    EXPECT_EQ(sousC.first.mid(0, 3), (QStringList{ QStringLiteral("-41"), QStringLiteral("-42"), QStringLiteral("1.25") }));
+    const LocaleUtilisateur l(GetParam());
+    const auto ici = parcours();
+    EXPECT_EQ(ici.first, sousC.first);
+    EXPECT_EQ(ici.second, sousC.second);
+    EXPECT_LT(ici.second[0], -2.5f) << "the drag went to a negative X";
+    for (const QString& t : ici.first)
+        for (QChar c : t)
+            EXPECT_LT(c.unicode(), 0x80) << t.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, Vue3DLocales, ::testing::ValuesIn(LocalesEssai()),
+                         [](const auto& i) { return NomLocaleEssai(i.param); });
+
 TEST(Params3D, ValeursEtReponses)
 {
     ASSERT_TRUE(ChargerLangue(shippedPath(QStringLiteral("TavrinEN.LNG"))));

@@ -6,6 +6,8 @@
 #include "view3d/volumes_composant.h"
 
 #include <algorithm>
+#include <cstring>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,6 +166,62 @@ TEST(VolumesComposant, AttributsSurChaqueFace)
     AjouterVolumesComposant(s, *c, ParametresExport(3.1415927f, 3.14159f, true));
     for (const Triangle& t : s.Objets[0].Les_triangles)
         EXPECT_EQ(uint16_t(t.style), 0xFC00);
+}
+
+// Components sharing types, on both sides and at several angles: solids copied from the
+// models built for the scene are, bit for bit, those built afresh for each component.
+TEST(VolumesComposant, ModelesPartagesCommeConstruitsAPart)
+{
+    auto a = Compo(1000, 2000, 1);
+    a->typec->AddSolide(100, 50, 50, 200, 100, 100, 30, 0, 0x123456);
+    a->typec->AddSolide(-40, 20, 60, 120, 80, 0, 45, 1, 0x00FF00);
+    a->typec->AddSolide(10, -30, 70, 90, 0, 150, 200, 2, 0x0000FF);
+    a->typec->AddSolide(0, 0, 40, 30, 200, 0, 0, 3, 0xFF0000);
+    a->typec->AddSolide(5, 5, 80, 160, 0, 25, 315, 4, 0x808080);
+    a->typec->AddSolide(0, 0, 0, 100, 0, 0, 0, 5, 0); // a wire: no volume
+    auto b = Compo(300, 400, 1);
+    b->typec->AddSolide(0, 0, 30, 60, 60, 0, 10, 3, 0x00FFFF);
+    b->typec->AddSolide(20, 0, 0, 40, 40, 40, 0, 0, 0xFF00FF);
+    struct Pose {
+        const std::shared_ptr<Composant>& modele;
+        int16_t face, angle;
+    };
+    const Pose poses[] = { { a, 1, 0 }, { a, 2, 0 }, { b, 4, 90 }, { a, 1, 37 }, { a, 3, 270 },
+                           { b, 1, 0 },  { a, 4, 90 }, { b, 2, 180 } };
+    for (const ParametresVolumes& P : { ParametresExport(3.1415927f, 3.14159f, true), ParametresVue3D(false, 3.1415927f) }) {
+        ModelesVolumes modeles;
+        ListeObjets3D partages, aPart;
+        for (const Pose& p : poses) {
+            auto c = Compo(int16_t(500 + p.angle), 700, p.face, p.angle);
+            c->typec = p.modele->typec;
+            AjouterVolumesComposant(partages, *c, P, &modeles);
+            AjouterVolumesComposant(aPart, *c, P);
+        }
+        ASSERT_EQ(partages.Objets.size(), aPart.Objets.size());
+        EXPECT_EQ(partages.Objets.size(), 5u * 5 + 3u * 2);
+        auto memes = [](float x, float y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+        for (size_t i = 0; i < aPart.Objets.size(); ++i) {
+            const Volume &u = partages.Objets[i], &v = aPart.Objets[i];
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(memes(u.vrai_X, v.vrai_X) && memes(u.vrai_Y, v.vrai_Y) && memes(u.vrai_Z, v.vrai_Z));
+            EXPECT_EQ(u.Coul, v.Coul);
+            EXPECT_EQ(std::tie(u.CR, u.CG, u.cb), std::tie(v.CR, v.CG, v.cb));
+            ASSERT_EQ(u.Les_points.size(), v.Les_points.size());
+            for (size_t k = 0; k < v.Les_points.size(); ++k) {
+                const point &p = u.Les_points[k], &q = v.Les_points[k];
+                ASSERT_TRUE(memes(p.vrai_X, q.vrai_X) && memes(p.vrai_Y, q.vrai_Y) && memes(p.vrai_Z, q.vrai_Z))
+                    << "vertex " << k;
+            }
+            ASSERT_EQ(u.Les_lignes.size(), v.Les_lignes.size());
+            for (size_t k = 0; k < v.Les_lignes.size(); ++k)
+                EXPECT_EQ(std::tie(u.Les_lignes[k].pt1, u.Les_lignes[k].pt2), std::tie(v.Les_lignes[k].pt1, v.Les_lignes[k].pt2));
+            ASSERT_EQ(u.Les_triangles.size(), v.Les_triangles.size());
+            for (size_t k = 0; k < v.Les_triangles.size(); ++k) {
+                const Triangle &t = u.Les_triangles[k], &w = v.Les_triangles[k];
+                EXPECT_EQ(std::tie(t.pt1, t.pt2, t.pt3, t.style), std::tie(w.pt1, w.pt2, w.pt3, w.style));
+            }
+        }
+    }
 }
 
 // ---- The board's scenes ----
