@@ -7,6 +7,7 @@
 #include "dossier/hote_dossier.h"
 #include "model/document.h"
 #include "model/etat_vue.h"
+#include "platform/surface.h"
 #include "tests/support/planches_generees.h"
 
 #include <QApplication>
@@ -23,7 +24,10 @@ namespace {
 class Hote : public HoteDossier {
 public:
     Document& DocumentSorties() override { return Doc; }
-    const EtatVue& VueSorties() const override { return Vue; }
+    EtatVue& VueSorties() override { return Vue; }
+    VuePrincipale VueAffichee() const override { return {}; }
+    const platform::Surface& Canevas() const override { return Canevas_; }
+    void Dess() override {}
     void BilanTypon(bool& CU1, bool& CU2, bool& CU1PM, bool& CU2PM) const override
     {
         CU1 = CU2 = true;
@@ -34,6 +38,7 @@ public:
     Document Doc;
     EtatVue Vue;
     std::vector<NomFichierTVT> Ouvertes;
+    platform::Surface Canevas_ {16, 16};
 };
 
 class Silencieux : public SuiviGeneration {

@@ -223,6 +223,7 @@ void DossierHTML::CreerEtape4()
         o->setObjectName(QLatin1String(nom));
     Typons->TexteEcart = [] { return LNG_GetMsg(QStringLiteral("DossierHTML"), QStringLiteral("Lbl4_EC")); };
     Typons->SurChoixOption = [this] { Chk4_Typon_Click(); };
+    OptionsTypon::RetraduireAvecLaFenetre(Name());
 
     constexpr int32_t x = 120 + OptionsTypon::Largeur + 240, w = kCadreW - x - 120;
     Case(c, "Chk4_Face1", QStringLiteral("Face 1 (CU1)"), x, 540, w);
@@ -494,6 +495,9 @@ void DossierHTML::BtTerm_Click()
     d.Version = Hote.VersionProgramme();
     d.Jour = QDate::currentDate();
     SuiviAssistant suivi(*this);
+    // A new run starts from empty bars, whatever an earlier failed run left.
+    MajAvancementGeneral(0);
+    MajAvancementTache(0);
     EnCours = true;
     const IssueDossier issue = GenererDossier(d, Hote, suivi);
     EnCours = false;

@@ -76,14 +76,21 @@ QStringList FichiersARemplacer(const Html_Data& v, const NomsDossier& noms, cons
         {tele && Coche(v.Chk5_Plus), n.Plus},
         {tele && Coche(v.Chk5_Plus2), n.Plus2},
     };
-    QStringList liste;
+    // Two rows naming the same file (a further file named like a picture, two libraries of
+    // one name) ask about it once.
+    QStringList liste, vus;
+    auto ajouter = [&](const QString& fichier, const QString& montre) {
+        if (!vus.contains(fichier) && platform::fileExists(Dossier + fichier)) {
+            vus << fichier;
+            liste << montre;
+        }
+    };
     for (const auto& [test, nom] : lignes)
-        if (test && !nom.isEmpty() && platform::fileExists(Dossier + nom))
-            liste << nom;
+        if (test && !nom.isEmpty())
+            ajouter(nom, nom);
     if (tele && Coche(v.Chk5_TVT))
         for (const QString& entree : Bibliotheques)
-            if (platform::fileExists(Dossier + ExtraireNomFichier(entree, true)))
-                liste << entree;
+            ajouter(ExtraireNomFichier(entree, true), entree);
     return liste;
 }
 
@@ -104,6 +111,14 @@ IssueDossier GenererDossier(const DemandeDossier& D, HoteDossier& Hote, SuiviGen
 {
     const Html_Data& v = D.Reglages;
     const Document& doc = Hote.DocumentSorties();
+
+    // Locked before the first pause lets events run, so the settings the files are written
+    // with stay those the wizard shows and stores; unlocked however the run ends.
+    Suivi.Verrouiller(true);
+    struct Deverrouillage {
+        SuiviGeneration& s;
+        ~Deverrouillage() { s.Verrouiller(false); }
+    } deverrouillage {Suivi};
 
     // The first task, the preparation, and the count of them all.
     Suivi.Legende(Message("TermTache1"));
@@ -167,8 +182,6 @@ IssueDossier GenererDossier(const DemandeDossier& D, HoteDossier& Hote, SuiviGen
         }
     }
 
-    Suivi.Verrouiller(true);
-
     // The page is built in memory and written last, in one piece.
     QString page;
     Ctx.Ecrire = [&](const QString& Morceau) { page += Morceau + CrLf; };
@@ -197,7 +210,6 @@ IssueDossier GenererDossier(const DemandeDossier& D, HoteDossier& Hote, SuiviGen
             Ctx.Echoue(MessageEcriture(chemin, raison));
     }
 
-    Suivi.Verrouiller(false);
     if (!Ctx.Echec.isEmpty()) {
         Suivi.Message(Message("TermErrEchec") + CrLf + CrLf + Ctx.Echec, 0, Message("TermErrT"));
         return IssueDossier::Echouee;

@@ -3,6 +3,7 @@
 #include "dossier/texte_html.h"
 #include "language/lng_module.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -45,10 +46,8 @@ QString ValeurCellule(const Rangee& r, const QString& t)
         return QStringLiteral("<A HREF=\"mailto:") + AttributHTML(t.trimmed()) + QStringLiteral("\">") + TexteHTML(t)
             + QStringLiteral("</A>");
     case Cellule::Web: {
-        const QString cible = t.trimmed();
-        // Only web addresses become links: no other scheme can run from the page.
-        if (!cible.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-            && !cible.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        const QString cible = CibleSiteWeb(t);
+        if (cible.isEmpty())
             return TexteHTML(t);
         return QStringLiteral("<A HREF=\"") + AttributHTML(cible) + QStringLiteral("\">") + TexteHTML(t)
             + QStringLiteral("</A>");
@@ -59,6 +58,20 @@ QString ValeurCellule(const Rangee& r, const QString& t)
 }
 
 } // namespace
+
+QString CibleSiteWeb(const QString& Adresse)
+{
+    const QString a = Adresse.trimmed();
+    if (a.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
+        || a.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return a;
+    // Any other scheme ("javascript:", "data:", "file:"...) could run or open something
+    // from the page; a name before ":" that holds a dot is a host with its port.
+    static const QRegularExpression schema(QStringLiteral("^[A-Za-z][A-Za-z0-9+\\-]*:"));
+    if (a.isEmpty() || schema.match(a).hasMatch())
+        return QString();
+    return QStringLiteral("http://") + a;
+}
 
 QString NomFichierURL(const QString& NomFichier) { return QString::fromLatin1(QUrl::toPercentEncoding(NomFichier)); }
 

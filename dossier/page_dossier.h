@@ -17,6 +17,10 @@ inline constexpr const char* CRLF = "\r\n";
 // A bare file name as SRC and HREF hold it: every character but letters, digits and
 // "-._~" percent-encoded (UTF-8), so that no name can leave the attribute or the folder.
 QString NomFichierURL(const QString& NomFichier);
+// Where the web-site row links to: an "http://" or "https://" address as it stands, an
+// address with no scheme ("www.example.org") after "http://"; empty (no link) for any other
+// scheme and for an empty text.
+QString CibleSiteWeb(const QString& Adresse);
 // A text as an attribute value: escaped, its line breaks dropped.
 QString AttributHTML(const QString& Texte);
 

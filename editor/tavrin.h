@@ -14,7 +14,7 @@
 #include "managers/gestionnaire_tvt.h"
 #include "model/document.h"
 #include "model/etat_vue.h"
-#include "output/hote_images.h"
+#include "output/image_implantation.h"
 #include "platform/form.h"
 
 #include <QImage>
@@ -45,8 +45,9 @@ class Sauver_Gif;
 class Sauver_TyponGif;
 class Sauver_TyponCNC;
 
-class Tavrin : public platform::Form, public FenetreDocument, public FenetreQuitter, public HoteGestionnaires,
-               public HoteImages {
+class HoteSorties;
+
+class Tavrin : public platform::Form, public FenetreDocument, public FenetreQuitter, public HoteGestionnaires {
     Q_OBJECT
 public:
     // Arguments: the program's command line without the program name.
@@ -420,7 +421,7 @@ public:
     void AppliquerPlanMasse(int16_t Face, bool Ajouter);
     // Which copper faces carry anything, and which carry ground-plane objects; for the
     // copper-layer print, image and machining dialogs when they open.
-    void BilanTypon(bool& PresenceCU1, bool& PresenceCU2, bool& PresenceCU1PM, bool& PresenceCU2PM) const override;
+    void BilanTypon(bool& PresenceCU1, bool& PresenceCU2, bool& PresenceCU1PM, bool& PresenceCU2PM) const;
     // Edit menu: reads another document's objects into the clipboard and starts pasting them.
     void M_EditionInserer_Click();
     // After a language change: the loaded windows that registered a hook rebuild their own
@@ -450,9 +451,10 @@ public:
     void Menu_FichierEnregistrerTyponGIF_Click();
     void Menu_FichierImageCNC_Click();
     void ConnecterImages();
-    EtatVue& VueCourante() override { return Vue; }
-    VuePrincipale VueAffichee() const override;
-    const platform::Surface& Canevas() const override;
+    // What the output dialogs see of the window.
+    HoteSorties& HoteDesSorties();
+    VuePrincipale VueAffichee() const;
+    const platform::Surface& Canevas() const;
     std::unique_ptr<Sauver_Gif> FenSauverGif;
     std::unique_ptr<Sauver_TyponGif> FenSauverTyponGif;
     std::unique_ptr<Sauver_TyponCNC> FenSauverTyponCNC;

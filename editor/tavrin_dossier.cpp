@@ -2,26 +2,16 @@
 #include "editor/tavrin.h"
 
 #include "dossier/dossier_html.h"
-#include "dossier/hote_dossier.h"
+#include "editor/hote_sorties_tavrin.h"
 
 #include <QAction>
 #include <QObject>
 
 // The wizard's host and the owner of its window. A child of the main window, so both go
 // with it.
-class PassageDossier : public QObject, public HoteDossier {
+class PassageDossier : public QObject, public SortiesTavrin {
 public:
-    explicit PassageDossier(Tavrin& t) : QObject(&t), T(t) {}
-
-    Document& DocumentSorties() override { return T.Doc; }
-    const EtatVue& VueSorties() const override { return T.Vue; }
-    void BilanTypon(bool& PresenceCU1, bool& PresenceCU2, bool& PresenceCU1PM, bool& PresenceCU2PM) const override
-    {
-        T.BilanTypon(PresenceCU1, PresenceCU2, PresenceCU1PM, PresenceCU2PM);
-    }
-    void DefinirModifie(bool modifie) override { T.DefinirModifie(modifie); }
-    const std::vector<NomFichierTVT>& BibliothequesOuvertes() const override { return T.Catalogue.Liste_TVT; }
-    QString VersionProgramme() const override { return T.ConstStr(3); }
+    explicit PassageDossier(Tavrin& t) : QObject(&t), SortiesTavrin(t) {}
 
     DossierHTML& Fenetre()
     {
@@ -31,7 +21,6 @@ public:
     }
 
 private:
-    Tavrin& T;
     std::unique_ptr<DossierHTML> fenetre_;
 };
 

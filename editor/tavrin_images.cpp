@@ -1,6 +1,7 @@
 // The File menu's image and machining exports and what they ask of the main window.
 #include "editor/tavrin.h"
 
+#include "output/hote_sorties.h"
 #include "output/sauver_gif.h"
 #include "output/sauver_typon_cnc.h"
 #include "output/sauver_typon_gif.h"
@@ -27,21 +28,21 @@ void Tavrin::ConnecterImages()
 void Tavrin::Menu_FichierImageCNC_Click()
 {
     if (!FenSauverTyponCNC)
-        FenSauverTyponCNC = std::make_unique<Sauver_TyponCNC>(*this);
+        FenSauverTyponCNC = std::make_unique<Sauver_TyponCNC>(HoteDesSorties());
     FenSauverTyponCNC->SFichier();
 }
 
 void Tavrin::Menu_FichierEnregistrerTyponGIF_Click()
 {
     if (!FenSauverTyponGif)
-        FenSauverTyponGif = std::make_unique<Sauver_TyponGif>(*this);
+        FenSauverTyponGif = std::make_unique<Sauver_TyponGif>(HoteDesSorties());
     FenSauverTyponGif->SFichier();
 }
 
 void Tavrin::Menu_FichierEnregistrerGIF_Click()
 {
     if (!FenSauverGif)
-        FenSauverGif = std::make_unique<Sauver_Gif>(*this);
+        FenSauverGif = std::make_unique<Sauver_Gif>(HoteDesSorties());
     FenSauverGif->SFichier();
 }
 

@@ -5,7 +5,7 @@
 #include "editor/commandes_fenetres.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
-#include "output/hote_sorties.h"
+#include "editor/hote_sorties_tavrin.h"
 #include "output/imp_impr.h"
 #include "output/infos_impr.h"
 #include "output/nomenclature.h"
@@ -18,9 +18,9 @@
 
 // What the output dialogs see of the main window, and the owner of those dialogs. A child of
 // the window, so both go with it.
-class PassageSorties : public QObject, public HoteSorties {
+class PassageSorties : public QObject, public SortiesTavrin {
 public:
-    explicit PassageSorties(Tavrin& t) : QObject(&t), T(t) {}
+    explicit PassageSorties(Tavrin& t) : QObject(&t), SortiesTavrin(t) {}
     ~PassageSorties() override
     {
         delete typImpr_.data();
@@ -28,15 +28,6 @@ public:
         delete nomenclature_.data();
         delete infosImpr_.data();
     }
-
-    Document& DocumentSorties() override { return T.Doc; }
-    const EtatVue& VueSorties() const override { return T.Vue; }
-    void BilanTypon(bool& PresenceCU1, bool& PresenceCU2, bool& PresenceCU1PM, bool& PresenceCU2PM) const override
-    {
-        T.BilanTypon(PresenceCU1, PresenceCU2, PresenceCU1PM, PresenceCU2PM);
-    }
-    void DefinirModifie(bool modifie) override { T.DefinirModifie(modifie); }
-    const std::vector<NomFichierTVT>& BibliothequesOuvertes() const override { return T.Catalogue.Liste_TVT; }
 
     template <class F>
     F& Fenetre(QPointer<F>& f)
@@ -49,10 +40,9 @@ public:
     QPointer<ImpImpr> impImpr_;
     QPointer<Nomenclature> nomenclature_;
     QPointer<InfosImpr> infosImpr_;
-
-private:
-    Tavrin& T;
 };
+
+HoteSorties& Tavrin::HoteDesSorties() { return *PassageSortie; }
 
 void Tavrin::ConnecterSorties()
 {

@@ -3,6 +3,7 @@
 #include "language/arrondi.h"
 #include "language/conversions.h"
 #include "language/lng_module.h"
+#include "language/polices.h"
 #include "language/zone_travail.h"
 #include "model/texte_cuivre.h"
 #include "platform/gdi.h"
@@ -23,18 +24,6 @@ namespace {
 // What the preview shows when there is no text to show.
 const QString kEchantillon = QStringLiteral("0123456789 ABCD abcd");
 
-// Names documents made elsewhere give their fonts, with the installed families that have
-// the same metrics (fontconfig answers the name with one of them).
-struct Substitut {
-    const char* nom;
-    std::array<const char*, 2> familles;
-};
-constexpr std::array<Substitut, 3> kSubstituts = { {
-    { "Arial", { "Liberation Sans", "Arimo" } },
-    { "Courier New", { "Liberation Mono", "Cousine" } },
-    { "Times New Roman", { "Liberation Serif", "Tinos" } },
-} };
-
 // Designed places, in twips: the text's content on the left, its look on the right, the
 // preview across the bottom above the two buttons.
 constexpr int32_t kMarge = 120;
@@ -47,34 +36,6 @@ constexpr int32_t kLargeur = kDroite + kDroiteL + kMarge;
 constexpr int32_t kHauteur = kBoutonsHaut + kBoutonH + kMarge;
 
 } // namespace
-
-QStringList PolicesTexteCuivre(const QStringList& Familles)
-{
-    QStringList polices = Familles;
-    for (const Substitut& s : kSubstituts) {
-        const QString nom = QString::fromLatin1(s.nom);
-        if (polices.contains(nom, Qt::CaseInsensitive))
-            continue;
-        const bool remplace = std::any_of(s.familles.begin(), s.familles.end(), [&](const char* f) {
-            return Familles.contains(QString::fromLatin1(f), Qt::CaseInsensitive);
-        });
-        if (remplace)
-            polices.append(nom);
-    }
-    std::stable_sort(polices.begin(), polices.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    return polices;
-}
-
-int PoliceParDefaut(const QStringList& Polices)
-{
-    const int arial = int(Polices.indexOf(QStringLiteral("Arial")));
-    if (arial >= 0)
-        return arial;
-    if (Polices.isEmpty())
-        return -1;
-    return Polices.size() > 1 ? 1 : 0;
-}
 
 int16_t TailleApercu(const QString& Texte)
 {
@@ -252,7 +213,7 @@ void TexteCuEdit::BtAnnuler_Click()
 
 void TexteCuEdit::Form_Load()
 {
-    const QStringList polices = PolicesTexteCuivre(platform::fontFamilies());
+    const QStringList polices = PolicesProposees(platform::fontFamilies());
     FName->clear();
     FName->addItems(polices);
     const int choix = PoliceParDefaut(polices);

@@ -29,14 +29,6 @@ class QPushButton;
 class QRadioButton;
 namespace platform { class PictureBox; }
 
-// The font list the dialog offers: the installed families, plus the names documents made
-// on other systems use ("Arial", "Times New Roman", "Courier New") when a family with the
-// same metrics stands in for them, so such texts keep their font name. In name order,
-// letter case aside.
-QStringList PolicesTexteCuivre(const QStringList& Familles);
-// The entry selected when the dialog loads: "Arial" when listed, else the second entry (the
-// first of a one-entry list, -1 for an empty one).
-int PoliceParDefaut(const QStringList& Polices);
 // The size a typed text gives the preview's font: the number rounded (halves to even) and
 // kept within 2 to 100 points.
 int16_t TailleApercu(const QString& Texte);

@@ -38,12 +38,6 @@ QString TexteEchelle(int index)
     return index >= 0 && index < NbEchellesImpression ? QString::fromLatin1(kTextes[size_t(index)]) : QString();
 }
 
-platform::Printer& ImprimanteProgramme()
-{
-    static platform::Printer imprimante;
-    return imprimante;
-}
-
 MetriquesPapier LireMetriques(const platform::Printer& p)
 {
     MetriquesPapier m;
@@ -151,14 +145,6 @@ void DessinerPapier(platform::Surface& S, const MetriquesPapier& m, double k, do
     }
 }
 
-void ChoisirImprimanteIndex(int index)
-{
-    platform::Printer& p = ImprimanteProgramme();
-    const QStringList noms = platform::Printer::printerNames();
-    if (index >= 0 && index < noms.size() && p.currentPrinter() != noms[index])
-        p.setCurrentPrinter(noms[index]);
-}
-
 void PlacerApercu(platform::PictureBox& image, const TailleApercu& t, int32_t Gauche, int32_t Haut,
                   int32_t LargeurPlace)
 {
@@ -210,14 +196,6 @@ void RemplirListesImpression(QComboBox* Echelles, QComboBox* Imprimantes, QCombo
     RemplirListeImprimantes(*Imprimantes);
     Angle1->setCurrentIndex(0);
     Angle2->setCurrentIndex(0);
-}
-
-void BoutonsImpression(QWidget& Fenetre, QPushButton* OK, QPushButton* Annuler, bool Actifs)
-{
-    Annuler->setEnabled(Actifs);
-    OK->setEnabled(Actifs);
-    Fenetre.repaint();
-    platform::doEvents();
 }
 
 QRadioButton* CreerOption(QWidget* parent, const QString& nom, const QString& legende, int32_t x, int32_t y, int32_t w)

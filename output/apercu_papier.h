@@ -19,9 +19,6 @@ double FacteurEchelle(int index);
 QString TexteEchelle(int index);
 constexpr int EchelleImpressionDefaut = 4; // "100 %"
 
-// The program's current printer: the one last chosen in a print dialog.
-platform::Printer& ImprimanteProgramme();
-
 // The paper and its drawing area, in inches from the paper's top-left corner.
 struct MetriquesPapier {
     double LargeurPapier = 8.5;
@@ -79,17 +76,11 @@ namespace platform { class PictureBox; }
 // The lists of a print dialog as it loads: the nine scales at "100 %", the printers with the
 // last one chosen, the rotation lists at "0°"; none of their handlers runs.
 void RemplirListesImpression(QComboBox* Echelles, QComboBox* Imprimantes, QComboBox* Angle1, QComboBox* Angle2);
-// Enables or disables a print dialog's two buttons around a run, repaints and lets pending
-// messages run.
-void BoutonsImpression(QWidget& Fenetre, QPushButton* OK, QPushButton* Annuler, bool Actifs);
 // An option button with its caption, and its handler run when it becomes chosen.
 QRadioButton* CreerOption(QWidget* parent, const QString& nom, const QString& legende, int32_t x, int32_t y,
                           int32_t w);
 void SurChoix(QRadioButton* o, std::function<void()> f);
 
-// Makes the printer at this index of the installed printers the program's current printer
-// (nothing happens when it already is, or for an index out of the list).
-void ChoisirImprimanteIndex(int index);
 // Sizes the preview picture and centres it across the room it has (all in twips but its size).
 void PlacerApercu(platform::PictureBox& image, const TailleApercu& t, int32_t Gauche, int32_t Haut,
                   int32_t LargeurPlace);

@@ -6,7 +6,7 @@
 #include "language/zone_travail.h"
 #include "model/etat_vue.h"
 #include "output/bmp.h"
-#include "output/hote_images.h"
+#include "output/hote_sorties.h"
 #include "output/image_implantation.h"
 #include "platform/app.h"
 #include "platform/files.h"
@@ -66,30 +66,33 @@ double FacteurZoom(int k)
     }
 }
 
-ExportImage::ExportImage(const QString& nom, HoteImages& hote) : platform::Form(nom), Hote(hote)
+ExportImage::ExportImage(const QString& nom, HoteSorties& hote) : platform::Form(nom), Hote(hote)
 {
     setWindowFlag(Qt::Dialog);
 }
 
 ExportImage::~ExportImage() = default;
 
-void ExportImage::CreerPanneauFichier(int32_t G, int32_t H, bool AvecFiltre)
+void ExportImage::CreerPanneauFichier(int32_t G, int32_t H, Panneau Sorte)
 {
     using platform::AddControl;
-    Fichier = AddControl<ListeFichiers>(this, QStringLiteral("Fichier"), G, H, 4560, 2580);
-    if (AvecFiltre) {
-        Label3 = AddControl<QLabel>(this, QStringLiteral("Label3"), G, H + 2700, 900, 255);
-        Label3->setText(QStringLiteral("Filtre :"));
+    const bool filtre = Sorte == Panneau::AvecFiltre;
+    Fichier = AddControl<ListeFichiers>(this, QStringLiteral("Fichier"), G, H, 4560, filtre ? 2580 : 2880);
+    if (filtre) {
+        Label3 = platform::AddCaptioned<QLabel>(this, "Label3", "Filtre :", G, H + 2700, 900);
         Filtre = AddControl<QComboBox>(this, QStringLiteral("Filtre"), G + 960, H + 2640, 3600, 315);
         Filtre->setEditable(true);
         Filtre->setInsertPolicy(QComboBox::NoInsert);
         Filtre->addItems({ QStringLiteral("*.BMP"), QStringLiteral("*.GIF"), QStringLiteral("*.*") });
         connect(Filtre, &QComboBox::editTextChanged, this, &ExportImage::Filtre_Change);
         connect(Filtre, &QComboBox::currentIndexChanged, this, &ExportImage::Filtre_Change);
+    } else {
+        Label3 = platform::AddCaptioned<QLabel>(this, "Label3", "Nom de fichier racine :", G, H + 3000, 4560);
     }
-    Nom = AddControl<QLineEdit>(this, QStringLiteral("Nom"), G, H + 3060, 4560, 288);
-    Dossier = AddControl<ListeDossiers>(this, QStringLiteral("Dossier"), G, H + 3480, 4560, 1800);
-    Lecteur = AddControl<ListeLecteurs>(this, QStringLiteral("Lecteur"), G, H + 5385, 4560, 315);
+    Nom = AddControl<QLineEdit>(this, QStringLiteral("Nom"), G, H + (filtre ? 3060 : 3300), 4560, 288);
+    Dossier = AddControl<ListeDossiers>(this, QStringLiteral("Dossier"), G, H + (filtre ? 3480 : 3720), 4560,
+                                        filtre ? 1800 : 2400);
+    Lecteur = AddControl<ListeLecteurs>(this, QStringLiteral("Lecteur"), G, H + (filtre ? 5385 : 6240), 4560, 315);
 
     connect(Lecteur, &QComboBox::currentIndexChanged, this, &ExportImage::Lecteur_Change);
     connect(Dossier, &ListeDossiers::Change, this, &ExportImage::Dossier_Change);
@@ -318,7 +321,7 @@ void ExportImage::Ecrire(const QImage& Image, const QString& Chemin, bool Gif)
         cGif = std::make_unique<GIF>();
         cGif->Progress = [this](int16_t p) { cGif_Progress(p); };
         cGif->Finish = [this] { cGif_Finish(); };
-        ok = cGif->SaveGIF(Image, Chemin, false, Hote.VueCourante().CouleursPref[24]);
+        ok = cGif->SaveGIF(Image, Chemin, false, Hote.VueSorties().CouleursPref[24]);
         if (!ok && cGif->Echec() == EchecGIF::TropGrande) {
             cGif.reset();
             Echec(LNG_GetMsg(QStringLiteral("Sauver_Gif"), QStringLiteral("SauverGifErreurTaille"))

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-class HoteImages;
+class HoteSorties;
 class ListeDossiers;
 class ListeFichiers;
 class ListeLecteurs;
@@ -38,7 +38,7 @@ double FacteurZoom(int k);
 class ExportImage : public platform::Form {
     Q_OBJECT
 public:
-    ExportImage(const QString& nom, HoteImages& hote);
+    ExportImage(const QString& nom, HoteSorties& hote);
     ~ExportImage() override;
 
     // The export; also run by a double click in the file list.
@@ -70,10 +70,13 @@ public:
     std::unique_ptr<GIF> cGif;
 
 protected:
-    // The file panel at (Gauche, Haut) twips, 4560 twips wide and 5700 high; the progress
-    // bar, its label and the two buttons on the row at Bas.
-    // Without AvecFiltre the panel has no pattern list: its place stays free for the caller.
-    void CreerPanneauFichier(int32_t Gauche, int32_t Haut, bool AvecFiltre = true);
+    // The file panel at (Gauche, Haut) twips, 4560 twips wide: the file list, the pattern
+    // list, the name box, the folder list and the drive list (5700 twips high); or, for a root
+    // name, a taller file list and a longer folder list with the name under its label and no
+    // pattern list (6555 high). The progress bar, its label and the two buttons on the row at
+    // Bas.
+    enum class Panneau { AvecFiltre, Racine };
+    void CreerPanneauFichier(int32_t Gauche, int32_t Haut, Panneau Sorte = Panneau::AvecFiltre);
     void CreerBasDeFenetre(int32_t Bas, int32_t LargeurFenetre, bool AvecProgression = true);
     void Form_Load() override;
     void Form_Activate() override;
@@ -94,7 +97,7 @@ protected:
     // Reports a failure of the export and makes the window usable again.
     void Echec(const QString& Texte);
 
-    HoteImages& Hote;
+    HoteSorties& Hote;
 
 private:
     int16_t NumLecteur = 0;

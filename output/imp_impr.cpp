@@ -23,18 +23,17 @@ constexpr int32_t kApercuGauche = 3960, kApercuLargeur = 7140;
 
 QCheckBox* Case(QWidget* parent, const char* nom, const char* legende, int32_t x, int32_t y, int32_t w = 1680)
 {
-    auto* c = platform::AddControl<QCheckBox>(parent, QString::fromLatin1(nom), x, y, w, 255);
-    c->setText(QString::fromUtf8(legende));
+    auto* c = platform::AddCaptioned<QCheckBox>(parent, nom, legende, x, y, w);
     c->setChecked(true);
     return c;
 }
 
 } // namespace
 
-ImpImpr::ImpImpr(HoteSorties& hote, QWidget* parent) : platform::Form(QStringLiteral("ImpImpr"), parent), hote_(hote)
+ImpImpr::ImpImpr(HoteSorties& hote, QWidget* parent)
+    : FenetreImpression(QStringLiteral("ImpImpr"), hote, kApercuGauche, 120, kApercuLargeur, parent)
 {
     using platform::AddControl;
-    setWindowFlag(Qt::Dialog);
     SetCaption(QStringLiteral("Imprimer l'implantation"));
 
     auto* Frame1 = AddControl<QGroupBox>(this, QStringLiteral("Frame1"), 120, 120, 3720, 1500);
@@ -100,22 +99,14 @@ ImpImpr::ImpImpr(HoteSorties& hote, QWidget* parent) : platform::Form(QStringLit
     SetDefaultButton(ButOK);
     SetCancelButton(ButAnnuler);
 
-    connect(ChoixImpr, &QComboBox::currentIndexChanged, this, [this] { ChoixImpr_Change(); });
+    ConnecterCommandes();
     connect(LdZoom, &QComboBox::currentIndexChanged, this, [this] { LdZoom_Change(); });
-    connect(LdAngle, &QComboBox::currentIndexChanged, this, [this] { LdAngle_Change(); });
-    connect(LdAngle2, &QComboBox::currentIndexChanged, this, [this] { LdAngle2_Change(); });
     SurChoix(StyleN, [this] { StyleN_Click(); });
     SurChoix(Style1, [this] { Style1_Click(); });
     SurChoix(Style2, [this] { Style2_Click(); });
     SurChoix(Style12, [this] { Style12_Click(); });
     connect(ChkSOL, &QCheckBox::toggled, this, [this] { ChkSOL_Click(); });
     connect(ChkTXT, &QCheckBox::toggled, this, [this] { ChkTXT_Click(); });
-    connect(ImagePapier, &platform::PictureBox::mousePressed, this,
-            [this](int b, int s, int x, int y) { ImagePapier_MouseDown(int16_t(b), int16_t(s), float(x), float(y)); });
-    connect(ImagePapier, &platform::PictureBox::mouseMoved, this,
-            [this](int b, int s, int x, int y) { ImagePapier_MouseMove(int16_t(b), int16_t(s), float(x), float(y)); });
-    connect(ButOK, &QPushButton::clicked, this, &ImpImpr::ButOK_Click);
-    connect(ButAnnuler, &QPushButton::clicked, this, &ImpImpr::ButAnnuler_Click);
 
     FixerTaille(*this, kLargeur, kHauteur);
 }
@@ -136,27 +127,11 @@ void ImpImpr::Form_Load()
     TraduireForme(QStringLiteral("ImpImpr"));
     RemplirListesImpression(LdZoom, ChoixImpr, LdAngle, LdAngle2);
     ChoisirImprimante();
-    const Document& d = hote_.DocumentSorties();
-    Face1X = Papier.ZoneGauche;
-    Face1Y = Papier.ZoneHaut;
-    Face2X = Papier.ZoneGauche + Papier.ZoneLargeur - d.TailleX * 0.001;
-    Face2Y = Papier.ZoneHaut + Papier.ZoneHauteur - d.TailleY * 0.001;
+    PositionsParDefaut();
     // The first showing follows the rules of the chosen style, so face 2's rotation shows.
     if (Style12->isChecked())
         Style12_Click();
     PlacerFenetre(*this, 0, 0, 0);
-}
-
-void ImpImpr::ChoisirImprimante()
-{
-    ChoisirImprimanteIndex(ChoixImpr->currentIndex());
-    platform::doEvents();
-    platform::Printer& p = ImprimanteProgramme();
-    p.ScaleMode = platform::ScaleInches;
-    Papier = LireMetriques(p);
-    const TailleApercu t = CalculerApercu(Papier.LargeurPapier, Papier.HauteurPapier);
-    EchelleApercu = t.EchelleApercu;
-    PlacerApercu(*ImagePapier, t, kApercuGauche, 120, kApercuLargeur);
 }
 
 void ImpImpr::ChoixImpr_Change()
@@ -185,28 +160,9 @@ void ImpImpr::DessinerApercu()
     ImagePapier->Refresh();
 }
 
-void ImpImpr::ImagePapier_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
-{
-    (void)Shift;
-    const double facteur = float(FacteurEchelle(LdZoom->currentIndex()));
-    int32_t W = 0, H = 0;
-    if (Button == 1 && Face1Imprimee()) {
-        Empreinte(hote_.DocumentSorties(), LdAngle->currentIndex(), W, H);
-        CentrerSur(X, Y, EchelleApercu, W, H, facteur, Face1X, Face1Y);
-        DessinerApercu();
-    }
-    if (Button == 2 && Face2Imprimee()) {
-        Empreinte(hote_.DocumentSorties(), LdAngle2->currentIndex(), W, H);
-        CentrerSur(X, Y, EchelleApercu, W, H, facteur, Face2X, Face2Y);
-        DessinerApercu();
-    }
-}
+double ImpImpr::FacteurApercu() const { return float(FacteurEchelle(LdZoom->currentIndex())); }
 
-void ImpImpr::ImagePapier_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
-{
-    ImagePapier_MouseDown(Button, Shift, X, Y);
-    platform::doEvents();
-}
+bool ImpImpr::FacePlacable(int Face) const { return Face == 1 ? Face1Imprimee() : Face2Imprimee(); }
 
 void ImpImpr::ChkSOL_Click()
 {
@@ -253,9 +209,6 @@ void ImpImpr::Style12_Click() { AppliquerStyle(false, false, true, true); }
 
 void ImpImpr::ButAnnuler_Click() { Hide(); }
 
-void ImpImpr::DesactiverBoutons() { BoutonsImpression(*this, ButOK, ButAnnuler, false); }
-void ImpImpr::ActiverBoutons() { BoutonsImpression(*this, ButOK, ButAnnuler, true); }
-
 ParametresImplantation ImpImpr::OptionsFace(int Face) const
 {
     ParametresImplantation o;
@@ -297,34 +250,14 @@ ParametresImplantation ImpImpr::OptionsFace(int Face) const
 
 void ImpImpr::ButOK_Click()
 {
-    DesactiverBoutons();
-    ChoisirImprimanteIndex(ChoixImpr->currentIndex());
-    platform::doEvents();
-    platform::Printer& p = ImprimanteProgramme();
-    const EchelleImpression e = PreparerImpression(p, float(FacteurEchelle(LdZoom->currentIndex())));
-    Document& doc = hote_.DocumentSorties();
-    BandesVersImprimante destination(p);
-    ReinitialiserImageTravail(travail_);
-    platform::doEvents();
-    // Each face reads the controls just before it prints.
-    if (Face1Imprimee()) {
-        ParametresImplantation o = OptionsFace(1);
+    // Each face reads the controls and its place just before it prints.
+    const bool imprime = Imprimer(Face1Imprimee(), Face2Imprimee(), FacteurApercu(),
+                                  [this](int16_t Face, const EchelleImpression& e, DestinationBandes& page) {
+        ParametresImplantation o = OptionsFace(Face);
         o.EchelleImpl = float(e.EchelleImpr);
-        ImprimerImplantation(e.PageX(Face1X), e.PageY(Face1Y), travail_, o, doc, hote_.VueSorties(), destination);
-    }
-    ReinitialiserImageTravail(travail_);
-    platform::doEvents();
-    if (Face2Imprimee()) {
-        ParametresImplantation o = OptionsFace(2);
-        o.EchelleImpl = float(e.EchelleImpr);
-        ImprimerImplantation(e.PageX(Face2X), e.PageY(Face2Y), travail_, o, doc, hote_.VueSorties(), destination);
-    }
-    DernierEnvoiReussi = p.EndDoc();
-    ReinitialiserImageTravail(travail_);
-    ActiverBoutons();
-    if (!DernierEnvoiReussi) {
-        SignalerEchecImpression();
-        return;
-    }
-    Hide();
+        ImprimerImplantation(e.PageX(Face == 1 ? Face1X : Face2X), e.PageY(Face == 1 ? Face1Y : Face2Y), travail_, o,
+                             hote_.DocumentSorties(), hote_.VueSorties(), page);
+    });
+    if (imprime)
+        Hide();
 }

@@ -2,10 +2,10 @@
 
 #include "language/conversions.h"
 #include "language/lng_module.h"
+#include "language/polices.h"
 #include "language/mess.h"
 #include "language/zone_travail.h"
 #include "model/etat_vue.h"
-#include "output/apercu_papier.h"
 #include "output/hote_sorties.h"
 #include "output/liste_imprimantes.h"
 #include "platform/app.h"
@@ -51,15 +51,6 @@ protected:
 };
 
 } // namespace
-
-int PositionPoliceInitiale(const QStringList& polices)
-{
-    int position = 1;
-    for (int i = 0; i < polices.size(); ++i)
-        if (polices[i] == QLatin1String("Arial"))
-            position = i;
-    return std::min(position, int(polices.size()) - 1);
-}
 
 int TailleMoins(const QString& texte) { return std::clamp(ArrondiTaille(texte), 3, 101) - 1; }
 int TaillePlus(const QString& texte) { return std::clamp(ArrondiTaille(texte), 1, 99) + 1; }
@@ -113,6 +104,7 @@ InfosImpr::InfosImpr(HoteSorties& hote, QWidget* parent) : platform::Form(kNom, 
     SetCancelButton(ButAnnuler);
 
     connect(FSize, &QLineEdit::textChanged, this, [this] { FSize_Change(); });
+    connect(FSize, &QLineEdit::editingFinished, this, &InfosImpr::FSize_LostFocus);
     connect(FSMoins, &QPushButton::clicked, this, &InfosImpr::FSMoins_Click);
     connect(FSPlus, &QPushButton::clicked, this, &InfosImpr::FSPlus_Click);
     connect(FName, &QListWidget::currentRowChanged, this, [this] { FName_Click(); });
@@ -152,9 +144,9 @@ void InfosImpr::show1()
     {
         const QSignalBlocker b(FName);
         FName->clear();
-        const QStringList polices = platform::fontFamilies();
+        const QStringList polices = PolicesProposees(platform::fontFamilies());
         FName->addItems(polices);
-        FName->setCurrentRow(PositionPoliceInitiale(polices));
+        FName->setCurrentRow(PoliceParDefaut(polices));
     }
     ActualiserExemple();
     Show(true);
@@ -167,18 +159,18 @@ void InfosImpr::ActualiserExemple()
         const QString nom = e->text();
         f.setFamily(platform::Printer::fontExists(nom) ? nom : QStringLiteral("Arial"));
     }
-    const double n = ValNombre(FSize->text());
-    if (n < 2) {
-        FSize->setText(QStringLiteral("2"));
-        return; // the change handler runs the update again
-    }
-    if (n > 100) {
-        FSize->setText(QStringLiteral("100"));
-        return;
-    }
-    f.setPointSizeF(n);
+    // The sample shows the size the sheet would print with; the box keeps what is typed, so
+    // that "12" can be typed through "1".
+    f.setPointSizeF(TaillePoliceFeuille(FSize->text()));
     AffTxt->setFont(f);
     AffTxt->update();
+}
+
+void InfosImpr::FSize_LostFocus()
+{
+    const double taille = TaillePoliceFeuille(FSize->text());
+    if (ValNombre(FSize->text()) != taille)
+        FSize->setText(QString::number(taille));
 }
 
 void InfosImpr::FSMoins_Click()
@@ -221,9 +213,12 @@ void InfosImpr::ButOK_Click()
 {
     ActiverCommandes(false);
     ChoisirImprimanteDeLaListe(*ChoixImpr);
+    if (!ImprimanteEssai && !PreparerFichierPdf(ImprimanteProgramme())) {
+        ActiverCommandes(true);
+        return;
+    }
+    FSize_LostFocus();
     const double taille = TaillePoliceFeuille(FSize->text());
-    if (ValNombre(FSize->text()) != taille)
-        FSize->setText(QString::number(taille));
     const QListWidgetItem* e = FName->currentItem();
     const QString police = e ? e->text() : QStringLiteral("Arial");
     const ChoixFeuille choix = Choix();

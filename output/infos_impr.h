@@ -16,9 +16,6 @@ class QListWidget;
 class QPushButton;
 class HoteSorties;
 
-// The font chosen among the screen fonts: the last one named exactly "Arial", else the second
-// one, never past the end of the list (the only font of a one-font list; -1 for none).
-int PositionPoliceInitiale(const QStringList& polices);
 // The size the buttons give from the text of the size box, always 2 to 100.
 int TailleMoins(const QString& texte);
 int TaillePlus(const QString& texte);
@@ -36,6 +33,8 @@ public:
     void FSMoins_Click();
     void FSPlus_Click();
     void FSize_Change() { ActualiserExemple(); }
+    // Leaving the box puts a size outside 2 to 100 back in it.
+    void FSize_LostFocus();
     void FName_Click() { ActualiserExemple(); }
     void FName_KeyPress() { ActualiserExemple(); }
     void ButOK_Click();

@@ -4,6 +4,7 @@
 
 #include "language/arrondi.h"
 #include "language/lng_module.h"
+#include "language/retraduction.h"
 #include "model/etat_vue.h"
 #include "platform/form.h"
 #include "platform/gdi.h"
@@ -345,6 +346,25 @@ void OptionsTypon::TypEcartPlanMasse_Change()
     LblEcartPlanMasse->setText(texte + QLatin1Char(' ') + QString::number(TypEcartPlanMasse->value())
                                + QStringLiteral(" mil"));
     DessinerExemples();
+}
+
+void OptionsTypon::Retraduire()
+{
+    TypCoeff_Change();
+    TypCoeffPiste_Change();
+    TypEcartPlanMasse_Change();
+    if (TypInverse->isChecked())
+        TypInverse_Click();
+    else
+        TypNonInverse_Click();
+}
+
+void OptionsTypon::RetraduireAvecLaFenetre(const QString& NomFenetre)
+{
+    EnregistrerRetraduction(NomFenetre, [](platform::Form& f) {
+        for (OptionsTypon* o : f.findChildren<OptionsTypon*>())
+            o->Retraduire();
+    });
 }
 
 void OptionsTypon::TypInverse_Click()

@@ -61,6 +61,11 @@ public:
 
     // Redraws the examples and shows or hides the ground-plane controls.
     void DessinerExemples();
+    // Rebuilds the texts the block makes itself (the value labels, the explanation of the
+    // chosen mirroring) from the loaded language, once the window's captions were translated.
+    void Retraduire();
+    // Makes a language change rebuild those texts in every block a window of this name holds.
+    static void RetraduireAvecLaFenetre(const QString& NomFenetre);
 
     // What a window carrying the block adds: a step run when an engraving or copper-text
     // option is selected, before the examples are drawn, and its own text before the gap

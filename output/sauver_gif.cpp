@@ -3,7 +3,7 @@
 #include "language/lng_module.h"
 #include "language/zone_travail.h"
 #include "model/document.h"
-#include "output/hote_images.h"
+#include "output/hote_sorties.h"
 #include "platform/app.h"
 #include "platform/surface.h"
 
@@ -13,24 +13,16 @@
 #include <QLabel>
 #include <QRadioButton>
 
-Sauver_Gif::Sauver_Gif(HoteImages& hote) : ExportImage(QStringLiteral("Sauver_Gif"), hote)
+Sauver_Gif::Sauver_Gif(HoteSorties& hote) : ExportImage(QStringLiteral("Sauver_Gif"), hote)
 {
     using platform::AddControl;
     SetCaption(QStringLiteral("Sauver l'image au format GIF ou BMP"));
     Frame2 = AddControl<QGroupBox>(this, QStringLiteral("Frame2"), 120, 120, 4500, 5700);
     Frame2->setTitle(QStringLiteral("Image à enregistrer :"));
-    // A check box or an option button with its designed caption, 255 twips high.
-    auto bouton = []<class B>(B*, QWidget* parent, const char* nom, const char* texte, int32_t l, int32_t t, int32_t w) {
-        auto* b = AddControl<B>(parent, QString::fromLatin1(nom), l, t, w, 255);
-        b->setText(QString::fromUtf8(texte));
-        return b;
+    auto option = [](QWidget* parent, const char* nom, const char* texte, int32_t t, int32_t w) {
+        return platform::AddCaptioned<QRadioButton>(parent, nom, texte, 120, t, w);
     };
-    auto option = [&](QWidget* parent, const char* nom, const char* texte, int32_t t, int32_t w) {
-        return bouton(static_cast<QRadioButton*>(nullptr), parent, nom, texte, 120, t, w);
-    };
-    auto caseACocher = [&](QWidget* parent, const char* nom, const char* texte, int32_t l, int32_t t, int32_t w) {
-        return bouton(static_cast<QCheckBox*>(nullptr), parent, nom, texte, l, t, w);
-    };
+    auto caseACocher = [](auto... a) { return platform::AddCaptioned<QCheckBox>(a...); };
     ImageEcran = option(Frame2, "ImageEcran", "Copie d'écran", 300, 4200);
     ImageCircuit = option(Frame2, "ImageCircuit", "Circuit entier", 600, 4200);
     ImageCircuitParams = option(Frame2, "ImageCircuitParams", "Circuit entier avec :", 900, 4200);
@@ -167,7 +159,7 @@ void Sauver_Gif::Style2_Click()
 ParametresImplantation Sauver_Gif::Parametres()
 {
     ParametresImplantation p;
-    const EtatVue& vue = Hote.VueCourante();
+    const EtatVue& vue = Hote.VueSorties();
     p.SuivreVue = ImageCircuit->isChecked();
     p.TexteTransparent = !ChkTxtF->isChecked();
     p.TailleTexte = LdTxt->currentText().toFloat();
@@ -207,12 +199,12 @@ void Sauver_Gif::OK_Click()
     }
 
     ParametresImplantation p = Parametres();
-    const Document& doc = Hote.DocumentOuvert();
+    const Document& doc = Hote.DocumentSorties();
     platform::Surface image;
     if (!PreparerImage(image, doc.TailleX * double(p.EchelleImpl), doc.TailleY * double(p.EchelleImpl)))
         return;
     const VuePrincipale vue = Hote.VueAffichee();
-    ImageImplantation(&vue, image, p, doc, Hote.VueCourante());
+    ImageImplantation(&vue, image, p, doc, Hote.VueSorties());
     platform::doEvents();
     Ecrire(image.image(), chemin, gif);
     platform::doEvents();

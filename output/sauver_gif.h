@@ -11,7 +11,7 @@ class QRadioButton;
 class Sauver_Gif : public ExportImage {
     Q_OBJECT
 public:
-    explicit Sauver_Gif(HoteImages& hote);
+    explicit Sauver_Gif(HoteSorties& hote);
 
     // Prepares and shows the window modally; returns when it is hidden.
     void SFichier();

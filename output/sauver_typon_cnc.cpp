@@ -5,10 +5,11 @@
 #include "language/enregistrements.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
+#include "language/retraduction.h"
 #include "language/select_file.h"
 #include "language/zone_travail.h"
 #include "model/document.h"
-#include "output/hote_images.h"
+#include "output/hote_sorties.h"
 #include "output/parametres_cnc.h"
 #include "platform/app.h"
 #include "platform/files.h"
@@ -157,27 +158,15 @@ void DessinerExemplesCNC(platform::Surface& TexImp, platform::Surface& TexCU1, p
         }
 }
 
-Sauver_TyponCNC::Sauver_TyponCNC(HoteImages& hote) : ExportImage(QStringLiteral("Sauver_TyponCNC"), hote)
+Sauver_TyponCNC::Sauver_TyponCNC(HoteSorties& hote) : ExportImage(QStringLiteral("Sauver_TyponCNC"), hote)
 {
     using platform::AddControl;
     SetCaption(QStringLiteral("Générer une image BMP pour usinage CNC"));
     Frame1 = AddControl<QGroupBox>(this, QStringLiteral("Frame1"), 120, 60, 7320, 6300);
     Frame1->setTitle(QStringLiteral("TYPON :"));
-    auto etiquette = [](QWidget* p, const char* nom, const char* texte, int32_t l, int32_t t, int32_t w) {
-        auto* x = AddControl<QLabel>(p, QString::fromLatin1(nom), l, t, w, 255);
-        x->setText(QString::fromUtf8(texte));
-        return x;
-    };
-    auto caseACocher = [](QWidget* p, const char* nom, const char* texte, int32_t l, int32_t t, int32_t w) {
-        auto* x = AddControl<QCheckBox>(p, QString::fromLatin1(nom), l, t, w, 255);
-        x->setText(QString::fromUtf8(texte));
-        return x;
-    };
-    auto option = [](QWidget* p, const char* nom, const char* texte, int32_t l, int32_t t, int32_t w) {
-        auto* x = AddControl<QRadioButton>(p, QString::fromLatin1(nom), l, t, w, 255);
-        x->setText(QString::fromUtf8(texte));
-        return x;
-    };
+    auto etiquette = [](auto... a) { return platform::AddCaptioned<QLabel>(a...); };
+    auto caseACocher = [](auto... a) { return platform::AddCaptioned<QCheckBox>(a...); };
+    auto option = [](auto... a) { return platform::AddCaptioned<QRadioButton>(a...); };
     auto barre = [](QWidget* p, const char* nom, int32_t l, int32_t t, int32_t w, int min, int max, int valeur) {
         auto* x = AddControl<QScrollBar>(p, QString::fromLatin1(nom), l, t, w, 255);
         x->setOrientation(Qt::Horizontal);
@@ -238,12 +227,7 @@ Sauver_TyponCNC::Sauver_TyponCNC(HoteImages& hote) : ExportImage(QStringLiteral(
     TexCU1 = AddControl<platform::PictureBox>(Label6, QStringLiteral("TexCU1"), 2520, 510, 2235, 1215);
     TexCU2 = AddControl<platform::PictureBox>(Label6, QStringLiteral("TexCU2"), 4920, 510, 2235, 1215);
 
-    Label3 = etiquette(this, "Label3", "Nom de fichier racine :", 7620, 3120, 4560);
-    CreerPanneauFichier(7620, 120, false);
-    platform::PlaceControl(Fichier, 7620, 120, 4560, 2880);
-    platform::PlaceControl(Nom, 7620, 3420, 4560, 288);
-    platform::PlaceControl(Dossier, 7620, 3840, 4560, 2400);
-    platform::PlaceControl(Lecteur, 7620, 6360, 4560, 315);
+    CreerPanneauFichier(7620, 120, Panneau::Racine);
     CreerBasDeFenetre(8400, Largeur, false);
     FixerTaille(*this, Largeur, Hauteur);
 
@@ -254,6 +238,11 @@ Sauver_TyponCNC::Sauver_TyponCNC(HoteImages& hote) : ExportImage(QStringLiteral(
         connect(b, &QAbstractButton::toggled, this, [this] { DessinerExemples(); });
     for (QScrollBar* s : { TypCoeff, TypCoeffPiste, TypCoefTrou, TypEcartPlanMasse })
         connect(s, &QScrollBar::valueChanged, this, [this] { DessinerExemples(); });
+    // A language change rebuilds the value labels the window writes itself.
+    EnregistrerRetraduction(Name(), [](platform::Form& f) {
+        if (auto* d = qobject_cast<Sauver_TyponCNC*>(&f))
+            d->DessinerExemples();
+    });
     Reinitialiser();
 }
 
@@ -295,7 +284,7 @@ void Sauver_TyponCNC::Form_Load()
 void Sauver_TyponCNC::SFichier()
 {
     Load();
-    const QString tvd = Hote.DocumentOuvert().NomFichierTVD;
+    const QString tvd = Hote.DocumentSorties().NomFichierTVD;
     Nom->setText(tvd.isEmpty() ? QString() : ExtraireNomFichier(tvd, false));
     Hote.BilanTypon(PresenceCU1, PresenceCU2, PresenceCU1PM, PresenceCU2PM);
     CocherFaces();
@@ -353,7 +342,7 @@ void Sauver_TyponCNC::DessinerExemples()
     TxtCUNormal->setVisible(g);
     TxtCUNormal->setEnabled(g);
     DessinerExemplesCNC(TexImp->surface(), TexCU1->surface(), TexCU2->surface(), OptionsExemples(),
-                        Hote.VueCourante().CouleursPref);
+                        Hote.VueSorties().CouleursPref);
     TexImp->Refresh();
     TexCU1->Refresh();
     TexCU2->Refresh();
@@ -429,7 +418,7 @@ void Sauver_TyponCNC::OK_Click()
 
     // 7. Busy; the scale and the coefficients hold for both faces.
     Occuper(true);
-    const EtatVue& vue = Hote.VueCourante();
+    const EtatVue& vue = Hote.VueSorties();
     const double echelle = FacteurZoom(ChkZoom->currentIndex()) * double(vue.CoefZoom1);
     ParametresImageCNC p;
     p.Echelle = echelle;
@@ -451,10 +440,10 @@ void Sauver_TyponCNC::OK_Click()
         platform::Surface image;
         bool possible = false;
         ParametresFichiersCNC f;
-        f.Percage = ImageTyponCNC(image, p, Hote.DocumentOuvert(), vue.CouleursPref, &possible);
+        f.Percage = ImageTyponCNC(image, p, Hote.DocumentSorties(), vue.CouleursPref, &possible);
         platform::doEvents();
         if (!possible) {
-            const Document& d = Hote.DocumentOuvert();
+            const Document& d = Hote.DocumentSorties();
             return Echec(LNG_GetMsg(QStringLiteral("Sauver_Gif"), QStringLiteral("SauverGifErreurTaille"))
                              .replace(QStringLiteral("%1"), QString::number(qRound64((d.TailleX - d.MargeX1 - d.MargeX2) * echelle)))
                              .replace(QStringLiteral("%2"), QString::number(qRound64((d.TailleY - d.MargeY1 - d.MargeY2) * echelle))));

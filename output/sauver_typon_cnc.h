@@ -33,7 +33,7 @@ void DessinerExemplesCNC(platform::Surface& TexImp, platform::Surface& TexCU1, p
 class Sauver_TyponCNC : public ExportImage {
     Q_OBJECT
 public:
-    explicit Sauver_TyponCNC(HoteImages& hote);
+    explicit Sauver_TyponCNC(HoteSorties& hote);
     ~Sauver_TyponCNC() override;
 
     // Prepares and shows the window modally; returns when it is hidden.

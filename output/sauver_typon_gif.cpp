@@ -3,7 +3,7 @@
 #include "language/lng_module.h"
 #include "language/zone_travail.h"
 #include "model/document.h"
-#include "output/hote_images.h"
+#include "output/hote_sorties.h"
 #include "output/options_typon.h"
 #include "output/question_plan_masse.h"
 #include "platform/app.h"
@@ -13,7 +13,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-Sauver_TyponGif::Sauver_TyponGif(HoteImages& hote) : ExportImage(QStringLiteral("Sauver_TyponGif"), hote)
+Sauver_TyponGif::Sauver_TyponGif(HoteSorties& hote) : ExportImage(QStringLiteral("Sauver_TyponGif"), hote)
 {
     using platform::AddControl;
     SetCaption(QStringLiteral("Sauver les typons au format GIF"));
@@ -28,7 +28,8 @@ Sauver_TyponGif::Sauver_TyponGif(HoteImages& hote) : ExportImage(QStringLiteral(
     ChkAngle = AddControl<QComboBox>(this, QStringLiteral("ChkAngle"), 5700, 360, 1620, 315);
     ChkAngle->addItems(ItemsAngle());
     Options = new OptionsTypon(this, QStringLiteral("Frame2"), 120, 900);
-    Options->DefinirVue(&hote.VueCourante());
+    Options->DefinirVue(&hote.VueSorties());
+    OptionsTypon::RetraduireAvecLaFenetre(Name());
 
     CreerPanneauFichier(7500, 120);
     CreerBasDeFenetre(6960, Largeur);
@@ -65,7 +66,7 @@ ParametresImageTypon Sauver_TyponGif::Parametres()
     ParametresImageTypon p;
     p.Cu = TypFace1->isChecked() ? 1 : 2;
     p.ModeGravure = o.ModeGravure;
-    p.Echelle = FacteurZoom(ChkZoom->currentIndex()) * double(Hote.VueCourante().CoefZoom1);
+    p.Echelle = FacteurZoom(ChkZoom->currentIndex()) * double(Hote.VueSorties().CoefZoom1);
     p.CoefPastille = o.CoefPastille / 100.0;
     p.CoefPiste = o.CoefPiste / 100.0;
     // Face 2 is seen through the board: it comes out mirrored unless the option says so.
@@ -87,7 +88,7 @@ void Sauver_TyponGif::OK_Click()
     if (!PreparerChemin(chemin, gif))
         return;
     Occuper(true);
-    const Document& doc = Hote.DocumentOuvert();
+    const Document& doc = Hote.DocumentSorties();
     platform::Surface image;
     if (!PreparerImage(image, doc.TailleX * p.Echelle, doc.TailleY * p.Echelle))
         return;

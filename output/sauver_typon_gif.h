@@ -11,7 +11,7 @@ class QRadioButton;
 class Sauver_TyponGif : public ExportImage {
     Q_OBJECT
 public:
-    explicit Sauver_TyponGif(HoteImages& hote);
+    explicit Sauver_TyponGif(HoteSorties& hote);
     ~Sauver_TyponGif() override;
 
     // Prepares and shows the window modally; returns when it is hidden.

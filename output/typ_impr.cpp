@@ -2,6 +2,7 @@
 
 #include "language/lng_module.h"
 #include "language/mess.h"
+#include "language/retraduction.h"
 #include "language/zone_travail.h"
 #include "model/document.h"
 #include "model/etat_vue.h"
@@ -43,10 +44,10 @@ QString AvertissementPlanMasse(bool Face1, bool Face2, bool PresenceCU1PM, bool 
     return texte;
 }
 
-TypImpr::TypImpr(HoteSorties& hote, QWidget* parent) : platform::Form(QStringLiteral("TypImpr"), parent), hote_(hote)
+TypImpr::TypImpr(HoteSorties& hote, QWidget* parent)
+    : FenetreImpression(QStringLiteral("TypImpr"), hote, 120, 120, kLargeur - 240, parent)
 {
     using platform::AddControl;
-    setWindowFlag(Qt::Dialog);
     SetCaption(QStringLiteral("Imprimer les typons"));
 
     // Page 1: printer, scale, faces, options.
@@ -82,15 +83,14 @@ TypImpr::TypImpr(HoteSorties& hote, QWidget* parent) : platform::Form(QStringLit
     SetDefaultButton(ButOK);
     SetCancelButton(ButAnnuler);
 
-    connect(ChoixImpr, &QComboBox::currentIndexChanged, this, [this] { ChoixImpr_Change(); });
-    connect(LdAngle, &QComboBox::currentIndexChanged, this, [this] { LdAngle_Change(); });
-    connect(LdAngle2, &QComboBox::currentIndexChanged, this, [this] { LdAngle2_Change(); });
-    connect(ImagePapier, &platform::PictureBox::mousePressed, this,
-            [this](int b, int s, int x, int y) { ImagePapier_MouseDown(int16_t(b), int16_t(s), float(x), float(y)); });
-    connect(ImagePapier, &platform::PictureBox::mouseMoved, this,
-            [this](int b, int s, int x, int y) { ImagePapier_MouseMove(int16_t(b), int16_t(s), float(x), float(y)); });
-    connect(ButOK, &QPushButton::clicked, this, &TypImpr::ButOK_Click);
-    connect(ButAnnuler, &QPushButton::clicked, this, &TypImpr::ButAnnuler_Click);
+    ConnecterCommandes();
+    // A language change rebuilds the texts the window writes itself.
+    EnregistrerRetraduction(Name(), [](platform::Form& f) {
+        if (auto* t = qobject_cast<TypImpr*>(&f)) {
+            t->Options->Retraduire();
+            t->LegendesBoutons();
+        }
+    });
 
     FixerTaille(*this, kLargeur, kHauteur);
 }
@@ -114,11 +114,7 @@ void TypImpr::Form_Load()
     Options->Reinitialiser();
     Etape = 1;
     ChoixImpr_Change();
-    const Document& d = hote_.DocumentSorties();
-    Face1X = Papier.ZoneGauche;
-    Face1Y = Papier.ZoneHaut;
-    Face2X = Papier.ZoneGauche + Papier.ZoneLargeur - d.TailleX / 1000.0;
-    Face2Y = Papier.ZoneHaut + Papier.ZoneHauteur - d.TailleY / 1000.0;
+    PositionsParDefaut();
     PlacerFenetre(*this, 0, 0, 0);
 }
 
@@ -139,28 +135,17 @@ void TypImpr::AfficherEtape()
     LdAngle2->setVisible(false);
     Setup_1->setVisible(true);
     Setup_1->setEnabled(true);
-    ButAnnuler->setText(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("BtAnnuler")));
-    ButOK->setText(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("BtSuivant")));
-    Options->DessinerExemples();
-    Options->TypCoeff_Change();
-    Options->TypCoeffPiste_Change();
-    Options->TypEcartPlanMasse_Change();
-    // The mirror label follows the chosen mirroring after the translation reset it.
-    if (Options->Valeurs().Inverse)
-        Options->TypInverse_Click();
+    LegendesBoutons();
+    // The value labels and the mirror's explanation follow the controls after the translation
+    // reset them.
+    Options->Retraduire();
 }
 
-void TypImpr::ChoisirImprimante()
+void TypImpr::LegendesBoutons()
 {
-    ChoisirImprimanteIndex(ChoixImpr->currentIndex());
-    platform::doEvents();
-    platform::Printer& p = ImprimanteProgramme();
-    p.ScaleMode = platform::ScaleInches;
-    Papier = LireMetriques(p);
-    const TailleApercu t = CalculerApercu(Papier.LargeurPapier, Papier.HauteurPapier);
-    EchelleApercu = t.EchelleApercu;
-    // The sheet stands centred across the preview's room.
-    PlacerApercu(*ImagePapier, t, 120, 120, kLargeur - 240);
+    const bool page2 = Etape == 2;
+    ButAnnuler->setText(LNG_GetMsg(QStringLiteral("TypImpr"), page2 ? QStringLiteral("BtPrecedent") : QStringLiteral("BtAnnuler")));
+    ButOK->setText(LNG_GetMsg(QStringLiteral("TypImpr"), page2 ? QStringLiteral("BtOK") : QStringLiteral("BtSuivant")));
 }
 
 void TypImpr::DessinerApercu()
@@ -182,28 +167,9 @@ void TypImpr::DessinerApercu()
     ImagePapier->Refresh();
 }
 
-void TypImpr::ImagePapier_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
-{
-    (void)Shift;
-    const double facteur = float(FacteurEchelle(TypEch->currentIndex()));
-    int32_t W = 0, H = 0;
-    if (TypFace1->isChecked() && Button == 1) {
-        Empreinte(hote_.DocumentSorties(), LdAngle->currentIndex(), W, H);
-        CentrerSur(X, Y, EchelleApercu, W, H, facteur, Face1X, Face1Y);
-        DessinerApercu();
-    }
-    if (TypFace2->isChecked() && Button == 2) {
-        Empreinte(hote_.DocumentSorties(), LdAngle2->currentIndex(), W, H);
-        CentrerSur(X, Y, EchelleApercu, W, H, facteur, Face2X, Face2Y);
-        DessinerApercu();
-    }
-}
+double TypImpr::FacteurApercu() const { return float(FacteurEchelle(TypEch->currentIndex())); }
 
-void TypImpr::ImagePapier_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
-{
-    ImagePapier_MouseDown(Button, Shift, X, Y);
-    platform::doEvents();
-}
+bool TypImpr::FacePlacable(int Face) const { return (Face == 1 ? TypFace1 : TypFace2)->isChecked(); }
 
 void TypImpr::ButAnnuler_Click()
 {
@@ -218,18 +184,26 @@ void TypImpr::ButAnnuler_Click()
         w->setVisible(false);
     Setup_1->setVisible(true);
     Setup_1->setEnabled(true);
-    ButAnnuler->setText(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("BtAnnuler")));
-    ButOK->setText(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("BtSuivant")));
     Etape = 1;
+    LegendesBoutons();
 }
-
-void TypImpr::DesactiverBoutons() { BoutonsImpression(*this, ButOK, ButAnnuler, false); }
-void TypImpr::ActiverBoutons() { BoutonsImpression(*this, ButOK, ButAnnuler, true); }
 
 void TypImpr::ButOK_Click()
 {
     if (Etape != 1) {
-        Imprimer();
+        // Each face reads the options and its place just before it prints.
+        const bool imprime = Imprimer(TypFace1->isChecked(), TypFace2->isChecked(), FacteurEchelle(TypEch->currentIndex()),
+                                      [this](int16_t Cu, const EchelleImpression& e, DestinationBandes& page) {
+            const OptionsTyponValeurs o = Options->Valeurs();
+            const double fx = Cu == 1 ? Face1X : Face2X, fy = Cu == 1 ? Face1Y : Face2Y;
+            const bool inverse = Cu == 1 ? o.Inverse : !o.Inverse;
+            const int16_t rotation = DegresRotation((Cu == 1 ? LdAngle : LdAngle2)->currentIndex());
+            ImprimerTypon(e.PageX(fx), e.PageY(fy), travail_, Cu, inverse, o.CmsJamaisTroue, e.EchelleImpr,
+                          o.CoefPastille / 100.0, o.CoefPiste / 100.0, o.ModeGravure, int16_t(2 * o.EcartPlanMasse),
+                          o.TexteNegatif, rotation, hote_.DocumentSorties(), page);
+        });
+        if (imprime)
+            Hide();
         return;
     }
     const int16_t mode = Options->Valeurs().ModeGravure;
@@ -250,51 +224,8 @@ void TypImpr::ButOK_Click()
         w->setEnabled(f2);
         w->setVisible(f2);
     }
-    ButAnnuler->setText(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("BtPrecedent")));
-    ButOK->setText(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("BtOK")));
-    DessinerApercu();
     Etape = 2;
+    LegendesBoutons();
+    DessinerApercu();
 }
 
-void TypImpr::Imprimer()
-{
-    DesactiverBoutons();
-    ChoisirImprimanteIndex(ChoixImpr->currentIndex());
-    platform::doEvents();
-    if (!TypFace1->isChecked() && !TypFace2->isChecked()) {
-        ActiverBoutons();
-        return;
-    }
-    platform::Printer& p = ImprimanteProgramme();
-    const EchelleImpression e = PreparerImpression(p, FacteurEchelle(TypEch->currentIndex()));
-    Document& doc = hote_.DocumentSorties();
-    BandesVersImprimante destination(p);
-    ReinitialiserImageTravail(travail_);
-    platform::doEvents();
-
-    // Each face reads the controls just before it prints.
-    auto face = [&](int16_t Cu) {
-        const OptionsTyponValeurs o = Options->Valeurs();
-        const double fx = Cu == 1 ? Face1X : Face2X, fy = Cu == 1 ? Face1Y : Face2Y;
-        const bool inverse = Cu == 1 ? o.Inverse : !o.Inverse;
-        const int16_t rotation = DegresRotation((Cu == 1 ? LdAngle : LdAngle2)->currentIndex());
-        ImprimerTypon(e.PageX(fx), e.PageY(fy), travail_, Cu, inverse, o.CmsJamaisTroue, e.EchelleImpr,
-                      o.CoefPastille / 100.0, o.CoefPiste / 100.0, o.ModeGravure, int16_t(2 * o.EcartPlanMasse),
-                      o.TexteNegatif, rotation, doc, destination);
-    };
-    if (TypFace1->isChecked())
-        face(1);
-    ReinitialiserImageTravail(travail_);
-    platform::doEvents();
-    if (TypFace2->isChecked())
-        face(2);
-    DernierEnvoiReussi = p.EndDoc();
-    ReinitialiserImageTravail(travail_);
-    ActiverBoutons();
-    if (!DernierEnvoiReussi) {
-        // The dialog stays on its page so the user can choose another printer or try again.
-        SignalerEchecImpression();
-        return;
-    }
-    Hide();
-}

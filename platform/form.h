@@ -125,6 +125,11 @@ Form* FindLoadedForm(const QString& name);
 template <class W>
 W* AddControl(QWidget* parent, const QString& name, int32_t left, int32_t top, int32_t width, int32_t height,
               int index = -1);
+// The same for a control that shows a caption (label, check box, option button, button),
+// one line high unless told.
+template <class W>
+W* AddCaptioned(QWidget* parent, const char* name, const char* caption, int32_t left, int32_t top, int32_t width,
+                int32_t height = 255);
 void PlaceControl(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t height);
 void NameControl(QObject* o, const QString& name, int index);
 
@@ -165,6 +170,15 @@ W* AddControl(QWidget* parent, const QString& name, int32_t left, int32_t top, i
     auto* w = new W(parent);
     NameControl(w, name, index);
     PlaceControl(w, left, top, width, height);
+    return w;
+}
+
+template <class W>
+W* AddCaptioned(QWidget* parent, const char* name, const char* caption, int32_t left, int32_t top, int32_t width,
+                int32_t height)
+{
+    auto* w = AddControl<W>(parent, QString::fromLatin1(name), left, top, width, height);
+    w->setText(QString::fromUtf8(caption));
     return w;
 }
 

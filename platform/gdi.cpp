@@ -1,5 +1,7 @@
 #include "platform/gdi.h"
 
+#include "platform/raster/recents.h"
+
 #include <QHash>
 
 #include <QFontMetrics>
@@ -16,22 +18,29 @@ namespace {
 const QString DefaultFace = QStringLiteral("MS Sans Serif");
 constexpr int DefaultEmPixels = 12;
 
+// Text widths are kept by the bytes they hold: a board's labels fit many times over.
+constexpr size_t PoidsLargeurs = size_t(4) << 20;
+
+struct HacheTexte {
+    size_t operator()(const QString& s) const { return qHash(s); }
+};
+
 // A logical font built once, with the widths of the texts measured in it: the labels of a
 // board are measured at every repaint, and shaping a text costs far more than a look-up.
+// When a board has more distinct texts than the table holds, the widths used least recently
+// go, never the whole table: emptying it made every repaint measure every label again.
 struct PoliceConstruite {
     QFont font;
     int hauteur = 0;
-    QHash<QString, int> largeurs;
+    TableRecente<QString, int, HacheTexte> largeurs { PoidsLargeurs };
 
     int largeur(const QString& text)
     {
-        auto it = largeurs.constFind(text);
-        if (it != largeurs.constEnd())
-            return *it;
-        if (largeurs.size() > 20000)
-            largeurs.clear();
-        const int w = QFontMetrics(font).horizontalAdvance(text);
-        largeurs.insert(text, w);
+        if (const int* w = largeurs.trouver(text))
+            return *w;
+        int w = QFontMetrics(font).horizontalAdvance(text);
+        // The text's characters, its hash node and list links.
+        largeurs.garder(text, int(w), size_t(text.size()) * sizeof(QChar) + 96);
         return w;
     }
 };
@@ -206,6 +215,12 @@ QFont qtFont(FontHandle font)
 {
     const FontEntry* e = findFont(font);
     return e ? e->police->font : buildFont(LogFont{})->font;
+}
+
+size_t keptTextWidths(FontHandle font)
+{
+    const FontEntry* e = findFont(font);
+    return e ? e->police->largeurs.size() : 0;
 }
 
 int GetBkMode(const Surface& surface)

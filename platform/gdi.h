@@ -71,6 +71,9 @@ FontHandle keptFont(const LogFont& font);
 LogFont fontRecord(FontHandle font);
 // The Qt font a handle stands for, unrotated; the default face for 0 or an unknown handle.
 QFont qtFont(FontHandle font);
+// How many text widths are kept measured for a font (0 for an unknown handle): a board's
+// labels are measured once, not at every repaint.
+size_t keptTextWidths(FontHandle font);
 
 // Background mode of the text cell: TRANSPARENT (1) or OPAQUE (2), in BackColor. Until it is
 // set, and again after FontTransparent changes, the surface's FontTransparent decides.

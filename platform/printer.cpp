@@ -23,12 +23,44 @@ QString Printer::pdfPrinterName()
     return QStringLiteral("PDF");
 }
 
+namespace {
+
+struct TestPrinters {
+    QStringList names;
+    QString defaultName;
+    QString folder;
+};
+
+TestPrinters& testPrinters()
+{
+    static TestPrinters t;
+    return t;
+}
+
+QStringList systemPrinterNames()
+{
+    return testPrinters().names.isEmpty() ? QPrinterInfo::availablePrinterNames() : testPrinters().names;
+}
+
+} // namespace
+
 QStringList Printer::printerNames()
 {
-    QStringList names = QPrinterInfo::availablePrinterNames();
+    QStringList names = systemPrinterNames();
     names.removeAll(pdfPrinterName());
     names.append(pdfPrinterName());
     return names;
+}
+
+QString Printer::defaultPrinterName()
+{
+    const QString def = testPrinters().names.isEmpty() ? QPrinterInfo::defaultPrinterName() : testPrinters().defaultName;
+    return !def.isEmpty() && def != pdfPrinterName() && systemPrinterNames().contains(def) ? def : pdfPrinterName();
+}
+
+void Printer::setTestPrinters(const QStringList& names, const QString& defaultName, const QString& folder)
+{
+    testPrinters() = {names, defaultName, folder};
 }
 
 bool Printer::fontExists(const QString& family)
@@ -50,8 +82,7 @@ Printer::Printer()
     const QString app = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("print")
                                                                       : QCoreApplication::applicationName();
     pdfPath_ = QDir(docs.isEmpty() ? QDir::homePath() : docs).filePath(app + QStringLiteral(".pdf"));
-    const QString def = QPrinterInfo::defaultPrinterName();
-    makePrinter(def.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(def) ? pdfPrinterName() : def);
+    makePrinter(defaultPrinterName());
 }
 
 Printer::~Printer()
@@ -69,6 +100,13 @@ void Printer::makePrinter(const QString& name)
         printer_->setPageSize(QPageSize(QPageSize::A4));
         // A quarter of an inch all round, as on most printers.
         printer_->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    } else if (testPrinters().names.contains(name)) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setResolution(300);
+        printer_->setOutputFileName(QDir(testPrinters().folder).filePath(name + QStringLiteral(".pdf")));
+        printer_->setPageSize(QPageSize(QPageSize::Letter));
+        printer_->setPageMargins(QMarginsF(0.2, 0.2, 0.2, 0.2), QPageLayout::Inch);
     } else {
         printer_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
     }

@@ -34,6 +34,11 @@ public:
     static QString pdfPrinterName();
     // The system's printers, then the PDF printer (always last, always present).
     static QStringList printerNames();
+    // The system's default printer, or the PDF printer when there is none.
+    static QString defaultPrinterName();
+    // Tests: stands a list of system printers (and their default, empty for none) in for the
+    // system's; each writes a PDF file named after it in folder. An empty list ends it.
+    static void setTestPrinters(const QStringList& names, const QString& defaultName, const QString& folder);
     // True when a font family is known to the font database, directly or through a
     // metric-compatible substitute ("Arial" on a system that has Liberation Sans).
     static bool fontExists(const QString& family);

@@ -4,7 +4,7 @@
 
 #include "language/lng_module.h"
 #include "language/mess.h"
-#include "output/apercu_papier.h"
+#include "output/liste_imprimantes.h"
 #include "platform/printer.h"
 #include "typeeditor/regle_impr.h"
 #include "typeeditor/regles_mesure.h"
@@ -28,10 +28,7 @@ void TypeCompoEdit::M_MesureImprimer_Click()
 {
     RegleImpr& d = DialogueRegles();
     d.Load();
-    d.ChoixImpr->clear();
-    d.ChoixImpr->addItems(platform::Printer::printerNames());
-    if (d.ChoixImpr->count() > 0)
-        d.ChoixImpr->setCurrentIndex(d.ChoixImpr->count() - 1);
+    RemplirListeImprimantes(*d.ChoixImpr);
     d.Tag.clear();
     d.Show(true);
     if (d.Tag != QLatin1String("OK"))
@@ -42,6 +39,8 @@ void TypeCompoEdit::M_MesureImprimer_Click()
         Mess::Montrer(LNG_GetMsg("Tavrin", "ImprimerErreurMsg2"), 0, LNG_GetMsg("Tavrin", "ImprimerErreurTitre"));
         return;
     }
+    if (!PreparerFichierPdf(p))
+        return;
     DessinReglesImprimante dessin(p);
     DessinerRegles(dessin, dessin.Zone(), d.ImpCoul->isChecked());
     if (!p.EndDoc())

@@ -5,6 +5,7 @@
 #include "language/lng_module.h"
 #include "model/document.h"
 #include "model/etat_vue.h"
+#include "platform/surface.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -13,7 +14,10 @@
 class HoteEssai : public HoteDossier {
 public:
     Document& DocumentSorties() override { return Doc; }
-    const EtatVue& VueSorties() const override { return Vue; }
+    EtatVue& VueSorties() override { return Vue; }
+    VuePrincipale VueAffichee() const override { return {}; }
+    const platform::Surface& Canevas() const override { return Canevas_; }
+    void Dess() override {}
     void BilanTypon(bool& CU1, bool& CU2, bool& CU1PM, bool& CU2PM) const override
     {
         CU1 = CU2 = CU1PM = CU2PM = false;
@@ -29,6 +33,7 @@ public:
     EtatVue Vue;
     std::vector<NomFichierTVT> Ouvertes;
     int Marquages = 0;
+    platform::Surface Canevas_ {16, 16};
 };
 
 class DossierEssai {

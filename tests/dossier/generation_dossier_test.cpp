@@ -297,6 +297,70 @@ TEST_F(Generation, PendantLaGenerationLAssistantEstVerrouille)
     EXPECT_TRUE(w->Unload());
 }
 
+// The library search lets events run: the wizard is locked before it, so the settings the
+// files are written with are the ones it stores.
+TEST_F(Generation, VerrouilleDesLaRechercheDesBibliotheques)
+{
+    Regler([](Html_Data& v) { v.Chk5_TVT = 1; });
+    int vus = 0;
+    QTimer::singleShot(0, w.get(), [&] {
+        ++vus;
+        EXPECT_EQ(w->Lbl6_ATache->text(), M("TermTache1"));
+        for (const char* n : Verrouilles)
+            EXPECT_FALSE(C<QWidget>(n)->isEnabled()) << n;
+    });
+    ScriptedAnswers r;
+    Terminer();
+    EXPECT_EQ(vus, 1);
+    AttendreUtilisable();
+}
+
+// Two boxes naming the same file in the folder (further files of one name from two
+// folders, a loaded library named like the program's own) list it once.
+TEST_F(Generation, QuestionNommeChaqueFichierUneFois)
+{
+    QDir(dest.path()).mkdir(QStringLiteral("src1"));
+    QDir(dest.path()).mkdir(QStringLiteral("src2"));
+    platform::writeBinaryFile(Dest("src1/p.zip"), "1");
+    platform::writeBinaryFile(Dest("src2/p.zip"), "2");
+    hote.Ouvertes = {NomFichierTVT {CopieAilleurs(QStringLiteral("exemple.tvt"))}};
+    Regler([&](Html_Data& v) {
+        v.Chk5_Telechargement = v.Chk5_Plus = v.Chk5_Plus2 = v.Chk5_TVT = 1;
+        v.Chk5_TVD = 0;
+        v.Txt5_FPlus = Dest("src1/p.zip");
+        v.Txt5_FPlus2 = Dest("src2/p.zip");
+    });
+    for (const char* n : {"carte.html", "p.zip", "exemple.tvt"})
+        platform::writeBinaryFile(Dest(n), "ancien");
+    QString texte, titre;
+    ScriptedAnswers r;
+    r.push(Repondre(texte, titre, "Annuler"));
+    Terminer();
+    EXPECT_EQ(texte, Affiche(M("TermErr4") + "\r\n\r\ncarte.html\r\np.zip\r\nexemple.tvt"));
+}
+
+// A run that stopped leaves its bars; the next one starts them from 0.
+TEST_F(Generation, BarresAZeroAChaqueDepart)
+{
+    Regler([](Html_Data& v) { v.Chk5_TVT = 1; });
+    platform::writeBinaryFile(Dest("carte.html"), "ancien");
+    QString texte, titre;
+    {
+        ScriptedAnswers r;
+        r.push(Repondre(texte, titre, "Annuler"));
+        Terminer();
+    }
+    ASSERT_EQ(w->Pb6_TacheTxt->text(), QStringLiteral("100 %"));
+    Regler([](Html_Data& v) { v.Txt6_Racine.clear(); });
+    ScriptedAnswers r;
+    r.push(Repondre(texte, titre, "OK"));
+    Terminer();
+    EXPECT_EQ(texte, Affiche(M("TermErr3")));
+    EXPECT_EQ(w->Pb6_TacheTxt->text(), QStringLiteral("0 %"));
+    const platform::Surface& s = w->Pb6_Tache->surface();
+    EXPECT_NE(s.Point(s.ScaleWidth() / 2, s.ScaleHeight() / 2), 0xFF0000);
+}
+
 struct CasEchecRun {
     const char* nom;
     std::function<void(Html_Data&, const QString& dest)> regler;

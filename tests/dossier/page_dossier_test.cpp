@@ -111,6 +111,36 @@ TEST_F(PageDossier, TextesHostilesSansBaliseNiScript)
     EXPECT_TRUE(p.contains("<TD>a&quot;b'c&lt;d&gt;e&amp;f</TD>"));
 }
 
+// The web-site row links a web address, and an address typed without scheme as "http://"
+// followed by it; any other scheme stays plain text.
+TEST(CibleSiteWeb, AdressesEtSchemas)
+{
+    const std::pair<const char*, const char*> cas[] = {
+        {"www.example.org", "http://www.example.org"},
+        {"  www.example.org/a?b=1&c  ", "http://www.example.org/a?b=1&c"},
+        {"example.org:8080/x", "http://example.org:8080/x"},
+        {"http://exemple.fr", "http://exemple.fr"},
+        {"HTTPS://exemple.fr", "HTTPS://exemple.fr"},
+        {"javascript:alert(1)", ""},
+        {"JavaScript:alert(1)", ""},
+        {"data:text/html,<b>", ""},
+        {"file:///etc/passwd", ""},
+        {"mailto:a@b.c", ""},
+        {"vbscript:msgbox", ""},
+        {"", ""},
+        {"   ", ""},
+    };
+    for (const auto& [adresse, cible] : cas)
+        EXPECT_EQ(CibleSiteWeb(QString::fromLatin1(adresse)), QString::fromLatin1(cible)) << adresse;
+}
+
+TEST_F(PageDossier, SiteSansSchemaEstUnLien)
+{
+    infos.Siteweb = QStringLiteral("www.example.org");
+    const QString p = DebutPage(infos, cases);
+    EXPECT_TRUE(p.contains("<TD><A HREF=\"http://www.example.org\">www.example.org</A></TD>")) << p.toStdString();
+}
+
 TEST(RacineValide, NomsRefuses)
 {
     for (const char* bon : {"ampli", "carte mère v2", "a.b", "x-1_2"})

@@ -47,7 +47,7 @@ class LibellesFormesPlacement : public ::testing::Test, public FenetreEssai {};
 // Every window of the program, loaded with its design texts.
 struct ToutesLesFormes {
     explicit ToutesLesFormes(Tavrin& t)
-        : gestionnaire(t), gestionnaireTVT(t), sauverGif(t), sauverTyponGif(t), sauverTyponCNC(t)
+        : gestionnaire(t), gestionnaireTVT(t), sauverGif(t.HoteDesSorties()), sauverTyponGif(t.HoteDesSorties()), sauverTyponCNC(t.HoteDesSorties())
     {
         formes = { &t, &texteCu, &infoProjet, &gestionnaire, &gestionnaireTVT, &sauverGif, &sauverTyponGif,
                    &sauverTyponCNC, &ChoixTaille::Instance(), &Props::Instance(), &ChoixCoefPast::Instance(),

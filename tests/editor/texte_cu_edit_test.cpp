@@ -3,6 +3,7 @@
 // every way, presetting from an existing text, and the main window's copper-text command
 // going through it to a text placed and turned on the canvas.
 #include "editor/texte_cu_edit.h"
+#include "language/polices.h"
 
 #include "language/lng_module.h"
 #include "model/texte_cuivre.h"
@@ -41,7 +42,7 @@ class ListeDesPolices : public ::testing::TestWithParam<CasPolices> {};
 
 TEST_P(ListeDesPolices, LesNomsDesDocumentsVenusDAilleursSontOffertsQuandUnePoliceLesRemplace)
 {
-    EXPECT_EQ(PolicesTexteCuivre(GetParam().familles), GetParam().attendu);
+    EXPECT_EQ(PolicesProposees(GetParam().familles), GetParam().attendu);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,7 +128,7 @@ TEST_F(Dialogue, ApresLeChargement)
     EXPECT_EQ(f.FFace->currentIndex(), 0);
     EXPECT_EQ(f.FFace->count(), 3);
     EXPECT_TRUE(f.Tag.isEmpty());
-    const QStringList polices = PolicesTexteCuivre(platform::fontFamilies());
+    const QStringList polices = PolicesProposees(platform::fontFamilies());
     ASSERT_EQ(f.FName->count(), polices.size());
     ASSERT_GE(f.FName->currentRow(), 0);
     EXPECT_EQ(f.FName->currentRow(), PoliceParDefaut(polices));

@@ -4,6 +4,7 @@
 #include "model/document.h"
 #include "model/etat_vue.h"
 #include "output/hote_sorties.h"
+#include "platform/surface.h"
 
 struct HoteEssai : HoteSorties {
     Document doc;
@@ -13,7 +14,11 @@ struct HoteEssai : HoteSorties {
     int modifications = 0;
     void DefinirModifie(bool modifie) override { modifications += modifie ? 1 : 0; }
     Document& DocumentSorties() override { return doc; }
-    const EtatVue& VueSorties() const override { return vue; }
+    EtatVue& VueSorties() override { return vue; }
+    VuePrincipale VueAffichee() const override { return {}; }
+    const platform::Surface& Canevas() const override { return canevas; }
+    void Dess() override {}
+    platform::Surface canevas {16, 16};
     void BilanTypon(bool& cu1, bool& cu2, bool& cu1pm, bool& cu2pm) const override
     {
         ++const_cast<HoteEssai*>(this)->bilans;

@@ -3,10 +3,10 @@
 // recording the redraws it is asked for.
 #include "model/document.h"
 #include "model/etat_vue.h"
-#include "output/hote_images.h"
+#include "output/hote_sorties.h"
 #include "platform/surface.h"
 
-class HoteImagesEssai : public HoteImages {
+class HoteImagesEssai : public HoteSorties {
 public:
     Document Doc;
     EtatVue Vue;
@@ -15,8 +15,9 @@ public:
     int Redessins = 0;
     bool CU1 = true, CU2 = true, CU1PM = false, CU2PM = false;
 
-    const Document& DocumentOuvert() const override { return Doc; }
-    EtatVue& VueCourante() override { return Vue; }
+    Document& DocumentSorties() override { return Doc; }
+    EtatVue& VueSorties() override { return Vue; }
+    void DefinirModifie(bool) override {}
     VuePrincipale VueAffichee() const override { return Fenetre; }
     const platform::Surface& Canevas() const override { return Ecran; }
     void Dess() override { ++Redessins; }

@@ -2,6 +2,7 @@
 // the three-colour machining picture.
 #include "output/image_typon.h"
 #include "tests/output/planche_test.h"
+#include "tests/output/sens_texte.h"
 #include "tests/support/testenv.h"
 
 #include <QSet>
@@ -299,5 +300,41 @@ TEST(ImageTyponCNC, OversizedPictureIsRefusedBeforeDrawing)
     EXPECT_FALSE(possible);
 }
 
-} // namespace
+// The copper-layer picture turns and mirrors each copper text as the printed layer does.
+struct CasSensImage {
+    int16_t Cu, Face;
+    bool Split, Inverse;
+    SensTexte attendu;
+};
+void PrintTo(const CasSensImage& c, std::ostream* os)
+{
+    *os << "Cu" << c.Cu << " face " << c.Face << (c.Split ? " split" : "") << (c.Inverse ? " inverse" : "");
+}
+class SensDesTextesImage : public ::testing::TestWithParam<CasSensImage> {};
 
+TEST_P(SensDesTextesImage, SelonLaFaceLeSplitEtLeMiroir)
+{
+    const CasSensImage& c = GetParam();
+    const Document d = PlaqueUnF(c.Face, c.Split);
+    for (int16_t mode : {GravureNormaleMode, GravureMasseMode}) {
+        ParametresImageTypon p = Params(c.Cu, mode, c.Inverse);
+        p.Echelle = 0.5;
+        // A negative text stands white in the black plane.
+        p.TexteNegatif = true;
+        QImage i = Typon(d, p);
+        if (mode == GravureMasseMode)
+            i.invertPixels();
+        EXPECT_EQ(SensDuF(i, QRect(300, 250, 400, 300)), c.attendu) << "mode " << mode;
+    }
+}
+
+const CasSensImage CasSensImageTable[] = {
+    {1, 1, false, false, SensTexte::MiroirGaucheDroite}, {1, 1, true, false, SensTexte::Droit},
+    {2, 2, false, false, SensTexte::Droit},              {2, 2, true, false, SensTexte::MiroirGaucheDroite},
+    {1, 3, false, false, SensTexte::MiroirGaucheDroite}, {2, 3, false, false, SensTexte::Droit},
+    {1, 1, false, true, SensTexte::DemiTour},            {2, 2, false, true, SensTexte::MiroirHautBas},
+    {2, 2, true, true, SensTexte::DemiTour},             {1, 3, true, true, SensTexte::MiroirHautBas},
+};
+INSTANTIATE_TEST_SUITE_P(Table, SensDesTextesImage, ::testing::ValuesIn(CasSensImageTable));
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "language/lng_module.h"
 #include "language/zone_travail.h"
 #include "platform/printer.h"
+#include "tests/output/fichier_pdf_essai.h"
 #include "tests/output/hote_essai.h"
 #include "tests/output/lecture_pdf.h"
 #include "tests/output/plaque_essai.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using platform::Form;
@@ -145,12 +148,11 @@ TEST_F(ImpImprEssai, LesDeuxFacesSurUnePage)
     QFile::remove(pdf);
     ScriptedAnswers a;
     a.push([&](Form&) {
-        ImprimanteProgramme().setOutputFileName(pdf);
         f->ChoixImpr->setCurrentIndex(f->ChoixImpr->findText(platform::Printer::pdfPrinterName()));
-        ImprimanteProgramme().setOutputFileName(pdf);
         f->ImpNB->setChecked(true); // black edges on white
         f->ButOK_Click();
     });
+    a.push(RepondreFichierPdf(pdf));
     f->show1();
     EXPECT_TRUE(f->DernierEnvoiReussi);
     int pages = 0;
@@ -173,6 +175,51 @@ TEST_F(ImpImprEssai, LesDeuxFacesSurUnePage)
         EXPECT_TRUE(r.mid(25, 10).contains(u'#')) << r.toStdString();
         EXPECT_FALSE(r.left(20).contains(u'#')) << r.toStdString();
     }
+}
+
+// The printer list starts on the system's default printer, where the page goes without any
+// question. While the run prints, nothing that changes it can be used (another printer chosen
+// mid-run sent the rest of the page elsewhere); the preview still answers the mouse, and what
+// the style kept disabled stays so afterwards.
+TEST_F(ImpImprEssai, RienNeChangePendantLaPasse)
+{
+    QTemporaryDir d;
+    ImprimantesEssai imprimantes({"Atelier", "Bureau"}, "Atelier", d.path());
+    ImpImpr g(h);
+    g.Load();
+    EXPECT_EQ(g.ChoixImpr->currentText(), QStringLiteral("Atelier"));
+    EXPECT_FALSE(g.ChkCU1->isEnabled());
+    int vus = 0;
+    QTimer t;
+    t.setInterval(0);
+    // Checked whenever the run lets events run, from the moment its OK button is locked.
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (g.ButOK->isEnabled())
+            return;
+        ++vus;
+        for (QWidget* w : std::initializer_list<QWidget*> {g.ChoixImpr, g.ImpCoul, g.ImpNB, g.LdZoom, g.StyleN,
+                                                            g.Style1, g.Style2, g.Style12, g.ChkSOL, g.ChkTXT,
+                                                            g.ChkTxtRef, g.LdTxt, g.ChkGrille, g.LdAngle, g.LdAngle2,
+                                                            g.ButOK, g.ButAnnuler})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_TRUE(g.ImagePapier->isEnabled());
+    });
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        t.start();
+        g.ButOK_Click();
+        t.stop();
+    });
+    g.show1();
+    EXPECT_GT(vus, 0);
+    EXPECT_EQ(a.shown(), QStringList {"ImpImpr"});
+    EXPECT_TRUE(g.DernierEnvoiReussi);
+    EXPECT_TRUE(QFile::exists(QDir(d.path()).filePath(QStringLiteral("Atelier.pdf"))));
+    EXPECT_FALSE(QFile::exists(QDir(d.path()).filePath(QStringLiteral("Bureau.pdf"))));
+    for (QWidget* w : std::initializer_list<QWidget*> {g.ChoixImpr, g.StyleN, g.LdAngle, g.LdAngle2, g.ButOK})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(g.ChkCU1->isEnabled());
+    EXPECT_FALSE(g.ChkSol1->isEnabled());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/surface.h"
 #include "tests/output/plaque_essai.h"
+#include "tests/output/sens_texte.h"
 #include "tests/support/testenv.h"
 
 #include <QImage>
@@ -228,6 +229,61 @@ TEST(ImprimerTypon, StyleAnglaisSansObjetDonneUnRectangleBlancBordeDeNoir)
     EXPECT_FALSE(Noir(i, 250, 200));
     EXPECT_TRUE(Noir(i, 50, 200));  // the outline at x = 50
     EXPECT_FALSE(Noir(i, 20, 200)); // the margin
+}
+
+// Which way each copper text comes out on each layer: in the unmirrored layer a text of
+// copper face 1 is seen from the other side (mirrored left to right) unless its Split is set,
+// a text of face 2 only when it is; a text on both faces follows the layer printed; the
+// mirrored layer is the same turned over top to bottom, glyphs included. The same in every
+// engraving style.
+struct CasSens {
+    int16_t Cu, Face;
+    bool Split, Inverse;
+    SensTexte attendu;
+};
+void PrintTo(const CasSens& c, std::ostream* os)
+{
+    *os << "Cu" << c.Cu << " face " << c.Face << (c.Split ? " split" : "") << (c.Inverse ? " inverse" : "");
+}
+class SensDesTextes : public ::testing::TestWithParam<CasSens> {};
+
+TEST_P(SensDesTextes, SelonLaFaceLeSplitEtLeMiroir)
+{
+    const CasSens& c = GetParam();
+    Document d = PlaqueUnF(c.Face, c.Split);
+    for (int16_t mode : {int16_t(1), int16_t(2), int16_t(3)}) {
+        Rendu r;
+        r.Cu = c.Cu;
+        r.Inverse = c.Inverse;
+        r.Mode = mode;
+        // Negative texts: white in the black plane of style 2, black in the white one of 3.
+        r.Negatif = true;
+        QImage page = Rendre(d, r, {300, 200}, 0.5);
+        if (mode == 2)
+            page.invertPixels();
+        EXPECT_EQ(SensDuF(page, QRect(300, 250, 400, 300)), c.attendu) << "style " << mode;
+    }
+}
+
+constexpr SensTexte Droit = SensTexte::Droit, DemiTour = SensTexte::DemiTour,
+                    MiroirGD = SensTexte::MiroirGaucheDroite, MiroirHB = SensTexte::MiroirHautBas;
+const CasSens CasSensTable[] = {
+    {1, 1, false, false, MiroirGD}, {1, 1, true, false, Droit},    {2, 2, false, false, Droit},
+    {2, 2, true, false, MiroirGD},  {1, 3, false, false, MiroirGD}, {2, 3, false, false, Droit},
+    {1, 1, false, true, DemiTour},  {1, 1, true, true, MiroirHB},  {2, 2, false, true, MiroirHB},
+    {2, 2, true, true, DemiTour},   {1, 3, true, true, MiroirHB},  {2, 3, true, true, DemiTour},
+};
+INSTANTIATE_TEST_SUITE_P(Table, SensDesTextes, ::testing::ValuesIn(CasSensTable));
+
+// A text of the other face is not on the layer.
+TEST(ImprimerTypon, UnTexteDeLAutreFaceNApparaitPas)
+{
+    for (int16_t cu : {int16_t(1), int16_t(2)}) {
+        Document d = PlaqueUnF(int16_t(3 - cu), false);
+        Rendu r;
+        r.Cu = cu;
+        EXPECT_EQ(SensDuF(Rendre(d, r, {300, 200}, 0.5), QRect(300, 250, 400, 300)), SensTexte::Illisible);
+    }
 }
 
 } // namespace

@@ -4,10 +4,13 @@
 #include "output/infos_impr.h"
 
 #include "language/lng_module.h"
+#include "language/polices.h"
+#include "language/select_file.h"
 #include "language/zone_travail.h"
-#include "output/apercu_papier.h"
 #include "output/liste_imprimantes.h"
 #include "platform/printer.h"
+#include "platform/system.h"
+#include "tests/output/fichier_pdf_essai.h"
 #include "tests/output/hote_essai.h"
 #include "tests/output/imprimante_enregistreuse.h"
 #include "tests/output/plaque_essai.h"
@@ -23,6 +26,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QFontInfo>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using platform::Form;
@@ -38,7 +43,7 @@ class PolicesInitiales : public ::testing::TestWithParam<CasPolice> {};
 
 TEST_P(PolicesInitiales, ArialSinonLaSecondeJamaisAuDela)
 {
-    EXPECT_EQ(PositionPoliceInitiale(GetParam().polices), GetParam().position);
+    EXPECT_EQ(PoliceParDefaut(GetParam().polices), GetParam().position);
 }
 
 INSTANTIATE_TEST_SUITE_P(Listes, PolicesInitiales,
@@ -92,12 +97,18 @@ TEST_F(InfosImprEssai, LaTailleResteEntre2Et100DansLaBoite)
         EXPECT_EQ(f.ChoixImpr->count(), platform::Printer::printerNames().size());
         EXPECT_GE(f.FName->currentRow(), 0);
         EXPECT_LT(f.FName->currentRow(), f.FName->count());
+        // While typing the box keeps what is typed and the sample shows the size used;
+        // leaving the box puts the size back within 2 to 100.
         f.FSize->setText(QString());
-        EXPECT_EQ(f.FSize->text(), QStringLiteral("2"));
+        EXPECT_EQ(f.FSize->text(), QString());
         EXPECT_EQ(f.AffTxt->font().pointSizeF(), 2);
+        f.FSize_LostFocus();
+        EXPECT_EQ(f.FSize->text(), QStringLiteral("2"));
         f.FSize->setText(QStringLiteral("150"));
-        EXPECT_EQ(f.FSize->text(), QStringLiteral("100"));
+        EXPECT_EQ(f.FSize->text(), QStringLiteral("150"));
         EXPECT_EQ(f.AffTxt->font().pointSizeF(), 100);
+        f.FSize_LostFocus();
+        EXPECT_EQ(f.FSize->text(), QStringLiteral("100"));
         f.FSPlus_Click();
         EXPECT_EQ(f.FSize->text(), QStringLiteral("100"));
         f.FSMoins_Click();
@@ -107,6 +118,46 @@ TEST_F(InfosImprEssai, LaTailleResteEntre2Et100DansLaBoite)
     });
     f.show1();
     EXPECT_EQ(a.shown(), QStringList {"InfosImpr"});
+}
+
+// A size from 10 to 19 is typed through its first digit: "1" is not turned into "2".
+TEST_F(InfosImprEssai, DouzeSeTapeChiffreParChiffre)
+{
+    InfosImpr f(h);
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        f.FSize->setFocus();
+        f.FSize->selectAll();
+        QTest::keyClicks(f.FSize, QStringLiteral("12"));
+        EXPECT_EQ(f.FSize->text(), QStringLiteral("12"));
+        EXPECT_EQ(f.AffTxt->font().pointSizeF(), 12);
+        f.FSize_LostFocus();
+        EXPECT_EQ(f.FSize->text(), QStringLiteral("12"));
+        f.ButAnnuler_Click();
+    });
+    f.show1();
+}
+
+// The font list names "Arial" where a family of its metrics stands in, and chooses it, as
+// every font list of the program does; the sample is then drawn in a sans-serif face.
+TEST_F(InfosImprEssai, ArialChoisiCommeDansLesAutresListes)
+{
+    const QStringList attendues = PolicesProposees(platform::fontFamilies());
+    InfosImpr f(h);
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        QStringList listees;
+        for (int i = 0; i < f.FName->count(); ++i)
+            listees << f.FName->item(i)->text();
+        EXPECT_EQ(listees, attendues);
+        EXPECT_EQ(f.FName->currentRow(), PoliceParDefaut(attendues));
+        if (attendues.contains(QStringLiteral("Arial"))) {
+            EXPECT_EQ(f.FName->currentItem()->text(), QStringLiteral("Arial"));
+            EXPECT_EQ(QFontInfo(f.AffTxt->font()).family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
+        }
+        f.ButAnnuler_Click();
+    });
+    f.show1();
 }
 
 TEST_F(InfosImprEssai, RouvertLeDialogueGardeSesChoixFermeIlRepartDesDefauts)
@@ -204,10 +255,9 @@ TEST_F(InfosImprEssai, LaFicheImprimeeEnPdfPorteLesTextesDuProjet)
     ScriptedAnswers a;
     a.push([&](Form&) {
         f.ChoixImpr->setCurrentIndex(f.ChoixImpr->findText(platform::Printer::pdfPrinterName()));
-        ChoisirImprimanteDeLaListe(*f.ChoixImpr);
-        ImprimanteProgramme().setOutputFileName(pdf);
         f.ButOK_Click();
     });
+    a.push(RepondreFichierPdf(pdf));
     f.show1();
     ASSERT_TRUE(f.DernierEnvoiReussi);
     ASSERT_TRUE(QFile::exists(pdf));

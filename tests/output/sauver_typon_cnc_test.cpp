@@ -1,6 +1,7 @@
 // The machining export: its opening, its checks and questions, the files of each face, and
 // the example pictures.
 #include "language/lng_module.h"
+#include "language/retraduction.h"
 #include "language/select_file.h"
 #include "output/parametres_cnc.h"
 #include "output/sauver_typon_cnc.h"
@@ -59,6 +60,22 @@ protected:
     QTemporaryDir dossier;
     QStringList messages;
 };
+
+// The value labels the window writes itself keep their values through a language change.
+TEST_F(SauverCNCEssai, ValueLabelsKeepTheirValuesAfterALanguageSwitch)
+{
+    ASSERT_TRUE(ChargerLangue(shippedPath("TavrinEN.LNG")));
+    f.TypCoefTrou->setValue(120);
+    f.TypCoeffPiste->setValue(80);
+    ASSERT_TRUE(ChargerLangue(shippedPath("TavrinFR.LNG")));
+    TraduireForme(f.Name());
+    EXPECT_TRUE(RetraduireFenetres({}).contains(f.Name()));
+    EXPECT_EQ(f.LabelCoeffTrou->text(),
+              LNG_GetMsg(QStringLiteral("Sauver_TyponCNC"), QStringLiteral("LabelCoeffPastTrou")) + QStringLiteral(" 120 %"));
+    EXPECT_EQ(f.LabelCoeffPiste->text(),
+              LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("LabelCoeffPiste")) + QStringLiteral(" 80 %"));
+    ASSERT_TRUE(ChargerLangue(shippedPath("TavrinEN.LNG")));
+}
 
 TEST_F(SauverCNCEssai, OpeningNamesTheDocumentAndChoosesTheFacesFromTheBoard)
 {

@@ -1,5 +1,7 @@
 // The copper-layer image export: the ground-plane question, the face, zoom and mirror rules,
 // and the files it writes.
+#include "language/lng_module.h"
+#include "language/retraduction.h"
 #include "language/select_file.h"
 #include "output/options_typon.h"
 #include "output/question_plan_masse.h"
@@ -13,7 +15,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -67,6 +71,28 @@ protected:
     Sauver_TyponGif f { hote };
     QTemporaryDir dossier;
 };
+
+// A language change keeps every text the window writes itself in step with its controls: the
+// explanation of the mirroring chosen, the values of the bars.
+TEST_F(SauverTyponEssai, AfterALanguageSwitchTheExplanationMatchesTheChosenMirroring)
+{
+    for (const bool miroir : {true, false}) {
+        ASSERT_TRUE(ChargerLangue(shippedPath("TavrinEN.LNG")));
+        TraduireForme(f.Name());
+        (miroir ? f.Options->TypInverse : f.Options->TypNonInverse)->setChecked(true);
+        f.Options->TypCoeff->setValue(150);
+        ASSERT_TRUE(ChargerLangue(shippedPath("TavrinFR.LNG")));
+        TraduireForme(f.Name());
+        EXPECT_TRUE(RetraduireFenetres({}).contains(f.Name()));
+        const QString cle = miroir ? QStringLiteral("TypInverseMsg") : QStringLiteral("TypNonInverseMsg");
+        EXPECT_EQ(f.Options->LblInsolation->text(), LNG_GetMsg(QStringLiteral("TypImpr"), cle)) << miroir;
+        EXPECT_EQ(f.Options->LabelCoeff->text(),
+                  LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("LabelCoeffPast")) + QStringLiteral(" 150 %"));
+    }
+    EXPECT_NE(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("TypInverseMsg")),
+              LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("TypNonInverseMsg")));
+    ASSERT_TRUE(ChargerLangue(shippedPath("TavrinEN.LNG")));
+}
 
 TEST_F(SauverTyponEssai, LoadsWithFaceOneZoomFourAndNoTurn)
 {

@@ -3,10 +3,13 @@
 #include "output/typ_impr.h"
 
 #include "language/lng_module.h"
+#include "language/retraduction.h"
 #include "language/zone_travail.h"
 #include "output/options_typon.h"
 #include "platform/app.h"
 #include "platform/printer.h"
+#include "output/liste_imprimantes.h"
+#include "tests/output/fichier_pdf_essai.h"
 #include "tests/output/hote_essai.h"
 #include "tests/output/lecture_pdf.h"
 #include "tests/output/plaque_essai.h"
@@ -16,8 +19,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using platform::Form;
@@ -125,11 +133,9 @@ protected:
         EspaceEcran().ZoneTravail = {0, 0, 15000, 12000};
         h.doc = PlaqueEssai();
     }
-    void ChoisirPdf(TypImpr& f, const QString& chemin)
+    void ChoisirPdf(TypImpr& f)
     {
-        ImprimanteProgramme().setOutputFileName(chemin);
         f.ChoixImpr->setCurrentIndex(f.ChoixImpr->findText(platform::Printer::pdfPrinterName()));
-        ImprimanteProgramme().setOutputFileName(chemin);
     }
     QString Pdf(const QString& nom)
     {
@@ -179,12 +185,16 @@ TEST_F(TypImprEssai, LaSourisPlaceLaFaceCocheeAvecSonBouton)
     ScriptedAnswers a;
     a.push([&](Form&) {
         f.ButOK_Click();
-        const double x0 = f.Face1X, y0 = f.Face1Y;
+        const double x0 = f.Face1X, y0 = f.Face1Y, x2 = f.Face2X, y2 = f.Face2Y;
         f.ImagePapier_MouseDown(2, 0, 100, 100); // face 2 is not ticked: nothing moves
         EXPECT_EQ(f.Face1X, x0);
-        EXPECT_EQ(f.Face2X, f.Face2X);
-        f.ImagePapier_MouseMove(3, 0, 100, 100); // both buttons: nothing
         EXPECT_EQ(f.Face1Y, y0);
+        EXPECT_EQ(f.Face2X, x2);
+        EXPECT_EQ(f.Face2Y, y2);
+        f.ImagePapier_MouseMove(3, 0, 100, 100); // both buttons: nothing
+        EXPECT_EQ(f.Face1X, x0);
+        EXPECT_EQ(f.Face1Y, y0);
+        EXPECT_EQ(f.Face2X, x2);
         f.ImagePapier_MouseDown(1, 0, 100, 120);
         int32_t W = 0, H = 0;
         Empreinte(h.doc, 0, W, H);
@@ -210,10 +220,11 @@ TEST_F(TypImprEssai, LaFace1SortAVraieEchelle)
     const QString pdf = Pdf(QStringLiteral("typon_face1.pdf"));
     ScriptedAnswers a;
     a.push([&](Form&) {
-        ChoisirPdf(f, pdf);
+        ChoisirPdf(f);
         f.ButOK_Click();
         f.ButOK_Click();
     });
+    a.push(RepondreFichierPdf(pdf));
     f.show1();
     EXPECT_TRUE(f.DernierEnvoiReussi);
     EXPECT_FALSE(f.isVisible());
@@ -243,12 +254,13 @@ TEST_F(TypImprEssai, LesDeuxFacesSurUnePageLaFace2Inversee)
     const QString pdf = Pdf(QStringLiteral("typon_deux_faces.pdf"));
     ScriptedAnswers a;
     a.push([&](Form&) {
-        ChoisirPdf(f, pdf);
+        ChoisirPdf(f);
         f.TypFace2->setChecked(true);
         f.ButOK_Click();
         EXPECT_TRUE(f.LdAngle2->isVisibleTo(&f));
         f.ButOK_Click();
     });
+    a.push(RepondreFichierPdf(pdf));
     f.show1();
     int pages = 0;
     double l = 0, ht = 0;
@@ -278,7 +290,7 @@ TEST_F(TypImprEssai, UnEchecDeLImprimanteEstSignaleEtLesBoutonsReviennent)
     const QString pdf = fichier + QStringLiteral("/typon.pdf");
     ScriptedAnswers a;
     a.push([&](Form&) {
-        ChoisirPdf(f, pdf);
+        ChoisirPdf(f);
         f.ButOK_Click();
         f.ButOK_Click();
         EXPECT_FALSE(f.DernierEnvoiReussi);
@@ -293,13 +305,14 @@ TEST_F(TypImprEssai, UnEchecDeLImprimanteEstSignaleEtLesBoutonsReviennent)
         f.ButAnnuler_Click();
         f.ButAnnuler_Click();
     });
+    a.push(RepondreFichierPdf(testOutputDir("pdf"), QStringLiteral("pas-un-dossier/typon.pdf")));
     a.push([](Form& m) {
         EXPECT_EQ(m.Name(), QStringLiteral("Mess"));
         EXPECT_EQ(m.Caption(), LNG_GetMsg("TypImpr", "ImprimerEchecTitre"));
         m.Click("OK");
     });
     f.show1();
-    EXPECT_EQ(a.shown(), (QStringList {"TypImpr", "Mess"}));
+    EXPECT_EQ(a.shown(), (QStringList {"TypImpr", "Select_File", "Mess"}));
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
@@ -327,10 +340,154 @@ TEST_F(TypImprEssai, RouvertLeDialogueGardeSesChoix)
     a.push([&](Form&) {
         EXPECT_EQ(f.TypEch->currentIndex(), EchelleImpressionDefaut);
         EXPECT_TRUE(f.Options->GravureNormale->isChecked());
-        EXPECT_EQ(f.ChoixImpr->currentIndex(), f.ChoixImpr->count() - 1);
+        EXPECT_EQ(f.ChoixImpr->currentText(), platform::Printer::defaultPrinterName());
         f.ButAnnuler_Click();
     });
     f.show1();
+}
+
+// After a language change the buttons name what they do on the page shown, and the
+// explanation follows the mirroring chosen.
+TEST_F(TypImprEssai, ApresUnChangementDeLangueLesTextesSuiventLesChoix)
+{
+    TypImpr f(h);
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        f.Options->TypInverse->setChecked(true);
+        f.ButOK_Click();
+        ASSERT_EQ(f.Etape, 2);
+        ASSERT_TRUE(ChargerLangue(shippedPath("TavrinFR.LNG")));
+        TraduireForme(f.Name());
+        RetraduireFenetres({});
+        EXPECT_EQ(f.ButOK->text(), LNG_GetMsg("TypImpr", "BtOK"));
+        EXPECT_EQ(f.ButAnnuler->text(), LNG_GetMsg("TypImpr", "BtPrecedent"));
+        EXPECT_EQ(f.Options->LblInsolation->text(), LNG_GetMsg("TypImpr", "TypInverseMsg"));
+        f.ButAnnuler_Click();
+        EXPECT_EQ(f.ButOK->text(), LNG_GetMsg("TypImpr", "BtSuivant"));
+        f.ButAnnuler_Click();
+    });
+    f.show1();
+    ASSERT_TRUE(ChargerLangue(shippedPath("TavrinEN.LNG")));
+}
+
+// ---- The printer list, where the page goes, and the run ----
+
+QStringList Entrees(const QComboBox& l)
+{
+    QStringList e;
+    for (int i = 0; i < l.count(); ++i)
+        e << l.itemText(i);
+    return e;
+}
+
+struct CasDefaut {
+    const char* nom;
+    QStringList imprimantes;
+    const char* defaut;
+    const char* choisie;
+};
+void PrintTo(const CasDefaut& c, std::ostream* os) { *os << c.nom; }
+class ImprimanteParDefaut : public ::testing::TestWithParam<CasDefaut> {};
+
+// The system's default printer is chosen when there is one; the PDF entry, last, otherwise.
+TEST_P(ImprimanteParDefaut, LaListeChoisitCelleDuSysteme)
+{
+    QTemporaryDir d;
+    ImprimantesEssai imprimantes(GetParam().imprimantes, QString::fromLatin1(GetParam().defaut), d.path());
+    QComboBox l;
+    RemplirListeImprimantes(l);
+    EXPECT_EQ(Entrees(l), GetParam().imprimantes + QStringList {platform::Printer::pdfPrinterName()});
+    EXPECT_EQ(l.currentText(), QString::fromLatin1(GetParam().choisie));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ImprimanteParDefaut,
+    ::testing::Values(CasDefaut {"DefautDuSysteme", {"Atelier", "Bureau", "Labo"}, "Bureau", "Bureau"},
+                      CasDefaut {"DefautPremier", {"Atelier", "Bureau"}, "Atelier", "Atelier"},
+                      CasDefaut {"SansDefaut", {"Atelier", "Bureau"}, "", "PDF"},
+                      CasDefaut {"DefautQuiNExistePlus", {"Atelier"}, "Parti", "PDF"}),
+    [](const auto& i) { return std::string(i.param.nom); });
+
+// On the system's default printer the page goes there without asking anything; while it
+// prints nothing that changes the run can be used, but the preview still places the faces.
+TEST_F(TypImprEssai, SurLImprimanteParDefautRienNeChangePendantLaPasse)
+{
+    QTemporaryDir d;
+    ImprimantesEssai imprimantes({"Atelier", "Bureau"}, "Bureau", d.path());
+    TypImpr f(h);
+    int vus = 0;
+    QTimer t;
+    t.setInterval(0);
+    // Checked whenever the run lets events run, from the moment its OK button is locked.
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (f.ButOK->isEnabled())
+            return;
+        ++vus;
+        for (QWidget* w : std::initializer_list<QWidget*> {f.ChoixImpr, f.TypEch, f.TypFace1, f.TypFace2, f.LdAngle,
+                                                            f.LdAngle2, f.ButOK, f.ButAnnuler,
+                                                            f.Options->GravureMasse, f.Options->TypCoeff})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_TRUE(f.ImagePapier->isEnabled());
+    });
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        EXPECT_EQ(f.ChoixImpr->currentText(), QStringLiteral("Bureau"));
+        f.TypFace2->setChecked(true);
+        f.ButOK_Click();
+        t.start();
+        f.ButOK_Click();
+        t.stop();
+    });
+    f.show1();
+    EXPECT_GT(vus, 0);
+    EXPECT_EQ(a.shown(), QStringList {"TypImpr"});
+    EXPECT_TRUE(f.DernierEnvoiReussi);
+    EXPECT_EQ(ImprimanteProgramme().currentPrinter(), QStringLiteral("Bureau"));
+    EXPECT_TRUE(QFile::exists(QDir(d.path()).filePath(QStringLiteral("Bureau.pdf"))));
+    // Everything the run locked is usable again.
+    for (QWidget* w : std::initializer_list<QWidget*> {f.LdAngle, f.LdAngle2, f.ButOK, f.ButAnnuler})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+// The PDF entry asks for the file; an existing one is replaced only when the user says so.
+TEST_F(TypImprEssai, LePdfDemandeSonFichierEtNeRemplaceRienSansQuestion)
+{
+    const QString pdf = Pdf(QStringLiteral("typon_existant.pdf"));
+    {
+        QFile ancien(pdf);
+        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+        ancien.write("ancien");
+    }
+    TypImpr f(h);
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        ChoisirPdf(f);
+        f.ButOK_Click();
+        f.ButOK_Click(); // answered Non: nothing printed, the dialog stays
+        EXPECT_EQ(f.Etape, 2);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.ButOK->isEnabled());
+        f.ButOK_Click(); // the file dialog cancelled: the same
+        EXPECT_EQ(f.Etape, 2);
+        EXPECT_TRUE(f.ButOK->isEnabled());
+        f.ButOK_Click(); // Oui: printed, the dialog hides
+    });
+    a.push(RepondreFichierPdf(pdf));
+    a.push([](Form& m) {
+        EXPECT_EQ(m.Name(), QStringLiteral("Mess"));
+        EXPECT_EQ(m.Caption(), LNG_GetMsg("ModuleTavrin", "SFichierEcraserTitre"));
+        m.Click("Annuler");
+    });
+    a.push(AnnulerFichierPdf());
+    a.push(RepondreFichierPdf(QFileInfo(pdf).absolutePath(), QStringLiteral("typon_existant")));
+    a.push([](Form& m) { m.Click("OK"); });
+    f.show1();
+    EXPECT_EQ(a.shown(), (QStringList {"TypImpr", "Select_File", "Mess", "Select_File", "Select_File", "Mess"}));
+    EXPECT_TRUE(f.DernierEnvoiReussi);
+    EXPECT_FALSE(f.isVisible());
+    QFile nouveau(pdf);
+    ASSERT_TRUE(nouveau.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(nouveau.readAll().startsWith("%PDF"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/gdi.h"
 
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -199,6 +200,42 @@ TEST(Gdi, TextExtentGrowsWithTheTextAndHoldsTheInk)
     TextOutA(s, 10, 20, "R1 100k");
     const QRect ink = boundsOf(notColour(s, White));
     EXPECT_TRUE(QRect(QPoint(10, 20), GetTextExtentPoint32A(s, "R1 100k")).contains(ink));
+}
+
+// Boards have tens of thousands of distinct labels in one font, measured at every repaint:
+// each width is the font's own, the widths stay kept past 20,000 texts (the table was once
+// emptied there, and every repaint measured every label again), and past the table's room
+// the widths it holds stay kept while the others are measured as they come.
+TEST(Gdi, TextWidthsStayKeptAndExactPastTwentyThousandTexts)
+{
+    Surface s(10, 10);
+    const LogFont lf = arial(-17, 0, 500);
+    SelectedFont f(s, lf);
+    const FontHandle police = CreateFontIndirect(lf);
+    const QFontMetrics fm(qtFont(police));
+    DeleteObject(police);
+    auto texte = [](int i) { return QStringLiteral("R%1 %2k").arg(i).arg(i * 7 % 1000); };
+    auto mesurer = [&](int n) {
+        int faux = 0;
+        for (int i = 0; i < n; ++i) {
+            const QString t = texte(i);
+            faux += GetTextExtentPoint32A(s, t).width() != fm.horizontalAdvance(t);
+        }
+        return faux;
+    };
+    const FontHandle choisie = SelectObject(s, 0);
+    SelectObject(s, choisie);
+    EXPECT_EQ(mesurer(25000), 0);
+    EXPECT_EQ(keptTextWidths(choisie), 25000u);
+    EXPECT_EQ(mesurer(25000), 0);
+    EXPECT_EQ(keptTextWidths(choisie), 25000u);
+
+    // Far more texts in turn than the table holds: it neither empties nor grows without end.
+    for (int tour = 0; tour < 2; ++tour) {
+        EXPECT_EQ(mesurer(100000), 0);
+        EXPECT_GT(keptTextWidths(choisie), 25000u);
+        EXPECT_LT(keptTextWidths(choisie), 100000u);
+    }
 }
 
 TEST(Gdi, PositiveHeightIsTheCellAndNegativeTheCharacter)

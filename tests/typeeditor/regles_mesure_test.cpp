@@ -2,12 +2,13 @@
 // placed) and printed through the Measure menu to the PDF printer.
 #include "tests/typeeditor/editeur_essai.h"
 
-#include "output/apercu_papier.h"
+#include "output/liste_imprimantes.h"
 #include "platform/printer.h"
 #include "platform/shell.h"
 #include "typeeditor/regle_impr.h"
 #include "typeeditor/regles_mesure.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -115,7 +116,7 @@ protected:
         return [=](platform::Form& f) {
             ASSERT_EQ(f.Name(), QStringLiteral("RegleImpr"));
             auto& d = static_cast<RegleImpr&>(f);
-            // The last printer the system lists is offered: the PDF printer.
+            // With no printer installed, the PDF printer is offered.
             EXPECT_EQ(d.ChoixImpr->currentText(), platform::Printer::pdfPrinterName());
             (couleur ? d.ImpCoul : d.ImpNB)->setChecked(true);
             f.Click(QStringLiteral("ButOK"));
@@ -128,11 +129,16 @@ TEST_F(Regles, ThePagePrintsToPdfAndCancelPrintsNothing)
     const QString pdf = QDir(testOutputDir(QStringLiteral("pdf"))).filePath(QStringLiteral("regles_mesure.pdf"));
     QFile::remove(pdf);
     platform::Printer& p = ImprimanteProgramme();
-    p.setOutputFileName(pdf);
     reponses.push([](platform::Form& f) { f.Click(QStringLiteral("ButAnnuler")); });
     e->M_MesureImprimer_Click();
     EXPECT_FALSE(QFile::exists(pdf));
+    // No file named: nothing printed.
     reponses.push(Imprimer(true));
+    reponses.push(AnnulerFichier());
+    e->M_MesureImprimer_Click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    reponses.push(Imprimer(true));
+    reponses.push(RepondreFichier(QFileInfo(pdf).absolutePath(), QStringLiteral("regles_mesure")));
     e->M_MesureImprimer_Click();
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(p.currentPrinter(), platform::Printer::pdfPrinterName());

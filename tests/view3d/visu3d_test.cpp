@@ -24,7 +24,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -305,6 +307,103 @@ TEST_F(Vue3DEssai, UneBorneAtteinteNeRameneRienEnArriere)
     EXPECT_EQ(ay, ArrondiI32(-180.0 * (g.W() / 2) / g.W()));
     g.f.Image3D_MouseMove(1, 0, g.W() / 2 + g.W() / 18, -g.H());
     EXPECT_EQ(v->AngleY->value(), ArrondiI32(ay - 180.0 * (g.W() / 18) / g.W()));
+}
+
+// The drags the table gives for the other button in modes 3 and 4 and for the left button in
+// mode 4: each setting follows its own axis with its own sign, and the others stay.
+struct CasDrag {
+    const char* nom;
+    int mode;   // 3 object turn, 4 light
+    int bouton; // 1 left, 2 right
+    // The settings of the window, their start values and their expected change as a function
+    // of the drag's fractions fx, fy.
+    std::vector<std::pair<QScrollBar* Visu3D::*, int>> depart;
+    std::function<std::vector<double>(double fx, double fy, const std::vector<double>& v0)> attendu;
+};
+void PrintTo(const CasDrag& c, std::ostream* os) { *os << c.nom; }
+class GlissersDesModes : public Vue3DEssai, public ::testing::WithParamInterface<CasDrag> {};
+
+TEST_P(GlissersDesModes, ChaqueReglageSuitSonAxe)
+{
+    const CasDrag& c = GetParam();
+    v->AffAuto->setChecked(false);
+    v->Option[size_t(c.mode - 1)]->setChecked(true);
+    std::vector<double> v0;
+    for (const auto& [barre, valeur] : c.depart) {
+        (v->*barre)->setValue(valeur);
+        v0.push_back(valeur);
+    }
+    const int rar = v->RAR->value(), ax = v->AngleX->value(), ay = v->AngleY->value();
+    Glisser g;
+    const int dx = g.W() / 6, dy = g.H() / 9;
+    g.f.Image3D_MouseDown(int16_t(c.bouton), 0, 10, 20);
+    g.f.Image3D_MouseMove(int16_t(c.bouton), 0, 10 + dx, 20 + dy);
+    const std::vector<double> attendu = c.attendu(double(dx) / g.W(), double(dy) / g.H(), v0);
+    for (size_t i = 0; i < c.depart.size(); ++i)
+        EXPECT_EQ((v->*(c.depart[i].first))->value(), ArrondiI32(attendu[i])) << i;
+    EXPECT_EQ(v->AngleX->value(), ax);
+    EXPECT_EQ(v->AngleY->value(), ay);
+    if (c.mode != 3 || c.bouton != 1)
+        EXPECT_EQ(v->RAR->value(), rar);
+}
+
+const CasDrag CasDragTable[] = {
+    {"Mode3Droit", 3, 2, {{&Visu3D::RAX, 10}, {&Visu3D::RAY, -20}, {&Visu3D::LAX, 5}},
+     [](double fx, double fy, const std::vector<double>& v0) {
+         return std::vector<double> {v0[0] - 180 * fy, v0[1] - 180 * fx, v0[2]};
+     }},
+    {"Mode4Droit", 4, 2, {{&Visu3D::LAX, 10}, {&Visu3D::LAY, -20}, {&Visu3D::RAX, 5}, {&Visu3D::LI, 100}},
+     [](double fx, double fy, const std::vector<double>& v0) {
+         return std::vector<double> {v0[0] - 180 * fy, v0[1] - 180 * fx, v0[2], v0[3]};
+     }},
+    {"Mode4Gauche", 4, 1, {{&Visu3D::LI, 100}, {&Visu3D::LAX, 10}, {&Visu3D::LAY, -20}},
+     [](double, double fy, const std::vector<double>& v0) {
+         return std::vector<double> {v0[0] + 255 * fy, v0[1], v0[2]};
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Table, GlissersDesModes, ::testing::ValuesIn(CasDragTable),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+// The light's strength stops at its bounds, and the drag goes on from there.
+TEST_F(Vue3DEssai, GlisserEnMode4LaLumiereResteEntre0Et255)
+{
+    v->AffAuto->setChecked(false);
+    v->Option[3]->setChecked(true);
+    v->LI->setValue(200);
+    Glisser g;
+    g.f.Image3D_MouseDown(1, 0, 0, 0);
+    g.f.Image3D_MouseMove(1, 0, 0, g.H());
+    EXPECT_EQ(v->LI->value(), 255);
+    g.f.Image3D_MouseMove(1, 0, 0, g.H() - g.H() / 5);
+    EXPECT_EQ(v->LI->value(), ArrondiI32(255 - 255.0 * (g.H() / 5) / g.H()));
+    g.f.Image3D_MouseMove(1, 0, 0, -3 * g.H());
+    EXPECT_EQ(v->LI->value(), 0);
+}
+
+// "Volumes puis Contours" paints the faces first and every edge over them; "Contours puis
+// Volumes" the other way round, so the faces hide the edges inside the box's outline.
+TEST_F(Vue3DEssai, VolumesPuisContoursTraceLesAretesPardessus)
+{
+    constexpr int32_t vert = 0x00FF00;
+    Scene3D().Objets[0].Coul = vert;
+    v->Command1_Click();
+    v->RAX->setValue(30);
+    v->RAY->setValue(40);
+    auto aretes = [&](int mode) {
+        v->Visu[size_t(mode)]->setChecked(true);
+        v->RotationModifiee = true;
+        Tracer();
+        const platform::Surface& s = Visu3D2::Instance().Image3D->surface();
+        int n = 0;
+        for (int y = 0; y < s.ScaleHeight(); ++y)
+            for (int x = 0; x < s.ScaleWidth(); ++x)
+                n += s.Point(x, y) == vert;
+        return n;
+    };
+    const int contours = aretes(0), contoursPuisVolumes = aretes(2), volumesPuisContours = aretes(3);
+    EXPECT_GT(contours, 0);
+    EXPECT_EQ(volumesPuisContours, contours) << "every edge stands over the faces";
+    EXPECT_LT(contoursPuisVolumes, volumesPuisContours);
 }
 
 // ---- The options dialog and the board's command ----

@@ -323,3 +323,77 @@ TEST(SceneCircuit, ScenesDesExports)
     AttendreBornes(Bornes(s.Objets[1], true), 19, 19, 0.5f, 21, 21, 2.5f);
     EXPECT_EQ(s.Objets[1].Les_triangles[0].style, 0);
 }
+
+namespace {
+
+// The points of two volumes, to the bit.
+bool MemesPoints(const Volume& a, const Volume& b)
+{
+    if (a.Les_points.size() != b.Les_points.size())
+        return false;
+    for (size_t i = 0; i < a.Les_points.size(); ++i) {
+        const point &p = a.Les_points[i], &q = b.Les_points[i];
+        if (p.vrai_X != q.vrai_X || p.vrai_Y != q.vrai_Y || p.vrai_Z != q.vrai_Z)
+            return false;
+    }
+    return true;
+}
+
+struct CasDemiTour {
+    const char* nom;
+    void (*construire)(ListeObjets3D&, const Document&);
+    float pave, autres; // the half turns the scene must use
+    bool centre;        // the STL scene is moved by half the board
+    bool vue;           // the 3D view's scale and facets
+};
+void PrintTo(const CasDemiTour& c, std::ostream* os) { *os << c.nom; }
+class DemiTourFaceSoudure : public ::testing::TestWithParam<CasDemiTour> {};
+
+// Each scene turns solder-side solids by its own half-turn constants (the two differ in the
+// last digits, so swapped constants move the points): a box and a cylinder on face 2, away
+// from the axis so the difference shows.
+TEST_P(DemiTourFaceSoudure, ConstantesDeChaqueScene)
+{
+    const CasDemiTour& c = GetParam();
+    Document d;
+    d.TailleX = 3000;
+    d.TailleY = 2000;
+    auto compo = Compo(1000, 800, 2);
+    compo->typec->AddSolide(40, 300, 100, 200, 100, 100, 0, 0, 0x123456);
+    compo->typec->AddSolide(-60, -250, 150, 300, 120, 120, 0, 1, 0x654321);
+    d.ListeComposants = { compo };
+    ListeObjets3D scene;
+    c.construire(scene, d);
+    ASSERT_EQ(scene.Objets.size(), 3u);
+
+    auto reference = [&](float pave, float autres) {
+        ListeObjets3D r;
+        AjouterVolumesComposant(r, *compo, c.vue ? ParametresVue3D(true, pave) : ParametresExport(pave, autres, false));
+        const float inv = float(1.0 / 50.0);
+        if (c.centre)
+            for (Volume& v : r.Objets)
+                v.Translater(-float(d.TailleX) * inv * 0.5f, -float(d.TailleY) * inv * 0.5f, 0);
+        return r;
+    };
+    const ListeObjets3D attendue = reference(c.pave, c.autres);
+    const float autreConstante = c.pave == 3.1415927f ? 3.14159f : 3.1415927f;
+    const ListeObjets3D echangee = reference(autreConstante, c.autres == 3.1415927f ? 3.14159f : 3.1415927f);
+    for (size_t i = 0; i < 2; ++i) {
+        const Volume& v = scene.Objets[i + 1];
+        ASSERT_FALSE(MemesPoints(attendue.Objets[i], echangee.Objets[i])) << "solid " << i;
+        ASSERT_EQ(v.Les_points.size(), attendue.Objets[i].Les_points.size()) << "solid " << i;
+        EXPECT_TRUE(MemesPoints(v, attendue.Objets[i])) << "solid " << i;
+    }
+}
+
+void Vue3DPrecise(ListeObjets3D& s, const Document& d) { ConstruireSceneVue3D(s, d, false, true); }
+
+const CasDemiTour CasDemiTourTable[] = {
+    { "Vue3D", &Vue3DPrecise, 3.1415927f, 3.1415927f, false, true },
+    { "STL", &ConstruireSceneSTL, 3.1415927f, 3.14159f, true, false },
+    { "TexteMaille", &ConstruireScene3DG, 3.14159f, 3.14159f, false, false },
+};
+INSTANTIATE_TEST_SUITE_P(Scenes, DemiTourFaceSoudure, ::testing::ValuesIn(CasDemiTourTable),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+} // namespace
