@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/surface.h"
+#include "platform/text_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -585,7 +586,7 @@ Html_Data DossierHTML::LireControles() const
         else if (auto* t = qobject_cast<QLineEdit*>(o))
             v.*(c.texte) = t->text();
         else if (auto* p = qobject_cast<QPlainTextEdit*>(o))
-            v.*(c.texte) = platform::convertLineEnds(p->toPlainText(), platform::LineEnds::CrLf);
+            v.*(c.texte) = platform::boxText(p, platform::LineEnds::CrLf);
     }
     return v;
 }
@@ -609,11 +610,8 @@ void DossierHTML::EcrireControles(const Html_Data& Reglages)
                 r->setChecked(true);
         } else if (auto* t = qobject_cast<QLineEdit*>(o))
             t->setText(v.*(c.texte));
-        else if (auto* p = qobject_cast<QPlainTextEdit*>(o)) {
-            const QString texte = platform::convertLineEnds(v.*(c.texte), platform::LineEnds::Lf);
-            if (p->toPlainText() != texte)
-                p->setPlainText(texte);
-        }
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(o))
+            platform::setBoxText(p, v.*(c.texte));
     }
     // Values that did not change raised no event: every rule and label runs once now.
     Chk2_Schema_Click();

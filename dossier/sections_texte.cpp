@@ -121,7 +121,8 @@ bool SectionTelechargements(ContexteDossier& Ctx, const QString& DossierProgramm
         // and its modified state.
         const QString chemin = Ctx.Dossier + Ctx.Noms.Document;
         QString raison;
-        if (!platform::writeBinaryFile(chemin, OctetsDocumentTVD(*Ctx.Doc, 3), &raison))
+        const QByteArray octets = OctetsDocumentTVD(*Ctx.Doc, 3, &raison);
+        if (!raison.isEmpty() || !platform::writeBinaryFile(chemin, octets, &raison))
             return Ctx.Echoue(MessageEcriture(chemin, raison));
         if (!Telechargement(Ctx, t, Ctx.Noms.Document, Message("html24") + Ctx.Noms.Document, "</A><BR><BR>"))
             return false;

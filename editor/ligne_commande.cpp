@@ -1,5 +1,7 @@
 #include "editor/ligne_commande.h"
 
+#include "platform/folders.h"
+
 bool LigneCommande::OuvreFichiers() const
 {
     return MotCommande == QLatin1String("open") || MotCommande == QLatin1String("open_notvt");
@@ -23,4 +25,10 @@ LigneCommande DecouperLigneCommande(const QStringList& args)
     for (int i = premier; i < args.size() && l.Arguments.size() < NbArgumentsMax; ++i)
         l.Arguments.append(args.at(i));
     return l;
+}
+
+void RendreCheminsAbsolus(LigneCommande& l)
+{
+    for (QString& a : l.Arguments)
+        a = platform::absolutePath(a);
 }

@@ -23,3 +23,8 @@ struct LigneCommande {
 // The first argument is the command word when it begins with "/" and holds no further
 // "/" (so "/open" is a word and "/home/a.tvd" a path); every other argument is a path.
 LigneCommande DecouperLigneCommande(const QStringList& args);
+
+// Makes every path absolute against the folder the program was started from, so that a
+// document or library named by a bare or relative name behaves as one named in full (its
+// folder's libraries are read; it enters the list of loaded libraries with its folder).
+void RendreCheminsAbsolus(LigneCommande& l);

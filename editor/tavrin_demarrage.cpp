@@ -52,6 +52,7 @@ void Tavrin::Form_Load()
 
     // 2. The command line.
     ligne_ = DecouperLigneCommande(arguments_);
+    RendreCheminsAbsolus(ligne_);
 
     // 3. The splash window, shown without blocking.
     MontrerPresentation();

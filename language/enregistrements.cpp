@@ -532,8 +532,24 @@ EcrivainEnregistrements::EcrivainEnregistrements() = default;
 
 void EcrivainEnregistrements::Refuser(const QString& detail)
 {
-    if (erreur_.isEmpty())
+    if (erreur_.isEmpty()) {
         erreur_ = LNG_GetMsg("ModuleTavrin", "EE_Refus").arg(chemin_, detail);
+        raison_ = detail;
+    }
+}
+
+QString EcrivainEnregistrements::Raison() const
+{
+    if (raison_.isEmpty() && !pertes_.Vide())
+        return pertes_.Raison();
+    return raison_;
+}
+
+QString EcrivainEnregistrements::Erreur() const
+{
+    if (erreur_.isEmpty() && !pertes_.Vide())
+        return LNG_GetMsg("ModuleTavrin", "EE_Refus").arg(chemin_, pertes_.Raison());
+    return erreur_;
 }
 
 void EcrivainEnregistrements::Champ(const QByteArray& forme)
@@ -548,6 +564,7 @@ void EcrivainEnregistrements::EcrireTexte(const QString& valeur)
 {
     if (valeur.contains(QLatin1Char('"')) || valeur.contains(QLatin1Char('\r')) || valeur.contains(QLatin1Char('\n')))
         Refuser(LNG_GetMsg("ModuleTavrin", "EE_TexteInvalide"));
+    pertes_.Verifier(valeur);
     Champ('"' + platform::toCp1252(valeur) + '"');
 }
 
@@ -583,6 +600,7 @@ void EcrivainEnregistrements::EcrireTexteLong(const QString& valeur)
 {
     if (champsSurLaLigne_)
         FinLigne();
+    pertes_.Verifier(valeur);
     const QByteArray brut = platform::toCp1252(valeur);
     if (brut.size() > std::numeric_limits<int16_t>::max())
         Refuser(LNG_GetMsg("ModuleTavrin", "EE_TexteLongTropLong"));
@@ -596,6 +614,8 @@ bool EcrivainEnregistrements::Terminer()
 {
     if (champsSurLaLigne_)
         FinLigne();
+    if (!pertes_.Vide())
+        Refuser(pertes_.Raison());
     if (EnErreur())
         return false;
     if (chemin_.isEmpty())
@@ -603,6 +623,7 @@ bool EcrivainEnregistrements::Terminer()
     QString pourquoi;
     if (!platform::writeBinaryFile(chemin_, octets_, &pourquoi)) {
         erreur_ = LNG_GetMsg("ModuleTavrin", "EE_Ecriture").arg(chemin_, pourquoi);
+        raison_ = pourquoi;
         return false;
     }
     return true;

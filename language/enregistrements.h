@@ -10,6 +10,8 @@
 //   long text   a record holding the length, then the raw text on its own line
 // plus the header record that opens each data file and its check against the current
 // versions of each kind of file.
+#include "language/caracteres_perdus.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -71,6 +73,8 @@ public:
     CodeErreur Code() const { return code_; }
     // The error in the user's language, naming the file and the line; empty when none.
     QString Erreur() const;
+    // The same without the file's name, for a writer in memory whose bytes go elsewhere.
+    QString Raison() const;
     // The line (from 1) of the field that failed; without error, the line of the next read.
     int Ligne() const { return EnErreur() ? ligneErreur_ : ligne_; }
     QString NomFichier() const { return nom_; }
@@ -106,8 +110,8 @@ private:
 // CR LF. Nothing touches the disk until Terminer(), which writes a temporary file and
 // renames it over the target only when everything was written, so a failed save leaves the
 // old file whole. A value that could not be read back (a text holding a double quote or a
-// line break, a long text over 32767 characters) puts the writer in error and Terminer()
-// then refuses to write.
+// line break, a long text over 32767 characters, a text holding a character Windows-1252
+// has no form for) puts the writer in error and Terminer() then refuses to write.
 class EcrivainEnregistrements {
 public:
     // A writer for the file at chemin.
@@ -137,9 +141,11 @@ public:
     bool Terminer();
 
     const QByteArray& Octets() const { return octets_; }
-    bool EnErreur() const { return !erreur_.isEmpty(); }
+    bool EnErreur() const { return !erreur_.isEmpty() || !pertes_.Vide(); }
     // The error in the user's language, naming the file.
-    QString Erreur() const { return erreur_; }
+    QString Erreur() const;
+    // The same without the file's name, for a writer in memory whose bytes go elsewhere.
+    QString Raison() const;
     QString Chemin() const { return chemin_; }
 
 private:
@@ -150,6 +156,8 @@ private:
     QByteArray octets_;
     bool champsSurLaLigne_ = false;
     QString erreur_;
+    QString raison_;
+    CaracteresPerdus pertes_;
 };
 
 // The forms numbers take in the files: the shortest digits that read back to the same

@@ -5,6 +5,7 @@
 #include "language/zone_travail.h"
 #include "platform/app.h"
 #include "platform/clipboard.h"
+#include "platform/text_box.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -122,7 +123,7 @@ void Mess::Annuler_Click()
     Hide();
 }
 
-void Mess::Copier_Click() { platform::setClipboardText(Message->toPlainText()); }
+void Mess::Copier_Click() { platform::setClipboardText(platform::plainTextOf(Message)); }
 
 void Mess::Form_Load()
 {

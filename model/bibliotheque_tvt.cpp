@@ -389,10 +389,12 @@ bool EstDossierBibliotheques(const QString& Dossier)
     return false;
 }
 
-int OuvrirFichierTVT(CatalogueTypes& Catalogue, const QString& path)
+int OuvrirFichierTVT(CatalogueTypes& Catalogue, const QString& chemin)
 {
-    if (path.isEmpty())
+    if (chemin.isEmpty())
         return 0;
+    // The list tells the program folder's libraries (a bare name) from the user's (a path).
+    const QString path = platform::absolutePath(chemin);
     Catalogue.Liste_TVT.push_back(NomFichierTVT{path});
     EtatLectureTVT etat;
     MontrerRapportBibliotheques(LireFichierTVT(path, Catalogue, true, true, &etat));

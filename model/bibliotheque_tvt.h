@@ -104,6 +104,7 @@ bool EstDossierBibliotheques(const QString& Dossier);
 
 // Opens one library chosen by the user or named on the command line: lists it in
 // Liste_TVT (whatever the reading gives), reads it marked and checked for duplicates, and
-// shows the report when there is one. An empty path does nothing. Returns the number of
-// types added (the caller refreshes its lists).
-int OuvrirFichierTVT(CatalogueTypes& Catalogue, const QString& path);
+// shows the report when there is one. A relative path is taken from the current folder and
+// listed in full: a bare name in the list means a library of the program folder. An empty
+// path does nothing. Returns the number of types added (the caller refreshes its lists).
+int OuvrirFichierTVT(CatalogueTypes& Catalogue, const QString& chemin);

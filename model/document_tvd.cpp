@@ -232,13 +232,14 @@ bool LireObjetsTVD(LecteurEnregistrements& f, int16_t v, Document& nv, const Cat
 }
 
 
-QByteArray OctetsDocumentTVD(const Document& doc, int16_t NumFormat)
+QByteArray OctetsDocumentTVD(const Document& doc, int16_t NumFormat, QString* erreur)
 {
     if (NumFormat < 1 || NumFormat > 3)
         return {};
     EcrivainEnregistrements f;
     EcrireDocument(f, doc, NumFormat);
-    f.Terminer();
+    if (!f.Terminer() && erreur)
+        *erreur = f.Raison();
     return f.Octets();
 }
 

@@ -30,8 +30,9 @@ struct EtatVue;
 // its modified flag). A file that cannot be written is reported in the message box and
 // the old file stays whole; the result is then false.
 bool Sauve(const Document& doc, const QString& Fichier, int16_t NumFormat);
-// The bytes Sauve writes (empty for a version other than 1 to 3).
-QByteArray OctetsDocumentTVD(const Document& doc, int16_t NumFormat);
+// The bytes Sauve writes (empty for a version other than 1 to 3). When Sauve would refuse
+// them (a character the code page cannot hold, a list too long), erreur receives why.
+QByteArray OctetsDocumentTVD(const Document& doc, int16_t NumFormat, QString* erreur = nullptr);
 
 // Replaces the open document with the one read from Fichier. Components are bound to the
 // loaded types by their French pair (the last matching type wins); a component whose type

@@ -5,6 +5,7 @@
 #include "language/zone_travail.h"
 #include "model/defauts_dip.h"
 #include "platform/files.h"
+#include "platform/text_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -110,7 +111,7 @@ QString InfoProjet::TexteBoite(int i) const
         return {};
     if (auto* e = qobject_cast<QLineEdit*>(Boites[i]))
         return DepuisBoite(e->text());
-    return DepuisBoite(static_cast<QPlainTextEdit*>(Boites[i])->toPlainText());
+    return DepuisBoite(platform::plainTextOf(static_cast<QPlainTextEdit*>(Boites[i])));
 }
 
 void InfoProjet::SetTexteBoite(int i, const QString& texte)

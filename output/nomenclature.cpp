@@ -1,5 +1,6 @@
 #include "output/nomenclature.h"
 
+#include "language/caracteres_perdus.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "language/select_file.h"
@@ -179,14 +180,19 @@ void Nomenclature::Menu_FichierEnregistrer_Click()
     const QString chemin = Select_File::SFichier(2, QStringLiteral("*.txt"));
     if (chemin.isEmpty())
         return;
+    const QString texte = NomenclatureTXT(hote_.DocumentSorties().ListeComposants, Anglais(), LibellesFace);
+    // A character the code page cannot hold is named, line by line, instead of written "?".
+    CaracteresPerdus pertes;
+    for (const QString& ligne : texte.split(QStringLiteral("\r\n")))
+        pertes.Verifier(ligne);
     QString erreur;
-    if (!platform::writeTextFile(chemin, NomenclatureTXT(hote_.DocumentSorties().ListeComposants, Anglais(),
-                                                         LibellesFace),
-                                 platform::LineEnds::Keep, &erreur)) {
-        Mess::Montrer(LNG_GetMsg(QStringLiteral("Nomenclature"), QStringLiteral("EnregistrerErreurMsg")) +
-                          QStringLiteral("\r\n") + chemin + QStringLiteral("\r\n") + erreur,
-                      0, LNG_GetMsg(QStringLiteral("Nomenclature"), QStringLiteral("EnregistrerErreurTitre")));
-    }
+    if (!pertes.Vide())
+        erreur = pertes.Raison();
+    else if (platform::writeTextFile(chemin, texte, platform::LineEnds::Keep, &erreur))
+        return;
+    Mess::Montrer(LNG_GetMsg(QStringLiteral("Nomenclature"), QStringLiteral("EnregistrerErreurMsg")) +
+                      QStringLiteral("\r\n") + chemin + QStringLiteral("\r\n") + erreur,
+                  0, LNG_GetMsg(QStringLiteral("Nomenclature"), QStringLiteral("EnregistrerErreurTitre")));
 }
 
 bool Nomenclature::eventFilter(QObject* o, QEvent* e)

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/system.h"
+#include "platform/text_box.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -69,7 +70,7 @@ Createur::Createur() : platform::Form(QStringLiteral("Createur"))
     MajTexte = true;
     // Empty until an entry is chosen: a word there would read as a text to edit.
     Texte->clear();
-    texteAffiche_ = Texte->toPlainText();
+    texteAffiche_ = platform::plainTextOf(Texte);
     MajTexte = false;
     SetCaption(QStringLiteral("Parlex"));
     setMinimumSize(200, 150);
@@ -376,7 +377,7 @@ void Createur::AfficherTexte(const QString& valeur)
     MajTexte = true;
     valeurEditee_ = valeur;
     Texte->setPlainText(TexteAffichable(valeur));
-    texteAffiche_ = Texte->toPlainText();
+    texteAffiche_ = platform::plainTextOf(Texte);
     MajTexte = false;
 }
 
@@ -438,7 +439,7 @@ void Createur::Texte_Change()
 {
     if (MajTexte)
         return;
-    const QString affiche = Texte->toPlainText();
+    const QString affiche = platform::plainTextOf(Texte);
     const int i = ListeNom->currentRow();
     if (i < 1 || i > ListeEntrees.size()) {
         texteAffiche_ = affiche;

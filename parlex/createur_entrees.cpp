@@ -1,6 +1,7 @@
 // The main window's commands on entries: define, modify and delete one; remove and import
 // windows; search and replace; sort and mark duplicates; build a list from form sources
 // and check a list against them.
+#include "language/caracteres_perdus.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "language/select_file.h"
@@ -11,6 +12,7 @@
 #include "parlex/sources.h"
 #include "parlex/texte_entree.h"
 #include "platform/files.h"
+#include "platform/text_box.h"
 #include "platform/folders.h"
 
 #include <QCheckBox>
@@ -218,7 +220,7 @@ void Createur::M_RechRechercher_Click()
     r.Show(true);
     if (r.Tag != Rech::kRecherche)
         return;
-    const QString S = r.TexteRech->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const QString S = platform::plainTextOf(r.TexteRech).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (S.isEmpty())
         return;
     const OptionsRecherche o = r.Options();
@@ -245,7 +247,7 @@ void Createur::M_RechSuivant_Click()
     Rech& r = Rech::Instance();
     if (r.Tag != Rech::kRecherche)
         return;
-    const QString S = r.TexteRech->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const QString S = platform::plainTextOf(r.TexteRech).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (S.isEmpty())
         return;
     const OptionsRecherche o = r.Options();
@@ -294,8 +296,8 @@ void Createur::M_RechReplac_Click()
     r.Show(true);
     if (r.Tag != Rech::kRemplacement)
         return;
-    const QString S = r.TexteRech->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    const QString R = r.TexteRep->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const QString S = platform::plainTextOf(r.TexteRech).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const QString R = platform::plainTextOf(r.TexteRep).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     // Nothing to look for: nothing to replace (the pass could never move on).
     if (S.isEmpty())
         return;
@@ -445,8 +447,12 @@ bool Createur::InitTraitementVerif(const QString& DossierSources)
     }
     const QStringList rapport = RapportAnalyse(ListeEntrees, sources);
     const QString chemin = platform::settingsFileToWrite(QStringLiteral("Analyse.txt"));
-    QString erreur;
-    const bool ecrit = platform::writeTextLines(chemin, rapport, platform::LineEnds::CrLf, &erreur);
+    // A name typed with a character the code page cannot hold is named rather than written "?".
+    CaracteresPerdus pertes;
+    for (const QString& ligne : rapport)
+        pertes.Verifier(ligne);
+    QString erreur = pertes.Vide() ? QString() : pertes.Raison();
+    const bool ecrit = pertes.Vide() && platform::writeTextLines(chemin, rapport, platform::LineEnds::CrLf, &erreur);
     FinAttente();
     if (!ecrit) {
         SignalerEchec(LNG_GetMsg("Createur", "VerifErr"), chemin, erreur, LNG_GetMsg("Createur", "VerifTitre"));

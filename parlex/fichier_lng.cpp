@@ -1,5 +1,6 @@
 #include "parlex/fichier_lng.h"
 
+#include "language/caracteres_perdus.h"
 #include "language/lng_module.h"
 #include "platform/codec.h"
 #include "platform/files.h"
@@ -56,13 +57,19 @@ QString ProblemeEcriture(const FichierEntrees& f)
 {
     if (!nomLisible(f.Logiciel) || !nomLisible(f.Langue))
         return LNG_GetMsg("Createur", "RefusEntete");
+    // Characters the code page cannot hold are gathered over the whole file, so that the
+    // message names the first few texts at once.
+    CaracteresPerdus pertes;
+    pertes.Verifier(f.Logiciel, LNG_GetMsg("Createur", "LieuLogiciel"));
+    pertes.Verifier(f.Langue, LNG_GetMsg("Createur", "LieuLangue"));
     for (int i = 0; i < f.Entrees.size(); ++i) {
         const Entree& e = f.Entrees[i];
         if (e.Categ < 1 || e.Categ > 3)
             continue;
+        const QString nom =
+            e.Feuille + QLatin1Char('.') + (e.Categ == 3 ? QString() : e.Controle + QLatin1Char('.')) + e.Propriete;
         const auto refus = [&](const QString& texte) {
-            return QString(texte).replace(QLatin1String("%1"), QString::number(i + 1))
-                .replace(QLatin1String("%2"), e.Feuille + QLatin1Char('.') + (e.Categ == 3 ? QString() : e.Controle + QLatin1Char('.')) + e.Propriete);
+            return QString(texte).replace(QLatin1String("%1"), QString::number(i + 1)).replace(QLatin1String("%2"), nom);
         };
         if (!nomLisible(e.Feuille) || !nomLisible(e.Propriete) || (e.Categ != 3 && !nomLisible(e.Controle)))
             return refus(LNG_GetMsg("Createur", "RefusNom"));
@@ -70,7 +77,12 @@ QString ProblemeEcriture(const FichierEntrees& f)
             return refus(LNG_GetMsg("Createur", "RefusIndex"));
         if (platform::toCp1252(e.Valeur).size() > kTexteMax)
             return refus(LNG_GetMsg("Createur", "RefusLongueur"));
+        const QString lieu = refus(LNG_GetMsg("Createur", "LieuEntree"));
+        pertes.Verifier(nom, lieu);
+        pertes.Verifier(e.Valeur, lieu);
     }
+    if (!pertes.Vide())
+        return LNG_GetMsg("Createur", "RefusCaracteres").arg(pertes.Raison());
     return {};
 }
 

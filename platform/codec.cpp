@@ -62,6 +62,21 @@ QByteArray toCp1252(const QString& text)
     return out;
 }
 
+QList<Cp1252Loss> cp1252Losses(const QString& text, qsizetype limit)
+{
+    QList<Cp1252Loss> out;
+    for (qsizetype i = 0; i < text.size() && (limit < 0 || out.size() < limit); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out.append({i, QChar::surrogateToUcs4(c, text[i + 1])});
+            ++i;
+        } else if (encode(c.unicode()) < 0) {
+            out.append({i, c.unicode()});
+        }
+    }
+    return out;
+}
+
 int cp1252Length(const QString& text)
 {
     int n = 0;

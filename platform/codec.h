@@ -4,6 +4,7 @@
 // the same byte; the five bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90,
 // 0x9D) decode to the control characters of the same number.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace platform {
@@ -19,6 +20,15 @@ QString fromCp1252(const QByteArray& bytes);
 // A character with no Windows-1252 form becomes "?"; a character outside the basic
 // plane (a surrogate pair) becomes a single "?".
 QByteArray toCp1252(const QString& text);
+// A character of a text that has no Windows-1252 form, and where it stands in the text.
+struct Cp1252Loss {
+    qsizetype position; // index of the character (of its first half for a surrogate pair)
+    char32_t character; // the code point
+};
+// The characters toCp1252 would turn into "?", in text order; at most `limit` of them
+// (all when limit is negative). Empty when the text encodes without loss.
+QList<Cp1252Loss> cp1252Losses(const QString& text, qsizetype limit = -1);
+
 // Length of the text once encoded: the count of characters in Windows-1252.
 int cp1252Length(const QString& text);
 

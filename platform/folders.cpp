@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 QString& programOverride() { static QString s; return s; }
 QString& settingsOverride() { static QString s; return s; }
+QString& currentOverride() { static QString s; return s; }
 } // namespace
 
 QString programFolder()
@@ -33,8 +34,23 @@ QString settingsFolder()
     return cfg;
 }
 
+QString currentFolder()
+{
+    if (!currentOverride().isEmpty())
+        return currentOverride();
+    return QDir::currentPath();
+}
+
 void setProgramFolder(const QString& folder) { programOverride() = folder; }
 void setSettingsFolder(const QString& folder) { settingsOverride() = folder; }
+void setCurrentFolder(const QString& folder) { currentOverride() = folder; }
+
+QString absolutePath(const QString& path)
+{
+    if (path.isEmpty())
+        return path;
+    return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : joinPath(currentFolder(), path));
+}
 
 QString joinPath(const QString& folder, const QString& name)
 {

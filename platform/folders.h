@@ -12,9 +12,18 @@ namespace platform {
 QString programFolder();
 QString settingsFolder();
 
+// The folder the program was started from, against which the paths a user typed on the
+// command line are read. The process's own current folder is never changed.
+QString currentFolder();
+
 // Overrides for tests (an empty text restores the default).
 void setProgramFolder(const QString& folder);
 void setSettingsFolder(const QString& folder);
+void setCurrentFolder(const QString& folder);
+
+// A path as the user typed it, made absolute against the current folder and cleaned
+// ("./a.tvd", "../b/a.tvd"); an empty path stays empty.
+QString absolutePath(const QString& path);
 
 // A file of the settings folder to read: the settings folder's copy when it exists,
 // otherwise the program folder's (settings shipped with the program).

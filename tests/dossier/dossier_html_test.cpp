@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 using platform::Form;
@@ -125,6 +126,34 @@ TEST_F(DossierHTMLTest, LesQuatreVingtReglagesFontLAllerRetour)
     hote.Doc.DonneesDossier.Reset();
     w->EcrireControles(hote.Doc.DonneesDossier);
     EXPECT_EQ(w->LireControles(), hote.Doc.DonneesDossier);
+}
+
+// The comment boxes give back what the document stores: no-break spaces and lone line ends
+// as they were, so opening the wizard and going on marks nothing.
+TEST_F(DossierHTMLTest, LesCommentairesReviennentTelsQuIlsSontStockes)
+{
+    const QString commentaires[] = {QStringLiteral("Le\u00A0sch\u00E9ma\u00A0:\nligne\rfin\r\n"),
+                                    QStringLiteral("un\u00A0\u00AB\u00A0lien\u00A0\u00BB\r\rdeux\n\n")};
+    hote.Doc.DonneesDossier.Txt2_Comm = commentaires[0];
+    hote.Doc.DonneesDossier.Txt5_CommPlus = commentaires[1];
+    ScriptedAnswers answers;
+    answers.push([&](Form&) {
+        EXPECT_EQ(w->LireControles().Txt2_Comm, commentaires[0]);
+        EXPECT_EQ(w->LireControles().Txt5_CommPlus, commentaires[1]);
+        EXPECT_FALSE(w->CopierVersDocument());
+        EXPECT_EQ(hote.Marquages, 0);
+        // A line typed at the end: what the user typed keeps its no-break space, and the
+        // line ends of the edited box become CR LF, as the files have them.
+        QTextCursor cur = C<QPlainTextEdit>("Txt2_Comm")->textCursor();
+        cur.movePosition(QTextCursor::End);
+        cur.insertText(QStringLiteral("vu\u00A0!"));
+        EXPECT_TRUE(w->CopierVersDocument());
+        w->BtAnnuler_Click();
+    });
+    w->show1();
+    EXPECT_EQ(hote.Doc.DonneesDossier.Txt2_Comm, QStringLiteral("Le\u00A0sch\u00E9ma\u00A0:\r\nligne\r\nfin\r\nvu\u00A0!"));
+    EXPECT_EQ(hote.Doc.DonneesDossier.Txt5_CommPlus, commentaires[1]);
+    EXPECT_EQ(hote.Marquages, 1);
 }
 
 TEST_F(DossierHTMLTest, AnnulerNeGardeRienEtLaRacineParDefautEstLeNomDuDocument)

@@ -346,6 +346,22 @@ TEST(SectionTelechargements, FichierDejaDansLeDossierIntact)
     EXPECT_TRUE(e.ecrits[0].contains(QStringLiteral("plan.zip (3 ko)")));
 }
 
+// The document copied into the dossier goes through the document writer's check: a text it
+// would turn into "?" stops the section with the character named, and no copy is left.
+TEST(SectionTelechargements, DocumentAvecUnCaractereHorsDuJeuNonCopie)
+{
+    Essai e;
+    e.doc.NotesCircuit = QStringLiteral("10 k\u03A9");
+    Html_Data& v = e.ctx.Reglages;
+    v.Chk5_Telechargement = v.Chk5_TVD = 1;
+    v.Chk5_TVT = v.Chk5_Plus = v.Chk5_Plus2 = v.Chk5_CPlus = 0;
+    e.ctx.Noms = NomsFichiersDossier(e.ctx.Racine, v);
+    EXPECT_FALSE(SectionTelechargements(e.ctx, QString()));
+    EXPECT_TRUE(e.ctx.Echec.contains(e.ctx.Noms.Document)) << e.ctx.Echec.toStdString();
+    EXPECT_TRUE(e.ctx.Echec.contains(QStringLiteral("\"\u03A9\" (U+03A9)"))) << e.ctx.Echec.toStdString();
+    EXPECT_TRUE(e.FichiersDest().isEmpty());
+}
+
 struct CasEchec {
     const char* nom;
     std::function<void(Essai&)> regler;

@@ -391,6 +391,67 @@ TEST_F(DemarrageDocument, UnDossierDeBibliothequesNEstLuQuUneFois)
     }
 }
 
+// The folder the program is started from, for the life of the object.
+class DossierCourant {
+public:
+    explicit DossierCourant(const QString& dossier) { platform::setCurrentFolder(dossier); }
+    ~DossierCourant() { platform::setCurrentFolder(QString()); }
+    DossierCourant(const DossierCourant&) = delete;
+    DossierCourant& operator=(const DossierCourant&) = delete;
+};
+
+// "Tavrin carte.tvd" typed in the board's folder: the board's neighbours are read as when
+// the board is named in full, and the document keeps its full name.
+TEST_F(DemarrageDocument, UnDocumentNommeDepuisSonDossierLitSesBibliotheques)
+{
+    Parametres("lnd_v4_defauts.LND");
+    QTemporaryDir ailleurs;
+    const QString chemin = EcrireDocument(ailleurs.path(), QStringLiteral("carte.tvd"));
+    const QString voisine = QDir(ailleurs.path()).filePath(QStringLiteral("voisine.tvt"));
+    {
+        QFile f(voisine);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Bibliotheque("V1", "Voisins"));
+    }
+    QDir(ailleurs.path()).mkdir(QStringLiteral("sous"));
+    for (const QString& tape : {QStringLiteral("carte.tvd"), QStringLiteral("./carte.tvd"), QStringLiteral("sous/../carte.tvd")}) {
+        SCOPED_TRACE(tape.toStdString());
+        DossierCourant courant(ailleurs.path());
+        platform::ScriptedAnswers reponses;
+        auto t = Demarrer({ tape });
+        EXPECT_TRUE(reponses.shown().isEmpty());
+        EXPECT_EQ(t->Doc.NomFichierTVD, chemin);
+        EXPECT_EQ(t->Caption(), QStringLiteral("Tavrin - ") + chemin);
+        ASSERT_EQ(t->Catalogue.Liste_TVT.size(), 1u);
+        EXPECT_EQ(t->Catalogue.Liste_TVT[0].Path, voisine);
+        EXPECT_EQ(t->MC_ListeCateg->findItems(QStringLiteral("Voisins"), Qt::MatchExactly).size(), 1);
+    }
+}
+
+// "Tavrin lib.tvt ../carte.tvd": the library enters the list with its folder, so nothing
+// takes it for a library of the program folder.
+TEST_F(DemarrageDocument, UneBibliothequeNommeeSansDossierEntreDansLaListeAvecLeSien)
+{
+    Parametres("lnd_v4_defauts.LND");
+    QTemporaryDir ailleurs;
+    const QString chemin = EcrireDocument(ailleurs.path(), QStringLiteral("carte.tvd"));
+    const QDir sous(QDir(ailleurs.path()).filePath(QStringLiteral("biblio")));
+    ASSERT_TRUE(sous.mkpath(QStringLiteral(".")));
+    {
+        QFile f(sous.filePath(QStringLiteral("lib.tvt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Bibliotheque("L1", "Miennes"));
+    }
+    DossierCourant courant(sous.path());
+    platform::ScriptedAnswers reponses;
+    auto t = Demarrer({ QStringLiteral("lib.tvt"), QStringLiteral("../carte.tvd") });
+    EXPECT_TRUE(reponses.shown().isEmpty());
+    ASSERT_EQ(t->Catalogue.Liste_TVT.size(), 1u);
+    EXPECT_EQ(t->Catalogue.Liste_TVT[0].Path, sous.filePath(QStringLiteral("lib.tvt")));
+    EXPECT_EQ(t->Doc.NomFichierTVD, chemin);
+    EXPECT_EQ(t->MC_ListeCateg->findItems(QStringLiteral("Miennes"), Qt::MatchExactly).size(), 1);
+}
+
 TEST_F(DemarrageDocument, DeuxArgumentsOuvrentLeDocumentSansLesBibliothequesVoisines)
 {
     Parametres("lnd_v4_defauts.LND");

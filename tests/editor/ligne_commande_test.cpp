@@ -1,5 +1,7 @@
 #include "editor/ligne_commande.h"
 
+#include "platform/folders.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +54,19 @@ TEST(LigneCommande, GardeAuPlusCentArguments)
     const LigneCommande l = DecouperLigneCommande(args);
     ASSERT_EQ(l.Arguments.size(), NbArgumentsMax);
     EXPECT_EQ(l.Arguments.last(), QStringLiteral("f99.tvt"));
+}
+
+TEST(LigneCommande, LesCheminsDevienentAbsolusDepuisLeDossierCourant)
+{
+    platform::setCurrentFolder(QStringLiteral("/home/moi/cartes"));
+    LigneCommande l = DecouperLigneCommande(
+        { "/open", "a.tvt", "./b.tvd", "../libs/c.tvt", "sous/./d.tvd", "/tmp/e.tvd", "mon circuit.tvd" });
+    RendreCheminsAbsolus(l);
+    platform::setCurrentFolder(QString());
+    EXPECT_EQ(l.MotCommande, QStringLiteral("open"));
+    EXPECT_EQ(l.Arguments, (QStringList{ "/home/moi/cartes/a.tvt", "/home/moi/cartes/b.tvd", "/home/moi/libs/c.tvt",
+                                         "/home/moi/cartes/sous/d.tvd", "/tmp/e.tvd",
+                                         "/home/moi/cartes/mon circuit.tvd" }));
 }
 
 } // namespace

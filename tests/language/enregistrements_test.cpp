@@ -464,6 +464,60 @@ TEST_F(Enregistrements, WriterRefusesFieldsThatCouldNotBeReadBackAndKeepsTheOldF
     EXPECT_TRUE(juste.Terminer());
 }
 
+// Every file of records (documents, libraries, settings, parameter files) goes through this
+// writer: a text it would have to turn into "?" stops the save, and the message names the
+// characters and the texts holding them.
+TEST_F(Enregistrements, WriterRefusesCharactersTheCodePageCannotHoldAndNamesThem)
+{
+    TempFolders dossiers;
+    const QString chemin = dossiers.writeProgramFile(QStringLiteral("ancien.tvt"), "old contents\r\n");
+    const auto ecrire = [&](EcrivainEnregistrements& f) {
+        f.EcrireTexte(QStringLiteral("R 10 \u00A0k\u20AC")); // no-break space and euro sign: both have a byte
+        f.EcrireTexte(QStringLiteral("10 k\u03A9"));
+        f.FinLigne();
+        f.EcrireTexteLong(QString::fromUtf16(u"\u0141\u0105cze \U0001F600 \u0141"));
+    };
+    EcrivainEnregistrements f(chemin);
+    ecrire(f);
+    EXPECT_TRUE(f.EnErreur()); // known before the end, so callers can stop early
+    EXPECT_FALSE(f.Terminer());
+    EXPECT_EQ(readBytes(chemin), QByteArray("old contents\r\n"));
+    const QString e = f.Erreur();
+    EXPECT_TRUE(e.startsWith(QStringLiteral("The file \"") + chemin + QStringLiteral("\" was not written"))) << e.toStdString();
+    for (const char* attendu : {"\"\u03A9\" (U+03A9) in the text \"10 k\u03A9\"",
+                                "\"\u0141\" (U+0141), \"\u0105\" (U+0105), \"\U0001F600\" (U+1F600) in the text"})
+        EXPECT_TRUE(e.contains(QString::fromUtf8(attendu))) << e.toStdString() << "\nmissing: " << attendu;
+    EXPECT_FALSE(e.contains(QStringLiteral("R 10"))) << "a text that encodes is not named";
+
+    // In memory, the reason comes without a file name.
+    EcrivainEnregistrements m;
+    ecrire(m);
+    EXPECT_FALSE(m.Terminer());
+    EXPECT_TRUE(m.Raison().startsWith(QStringLiteral("some characters have no form"))) << m.Raison().toStdString();
+
+    // In French too.
+    ASSERT_TRUE(ChargerLangue(shippedPath("TavrinFR.LNG")));
+    EcrivainEnregistrements fr(chemin);
+    ecrire(fr);
+    EXPECT_FALSE(fr.Terminer());
+    EXPECT_TRUE(fr.Erreur().contains(QString::fromUtf8("« \u03A9 » (U+03A9) dans le texte « 10 k\u03A9 »")))
+        << fr.Erreur().toStdString();
+}
+
+TEST_F(Enregistrements, RefusalNamesTheFirstFewTextsAndCountsTheRest)
+{
+    EcrivainEnregistrements f;
+    for (int i = 0; i < 8; ++i) {
+        f.EcrireTexte(QStringLiteral("t%1 \u03A9").arg(i));
+        f.FinLigne();
+    }
+    EXPECT_FALSE(f.Terminer());
+    const QString r = f.Raison();
+    EXPECT_TRUE(r.contains(QStringLiteral("\"t4 \u03A9\""))) << r.toStdString();
+    EXPECT_FALSE(r.contains(QStringLiteral("\"t5 \u03A9\""))) << r.toStdString();
+    EXPECT_TRUE(r.endsWith(QStringLiteral("and 3 more texts"))) << r.toStdString();
+}
+
 TEST_F(Enregistrements, FailedWriteIsReported)
 {
     TempFolders dossiers;

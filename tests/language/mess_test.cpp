@@ -117,7 +117,7 @@ TEST_F(MessTest, CopyPutsTheWholeTextOnTheClipboardAndLeavesTheBoxOpen)
     QString longTexte;
     for (int i = 0; i < 200; ++i)
         longTexte += QStringLiteral("Line %1 of a long report\r\n").arg(i);
-    longTexte += QStringLiteral("last");
+    longTexte += QStringLiteral("last\u00A0:"); // a French colon stays behind its no-break space
     platform::clearClipboard();
     ScriptedAnswers answers;
     answers.push([](Form& f) {

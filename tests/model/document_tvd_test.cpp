@@ -401,6 +401,31 @@ TEST(DocumentTVD, AFailedSaveIsReportedAndLeavesTheOldFileWhole)
     EXPECT_TRUE(boites.textes[0].contains(chemin));
 }
 
+TEST(DocumentTVD, ASaveThatWouldLoseCharactersIsRefusedAndNamesThem)
+{
+    ChargerAnglais();
+    TempFolders dossiers;
+    const QString chemin = dossiers.writeProgramFile(QStringLiteral("ancien.tvd"), "ancien contenu");
+    Document d;
+    d.NotesCircuit = QStringLiteral("R\u00E9sistance 10\u00A0k\u03A9");
+    QString raison;
+    OctetsDocumentTVD(d, 3, &raison);
+    EXPECT_TRUE(raison.contains(QStringLiteral("\"\u03A9\" (U+03A9)"))) << raison.toStdString();
+    BoitesMessages boites;
+    boites.Attendre();
+    EXPECT_FALSE(Sauve(d, chemin, 3));
+    EXPECT_EQ(readBytes(chemin), QByteArray("ancien contenu"));
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_TRUE(boites.textes[0].contains(QStringLiteral("\"\u03A9\" (U+03A9) in the text \"R\u00E9sistance 10")))
+        << boites.textes[0].toStdString();
+
+    // Characters of the code page, the no-break space among them, are written as their byte.
+    d.NotesCircuit = QStringLiteral("R\u00E9sistance 10\u00A0k\u20AC");
+    raison.clear();
+    EXPECT_TRUE(OctetsDocumentTVD(d, 3, &raison).contains("R\xE9sistance 10\xA0k\x80"));
+    EXPECT_TRUE(raison.isEmpty());
+}
+
 // Counts are read back as 16-bit integers: a list beyond 32767 entries would save a file
 // that cannot be opened, so the save is refused and the old file stays whole.
 struct CasListeLongue {

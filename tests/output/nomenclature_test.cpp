@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -282,6 +283,34 @@ TEST_F(NomenclatureFenetre, EnregistreLeFichierDansLOrdreDeLaListe)
     EXPECT_EQ(ecrit, readBytes(fixturePath("output/nomenclature_valeur.txt")));
     QFile::remove(QDir(testOutputDir("txt")).filePath("nomenclature_valeur.txt"));
     QFile::copy(chemin, QDir(testOutputDir("txt")).filePath("nomenclature_valeur.txt"));
+}
+
+TEST_F(NomenclatureFenetre, UnCaractereQueLeFichierNePeutContenirEstNommeEtRienNEstEcrit)
+{
+    h.doc.ListeComposants.front()->Valeur = QStringLiteral("10k\u03A9");
+    Nomenclature n(h);
+    const QString chemin = QDir(dossiers.settings()).filePath(QStringLiteral("liste.txt"));
+    QString texte;
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        n.Menu_FichierEnregistrer_Click();
+        n.Menu_FichierFermer_Click();
+    });
+    a.push([&](Form& f) {
+        auto& s = static_cast<Select_File&>(f);
+        ASSERT_TRUE(s.Dossier->SetPath(dossiers.settings()));
+        s.Nom->setText(QStringLiteral("liste.txt"));
+        f.Click(QStringLiteral("OK"));
+    });
+    a.push([&](Form& m) {
+        EXPECT_EQ(m.Caption(), LNG_GetMsg("Nomenclature", "EnregistrerErreurTitre"));
+        texte = m.findChild<QPlainTextEdit*>(QStringLiteral("Message"))->toPlainText();
+        m.Click(QStringLiteral("OK"));
+    });
+    n.show1(false);
+    EXPECT_TRUE(texte.contains(QStringLiteral("\u00AB \u03A9 \u00BB (U+03A9) dans le texte"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("10k\u03A9"))) << texte.toStdString();
+    EXPECT_FALSE(QFile::exists(chemin));
 }
 
 TEST_F(NomenclatureFenetre, UnFichierQuiNePeutEtreEcritEstSignale)

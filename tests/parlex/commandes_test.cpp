@@ -318,6 +318,25 @@ TEST_F(Commandes, ReplaceOffersEachWholeWordAndKeepsTheCase)
     EXPECT_TRUE(c->ListeNom->item(2)->text().contains(QStringLiteral("Window ab")));
 }
 
+// The search boxes give back a no-break space as typed, so texts holding one are found and
+// replacements keep it.
+TEST_F(Commandes, SearchAndReplaceKeepNoBreakSpaces)
+{
+    c->ListeEntrees = {entree(3, "S", "", 0, "K", "Le Fichier"), entree(3, "S", "", 0, "L", "Le\u00A0Fichier\u00A0:")};
+    c->CalculerLargeurs();
+    c->RemplirListe();
+    ScriptedAnswers r;
+    r.push(chercher("Le\u00A0Fichier\u00A0:"));
+    c->M_RechRechercher_Click();
+    EXPECT_EQ(c->ListeNom->currentRow(), 2);
+
+    ScriptedAnswers r2;
+    r2.push(chercher("Fichier\u00A0:", [](Rech& d) { d.RechMot->setChecked(false); }, "Document\u00A0:"));
+    r2.push(confirmer(true));
+    c->M_RechReplac_Click();
+    EXPECT_EQ(valeurs(), (QStringList{"Le Fichier", "Le\u00A0Document\u00A0:"}));
+}
+
 TEST_F(Commandes, ReplaceGoesOnAfterTheInsertedTextAndPassesOverPartsOfWords)
 {
     c->ListeEntrees = {entree(3, "S", "", 0, "K", "aXa"), entree(3, "S", "", 0, "L", "cab ab")};

@@ -151,6 +151,43 @@ TEST(Createur, ATypedTextKeepsItsLineBreaksAndTavrinReadsTheSavedFile)
     EXPECT_EQ(t.LangueProprietes.value("importer").value(1).Texte, QStringLiteral("A\rB\nC, \"D\"\r\nE"));
 }
 
+TEST(Createur, ANoBreakSpaceTypedInTheEntryBoxIsStoredAndSaved)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    const QString chemin = e.Fichier("fr.LNG", fixture());
+    e.Ouvrir("fr.LNG");
+    c.ListeNom->setCurrentRow(1);
+    taper(c.Texte, QStringLiteral("\u00A0:"));
+    EXPECT_EQ(c.ListeEntrees[0].Valeur, QStringLiteral("OK\u00A0:"));
+    c.M_Sauver_Click();
+    EXPECT_FALSE(c.Modifie());
+    EXPECT_TRUE(readBytes(chemin).contains("\r\nOK\xA0:\r\n"));
+}
+
+TEST(Createur, ASaveThatWouldLoseCharactersNamesThemWritesNothingAndStaysModified)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    const QString chemin = e.Fichier("fr.LNG", fixture());
+    e.Ouvrir("fr.LNG");
+    c.TexteLangue->setText(QStringLiteral("\u010Ce\u0161tina"));
+    c.ListeNom->setCurrentRow(1);
+    taper(c.Texte, QStringLiteral(" \u0142\u0105cze"));
+    ASSERT_TRUE(c.Modifie());
+
+    QString texte;
+    ScriptedAnswers r;
+    r.push(e.Repondre(true, &texte));
+    c.M_Sauver_Click();
+    EXPECT_TRUE(r.shown().size() == 1);
+    EXPECT_TRUE(texte.contains(QStringLiteral("\"\u010C\" (U+010C) in the language name"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("\"\u0142\" (U+0142), \"\u0105\" (U+0105) in entry 1 (Importer.CmdOK.Caption)")))
+        << texte.toStdString();
+    EXPECT_EQ(readBytes(chemin), fixture());
+    EXPECT_TRUE(c.Modifie());
+}
+
 // Typing after the list was refilled still goes to the entry being edited, wherever the
 // refill put its line.
 TEST(Createur, TypingAfterARefillGoesToTheEntryBeingEdited)

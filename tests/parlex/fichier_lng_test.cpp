@@ -135,8 +135,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CasRefus{"GuillemetDansCle", entree(3, "A", "", 0, "K\"", "x")},
                       CasRefus{"RetourDansPropriete", entree(1, "A", "C", 0, "Cap\r\ntion", "x")},
                       CasRefus{"IndexNegatif", entree(2, "A", "C", -1, "Caption", "x")},
-                      CasRefus{"TexteTropLong", entree(3, "A", "", 0, "K", QString(32768, 'x'))}),
+                      CasRefus{"TexteTropLong", entree(3, "A", "", 0, "K", QString(32768, 'x'))},
+                      // Characters the code page has no form for would be written "?".
+                      CasRefus{"CaractereHorsPageDansTexte", entree(3, "A", "", 0, "K", QStringLiteral("\u0142\u0105cze"))},
+                      CasRefus{"CaractereHorsPageDansNom", entree(1, "A", "Cmd\u03A9", 0, "Caption", "x")},
+                      CasRefus{"CaractereHorsPlanDeBase", entree(2, "A", "C", 1, "Caption", QString::fromUtf16(u"ok \U0001F600"))}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(FichierEntrees, CharactersOutsideTheCodePageAreNamedWithTheirEntries)
+{
+    ASSERT_TRUE(ChargerLangue(shippedPath("Parlex_EN.LNT")));
+    FichierEntrees f = troisGenres();
+    f.Langue = QStringLiteral("\u010Ce\u0161tina"); // "š" has a byte, "Č" has none
+    f.Entrees.append(entree(3, "Createur", "", 0, "Lien", QStringLiteral("\u0142\u0105cze \u0142")));
+    f.Entrees.append(entree(1, "Mess", "OK", 0, "Caption", QStringLiteral("Le\u00A0Fichier\u00A0: 10 \u20AC")));
+    const QString p = ProblemeEcriture(f);
+    EXPECT_TRUE(p.startsWith(QStringLiteral("The file cannot be saved: "))) << p.toStdString();
+    for (const QString& attendu : {QStringLiteral("\"\u010C\" (U+010C) in the language name"),
+                                   QStringLiteral("\"\u0142\" (U+0142), \"\u0105\" (U+0105) in entry 5 (Createur.Lien)")})
+        EXPECT_TRUE(p.contains(attendu)) << p.toStdString();
+    EXPECT_FALSE(p.contains(QStringLiteral("entry 6"))) << "no-break spaces and the euro sign have a byte";
+}
 
 TEST(FichierEntrees, TheLongestReadableTextAndAMessageWithAQuoteInItsUnusedControlAreWritten)
 {

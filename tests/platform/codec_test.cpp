@@ -99,4 +99,24 @@ TEST(Cp1252, CharacterHelpersAgreeWithTheTextFunctions)
     EXPECT_EQ(platform::cp1252ToChar(0x80), QChar(0x20AC));
 }
 
+TEST(Cp1252, LossesNameEachCharacterWithoutAFormAndWhereItStands)
+{
+    // Characters of the code page's 0x80-0x9F row and of Latin-1 are kept; the rest is found,
+    // a surrogate pair as one code point at the place of its first half.
+    const QString t = QString::fromUtf16(u"€éČešt\u00A0ina \U0001F600ł");
+    const QList<platform::Cp1252Loss> losses = platform::cp1252Losses(t);
+    ASSERT_EQ(losses.size(), 3);
+    EXPECT_EQ(losses[0].position, 2);
+    EXPECT_EQ(losses[0].character, char32_t(0x010C));
+    EXPECT_EQ(losses[1].position, 11);
+    EXPECT_EQ(losses[1].character, char32_t(0x1F600));
+    EXPECT_EQ(losses[2].position, 13);
+    EXPECT_EQ(losses[2].character, char32_t(0x0142));
+    EXPECT_EQ(platform::cp1252Losses(t, 1).size(), 1);
+    // Exactly the characters the encoder turns into "?".
+    for (const auto& l : losses)
+        EXPECT_EQ(platform::toCp1252(t.mid(l.position, l.character > 0xFFFF ? 2 : 1)), QByteArray("?"));
+    EXPECT_TRUE(platform::cp1252Losses(QStringLiteral("Le\u00A0Fichier\u00A0: 10 \u20AC \u0178")).isEmpty());
+}
+
 } // namespace

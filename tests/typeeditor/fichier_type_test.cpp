@@ -217,6 +217,23 @@ TEST_F(Fichier, AFailedWriteIsReportedAndTheLibraryStaysModified)
     EXPECT_EQ(e->NomFichierBibliotheque(), Chemin(QStringLiteral("trois_types.tvt")));
 }
 
+TEST_F(Fichier, ANameTheFileCannotHoldIsNamedAndNothingIsWritten)
+{
+    CopierFixture(QStringLiteral("trois_types.tvt"));
+    const QString chemin = Chemin(QStringLiteral("trois_types.tvt"));
+    const QByteArray avant = readBytes(chemin);
+    Ouvrir(QStringLiteral("trois_types.tvt"));
+    e->Liste_TypeCompoEdit[1]->ID = QStringLiteral("R 10k\u03A9");
+    e->MarquerModifie();
+    QString texte;
+    reponses.push(RepondreMess("OK", &texte));
+    e->M_FichierEnregistrer_Click();
+    EXPECT_TRUE(texte.startsWith(LNG_GetMsg("TypeCompoEdit", "EnregistrerPb"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("\"\u03A9\" (U+03A9) in the text \"R 10k\u03A9\""))) << texte.toStdString();
+    EXPECT_EQ(readBytes(chemin), avant);
+    EXPECT_TRUE(e->Modifie());
+}
+
 TEST_F(Fichier, SaveToADeletedFileSaysSoThenAsksForANewName)
 {
     CopierFixture(QStringLiteral("trois_types.tvt"));
