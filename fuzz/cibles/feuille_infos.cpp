@@ -1,8 +1,9 @@
 // The information sheet's layout of generated texts on printers of generated sizes: each
 // line is printed at the left edge plus the indent, fits the room left (only its last
-// character may pass it: the blank or mark it broke after, or a character wider than the
-// whole room), and the lines give back every character of the text once, in order, apart
-// from the "~" pairs that mark a cut word and the line breaks that start paragraphs.
+// character may pass it: the blank or mark it broke after; in a room narrower than a mark
+// and a character, a line holds one character and its marks), and the lines give back
+// every character of the text once, in order, apart from the "~" pairs that mark a cut
+// word and the line breaks that start paragraphs.
 #include "fuzz/cibles.h"
 
 #include "output/feuille_infos.h"
@@ -96,7 +97,10 @@ CIBLE_FUZZ(feuille_infos)
         const Imprimante::Ligne& l = imp.lignes[i];
         if (l.x != feuille.BordGauche + indent)
             return QStringLiteral("line %1 is printed at %2, not at the left edge plus the indent").arg(i + 1).arg(l.x);
-        if (!l.texte.isEmpty() && imp.LargeurTexte(l.texte.chopped(1)) > place)
+        // A room narrower than a cut mark and one character cannot do better than one
+        // character between its marks.
+        const QString sansMarque = l.texte.startsWith(u'~') ? l.texte.mid(1) : l.texte;
+        if (!l.texte.isEmpty() && imp.LargeurTexte(l.texte.chopped(1)) > place && sansMarque.size() > 2)
             return QStringLiteral("line %1 is %2 wide in a room of %3: \"%4\"")
                 .arg(i + 1).arg(imp.LargeurTexte(l.texte)).arg(place).arg(l.texte);
     }

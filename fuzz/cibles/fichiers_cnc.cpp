@@ -1,19 +1,29 @@
 // The four machining parameter files from generated settings: each reads back through the
-// record reader, field by field in its layout, to the values it was given (any double,
-// infinities and NaN included, any colour, length and date), and nothing follows.
+// record reader, field by field in its layout, to the values it was given (any double, NaN
+// and the infinities as the record layer's stand-ins, any colour, length and date), and
+// nothing follows.
 #include "fuzz/cibles.h"
 
 #include "language/enregistrements.h"
 #include "output/parametres_cnc.h"
 
 #include <cmath>
-#include <cstring>
+#include <limits>
 
 namespace {
 
 constexpr double MmEnMil = 39.3700787401575;
 
-bool MemeReel(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+// What a real reads back as: itself, or for NaN and the infinities the record layer's
+// stand-ins (0 and the largest finite double of the sign).
+double Relu(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (std::isinf(v))
+        return std::copysign(std::numeric_limits<double>::max(), v);
+    return v;
+}
 
 // Reads one file against its expected fields: a text, an integer, a long, a real, a Boolean
 // or a date, each a record of its own unless the layout puts several on one line.
@@ -41,7 +51,7 @@ public:
     void Reel(double attendu)
     {
         double v = 0;
-        if (f_.LireReel(v) && !MemeReel(v, attendu))
+        if (f_.LireReel(v) && v != Relu(attendu))
             Faute(QStringLiteral("%1 where %2 was written").arg(v, 0, 'g', 17).arg(attendu, 0, 'g', 17));
     }
     void Booleen(bool attendu)

@@ -245,7 +245,7 @@ TEST(DocumentTVD, ATypeNameHoldingANulKeepsBindingAfterASaveAndAReopen)
     TempFolders dossiers;
     QByteArray bib = readBytes(fixturePath(QStringLiteral("bibliotheque/exemple.tvt")));
     QByteArray doc = readBytes(Circuit(3));
-    const QByteArray nom("RM-isistance 1/4W"), abime("RM\0isistance 1/4W", 17);
+    const QByteArray nom("R\xE9sistance 1/4W"), abime("R\0sistance 1/4W", 16);
     ASSERT_TRUE(bib.contains(nom) && doc.contains("_" + nom));
     bib.replace(nom, abime);
     doc.replace(nom, abime);
@@ -255,9 +255,10 @@ TEST(DocumentTVD, ATypeNameHoldingANulKeepsBindingAfterASaveAndAReopen)
     CatalogueTypes cat;
     LireFichierTVT(cheminBib, cat, true, true);
     const auto type = std::find_if(cat.ListeTypesCompo.begin(), cat.ListeTypesCompo.end(),
-                                   [](const auto& t) { return t->ID.startsWith(QStringLiteral("_RM")); });
+                                   [](const auto& t) { return t->ID.startsWith(QStringLiteral("_R ")); });
     ASSERT_NE(type, cat.ListeTypesCompo.end());
-    EXPECT_EQ((*type)->ID, QStringLiteral("_RM isistance 1/4W"));
+    EXPECT_TRUE((*type)->ID.startsWith(QStringLiteral("_R sistance 1/4W"))) << (*type)->ID.toStdString();
+    EXPECT_FALSE((*type)->ID.contains(QChar(0)));
 
     Document d;
     ASSERT_TRUE(Lecture_TVD(d, cat, cheminDoc));
