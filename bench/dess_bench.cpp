@@ -3,79 +3,32 @@
 #include "editor/tavrin.h"
 
 #include "platform/surface.h"
+#include "tests/support/planches_generees.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <map>
 #include <memory>
-#include <random>
 
 namespace {
-
-// An eight-pin package: two rows of drilled pads 100 mil apart and a body outline.
-std::shared_ptr<TypeCompo> TypeDIL8()
-{
-    auto t = std::make_shared<TypeCompo>();
-    t->ID = QStringLiteral("DIL8");
-    t->Categ = QStringLiteral("Circuits");
-    for (int16_t i = 0; i < 4; ++i) {
-        t->AddPastille(int16_t(-150 + 100 * i), 150, 1, 60, 30);
-        t->AddPastille(int16_t(-150 + 100 * i), -150, 1, 60, 30);
-    }
-    t->AddSolide(0, 0, 50, 400, 250, 100, 0, 0, 0x202020);
-    return t;
-}
-
-std::shared_ptr<TypeCompo> TypeResistance()
-{
-    auto t = std::make_shared<TypeCompo>();
-    t->ID = QStringLiteral("R");
-    t->Categ = QStringLiteral("Resistances");
-    t->AddPastille(-200, 0, 1, 70, 32);
-    t->AddPastille(200, 0, 1, 70, 32);
-    t->AddSolide(0, 0, 40, 250, 80, 80, 0, 0, 0x4080C0);
-    return t;
-}
 
 class GrandePlanche {
 public:
     explicit GrandePlanche(int composants = 2000)
     {
         fenetre.ImagePCB->setGeometry(0, 0, 1600, 1000);
-        Document& d = fenetre.Doc;
         const double echelle = std::sqrt(composants / 2000.0);
-        d.TailleX = int16_t(14000 * echelle);
-        d.TailleY = int16_t(9000 * echelle);
-        std::mt19937 alea(42);
-        std::uniform_int_distribution<int> x(500, d.TailleX - 500), y(500, d.TailleY - 500), angle(0, 3), face(1, 4);
-        const auto dil = TypeDIL8(), r = TypeResistance();
-        for (int i = 0; i < composants; ++i) {
-            auto c = std::make_shared<Composant>();
-            c->typec = i % 2 ? dil : r;
-            c->X = int16_t(x(alea));
-            c->Y = int16_t(y(alea));
-            c->SetAngle(int16_t(90 * angle(alea)));
-            c->Face = int16_t(face(alea));
-            c->Ref = QStringLiteral("U%1").arg(i + 1);
-            c->Valeur = QStringLiteral("10k");
-            c->CalcCentreAngle();
-            d.ListeComposants.push_back(c);
-        }
-        std::uniform_int_distribution<int> pas(-600, 600);
-        for (int i = 0; i < composants * 5 / 2; ++i) {
-            auto p = std::make_shared<Piste>();
-            int16_t px = int16_t(x(alea)), py = int16_t(y(alea));
-            p->AddNoeud(px, py);
-            for (int n = 0; n < 3; ++n) {
-                px = int16_t(std::clamp(px + pas(alea), 0, int(d.TailleX)));
-                py = int16_t(std::clamp(py + pas(alea), 0, int(d.TailleY)));
-                p->AddNoeud(px, py);
-            }
-            p->Largeur = int16_t(i % 3 ? 25 : 50);
-            p->Face = int16_t(1 + i % 2);
-            d.ListePistes.push_back(p);
-        }
+        essai::Semis s;
+        s.largeur = int16_t(14000 * echelle);
+        s.hauteur = int16_t(9000 * echelle);
+        s.types = { essai::TypeResistance(), essai::TypeDIL8() };
+        s.composants = composants;
+        s.tourner = true;
+        s.faces = 4;
+        s.libelles = true;
+        s.pistes = composants * 5 / 2;
+        essai::PlancheSemee(fenetre.Doc, s);
         fenetre.ImageADJ();
     }
 

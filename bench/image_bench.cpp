@@ -6,11 +6,11 @@
 #include "output/image_implantation.h"
 #include "output/image_typon.h"
 #include "platform/surface.h"
+#include "tests/support/planches_generees.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -18,40 +18,16 @@ const Document& GrandePlanche()
 {
     static const Document doc = [] {
         Document d;
-        d.TailleX = 14000;
-        d.TailleY = 10000;
-        auto t = std::make_shared<TypeCompo>();
-        t->ID = QStringLiteral("DIL8");
-        t->Categ = QStringLiteral("Circuits");
-        for (int16_t i = 0; i < 4; ++i) {
-            t->AddPastille(int16_t(-150 + 100 * i), 150, 1, 60, 30);
-            t->AddPastille(int16_t(-150 + 100 * i), -150, 1, 60, 30);
-        }
-        std::mt19937 alea(42);
-        std::uniform_int_distribution<int> x(600, 13400), y(600, 9400), pas(-600, 600);
-        for (int i = 0; i < 1500; ++i) {
-            auto c = std::make_shared<Composant>();
-            c->typec = t;
-            c->X = int16_t(x(alea));
-            c->Y = int16_t(y(alea));
-            c->Face = 1;
-            c->CalcCentreAngle();
-            d.ListeComposants.push_back(c);
-        }
-        for (int i = 0; i < 4000; ++i) {
-            auto p = std::make_shared<Piste>();
-            int16_t px = int16_t(x(alea)), py = int16_t(y(alea));
-            p->AddNoeud(px, py);
-            for (int n = 0; n < 3; ++n) {
-                px = int16_t(std::clamp(px + pas(alea), 500, 13500));
-                py = int16_t(std::clamp(py + pas(alea), 500, 9500));
-                p->AddNoeud(px, py);
-            }
-            p->Largeur = int16_t(i % 3 ? 25 : 50);
-            p->Face = int16_t(1 + i % 2);
-            p->EstPlanMasse = i % 7 == 0;
-            d.ListePistes.push_back(p);
-        }
+        essai::Semis s;
+        s.largeur = 14000;
+        s.hauteur = 10000;
+        s.margeComposants = 600;
+        s.types = { essai::TypeDIL8(false) };
+        s.composants = 1500;
+        s.pistes = 4000;
+        s.margePistes = 500;
+        s.planMasseChaque = 7;
+        essai::PlancheSemee(d, s);
         return d;
     }();
     return doc;

@@ -3,32 +3,13 @@
 #include "editor/plan_masse.h"
 
 #include "model/etat_vue.h"
+#include "tests/support/planches_generees.h"
 
 #include <benchmark/benchmark.h>
 #include <map>
 #include <random>
 
 namespace {
-
-std::shared_ptr<TypeCompo> TypeRangees(int n, int16_t calibre)
-{
-    auto t = std::make_shared<TypeCompo>();
-    t->ID = QStringLiteral("DIL%1").arg(n);
-    t->Categ = QStringLiteral("Circuits");
-    for (int i = 0; i < n; ++i)
-        t->AddPastille(int16_t(-150 + 100 * (i % (n / 2))), int16_t(i < n / 2 ? 150 : -150), 1, calibre, 30);
-    return t;
-}
-
-std::shared_ptr<TypeCompo> TypeDeux(const QString& categ, int16_t ecart)
-{
-    auto t = std::make_shared<TypeCompo>();
-    t->ID = categ;
-    t->Categ = categ;
-    t->AddPastille(int16_t(-ecart / 2), 0, 1, 70, 32);
-    t->AddPastille(int16_t(ecart / 2), 0, 1, 70, 32);
-    return t;
-}
 
 // Components spread evenly (about 330 x 330 mil each) and tracks of four nodes running
 // between them, half on each face: most of each face ends up connected.
@@ -40,8 +21,10 @@ std::unique_ptr<Document> PlancheDense(int composants)
     std::mt19937 alea(7);
     const auto u = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
     const std::vector<std::shared_ptr<TypeCompo>> types
-        = { TypeRangees(8, 60), TypeRangees(14, 60), TypeDeux(QStringLiteral("Resistances"), 400),
-            TypeDeux(QStringLiteral("Straps"), 600) };
+        = { essai::TypeRangees(QStringLiteral("DIL8"), 8, 1, 60),
+            essai::TypeRangees(QStringLiteral("DIL14"), 14, 1, 60),
+            essai::TypeDeux(QStringLiteral("Resistances"), QStringLiteral("Resistances"), 400, 1),
+            essai::TypeDeux(QStringLiteral("Straps"), QStringLiteral("Straps"), 600, 1) };
     for (int i = 0; i < composants; ++i) {
         auto c = std::make_shared<Composant>();
         c->typec = types[size_t(u(0, 3))];

@@ -4,58 +4,31 @@
 // step under 33 ms.
 #include "model/document.h"
 #include "platform/surface.h"
+#include "tests/support/planches_generees.h"
 #include "view3d/liste_objets3d.h"
 #include "view3d/scene_circuit.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <random>
 
 namespace {
-
-// A resistor as the built-in types draw it: a lying body with four colour rings, on two legs.
-std::shared_ptr<TypeCompo> TypeResistance()
-{
-    auto t = std::make_shared<TypeCompo>();
-    t->AddPastille(-200, 0, 1, 70, 32);
-    t->AddPastille(200, 0, 1, 70, 32);
-    t->AddSolide(0, 0, 35, 130, 70, 70, 0, 1, 0x91C4DC);
-    for (int i = 0; i < 4; ++i)
-        t->AddSolide(int16_t(-41 + 27 * i), 0, 35, 10, 76, 76, 0, 1, 0x1E4678 + i * 0x101010);
-    return t;
-}
-
-// A package body with a ring marking pin 1, and a standing capacitor.
-std::shared_ptr<TypeCompo> TypeBoitier()
-{
-    auto t = std::make_shared<TypeCompo>();
-    t->AddSolide(0, 0, 50, 400, 250, 100, 0, 0, 0x202020);
-    t->AddSolide(-150, 80, 100, 40, 0, 10, 0, 4, 0xC0C0C0);
-    t->AddSolide(300, 0, 150, 200, 0, 300, 0, 2, 0x803010);
-    return t;
-}
 
 class SceneCircuit200 : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override
     {
         Document d;
-        d.TailleX = 8000;
-        d.TailleY = 6000;
-        std::mt19937 alea(7);
-        std::uniform_int_distribution<int> x(600, 7400), y(600, 5400), angle(0, 3), face(1, 2);
-        const auto r = TypeResistance(), b = TypeBoitier();
-        for (int i = 0; i < 200; ++i) {
-            auto c = std::make_shared<Composant>();
-            c->typec = i % 2 ? b : r;
-            c->X = int16_t(x(alea));
-            c->Y = int16_t(y(alea));
-            c->SetAngle(int16_t(90 * angle(alea)));
-            c->Face = int16_t(face(alea));
-            c->CalcCentreAngle();
-            d.ListeComposants.push_back(c);
-        }
+        essai::Semis s;
+        s.graine = 7;
+        s.largeur = 8000;
+        s.hauteur = 6000;
+        s.margeComposants = 600;
+        s.types = { essai::TypeResistanceBagues(), essai::TypeBoitier3D() };
+        s.composants = 200;
+        s.tourner = true;
+        s.faces = 2;
+        essai::PlancheSemee(d, s);
         ConstruireSceneVue3D(scene, d, false, true);
         image.resize(640, 560);
     }

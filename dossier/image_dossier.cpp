@@ -72,6 +72,9 @@ bool ImageDossier(ContexteDossier& Ctx, double Echelle, const RenduImage& Rendu,
     platform::Surface surface;
     bool possible = TailleImageAcceptable(largeur, hauteur, W, H);
     if (possible) {
+        // A new picture is painted in BackColor as it is made: white from the start, so
+        // it is not cleared a second time.
+        surface.BackColor = 0xFFFFFF;
         surface.resize(W, H);
         possible = surface.ScaleWidth() == W && surface.ScaleHeight() == H;
     }
@@ -79,15 +82,13 @@ bool ImageDossier(ContexteDossier& Ctx, double Echelle, const RenduImage& Rendu,
         return Ctx.Echoue(LNG_GetMsg(QStringLiteral("DossierHTML"), QStringLiteral("ImgErrTaille"))
                               .arg(QDir::toNativeSeparators(chemin), QString::number(qRound64(largeur)),
                                    QString::number(qRound64(hauteur))));
-    surface.BackColor = 0xFFFFFF;
-    surface.Cls();
     Rendu(surface);
     platform::doEvents();
 
     bool ecrit = false;
     QString raison;
     if (Ctx.Bmp) {
-        ecrit = platform::writeBinaryFile(chemin, OctetsBMP(surface.image()), &raison);
+        ecrit = EcrireBMP(chemin, surface.image(), &raison);
     } else {
         // A fresh encoder for each picture; its progress moves the task bar, which returns
         // to 0 once the file is written.

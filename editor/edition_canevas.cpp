@@ -8,6 +8,7 @@
 #include "language/conversions.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
+#include "model/limites.h"
 #include "platform/app.h"
 #include "platform/surface.h"
 
@@ -18,6 +19,15 @@
 #include <QScrollBar>
 #include <limits>
 #include <utility>
+
+bool ComposantsAcceptes(const Document& Doc, size_t Ajout)
+{
+    if (Doc.ListeComposants.size() + Ajout <= size_t(ComposantsMax))
+        return true;
+    Mess::Montrer(LNG_GetMsg("Tavrin", "TropDeComposantsMsg").arg(ComposantsMax), 48,
+                  LNG_GetMsg("Tavrin", "TropDeComposantsTitre"));
+    return false;
+}
 
 namespace {
 
@@ -98,6 +108,8 @@ void EditionCanevas::ClicPlacement(int16_t Button, int16_t Shift, const PointGri
     switch (T.EtatSouris) {
     case 7:
         if (Button == 1) {
+            if (!ComposantsAcceptes(T.Doc, 1))
+                break;
             // The ghost itself goes into the document, drawn for good where it stands.
             const std::shared_ptr<Composant> c = T.CompoCourant;
             if (!T.Vue.FantomeEfface)
@@ -126,6 +138,8 @@ void EditionCanevas::ClicPlacement(int16_t Button, int16_t Shift, const PointGri
         break;
     case 6:
         if (Button == 1) {
+            if (!ComposantsAcceptes(T.Doc, 1))
+                break;
             const std::shared_ptr<Composant> c = T.CompoCourant;
             if (!T.Vue.FantomeEfface)
                 T.DessCompo(ModeInverse, *c);

@@ -25,6 +25,10 @@ class Tavrin;
 class TexteCuivre;
 class DialogueTexteCuivre;
 
+// True when the document can take Ajout more components and still be saved and read back;
+// otherwise the user is told why and the caller adds nothing.
+bool ComposantsAcceptes(const Document& Doc, size_t Ajout);
+
 class EditionCanevas {
 public:
     explicit EditionCanevas(Tavrin& fenetre) : T(fenetre) {}

@@ -125,6 +125,8 @@ void EditionCanevas::ClicEnsemble(bool Deplacement, int16_t Button, int16_t Shif
         T.DeplacementTextes.clear();
         T.DeplacementPistes.clear();
     } else {
+        if (!ComposantsAcceptes(T.Doc, T.PressePapierComposants.size()))
+            return;
         // Copies are pasted, so the clipboard can be pasted again.
         T.ResetUndo();
         for (const auto& c : T.PressePapierComposants)

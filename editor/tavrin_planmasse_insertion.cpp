@@ -86,6 +86,9 @@ void Tavrin::M_EditionInserer_Click()
                       QStringLiteral("Tavrin"));
         return;
     }
+    // What the canvas holds goes back below: it counts with the file's components.
+    if (!ComposantsAcceptes(Doc, Edition->ObjetsTenus().ListeComposants.size() + objets.Composants.size()))
+        return;
 
     // An object picked or a set being moved goes back into the document first: the undo
     // reset below would otherwise drop the only way back for them.

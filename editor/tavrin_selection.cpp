@@ -105,6 +105,8 @@ void Tavrin::MM_Coller_Click()
         Mess::Montrer(LNG_GetMsg("Tavrin", "ErreurCollerMsg"), 64, LNG_GetMsg("Tavrin", "ErreurCollerTitre"));
         return;
     }
+    if (!ComposantsAcceptes(Doc, PressePapierComposants.size()))
+        return;
     // Whatever the canvas shows of the state left (a rectangle being drawn) goes first:
     // the set's ghost will be drawn over a clean canvas.
     Edition->AbandonnerClicSpecial();

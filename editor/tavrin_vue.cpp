@@ -564,7 +564,11 @@ void Tavrin::Menu_LangueAnglais_Click()
 
 void Tavrin::Menu_LangueChanger_Click()
 {
+    // The caption names the open document, which no language file knows: the retranslation
+    // of the window must not put the file's bare caption in its place.
+    const QString titre = Caption();
     ChoisirLangueDemarrage();
+    SetCaption(titre);
     Vue.LangueAnglaise = NomLangue() != QStringLiteral("Français");
     TraduireTout();
 }

@@ -13,7 +13,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QSet>
+#include <QHash>
 
 LNG_Choix::LNG_Choix() : platform::Form(QStringLiteral("LNG_Choix"))
 {
@@ -108,7 +108,7 @@ bool LireEnteteLangue(const QString& chemin, QString& logiciel, QString& nomLang
 QList<LangueOfferte> ListerLangues(const QString& dossier, const QString& motif, const QString& motLogiciel)
 {
     QList<LangueOfferte> offre;
-    QSet<QString> noms;
+    QHash<QString, int> nombreParNom;
     for (const QString& fichier : platform::listFiles(dossier, motif)) {
         const QString chemin = platform::joinPath(dossier, fichier);
         QString mot, nom;
@@ -121,13 +121,14 @@ QList<LangueOfferte> ListerLangues(const QString& dossier, const QString& motif,
         if (!platform::readBinaryFile(chemin, octets) || !LireFichierLangue(octets, tables))
             continue;
         nom = tables.NomLangueCourante;
-        // Two files of the same language: the first in name order is offered.
-        const QString cle = nom.toCaseFolded();
-        if (noms.contains(cle))
-            continue;
-        noms.insert(cle);
-        offre.append({nom, fichier});
+        ++nombreParNom[nom.toCaseFolded()];
+        offre.append({nom, fichier, nom});
     }
+    // Every file is offered: a copy saved under a new name must show up. Files naming the
+    // same language (letter case aside) show their file names to tell them apart.
+    for (LangueOfferte& l : offre)
+        if (nombreParNom.value(l.NomLangue.toCaseFolded()) > 1)
+            l.Libelle = l.NomLangue + QStringLiteral(" (") + l.Fichier + QLatin1Char(')');
     return offre;
 }
 
@@ -140,7 +141,7 @@ void ChoisirLangue(const QString& motLogiciel, const QString& motif, bool centre
     const QString dossier = platform::programFolder();
     const QList<LangueOfferte> offre = ListerLangues(dossier, motif, motLogiciel);
     for (const LangueOfferte& l : offre)
-        choix.Liste_LNG->addItem(l.NomLangue);
+        choix.Liste_LNG->addItem(l.Libelle);
     choix.Liste_LNG->setCurrentRow(-1);
 
     if (centrerSurEcran) {
@@ -155,18 +156,16 @@ void ChoisirLangue(const QString& motLogiciel, const QString& motif, bool centre
     const QList<QListWidgetItem*> choisies = choix.Liste_LNG->selectedItems();
     if (choix.Tag != QLatin1String("OK") || choix.Liste_LNG->count() == 0 || choisies.isEmpty())
         return;
-    const QString nom = choisies.first()->text();
-    for (const LangueOfferte& l : offre) {
-        if (l.NomLangue != nom)
-            continue;
-        const QString chemin = platform::joinPath(dossier, l.Fichier);
-        if (!ChargerLangue(chemin)) {
-            Mess::Montrer(LNG_GetMsg("LNG_Choix", "TxtFichierRefuse") + QStringLiteral("\r\n\r\n") + chemin +
-                              QStringLiteral("\r\n") + DerniereErreurLangue(),
-                          0, LNG_GetMsg("LNG_Choix", "TxtFichierRefuseTitre"));
-            return;
-        }
-        TraduireFormes();
+    // Lines and offer go together: a language name may stand on several lines.
+    const int ligne = choix.Liste_LNG->row(choisies.first());
+    if (ligne < 0 || ligne >= offre.size())
+        return;
+    const QString chemin = platform::joinPath(dossier, offre[ligne].Fichier);
+    if (!ChargerLangue(chemin)) {
+        Mess::Montrer(LNG_GetMsg("LNG_Choix", "TxtFichierRefuse") + QStringLiteral("\r\n\r\n") + chemin +
+                          QStringLiteral("\r\n") + DerniereErreurLangue(),
+                      0, LNG_GetMsg("LNG_Choix", "TxtFichierRefuseTitre"));
         return;
     }
+    TraduireFormes();
 }

@@ -33,11 +33,13 @@ private:
     LNG_Choix();
 };
 
-// One language offered: its name (second field of the file's first line) and the file's
-// name without its folder.
+// One language offered: its name (second field of the file's first line), the file's
+// name without its folder, and the line the list shows: the name, followed by the file's
+// name when another offered file names the same language.
 struct LangueOfferte {
     QString NomLangue;
     QString Fichier;
+    QString Libelle;
     bool operator==(const LangueOfferte&) const = default;
 };
 
@@ -47,9 +49,9 @@ struct LangueOfferte {
 bool LireEnteteLangue(const QString& chemin, QString& logiciel, QString& nomLangue);
 
 // The language files of a folder that match the pattern, whose software word is
-// motLogiciel exactly (letter case counts) and that the loader accepts, in name order. Language names compare without
-// regard to letter case: a file naming a language already offered is passed over, so the
-// first in name order wins.
+// motLogiciel exactly (letter case counts) and that the loader accepts, in name order.
+// Every such file is offered; language names compare without regard to letter case to
+// find the files whose lines must carry their file names.
 QList<LangueOfferte> ListerLangues(const QString& dossier, const QString& motif, const QString& motLogiciel);
 
 // Offers the program folder's language files of the program in LNG_Choix and, when the user

@@ -3,5 +3,10 @@
 // padded to a multiple of 4 bytes.
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 
 QByteArray OctetsBMP(const QImage& image);
+
+// Writes the same bytes to a file, a few rows at a time, with the guarantee of
+// platform::writeBinaryFile: on failure nothing is left at the path and Erreur says why.
+bool EcrireBMP(const QString& Chemin, const QImage& image, QString* Erreur = nullptr);

@@ -329,7 +329,7 @@ void ExportImage::Ecrire(const QImage& Image, const QString& Chemin, bool Gif)
         raison = cGif->Erreur();
         cGif.reset();
     } else {
-        ok = platform::writeBinaryFile(Chemin, OctetsBMP(Image), &raison);
+        ok = EcrireBMP(Chemin, Image, &raison);
         if (ok) {
             platform::doEvents();
             Occuper(false);

@@ -1,7 +1,9 @@
 #include "output/gif.h"
 
 #include "platform/app.h"
-#include "platform/files.h"
+#include "platform/file_pieces.h"
+
+#include <algorithm>
 
 
 namespace {
@@ -126,6 +128,172 @@ std::array<uint8_t, 768> PaletteCube()
     return p;
 }
 
+namespace {
+
+// Colour indices of a picture, one row at a time, read straight from the picture: no
+// indexed copy of the whole picture is made.
+class SourceIndices {
+public:
+    explicit SourceIndices(const QImage& pic) : largeur_(pic.width()), hauteur_(pic.isNull() ? 0 : pic.height())
+    {
+        if (pic.isNull())
+            return;
+        if (pic.format() == QImage::Format_Indexed8) {
+            indexee_ = true;
+            src_ = pic;
+            const QList<QRgb> table = pic.colorTable();
+            for (int i = 0; i < 256 && i < table.size(); ++i) {
+                Palette[3 * i] = uint8_t(qRed(table[i]));
+                Palette[3 * i + 1] = uint8_t(qGreen(table[i]));
+                Palette[3 * i + 2] = uint8_t(qBlue(table[i]));
+            }
+            return;
+        }
+        Palette = PaletteCube();
+        // One look-up per channel: the index is the sum of the three channels' shares.
+        for (int v = 0; v < 256; ++v) {
+            partR_[v] = NiveauDe[v];
+            partG_[v] = uint8_t(5 * NiveauDe[v]);
+            partB_[v] = uint8_t(25 * NiveauDe[v]);
+        }
+        src_ = (pic.format() == QImage::Format_RGB32 || pic.format() == QImage::Format_ARGB32)
+            ? pic
+            : pic.convertToFormat(QImage::Format_RGB32);
+        ligne_.resize(size_t(std::max(largeur_, 0)));
+    }
+    int32_t Largeur() const { return largeur_; }
+    int32_t Hauteur() const { return hauteur_; }
+    // Row y's indices, valid until the next call.
+    const uint8_t* Ligne(int32_t y)
+    {
+        if (indexee_)
+            return src_.constScanLine(y);
+        const auto* ligne = reinterpret_cast<const QRgb*>(src_.constScanLine(y));
+        uint8_t* out = ligne_.data();
+        for (int32_t x = 0; x < largeur_; ++x) {
+            const QRgb p = ligne[x];
+            out[x] = uint8_t(partR_[(p >> 16) & 0xFF] + partG_[(p >> 8) & 0xFF] + partB_[p & 0xFF]);
+        }
+        return out;
+    }
+    void Copier(int32_t y, uint8_t* vers) { std::copy_n(Ligne(y), largeur_, vers); }
+
+    std::array<uint8_t, 768> Palette {};
+
+private:
+    int32_t largeur_ = 0, hauteur_ = 0;
+    bool indexee_ = false;
+    QImage src_;
+    std::array<uint8_t, 256> partR_ {}, partG_ {}, partB_ {};
+    std::vector<uint8_t> ligne_;
+};
+
+// The file's bytes in order: the header, the coded rows cut into sub-blocks of 255 bytes as
+// they fill, the end. Emettre receives them piece by piece.
+class CodeurGIF {
+public:
+    using Emettre = std::function<void(const char*, size_t)>;
+    explicit CodeurGIF(Emettre emettre) : emettre_(std::move(emettre)), bits_(donnees_) {}
+
+    void Entete(int32_t W, int32_t H, const std::array<uint8_t, 768>& Palette, bool UseTrans, uint8_t IndexTrans)
+    {
+        QByteArray o;
+        o.reserve(13 + 768 + 8 + 10 + 1);
+        o.append(UseTrans ? "GIF89a" : "GIF87a");
+        Ajouter16(o, W);
+        Ajouter16(o, H);
+        o.append(char(0xF7));
+        o.append(char(0));
+        o.append(char(0));
+        o.append(reinterpret_cast<const char*>(Palette.data()), 768);
+        if (UseTrans) {
+            const char gce[8] = { char(0x21), char(0xF9), 4, 0x09, 0, 0, char(IndexTrans), 0 };
+            o.append(gce, 8);
+        }
+        o.append(char(0x2C));
+        Ajouter16(o, 0);
+        Ajouter16(o, 0);
+        Ajouter16(o, W);
+        Ajouter16(o, H);
+        o.append(char(0x07));
+        o.append(char(8));
+        emettre_(o.constData(), size_t(o.size()));
+    }
+
+    void Ligne(const uint8_t* p, int32_t W)
+    {
+        table_.Vider();
+        bits_.Ecrire(CodeEffacer);
+        uint16_t courant = p[0];
+        for (int32_t x = 1; x < W; ++x) {
+            const uint8_t k = p[x];
+            const uint16_t suite = table_.Chercher(courant, k);
+            if (suite) {
+                courant = suite;
+                continue;
+            }
+            bits_.Ecrire(courant);
+            if (table_.Taille() < EntreesMax) {
+                table_.Ajouter(courant, k);
+            } else {
+                table_.Vider();
+                bits_.Ecrire(CodeEffacer);
+            }
+            courant = k;
+        }
+        bits_.Ecrire(courant);
+        if (donnees_.size() >= 255 * 256)
+            Blocs(false);
+    }
+
+    void Terminer()
+    {
+        bits_.Ecrire(CodeFin);
+        bits_.Terminer();
+        Blocs(true);
+        const char fin[2] = { 0, char(0x3B) };
+        emettre_(fin, 2);
+    }
+
+private:
+    // The coded bytes as sub-blocks: only full ones until the last.
+    void Blocs(bool Tous)
+    {
+        size_t i = 0;
+        const size_t n = donnees_.size();
+        bloc_.clear();
+        while (n - i >= 255 || (Tous && i < n)) {
+            const size_t k = std::min<size_t>(255, n - i);
+            bloc_.push_back(char(k));
+            bloc_.insert(bloc_.end(), donnees_.begin() + ptrdiff_t(i), donnees_.begin() + ptrdiff_t(i + k));
+            i += k;
+        }
+        donnees_.erase(donnees_.begin(), donnees_.begin() + ptrdiff_t(i));
+        if (!bloc_.empty())
+            emettre_(bloc_.data(), bloc_.size());
+    }
+
+    Emettre emettre_;
+    std::vector<uint8_t> donnees_;
+    std::vector<char> bloc_;
+    Bits bits_;
+    Table table_;
+};
+
+// Codes every row of the source, raising Progress after every tenth.
+template <class Rangee>
+void CoderLignes(CodeurGIF& codeur, int32_t W, int32_t H, Rangee&& rangee, const std::function<void(int16_t)>& Progress)
+{
+    for (int32_t y = 0; y < H && W > 0; ++y) {
+        codeur.Ligne(rangee(y), W);
+        if ((y + 1) % 10 == 0 && Progress)
+            Progress(Pourcentage(y + 1, H));
+    }
+    codeur.Terminer();
+}
+
+} // namespace
+
 ImageIndexee IndexerImage(const QImage& pic)
 {
     ImageIndexee r;
@@ -134,36 +302,10 @@ ImageIndexee IndexerImage(const QImage& pic)
     r.Pixels.resize(size_t(r.Largeur) * size_t(r.Hauteur));
     if (pic.isNull())
         return r;
-    if (pic.format() == QImage::Format_Indexed8) {
-        const QList<QRgb> table = pic.colorTable();
-        for (int i = 0; i < 256 && i < table.size(); ++i) {
-            r.Palette[3 * i] = uint8_t(qRed(table[i]));
-            r.Palette[3 * i + 1] = uint8_t(qGreen(table[i]));
-            r.Palette[3 * i + 2] = uint8_t(qBlue(table[i]));
-        }
-        for (int y = 0; y < r.Hauteur; ++y)
-            std::copy_n(pic.constScanLine(y), r.Largeur, r.Pixels.begin() + ptrdiff_t(y) * r.Largeur);
-        return r;
-    }
-    r.Palette = PaletteCube();
-    // One look-up per channel: the index is the sum of the three channels' shares.
-    std::array<uint8_t, 256> partR {}, partG {}, partB {};
-    for (int v = 0; v < 256; ++v) {
-        partR[v] = NiveauDe[v];
-        partG[v] = uint8_t(5 * NiveauDe[v]);
-        partB[v] = uint8_t(25 * NiveauDe[v]);
-    }
-    const QImage src = (pic.format() == QImage::Format_RGB32 || pic.format() == QImage::Format_ARGB32)
-        ? pic
-        : pic.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < r.Hauteur; ++y) {
-        const auto* ligne = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        uint8_t* out = r.Pixels.data() + ptrdiff_t(y) * r.Largeur;
-        for (int x = 0; x < r.Largeur; ++x) {
-            const QRgb p = ligne[x];
-            out[x] = uint8_t(partR[(p >> 16) & 0xFF] + partG[(p >> 8) & 0xFF] + partB[p & 0xFF]);
-        }
-    }
+    SourceIndices source(pic);
+    r.Palette = source.Palette;
+    for (int y = 0; y < r.Hauteur; ++y)
+        source.Copier(y, r.Pixels.data() + ptrdiff_t(y) * r.Largeur);
     return r;
 }
 
@@ -182,68 +324,12 @@ QByteArray OctetsGIF(const ImageIndexee& Image, bool UseTrans, uint8_t IndexTran
 {
     const int32_t W = Image.Largeur;
     const int32_t H = Image.Hauteur;
-
-    // The image data first, packed, then cut into sub-blocks.
-    std::vector<uint8_t> donnees;
-    donnees.reserve(size_t(W) * size_t(H) / 2 + 64);
-    Bits bits(donnees);
-    Table table;
-    for (int32_t y = 0; y < H && W > 0; ++y) {
-        const uint8_t* p = Image.Pixels.data() + ptrdiff_t(y) * W;
-        table.Vider();
-        bits.Ecrire(CodeEffacer);
-        uint16_t courant = p[0];
-        for (int32_t x = 1; x < W; ++x) {
-            const uint8_t k = p[x];
-            const uint16_t suite = table.Chercher(courant, k);
-            if (suite) {
-                courant = suite;
-                continue;
-            }
-            bits.Ecrire(courant);
-            if (table.Taille() < EntreesMax) {
-                table.Ajouter(courant, k);
-            } else {
-                table.Vider();
-                bits.Ecrire(CodeEffacer);
-            }
-            courant = k;
-        }
-        bits.Ecrire(courant);
-        if ((y + 1) % 10 == 0 && Progress)
-            Progress(Pourcentage(y + 1, H));
-    }
-    bits.Ecrire(CodeFin);
-    bits.Terminer();
-
-    const bool trans = UseTrans;
     QByteArray o;
-    o.reserve(qsizetype(13 + 768 + 8 + 10 + 1 + donnees.size() + donnees.size() / 255 + 3));
-    o.append(trans ? "GIF89a" : "GIF87a");
-    Ajouter16(o, W);
-    Ajouter16(o, H);
-    o.append(char(0xF7));
-    o.append(char(0));
-    o.append(char(0));
-    o.append(reinterpret_cast<const char*>(Image.Palette.data()), 768);
-    if (trans) {
-        const char gce[8] = { char(0x21), char(0xF9), 4, 0x09, 0, 0, char(IndexTrans), 0 };
-        o.append(gce, 8);
-    }
-    o.append(char(0x2C));
-    Ajouter16(o, 0);
-    Ajouter16(o, 0);
-    Ajouter16(o, W);
-    Ajouter16(o, H);
-    o.append(char(0x07));
-    o.append(char(8));
-    for (size_t i = 0; i < donnees.size(); i += 255) {
-        const size_t n = std::min<size_t>(255, donnees.size() - i);
-        o.append(char(n));
-        o.append(reinterpret_cast<const char*>(donnees.data() + i), qsizetype(n));
-    }
-    o.append(char(0));
-    o.append(char(0x3B));
+    o.reserve(qsizetype(13 + 768 + 8 + 10 + 1 + size_t(W) * size_t(H) / 2 + 3));
+    CodeurGIF codeur([&o](const char* d, size_t n) { o.append(d, qsizetype(n)); });
+    codeur.Entete(W, H, Image.Palette, UseTrans, IndexTrans);
+    CoderLignes(
+        codeur, W, H, [&](int32_t y) { return Image.Pixels.data() + ptrdiff_t(y) * W; }, Progress);
     return o;
 }
 
@@ -259,15 +345,40 @@ bool GIF::SaveGIF(const QImage& pic, const QString& sFileName, bool UseTrans, in
         Occupe_ = false;
         return false;
     }
-    const ImageIndexee image = IndexerImage(pic);
-    const QByteArray octets = OctetsGIF(image, UseTrans, IndexTransparent(image.Palette, TransColor),
-                                        [this](int16_t pct) {
-                                            if (Progress)
-                                                Progress(pct);
-                                            platform::doEvents();
-                                        });
+    // Rows are indexed, coded and written as they come: neither an indexed copy of the
+    // picture nor the whole file stands in memory.
+    SourceIndices source(pic);
+    const int32_t W = pic.width(), H = pic.height();
+    const auto progres = [this](int16_t pct) {
+        if (Progress)
+            Progress(pct);
+        platform::doEvents();
+    };
     QString erreur;
-    if (!platform::writeBinaryFile(sFileName, octets, &erreur)) {
+    const bool ecrit = platform::writeBinaryFileInPieces(
+        sFileName,
+        [&](const platform::PieceWriter& ecrire) {
+            // Pieces are gathered into writes of some hundred kilobytes.
+            std::vector<char> paquet;
+            paquet.reserve(256 << 10);
+            bool ok = true;
+            const auto vider = [&] {
+                ok = ok && ecrire(paquet.data(), qint64(paquet.size()));
+                paquet.clear();
+            };
+            CodeurGIF codeur([&](const char* d, size_t n) {
+                paquet.insert(paquet.end(), d, d + n);
+                if (paquet.size() >= (256u << 10) - 256 * 256)
+                    vider();
+            });
+            codeur.Entete(W, H, source.Palette, UseTrans, IndexTransparent(source.Palette, TransColor));
+            CoderLignes(
+                codeur, W, H, [&](int32_t y) { return source.Ligne(y); }, progres);
+            vider();
+            return ok;
+        },
+        &erreur);
+    if (!ecrit) {
         Echec_ = EchecGIF::Ecriture;
         Erreur_ = erreur;
         Occupe_ = false;

@@ -1,8 +1,10 @@
 #include "output/nomenclature_lignes.h"
 
 #include "language/conversions.h"
+#include "model/limites.h"
 #include "platform/codec.h"
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 
@@ -76,13 +78,17 @@ QString LigneEntete(const LargeursNomenclature& l, const EntetesNomenclature& e)
 void TrierNomenclature(ListeComposantsT& Liste, int Index, bool anglais)
 {
     const int n = int(Liste.size());
-    if (Index <= 0 || Index > 5) {
+    // Rows and the sort's positions are 16-bit: a list longer than they can number keeps
+    // the history order rather than writing through positions that wrapped.
+    if (Index <= 0 || Index > 5 || n > ComposantsMax) {
         for (int i = 0; i < n; ++i)
-            Liste[size_t(i)]->NumListe = int16_t(i + 1);
+            Liste[size_t(i)]->NumListe = int16_t(std::min(i + 1, ComposantsMax));
         return;
     }
     QStringList cles;
     QList<int16_t> positions;
+    cles.reserve(n);
+    positions.reserve(n);
     for (int i = 0; i < n; ++i) {
         const Composant& c = *Liste[size_t(i)];
         switch (Index) {
@@ -102,22 +108,13 @@ void TrierNomenclature(ListeComposantsT& Liste, int Index, bool anglais)
 
 void VerifierReferences(ListeComposantsT& Liste)
 {
+    // One count per reference, then the mark: linear however long the list.
+    QHash<QString, int> nombre;
+    nombre.reserve(qsizetype(Liste.size()));
+    for (const auto& c : Liste)
+        ++nombre[c->Ref];
     for (auto& c : Liste)
-        c->Marked = false;
-    const size_t n = Liste.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (Liste[i]->Marked)
-            continue;
-        bool trouve = false;
-        for (size_t j = i + 1; j < n; ++j) {
-            if (!Liste[j]->Marked && ChainesEgales(Liste[j]->Ref, Liste[i]->Ref)) {
-                Liste[j]->Marked = true;
-                trouve = true;
-            }
-        }
-        if (trouve)
-            Liste[i]->Marked = true;
-    }
+        c->Marked = nombre.value(c->Ref) > 1;
 }
 
 std::vector<int> PositionsParLigne(const ListeComposantsT& Liste)

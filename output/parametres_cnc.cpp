@@ -130,15 +130,17 @@ bool EcrireFichiersCNC(const QString& Racine, int16_t Face, const QImage& Image,
                        QString& Erreur)
 {
     const NomsFichiersCNC n = NommerFichiersCNC(Racine, Face);
-    auto ecrire = [&](const QString& chemin, const QByteArray& octets) {
-        QString raison;
-        if (platform::writeBinaryFile(chemin, octets, &raison))
-            return true;
+    auto echec = [&](const QString& chemin, const QString& raison) {
         Erreur = chemin + (raison.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + raison);
         return false;
     };
-    if (!ecrire(n.Image, OctetsBMP(Image)))
-        return false;
+    auto ecrire = [&](const QString& chemin, const QByteArray& octets) {
+        QString raison;
+        return platform::writeBinaryFile(chemin, octets, &raison) || echec(chemin, raison);
+    };
+    QString raison;
+    if (!EcrireBMP(n.Image, Image, &raison))
+        return echec(n.Image, raison);
     P.LongueurImage = platform::fileLength(n.Image);
     P.DateImage = platform::fileModified(n.Image);
     return ecrire(n.BT1, OctetsBT1(P)) && ecrire(n.BT2, OctetsBT2(P)) && ecrire(n.BT4, OctetsBT4(P))

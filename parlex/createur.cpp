@@ -330,11 +330,48 @@ void Createur::RemplirListe()
     ListeNom->setCurrentRow(-1);
     ListeNom->setUpdatesEnabled(true);
     MajListe = avant;
+    GarderEntreeEditee();
+}
+
+void Createur::GarderEntreeEditee()
+{
+    if (repereEdite_ == 0)
+        return;
+    // Most refills keep the order: the line of before first.
+    int i = ligneEditee_;
+    if (i < 1 || i > ListeEntrees.size() || ListeEntrees[i - 1].Repere != repereEdite_) {
+        i = 0;
+        for (int k = 1; k <= ListeEntrees.size() && i == 0; ++k)
+            if (ListeEntrees[k - 1].Repere == repereEdite_)
+                i = k;
+    }
+    if (i == 0) {
+        // The entry is gone: what is typed now could go nowhere, so nothing can be typed
+        // until a line is chosen.
+        repereEdite_ = 0;
+        ligneEditee_ = 0;
+        AfficherTexte(QString());
+        Texte->setEnabled(false);
+        return;
+    }
+    const bool avant = MajListe;
+    MajListe = true;
+    ListeNom->setCurrentRow(i);
+    MajListe = avant;
+    ligneEditee_ = i;
+    // A command may have changed the text (a replacement): the box shows it again.
+    const QString& valeur = ListeEntrees[i - 1].Valeur;
+    if (valeur != valeurEditee_) {
+        const bool modifie = Modifie();
+        AfficherTexte(valeur);
+        DefinirModifie(modifie);
+    }
 }
 
 void Createur::AfficherTexte(const QString& valeur)
 {
     MajTexte = true;
+    valeurEditee_ = valeur;
     Texte->setPlainText(TexteAffichable(valeur));
     texteAffiche_ = Texte->toPlainText();
     MajTexte = false;
@@ -345,10 +382,20 @@ void Createur::ListeNom_Click()
     if (MajListe)
         return;
     const int i = ListeNom->currentRow();
-    if (i < 1 || i > ListeEntrees.size())
+    if (i < 1 || i > ListeEntrees.size()) {
+        // The header line: the box keeps its text, which now belongs to no entry.
+        repereEdite_ = 0;
+        ligneEditee_ = 0;
         return;
+    }
+    Entree& e = ListeEntrees[i - 1];
+    if (e.Repere == 0)
+        e.Repere = ++dernierRepere_;
+    repereEdite_ = e.Repere;
+    ligneEditee_ = i;
+    Texte->setEnabled(true);
     const bool modifie = Modifie();
-    AfficherTexte(ListeEntrees[i - 1].Valeur);
+    AfficherTexte(e.Valeur);
     DefinirModifie(modifie);
 }
 
@@ -398,6 +445,7 @@ void Createur::Texte_Change()
     Entree& e = ListeEntrees[i - 1];
     e.Valeur = FusionnerTexte(e.Valeur, texteAffiche_, affiche);
     texteAffiche_ = affiche;
+    valeurEditee_ = e.Valeur;
     const bool avant = MajListe;
     MajListe = true;
     bool elargi = false;

@@ -4,6 +4,7 @@
 #include "language/enregistrements.h"
 #include "parlex/entree.h"
 #include "parlex/grille_entrees.h"
+#include "parlex/sources.h"
 #include "platform/form.h"
 
 #include <QString>
@@ -61,10 +62,11 @@ public:
     void M_Nouveau_Click();
     void M_Verifier_Click();
 
-    // Appends the entries declared by the form sources of a folder.
-    void InitTraitement(const QString& DossierSources);
+    // Appends the entries declared by the form sources of a folder. False, with nothing
+    // appended, when a source nests its blocks too deep.
+    bool InitTraitement(const QString& DossierSources, SourceRefusee* refus = nullptr);
     // Checks the entries against the sources of a folder and writes the report; false when
-    // the report could not be written.
+    // a source is refused or the report could not be written.
     bool InitTraitementVerif(const QString& DossierSources);
     // Shows one replacement; true when the user accepts it.
     bool ConfirmerRemplacement(const QString& avant, const QString& apres);
@@ -174,9 +176,22 @@ private:
     void SignalerEchec(const QString& texte, const QString& chemin, const QString& erreur, const QString& titre);
     // Reads another language file, telling the user when it cannot be read.
     bool LireAutreFichier(const QString& chemin, CollectionEntrees& entrees);
+    // Tells the user which form source was refused, and where.
+    void SignalerSourceRefusee(const SourceRefusee& refus, const QString& titre);
+
+    // After a refill of the list, selects again the entry whose text the box shows, so that
+    // typing still goes to it; when it is gone, empties and disables the box.
+    void GarderEntreeEditee();
 
     bool attente_ = false;
     bool enMiseEnPage_ = false;
+    // The entry whose text the box shows (its Repere, 0 for none) and its line when last
+    // seen; the last Repere given.
+    uint32_t repereEdite_ = 0;
+    int ligneEditee_ = 0;
+    uint32_t dernierRepere_ = 0;
+    // The stored text that the box shows, to tell when a command changed it behind the box.
+    QString valeurEditee_;
     // What the text box showed after the last change, to merge the next keystroke into.
     QString texteAffiche_;
 };

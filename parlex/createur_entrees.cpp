@@ -356,7 +356,13 @@ void Createur::Trier(bool complet)
     cles.reserve(ListeEntrees.size());
     for (const Entree& e : ListeEntrees)
         cles.append(complet ? CleTriComplete(e, Grille) : CleTriFenetre(e));
-    TrierEntrees(ListeEntrees, cles);
+    if (!TrierEntrees(ListeEntrees, cles)) {
+        // The sort numbers its entries on 16 bits: a longer list stays as it is, and says why.
+        FinAttente();
+        Mess::Montrer(LNG_GetMsg("Createur", "TrierTrop").arg(ListeEntrees.size()).arg(kEntreesTriablesMax), 0,
+                      LNG_GetMsg("Createur", "TrierTropTitre"));
+        return;
+    }
     Reconstruire(false);
     FinAttente();
 }
@@ -376,7 +382,24 @@ void Createur::M_TrierDoublons_Click()
 
 // ---- Sources ----
 
-void Createur::InitTraitement(const QString& DossierSources) { ListeEntrees.append(EntreesDesFormes(DossierSources)); }
+bool Createur::InitTraitement(const QString& DossierSources, SourceRefusee* refus)
+{
+    SourceRefusee r;
+    const CollectionEntrees lues = EntreesDesFormes(DossierSources, &r);
+    if (!r.Fichier.isEmpty()) {
+        if (refus)
+            *refus = r;
+        return false;
+    }
+    ListeEntrees.append(lues);
+    return true;
+}
+
+void Createur::SignalerSourceRefusee(const SourceRefusee& refus, const QString& titre)
+{
+    Mess::Montrer(LNG_GetMsg("Createur", "SourceTropProfonde").arg(refus.Fichier).arg(refus.Ligne).arg(kProfondeurBlocsMax),
+                  0, titre);
+}
 
 void Createur::M_Nouveau_Click()
 {
@@ -384,6 +407,8 @@ void Createur::M_Nouveau_Click()
         return;
     const bool depuisSources =
         Mess::Montrer(LNG_GetMsg("Createur", "Nouveau2"), 4, LNG_GetMsg("Createur", "NouveauTitre")) == 6;
+    bool refuse = false;
+    SourceRefusee refus;
     DebutAttente();
     MajListe = true;
     LabFichier->clear();
@@ -393,19 +418,32 @@ void Createur::M_Nouveau_Click()
         const QString dossier = Select_File::SFichier(3, QString());
         if (!dossier.isEmpty()) {
             DefinirModifie(true);
-            InitTraitement(sansSeparateurFinal(dossier));
+            // A refused folder leaves the list empty, as a cancelled choice does.
+            refuse = !InitTraitement(sansSeparateurFinal(dossier), &refus);
+            if (refuse)
+                DefinirModifie(false);
         }
     }
     CalculerLargeurs();
     RemplirListe();
     MajListe = false;
     FinAttente();
+    if (refuse)
+        SignalerSourceRefusee(refus, LNG_GetMsg("Createur", "NouveauTitre"));
 }
 
 bool Createur::InitTraitementVerif(const QString& DossierSources)
 {
     DebutAttente();
-    const QStringList rapport = RapportAnalyse(ListeEntrees, EntreesDesSources(DossierSources));
+    SourceRefusee refus;
+    const CollectionEntrees sources = EntreesDesSources(DossierSources, &refus);
+    if (!refus.Fichier.isEmpty()) {
+        // No report rather than one that misses a whole form.
+        FinAttente();
+        SignalerSourceRefusee(refus, LNG_GetMsg("Createur", "VerifTitre"));
+        return false;
+    }
+    const QStringList rapport = RapportAnalyse(ListeEntrees, sources);
     const QString chemin = platform::settingsFileToWrite(QStringLiteral("Analyse.txt"));
     QString erreur;
     const bool ecrit = platform::writeTextLines(chemin, rapport, platform::LineEnds::CrLf, &erreur);

@@ -12,6 +12,9 @@ struct Entree {
     QString Valeur;     // the text
     int16_t Index = 0;  // element index (kind 2)
     bool Selected = false; // duplicate mark; never stored in files
+    // Tells the entry whose text the text box shows from the others when the list is
+    // refilled (sorted, imported...); 0 until it is first selected. Never stored in files.
+    uint32_t Repere = 0;
 };
 
 using CollectionEntrees = QList<Entree>;

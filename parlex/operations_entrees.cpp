@@ -98,7 +98,7 @@ QString CleTriComplete(const Entree& e, const GrilleEntrees& g)
 bool TrierEntrees(CollectionEntrees& entrees, const QStringList& cles)
 {
     const int n = int(entrees.size());
-    if (n > 32767 || cles.size() != n)
+    if (n > kEntreesTriablesMax || cles.size() != n)
         return false;
     if (n < 2)
         return true;

@@ -28,8 +28,10 @@ int ImporterManquantes(CollectionEntrees& entrees, const CollectionEntrees& autr
 // each padded to its column's width.
 QString CleTriFenetre(const Entree& e);
 QString CleTriComplete(const Entree& e, const GrilleEntrees& g);
+// The longest list the sorts take: they number the entries on 16 bits.
+constexpr int kEntreesTriablesMax = 32767;
 // Sorts the entries by their keys with the shared quicksort. False (nothing moves) when the
-// list is longer than the sort's positions allow.
+// list is longer than kEntreesTriablesMax.
 bool TrierEntrees(CollectionEntrees& entrees, const QStringList& cles);
 
 // Marks every entry that has a twin of the same identity (text left aside); clears the

@@ -89,60 +89,87 @@ QStringList LireLignesSource(const QString& chemin)
     return lignes;
 }
 
-void Traitement(LignesSource& f, const QString& Ligne, const QString& Controle, const QString& Feuille,
+bool Traitement(LignesSource& f, const QString& Ligne, const QString& Controle, const QString& Feuille,
                 CollectionEntrees& sortie)
 {
-    QString feuille = Feuille;
-    QString controle = Controle;
-    if (feuille.isEmpty()) {
-        feuille = DernierMot2(Ligne);
-        controle.clear();
-    } else {
-        controle = DernierMot2(Ligne);
-    }
-    bool indexe = false;
-    int16_t index = 0;
-    QList<QPair<QString, QString>> paires;
+    // One block being read: its names, its index and its caption and tool-tip lines.
+    struct Bloc {
+        QString feuille, controle;
+        bool indexe = false;
+        int16_t index = 0;
+        QList<QPair<QString, QString>> paires;
+    };
+    const auto ouvrir = [](const QString& ligne, const QString& feuille, const QString& controle) {
+        Bloc b;
+        b.feuille = feuille;
+        b.controle = controle;
+        if (b.feuille.isEmpty()) {
+            b.feuille = DernierMot2(ligne);
+            b.controle.clear();
+        } else {
+            b.controle = DernierMot2(ligne);
+        }
+        return b;
+    };
+    // A block's entries are appended when it ends, so those of the blocks it holds come first.
+    CollectionEntrees lues;
+    const auto fermer = [&lues](const Bloc& b) {
+        for (const auto& [propriete, valeur] : b.paires) {
+            Entree e;
+            e.Categ = b.indexe ? 2 : 1;
+            e.Feuille = b.feuille;
+            e.Controle = b.controle;
+            e.Propriete = propriete;
+            e.Valeur = valeur;
+            e.Index = b.indexe ? b.index : 0;
+            lues.append(e);
+        }
+    };
+
+    // Nested blocks are kept on a list rather than the call stack: a source of any depth
+    // is read or refused, never a crash.
+    QList<Bloc> pile;
+    pile.append(ouvrir(Ligne, Feuille, Controle));
     QString l;
-    while (f.Lire(l)) {
+    while (!pile.isEmpty() && f.Lire(l)) {
         const QString w = PremierMot(l);
         const QString lw = w.toLower();
         if (lw == QLatin1String("begin")) {
-            Traitement(f, l, controle, feuille, sortie);
+            if (pile.size() >= kProfondeurBlocsMax)
+                return false;
+            pile.append(ouvrir(l, pile.last().feuille, pile.last().controle));
             continue;
         }
+        Bloc& b = pile.last();
         if (lw == QLatin1String("index")) {
-            indexe = true;
-            index = ArrondiI16(ValNombre(DernierMot2(l)));
+            b.indexe = true;
+            b.index = ArrondiI16(ValNombre(DernierMot2(l)));
         }
         if (lw == QLatin1String("caption") || lw == QLatin1String("tooltiptext"))
-            paires.append({w, DernierMot(l)});
-        if (lw == QLatin1String("end"))
-            break;
+            b.paires.append({w, DernierMot(l)});
+        if (lw == QLatin1String("end")) {
+            fermer(b);
+            pile.removeLast();
+        }
     }
-    // A block cut short by the end of the file still gives what it declared.
-    for (const auto& [propriete, valeur] : paires) {
-        Entree e;
-        e.Categ = indexe ? 2 : 1;
-        e.Feuille = feuille;
-        e.Controle = controle;
-        e.Propriete = propriete;
-        e.Valeur = valeur;
-        e.Index = indexe ? index : 0;
-        sortie.append(e);
+    // Blocks cut short by the end of the file still give what they declared, the innermost
+    // first.
+    while (!pile.isEmpty()) {
+        fermer(pile.last());
+        pile.removeLast();
     }
+    sortie.append(lues);
+    return true;
 }
 
-bool LireBlocFenetre(LignesSource& f, CollectionEntrees& sortie)
+BlocFenetre LireBlocFenetre(LignesSource& f, CollectionEntrees& sortie)
 {
     QString l;
     while (f.Lire(l)) {
-        if (PremierMot(l).toLower() == QLatin1String("begin")) {
-            Traitement(f, l, QString(), QString(), sortie);
-            return true;
-        }
+        if (PremierMot(l).toLower() == QLatin1String("begin"))
+            return Traitement(f, l, QString(), QString(), sortie) ? BlocFenetre::Lu : BlocFenetre::TropProfond;
     }
-    return false;
+    return BlocFenetre::Absent;
 }
 
 void MessagesDeLigne(const QString& ligneLue, CollectionEntrees& sortie)
@@ -158,13 +185,16 @@ void MessagesDeLigne(const QString& ligneLue, CollectionEntrees& sortie)
     while (pos >= 0) {
         int i = pos + int(kNom.size());
         // The section: from the opening parenthesis to the comma outside double quotes.
+        // Every opening parenthesis outside quotes is dropped, a nested one included
+        // ("Trim(s)" gives "Trims)"), as in the reports the check has always written; such
+        // a section is an expression, which no entry names anyway.
         QString section;
         bool entre = false, liste = false, virgule = false;
         for (; i < ligne.size(); ++i) {
             const QChar c = ligne[i];
             if (c == QLatin1Char('"')) {
                 entre = !entre;
-            } else if (c == QLatin1Char('(') && !entre && !liste) {
+            } else if (c == QLatin1Char('(') && !entre) {
                 liste = true;
             } else if (c == QLatin1Char(',') && !entre) {
                 virgule = true;
@@ -205,22 +235,41 @@ void TraitementVerifMessages(LignesSource& f, CollectionEntrees& sortie)
         MessagesDeLigne(l, sortie);
 }
 
-CollectionEntrees EntreesDesFormes(const QString& dossier)
+namespace {
+
+// Reads the window block of a form source into sortie; false, with the file and line in
+// refus, when its blocks nest too deep.
+bool LireForme(LignesSource& f, const QString& chemin, CollectionEntrees& sortie, SourceRefusee* refus)
+{
+    if (LireBlocFenetre(f, sortie) != BlocFenetre::TropProfond)
+        return true;
+    if (refus)
+        *refus = SourceRefusee { chemin, f.Ligne() };
+    return false;
+}
+
+} // namespace
+
+CollectionEntrees EntreesDesFormes(const QString& dossier, SourceRefusee* refus)
 {
     CollectionEntrees sortie;
     for (const QString& nom : platform::listFiles(dossier, QStringLiteral("*.frm"))) {
-        LignesSource f(LireLignesSource(platform::joinPath(dossier, nom)));
-        LireBlocFenetre(f, sortie);
+        const QString chemin = platform::joinPath(dossier, nom);
+        LignesSource f(LireLignesSource(chemin));
+        if (!LireForme(f, chemin, sortie, refus))
+            return {};
     }
     return sortie;
 }
 
-CollectionEntrees EntreesDesSources(const QString& dossier)
+CollectionEntrees EntreesDesSources(const QString& dossier, SourceRefusee* refus)
 {
     CollectionEntrees sortie;
     for (const QString& nom : platform::listFiles(dossier, QStringLiteral("*.frm"))) {
-        LignesSource f(LireLignesSource(platform::joinPath(dossier, nom)));
-        LireBlocFenetre(f, sortie);
+        const QString chemin = platform::joinPath(dossier, nom);
+        LignesSource f(LireLignesSource(chemin));
+        if (!LireForme(f, chemin, sortie, refus))
+            return {};
         TraitementVerifMessages(f, sortie);
     }
     for (const QString& motif : {QStringLiteral("*.bas"), QStringLiteral("*.cls")}) {

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include "platform/codec.h"
+#include "platform/file_pieces.h"
 #include "platform/folders.h"
 
 #include <QDir>
@@ -156,6 +157,34 @@ bool readBinaryFile(const QString& path, QByteArray& bytes, QString* error)
 bool writeBinaryFile(const QString& path, const QByteArray& bytes, QString* error)
 {
     return save(path, bytes, error);
+}
+
+bool writeBinaryFileInPieces(const QString& path, const std::function<bool(const PieceWriter& put)>& produce,
+                             QString* error)
+{
+    if (QFileInfo(path).isDir())
+        return fail(error, QStringLiteral("A folder of that name exists"));
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return fail(error, f.errorString());
+    QString why;
+    const PieceWriter put = [&](const char* data, qint64 size) {
+        if (!why.isEmpty())
+            return false;
+        if (f.write(data, size) == size)
+            return true;
+        why = f.errorString();
+        if (why.isEmpty())
+            why = QStringLiteral("The file could not be written");
+        return false;
+    };
+    if (!produce(put) || !why.isEmpty()) {
+        f.cancelWriting();
+        return fail(error, why.isEmpty() ? QStringLiteral("The file could not be written") : why);
+    }
+    if (!f.commit())
+        return fail(error, f.errorString());
+    return true;
 }
 
 // ---- Facts about files and folders ----

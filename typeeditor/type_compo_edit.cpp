@@ -238,12 +238,13 @@ void TypeCompoEdit::CreerControles()
     CD_TypeCompo_Bouger_YMoins = Glyphe(this, "CD_TypeCompo_Bouger_YMoins", 6000, 540, GlypheYMoins);
     CD_TypeCompo_Bouger_ZPlus = Glyphe(this, "CD_TypeCompo_Bouger_ZPlus", 7020, 540, GlypheZPlus);
     Retourner = Glyphe(this, "Retourner", 6480, 540, QStringLiteral("\u21C5"));
-    Inverser = Glyphe(this, "Inverser", 7560, 540, QStringLiteral("\u21D4"));
+    // Inverser changes the sign of Y, which runs down the face view: top to bottom.
+    Inverser = Glyphe(this, "Inverser", 7560, 540, QStringLiteral("\u21D5"));
     CD_TypeCompo_Bouger_XMoins = Glyphe(this, "CD_TypeCompo_Bouger_XMoins", 5520, 1020, GlypheXMoins);
     CD_TypeCompo_Bouger_YPlus = Glyphe(this, "CD_TypeCompo_Bouger_YPlus", 6000, 1020, GlypheYPlus);
     CD_TypeCompo_Bouger_XPlus = Glyphe(this, "CD_TypeCompo_Bouger_XPlus", 6480, 1020, GlypheXPlus);
     CD_TypeCompo_Bouger_ZMoins = Glyphe(this, "CD_TypeCompo_Bouger_ZMoins", 7020, 1020, GlypheZMoins);
-    Inverser2 = Glyphe(this, "Inverser2", 7560, 1020, QStringLiteral("\u21D5"));
+    Inverser2 = Glyphe(this, "Inverser2", 7560, 1020, QStringLiteral("\u21D4"));
 
     // ---- Pads ----
     Choix_Pastille = Creer<QListWidget>(this, "Choix_Pastille", 60, 1740, 5295, 1230);
@@ -290,12 +291,13 @@ void TypeCompoEdit::CreerControles()
     CD_Solide_Supprimer = Bouton(this, "CD_Solide_Supprimer", 6780, 4380, "Supprimer");
     CD_Solide_Bouger_YMoins = Glyphe(this, "CD_Solide_Bouger_YMoins", 6000, 4860, GlypheYMoins);
     CD_Solide_Bouger_ZPlus = Glyphe(this, "CD_Solide_Bouger_ZPlus", 7020, 4860, GlypheZPlus);
-    CD_Solide_Bouger_AnglePLus = Glyphe(this, "CD_Solide_Bouger_AnglePLus", 7560, 4860, QStringLiteral("\u21BA"));
+    // With Y running down the face view, a greater angle turns the solid clockwise there.
+    CD_Solide_Bouger_AnglePLus = Glyphe(this, "CD_Solide_Bouger_AnglePLus", 7560, 4860, QStringLiteral("\u21BB"));
     CD_Solide_Bouger_XMoins = Glyphe(this, "CD_Solide_Bouger_XMoins", 5520, 5340, GlypheXMoins);
     CD_Solide_Bouger_YPlus = Glyphe(this, "CD_Solide_Bouger_YPlus", 6000, 5340, GlypheYPlus);
     CD_Solide_Bouger_XPlus = Glyphe(this, "CD_Solide_Bouger_XPlus", 6480, 5340, GlypheXPlus);
     CD_Solide_Bouger_ZMoins = Glyphe(this, "CD_Solide_Bouger_ZMoins", 7020, 5340, GlypheZMoins);
-    CD_Solide_Bouger_AngleMoins = Glyphe(this, "CD_Solide_Bouger_AngleMoins", 7560, 5340, QStringLiteral("\u21BB"));
+    CD_Solide_Bouger_AngleMoins = Glyphe(this, "CD_Solide_Bouger_AngleMoins", 7560, 5340, QStringLiteral("\u21BA"));
     Choix_STyp = Creer<platform::PictureBox>(this, "Choix_STyp", 60, 5940, 735, 735);
     Label_SCouleur3D = Etiquette(this, "Label_SCouleur3D", 840, 6000, 900, 315, "Couleur :");
     Label_SX = Etiquette(this, "Label_SX", 1740, 6000, 900, 315, "X :");
@@ -475,15 +477,14 @@ void TypeCompoEdit::mousePressEvent(QMouseEvent* e)
 bool TypeCompoEdit::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
+        // Enter commits the field. Any other key counts only once it has changed the text
+        // (the field's textEdited): Tab, arrows and the like leave the field as it was.
         // The key still reaches the field: the handler only looks at it.
         const auto* k = static_cast<QKeyEvent*>(e);
-        int16_t code = 0;
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-            code = 13;
-        else if (!k->text().isEmpty())
-            code = int16_t(k->text().at(0).unicode());
-        if (code)
-            ToucheChamp(o, code);
+            ToucheChamp(o, 13);
+        else
+            toucheTapee_ = k->text().isEmpty() ? int16_t(0) : int16_t(k->text().at(0).unicode());
     } else if (e->type() == QEvent::MouseButtonPress) {
         // Consumed: a label passes presses on to the window, whose click would close the
         // quick selection just opened.

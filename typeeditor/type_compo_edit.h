@@ -285,4 +285,7 @@ private:
     std::array<std::unique_ptr<TypeCompoEditVue>, 3> vuesPossedees_;
     std::unique_ptr<TypeCompoEditChoixImg> choixImg_;
     QHash<QObject*, void (TypeCompoEdit::*)(int16_t)> toucheChamps_;
+    // The character of the last key pressed in a numeric field, handed to its handler
+    // when the key changes the text.
+    int16_t toucheTapee_ = 0;
 };

@@ -50,6 +50,10 @@ void TypeCompoEdit::ConnecterCommandes()
     for (const auto& [champ, handler] : champs) {
         champ->installEventFilter(this);
         toucheChamps_.insert(champ, handler);
+        connect(champ, &QLineEdit::textEdited, this, [this, c = champ] {
+            ToucheChamp(c, toucheTapee_);
+            toucheTapee_ = 0;
+        });
     }
     const std::initializer_list<std::pair<QPushButton*, void (TypeCompoEdit::*)()>> boutons = {
         { CD_Pastille_Bouger_TMoins, &TypeCompoEdit::CD_Pastille_Bouger_TMoins_Click },

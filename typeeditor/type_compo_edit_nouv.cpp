@@ -8,8 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,8 +75,10 @@ TypeCompoEditNouv::TypeCompoEditNouv() : platform::Form(QStringLiteral("TypeComp
     connect(TexteID_Alias, &QLineEdit::textChanged, this, [this] { TexteID_Alias_Change(); });
     connect(ListeCateg, &QComboBox::activated, this, [this] { ListeCateg_Click(); });
     connect(ListeCateg_Alias, &QComboBox::activated, this, [this] { ListeCateg_Alias_Click(); });
-    TexteID->installEventFilter(this);
-    TexteID_Alias->installEventFilter(this);
+    // Only a key that changes the text marks its field as typed in: tabbing through the
+    // field must leave it following the other one. textEdited comes before textChanged.
+    connect(TexteID, &QLineEdit::textEdited, this, [this] { TexteID_KeyPress(); });
+    connect(TexteID_Alias, &QLineEdit::textEdited, this, [this] { TexteID_Alias_KeyPress(); });
     FixerTaille(*this, LargeurClient, 3915 - CadreH);
 }
 
@@ -93,18 +93,6 @@ void TypeCompoEditNouv::Form_Load()
 {
     TraduireForme(Name());
     PlacerFenetre(*this, 1, 0, 0);
-}
-
-bool TypeCompoEditNouv::eventFilter(QObject* o, QEvent* e)
-{
-    // Any typed key marks its field as typed in; the key itself goes through.
-    if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty()) {
-        if (o == TexteID)
-            TexteID_KeyPress();
-        else if (o == TexteID_Alias)
-            TexteID_Alias_KeyPress();
-    }
-    return platform::Form::eventFilter(o, e);
 }
 
 void TypeCompoEditNouv::show1(bool ProposerEtirable, bool BiLingue)

@@ -49,9 +49,6 @@ public:
     QPushButton *Cmd_Annuler = nullptr, *Cmd_OK = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     // The translation of a category picked in one list into the other.
     void TraduireCategorie(QComboBox* Source, QComboBox* Cible, QString& TagSource, QString& TagCible, bool VersAlias);

@@ -26,13 +26,20 @@ void Refuser(const char* Texte, const char* Titre)
     Mess::Montrer(LNG_GetMsg("TypeCompoEdit", Texte), 0, LNG_GetMsg("TypeCompoEdit", Titre));
 }
 
-// Offers each text of the lists in the category box, once.
+// Offers each text of the lists in the category box, once. The box keeps the text it
+// held: the first entry added to an empty box would otherwise become its text, and a
+// type confirmed with no category typed would land in that category.
 void Offrir(QComboBox* Boite, std::initializer_list<const QStringList*> Listes)
 {
+    const QString texte = Boite->currentText();
     for (const QStringList* l : Listes)
         for (const QString& c : *l)
             if (Boite->findText(c, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
                 Boite->addItem(c);
+    if (Boite->currentText() != texte) {
+        Boite->setCurrentIndex(-1);
+        Boite->setEditText(texte);
+    }
 }
 
 } // namespace

@@ -18,20 +18,20 @@ struct V3 {
     float x, y, z;
 };
 
-void Ajouter(QByteArray& o, float f)
+// The facets are stored straight into the file's bytes: no per-field append.
+char* Poser(char* o, float f)
 {
     uint32_t bits;
     std::memcpy(&bits, &f, 4);
-    char b[4];
-    qToLittleEndian(bits, b);
-    o.append(b, 4);
+    qToLittleEndian(bits, o);
+    return o + 4;
 }
 
-void Ajouter(QByteArray& o, const V3& v)
+char* Poser(char* o, const V3& v)
 {
-    Ajouter(o, v.x);
-    Ajouter(o, v.y);
-    Ajouter(o, v.z);
+    o = Poser(o, v.x);
+    o = Poser(o, v.y);
+    return Poser(o, v.z);
 }
 
 V3 PositionSTL(const Volume& v, const point& p)
@@ -44,12 +44,12 @@ V3 PositionSTL(const Volume& v, const point& p)
 QByteArray STLBinaire(const ListeObjets3D& Scene)
 {
     const size_t n = Scene.NombreTriangles();
-    QByteArray o;
-    o.reserve(qsizetype(84 + 50 * n));
-    o.append(80, ' ');
-    char compte[4];
-    qToLittleEndian(uint32_t(n), compte);
-    o.append(compte, 4);
+    QByteArray o(qsizetype(84 + 50 * n), Qt::Uninitialized);
+    char* p = o.data();
+    std::memset(p, ' ', 80);
+    p += 80;
+    qToLittleEndian(uint32_t(n), p);
+    p += 4;
     for (const Volume& v : Scene.Objets) {
         for (const Triangle& t : v.Les_triangles) {
             V3 A{ 0, 0, 0 }, B{ 0, 0, 0 }, C{ 0, 0, 0 };
@@ -69,13 +69,12 @@ QByteArray STLBinaire(const ListeObjets3D& Scene)
                 nrm = { nrm.x * r, nrm.y * r, nrm.z * r };
             else
                 nrm = { 0, 0, 0 };
-            Ajouter(o, nrm);
-            Ajouter(o, B);
-            Ajouter(o, A);
-            Ajouter(o, C);
-            char attr[2];
-            qToLittleEndian(uint16_t(t.style), attr);
-            o.append(attr, 2);
+            p = Poser(p, nrm);
+            p = Poser(p, B);
+            p = Poser(p, A);
+            p = Poser(p, C);
+            qToLittleEndian(uint16_t(t.style), p);
+            p += 2;
         }
     }
     return o;

@@ -13,6 +13,13 @@ constexpr float kDemiTourCourt = 3.14159f;
 
 void AjouterComposants(ListeObjets3D& Scene, const Document& Doc, const ParametresVolumes& P)
 {
+    // The scene grows once to its final size rather than moving every solid as it grows.
+    size_t solides = Scene.Objets.size();
+    for (const auto& c : Doc.ListeComposants)
+        if (c && c->typec)
+            for (const Solide& s : c->typec->Liste_Solide)
+                solides += s.Typ >= 0 && s.Typ <= 4;
+    Scene.Objets.reserve(solides);
     for (const auto& c : Doc.ListeComposants)
         if (c)
             AjouterVolumesComposant(Scene, *c, P);

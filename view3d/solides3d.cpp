@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 constexpr double kTour = 6.28318530717959;
@@ -12,6 +13,9 @@ Volume CreerPave(float TX, float TY, float TZ, float X, float Y, float Z)
     Volume v;
     v.Init3D(X, Y, Z);
     const float hx = TX / 2, hy = TY / 2, hz = TZ / 2;
+    v.Les_points.reserve(8);
+    v.Les_lignes.reserve(12);
+    v.Les_triangles.reserve(12);
     v.AddPoint(-hx, -hy, -hz);
     v.AddPoint(hx, -hy, -hz);
     v.AddPoint(hx, hy, -hz);
@@ -39,6 +43,8 @@ Volume CreerCylindre(float Longueur, float Diametre, float X, float Y, float Z, 
     v.Init3D(X, Y, Z);
     const float hl = Longueur / 2, rho = Diametre / 2;
     v.Les_points.reserve(size_t(2 * n + 2));
+    v.Les_lignes.reserve(size_t(5 * n));
+    v.Les_triangles.reserve(size_t(4 * n));
     for (int32_t i = 0; i < n; ++i) {
         const float a = float(double(i) * kTour / double(n));
         const float sx = float(double(rho) * std::sin(double(a)));
@@ -84,14 +90,21 @@ Volume CreerTore(float DiametreAnneau, float DiametreTube, float X, float Y, flo
     v.Les_points.reserve(size_t(n) * size_t(m));
     v.Les_lignes.reserve(2 * size_t(n) * size_t(m));
     v.Les_triangles.reserve(2 * size_t(n) * size_t(m));
+    // The ring's angles are the same for every turn of the tube: their sines and cosines
+    // are computed once.
+    std::vector<double> cosA(size_t(n) + 1), sinA(size_t(n) + 1);
+    for (int32_t k = 1; k <= n; ++k) {
+        const float a = float(double(k) * kTour / double(n));
+        cosA[size_t(k)] = std::cos(double(a));
+        sinA[size_t(k)] = std::sin(double(a));
+    }
     for (int32_t j = 1; j <= m; ++j) {
         const float b = float(double(j) * kTour / double(m));
         const float d = float(double(rho) * std::sin(double(b)) + double(R));
         const float y = float(double(rho) * std::cos(double(b)));
         for (int32_t k = 1; k <= n; ++k) {
-            const float a = float(double(k) * kTour / double(n));
             const int32_t c = (j - 1) * n + k;
-            v.AddPoint(float(double(d) * std::cos(double(a))), y, float(double(d) * std::sin(double(a))));
+            v.AddPoint(float(double(d) * cosA[size_t(k)]), y, float(double(d) * sinA[size_t(k)]));
             const int32_t ck = k == n ? (j - 1) * n + 1 : c + 1;
             const int32_t cj = j == m ? k : j * n + k;
             const int32_t cjk = k == n ? cj + 1 - n : cj + 1;

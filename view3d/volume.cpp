@@ -26,27 +26,6 @@ void Volume::Translater(float XT, float YT, float ZT)
     }
 }
 
-void Volume::AddPoint(float X3D, float Y3D, float Z3D)
-{
-    point p;
-    p.Init3D(X3D, Y3D, Z3D);
-    Les_points.push_back(p);
-}
-
-void Volume::AddLigne(int32_t NumPt1, int32_t NumPt2)
-{
-    ligne l;
-    l.Init(NumPt1, NumPt2);
-    Les_lignes.push_back(l);
-}
-
-void Volume::AddTriangle(int32_t NumPt1, int32_t NumPt2, int32_t NumPt3)
-{
-    Triangle t;
-    t.Init(NumPt1, NumPt2, NumPt3);
-    Les_triangles.push_back(t);
-}
-
 void Volume::Tourner(float A, float b, float c, float r)
 {
     const float n = A * A + b * b + c * c;

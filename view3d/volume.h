@@ -99,10 +99,18 @@ public:
         vrai_Y = Y = Y3D;
         vrai_Z = Z = Z3D;
     }
-    void AddPoint(float X3D, float Y3D, float Z3D);
+    // Defined here: the solid builders add thousands of them a solid.
+    void AddPoint(float X3D, float Y3D, float Z3D)
+    {
+        point& p = Les_points.emplace_back();
+        p.Init3D(X3D, Y3D, Z3D);
+    }
     // Numbers are not checked: an edge or face may name a vertex added later.
-    void AddLigne(int32_t NumPt1, int32_t NumPt2);
-    void AddTriangle(int32_t NumPt1, int32_t NumPt2, int32_t NumPt3);
+    void AddLigne(int32_t NumPt1, int32_t NumPt2) { Les_lignes.emplace_back().Init(NumPt1, NumPt2); }
+    void AddTriangle(int32_t NumPt1, int32_t NumPt2, int32_t NumPt3)
+    {
+        Les_triangles.emplace_back().Init(NumPt1, NumPt2, NumPt3);
+    }
     // Turns the own coordinates about the axis (A, b, c) through the reference position by
     // r radians, clockwise seen from the axis's tip. The axis must not be zero.
     void Tourner(float A, float b, float c, float r);

@@ -10,7 +10,14 @@ CIBLE_FUZZ(parlex_sources)
     const QStringList lignes = LireLignesSource(fuzz::EcrireFichier(QStringLiteral("essai.frm"), octets));
     CollectionEntrees formes, messages;
     LignesSource f(lignes);
-    while (LireBlocFenetre(f, formes)) {
+    for (;;) {
+        const qsizetype avant = formes.size();
+        const BlocFenetre lu = LireBlocFenetre(f, formes);
+        // A block refused for its depth appends nothing.
+        if (lu == BlocFenetre::TropProfond && formes.size() != avant)
+            return QStringLiteral("a refused block appended entries");
+        if (lu != BlocFenetre::Lu)
+            break;
     }
     LignesSource code(lignes);
     TraitementVerifMessages(code, messages);

@@ -3,6 +3,7 @@
 // their labels, copper texts, ground-plane marks and selections. Making the repaint cheaper
 // must leave every pixel as it is.
 #include "tests/editor/fenetre_essai.h"
+#include "tests/support/planches_generees.h"
 
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -45,13 +46,7 @@ protected:
         formes->AddSolide(0, 0, 40, 820, 160, 60, 0, 0, 0x3060A0);
         formes->AddPatte(0, 120, 100, 1);
         types.push_back(formes);
-        auto dil = TypeDe(QStringLiteral("DIL8"), QStringLiteral("Circuits"));
-        for (int16_t i = 0; i < 4; ++i) {
-            dil->AddPastille(int16_t(-150 + 100 * i), 150, 1, 60, 30);
-            dil->AddPastille(int16_t(-150 + 100 * i), -150, 1, 60, 30);
-        }
-        dil->AddSolide(0, 0, 50, 400, 250, 100, 0, 0, 0x202020);
-        types.push_back(dil);
+        types.push_back(essai::TypeDIL8());
         auto cms = TypeDe(QStringLiteral("SO8"), QStringLiteral("Circuits"));
         for (int16_t i = 0; i < 4; ++i) {
             cms->AddPastille(int16_t(-75 + 50 * i), 110, 5, 60, 0);

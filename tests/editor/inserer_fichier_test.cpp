@@ -287,3 +287,49 @@ TEST_F(Inserer, UnDeplacementEnCoursRevientDansLeDocumentAvantLInsertion)
 }
 
 } // namespace
+
+namespace {
+
+// Components the board holds already; distinct objects, as the undo record tells them apart.
+void Remplir(Document& d, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        d.ListeComposants.push_back(std::make_shared<Composant>());
+}
+
+} // namespace
+
+// The file's two components fit only while the board stays within what its file counts.
+TEST_F(Inserer, AuDelaDuNombreDeComposantsQuUnFichierCompteRienNEstInsere)
+{
+    Ajouter(QStringLiteral("Straps"), QStringLiteral("_Strap"), true);
+    for (const size_t deja : { size_t(32766), size_t(32765) }) {
+        SCOPED_TRACE(deja);
+        t->Doc = Document();
+        Remplir(t->Doc, deja);
+        PressePapierPlein();
+        const ListeComposantsT pressePapier = t->PressePapierComposants;
+        t->ResetUndo();
+        QString texte;
+        ScriptedAnswers r;
+        Choisir(r, Copier("document/circuit_v3.tvd"));
+        const bool refuse = deja + 2 > 32767;
+        if (refuse)
+            r.push(Noter(texte));
+        t->Click(QStringLiteral("M_EditionInserer"));
+        EXPECT_EQ(r.pending(), 0);
+        if (refuse) {
+            EXPECT_TRUE(texte.contains(QStringLiteral("32767"))) << texte.toStdString();
+            EXPECT_EQ(t->PressePapierComposants, pressePapier);
+            EXPECT_TRUE(t->Undo.EstVide());
+            EXPECT_NE(t->EtatSouris, 11);
+        } else {
+            EXPECT_EQ(t->PressePapierComposants.size(), 2u);
+            EXPECT_EQ(t->EtatSouris, 11);
+            Presser(2000, 2000);
+            EXPECT_EQ(t->Doc.ListeComposants.size(), 32767u);
+        }
+        t->PressePapierComposants.clear();
+        t->PressePapierPistes.clear();
+    }
+}

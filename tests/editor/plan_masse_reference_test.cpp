@@ -4,6 +4,7 @@
 #include "editor/plan_masse.h"
 
 #include "model/etat_vue.h"
+#include "tests/support/planches_generees.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -24,28 +25,6 @@ struct CasPlanche {
     bool retrait;     // after joining, take the selected objects out again
 };
 
-std::shared_ptr<TypeCompo> TypeRangees(const QString& id, int n, int16_t typ, int16_t calibre)
-{
-    auto t = std::make_shared<TypeCompo>();
-    t->ID = id;
-    t->Categ = QStringLiteral("Circuits");
-    for (int i = 0; i < n; ++i)
-        t->AddPastille(int16_t(-150 + 100 * (i % (n / 2))), int16_t(i < n / 2 ? 150 : -150), typ, calibre, 30);
-    return t;
-}
-
-std::shared_ptr<TypeCompo> TypeDeux(const QString& id, const QString& categ, int16_t ecart, int16_t typ,
-                                    bool etirable = false)
-{
-    auto t = std::make_shared<TypeCompo>();
-    t->ID = id;
-    t->Categ = categ;
-    t->Etirable = etirable;
-    t->AddPastille(int16_t(-ecart / 2), 0, typ, 70, 32);
-    t->AddPastille(int16_t(ecart / 2), 0, typ, 70, 32);
-    return t;
-}
-
 // A dense board: components of several kinds (drilled rows, close-set pads that touch
 // each other, straps, stretchable parts, surface-mounted pads, mirrored faces, odd angles)
 // and tracks of a few nodes, some of them selected.
@@ -54,12 +33,12 @@ void Generer(const CasPlanche& cas, Document& doc)
     std::mt19937 alea(cas.graine);
     const auto u = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
     const std::vector<std::shared_ptr<TypeCompo>> types = {
-        TypeRangees(QStringLiteral("DIL8"), 8, 1, 60),
-        TypeRangees(QStringLiteral("SERRE"), 6, 2, 110), // neighbouring pads overlap
-        TypeRangees(QStringLiteral("CMS"), 4, 5, 80),
-        TypeDeux(QStringLiteral("R"), QStringLiteral("Resistances"), 400, 0),
-        TypeDeux(QStringLiteral("STRAP"), QStringLiteral("Straps"), 600, 1),
-        TypeDeux(QStringLiteral("ETI"), QStringLiteral("Condensateurs"), 300, 3, true),
+        essai::TypeRangees(QStringLiteral("DIL8"), 8, 1, 60),
+        essai::TypeRangees(QStringLiteral("SERRE"), 6, 2, 110), // neighbouring pads overlap
+        essai::TypeRangees(QStringLiteral("CMS"), 4, 5, 80),
+        essai::TypeDeux(QStringLiteral("R"), QStringLiteral("Resistances"), 400, 0),
+        essai::TypeDeux(QStringLiteral("STRAP"), QStringLiteral("Straps"), 600, 1),
+        essai::TypeDeux(QStringLiteral("ETI"), QStringLiteral("Condensateurs"), 300, 3, true),
     };
     const int16_t bord = cas.cote;
     for (int i = 0; i < cas.composants; ++i) {

@@ -127,19 +127,28 @@ TEST_F(ChoisirLangueTest, OnlyFilesOfTheProgramInTheExactLetterCaseAreOffered)
     EXPECT_EQ(NomFichierLangue(), QStringLiteral("Parlex_EN.LNT"));
 }
 
-TEST_F(ChoisirLangueTest, TwoFilesOfTheSameLanguageOfferItOnceTheFirstInNameOrder)
+// A copy saved under a new file name is offered too; namesakes show their file names.
+TEST_F(ChoisirLangueTest, FilesOfTheSameLanguageAreAllOfferedToldApartByFileName)
 {
     // "english" differs only in letter case: the same language for the list.
     dossiers.writeProgramFile("AncienEN.LNG", langue("TAVRIN", "english", "Old language"));
     const QList<LangueOfferte> offre = ListerLangues(dossiers.program(), "*.LNG", "TAVRIN");
-    EXPECT_EQ(offre, (QList<LangueOfferte>{{"english", "AncienEN.LNG"}, {"Départ", "Depart.LNG"}, {"Français", "TavrinFR.LNG"}}));
+    EXPECT_EQ(offre, (QList<LangueOfferte>{{"english", "AncienEN.LNG", "english (AncienEN.LNG)"},
+                                           {"Départ", "Depart.LNG", "Départ"},
+                                           {"English", "TavrinEN.LNG", "English (TavrinEN.LNG)"},
+                                           {"Français", "TavrinFR.LNG", "Français"}}));
 
+    // Each line loads its own file, whichever comes first in name order.
     ScriptedAnswers answers;
-    answers.push([&](Form& f) {
-        EXPECT_EQ(offertes(f), (QStringList{"english", "Départ", "Français"}));
-        choisir(f, "english");
-        f.Click("Cmd_OK");
-    });
+    for (const char* ligne : {"English (TavrinEN.LNG)", "english (AncienEN.LNG)"})
+        answers.push([&, ligne](Form& f) {
+            EXPECT_EQ(offertes(f), (QStringList{"english (AncienEN.LNG)", "Départ", "English (TavrinEN.LNG)", "Français"}));
+            choisir(f, QString::fromUtf8(ligne));
+            f.Click("Cmd_OK");
+        });
+    ChoisirLangue("TAVRIN");
+    EXPECT_EQ(NomFichierLangue(), QStringLiteral("TavrinEN.LNG"));
+    EXPECT_EQ(LNG_Choix::Instance().Caption(), QStringLiteral("Language"));
     ChoisirLangue("TAVRIN");
     EXPECT_EQ(NomFichierLangue(), QStringLiteral("AncienEN.LNG"));
     EXPECT_EQ(LNG_Choix::Instance().Caption(), QStringLiteral("Old language"));

@@ -297,3 +297,77 @@ TEST(GifReaders, EightBitPictureKeepsItsOwnColours)
 }
 
 } // namespace
+
+namespace {
+
+// Pictures of every kind the save meets: the colour cube's formats, an 8-bit picture with a
+// short table, other depths, one pixel, no pixel, and rows long enough that the file is
+// written in several pieces.
+std::vector<std::pair<const char*, QImage>> ImagesVariees()
+{
+    std::vector<std::pair<const char*, QImage>> v;
+    v.push_back({"motif", Motif(300, 130)});
+    v.push_back({"argb", Motif(97, 41).convertToFormat(QImage::Format_ARGB32)});
+    v.push_back({"rgb888", Motif(53, 29).convertToFormat(QImage::Format_RGB888)});
+    v.push_back({"rgb16", Motif(31, 17).convertToFormat(QImage::Format_RGB16)});
+    QImage indexee(45, 23, QImage::Format_Indexed8);
+    indexee.setColorCount(5);
+    for (int k = 0; k < 5; ++k)
+        indexee.setColor(k, qRgb(50 * k, 200 - 40 * k, 17 * k));
+    for (int y = 0; y < indexee.height(); ++y)
+        for (int x = 0; x < indexee.width(); ++x)
+            indexee.setPixel(x, y, uint((x * x + y) % 5));
+    v.push_back({"indexee", indexee});
+    v.push_back({"un", Remplie(1, 1, qRgb(200, 10, 70))});
+    v.push_back({"vide", QImage()});
+    v.push_back({"grande", Motif(1500, 700)});
+    return v;
+}
+
+} // namespace
+
+// The save codes rows as it reads them and writes the file in pieces: its file, its progress
+// and its colours are those of the whole-picture path (the picture indexed, then coded).
+TEST(GifSauvegarde, MemeFichierEtMemeProgressionQueLeCheminEnMemoire)
+{
+    QTemporaryDir dir;
+    for (const auto& [nom, image] : ImagesVariees()) {
+        for (const bool trans : {false, true}) {
+            SCOPED_TRACE(std::string(nom) + (trans ? " transparent" : ""));
+            const int32_t couleurTrans = 0xC08040;
+            const ImageIndexee idx = IndexerImage(image);
+            std::vector<int16_t> attendus, vus;
+            const QByteArray attendu = OctetsGIF(idx, trans, IndexTransparent(idx.Palette, couleurTrans),
+                                                 [&](int16_t p) { attendus.push_back(p); });
+            GIF g;
+            g.Progress = [&](int16_t p) { vus.push_back(p); };
+            const QString chemin = dir.filePath(QString::fromLatin1(nom) + ".gif");
+            ASSERT_TRUE(g.SaveGIF(image, chemin, trans, couleurTrans));
+            const QByteArray lu = readBytes(chemin);
+            EXPECT_TRUE(lu == attendu) << lu.size() << " bytes against " << attendu.size();
+            EXPECT_EQ(vus, attendus);
+            if (std::string(nom) == "grande") {
+                EXPECT_GT(lu.size(), 2 * 255 * 256) << "written in more than one piece";
+            }
+        }
+    }
+}
+
+// The per-channel look-up gives every pixel the cube colour nearest to it.
+TEST(GifCube, ChaquePixelPrendLIndexDuCube)
+{
+    for (const auto& [nom, image] : ImagesVariees()) {
+        if (image.format() == QImage::Format_Indexed8 || image.isNull())
+            continue;
+        SCOPED_TRACE(nom);
+        const ImageIndexee idx = IndexerImage(image);
+        EXPECT_EQ(idx.Palette, PaletteCube());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                ASSERT_EQ(idx.Pixels[size_t(y) * size_t(image.width()) + size_t(x)],
+                          IndexCubeCouleur(qRed(p) + 256 * qGreen(p) + 65536 * qBlue(p)))
+                    << x << ", " << y;
+            }
+    }
+}

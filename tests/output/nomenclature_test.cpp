@@ -9,6 +9,7 @@
 #include "platform/codec.h"
 #include "tests/output/hote_essai.h"
 #include "tests/output/plaque_essai.h"
+#include "tests/support/references_par_paires.h"
 #include "tests/support/testenv.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <gtest/gtest.h>
+#include <random>
 
 using platform::Form;
 using platform::ScriptedAnswers;
@@ -121,6 +123,53 @@ INSTANTIATE_TEST_SUITE_P(Groupes, Verifications,
                                            CasVerif {{"C2", "C2", "C2"}, {true, true, true}},
                                            CasVerif {{"", ""}, {true, true}},
                                            CasVerif {{"A", "B", "A", "C"}, {true, false, true, false}}));
+
+TEST(NomenclatureVerification, MemesMarquesQueLaComparaisonParPaires)
+{
+    std::mt19937 alea(11);
+    const QStringList refs {QString(), QStringLiteral(""), QStringLiteral("R1"), QStringLiteral("r1"),
+                            QStringLiteral("R1 "), QStringLiteral("é"), QStringLiteral("e"), QStringLiteral("C10")};
+    for (const int n : {1, 2, 5, 40, 300}) {
+        for (int essai = 0; essai < 20; ++essai) {
+            ListeComposantsT l, reference;
+            std::uniform_int_distribution<int> choix(0, int(refs.size()) - 1 + (essai % 3) * 50);
+            for (int i = 0; i < n; ++i) {
+                const int k = choix(alea);
+                const QString ref = k < refs.size() ? refs[k] : QStringLiteral("U%1").arg(k);
+                l.push_back(Composant1(0, 0, 1, ref, QString(), TypeDeuxPastilles()));
+                reference.push_back(Composant1(0, 0, 1, ref, QString(), TypeDeuxPastilles()));
+                l.back()->Marked = reference.back()->Marked = (i % 2) != 0;
+            }
+            VerifierReferences(l);
+            essai::VerifierReferencesParPaires(reference);
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(l[size_t(i)]->Marked, reference[size_t(i)]->Marked) << "n " << n << " component " << i;
+        }
+    }
+}
+
+// Rows are 16-bit: the largest list sorts, and a longer one (only reachable outside the
+// editor, which refuses it) keeps the history order instead of numbering through wrapped
+// positions.
+TEST(NomenclatureTri, LaPlusGrandeListeSeTrieEtUneDePlusGardeLHistorique)
+{
+    const auto type = TypeDeuxPastilles();
+    for (const int n : {32767, 32768}) {
+        ListeComposantsT l;
+        for (int i = 0; i < n; ++i)
+            l.push_back(Composant1(0, 0, 1, QStringLiteral("R%1").arg(n - i, 5, 10, QLatin1Char('0')), QString(), type));
+        // Equal keys come out in no set order, so the largest list is sorted by reference only.
+        for (const int index : n <= 32767 ? std::vector<int> {0, 3} : std::vector<int> {0, 1, 2, 3, 4, 5}) {
+            SCOPED_TRACE(testing::Message() << "n " << n << " index " << index);
+            TrierNomenclature(l, index, false);
+            const std::vector<int> lignes = PositionsParLigne(l);
+            ASSERT_EQ(lignes.size(), size_t(n));
+            const bool parReference = n <= 32767 && index == 3;
+            for (int r = 0; r < n; ++r)
+                ASSERT_EQ(lignes[size_t(r)], parReference ? n - r : r + 1) << "row " << r + 1;
+        }
+    }
+}
 
 // ---- The window ----
 

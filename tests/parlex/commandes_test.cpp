@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTextCursor>
@@ -311,7 +312,9 @@ TEST_F(Commandes, ReplaceOffersEachWholeWordAndKeepsTheCase)
     EXPECT_EQ(vus, (QStringList{"Window ab", "cab ab WINDOW"}));
     EXPECT_EQ(valeurs(), (QStringList{"OK", "Window ab", "cab ab FENETRE", "ok"}));
     EXPECT_TRUE(c->Modifie());
-    EXPECT_EQ(c->ListeNom->currentRow(), -1);
+    // The refill at the end keeps the entry shown last selected, with its text.
+    EXPECT_EQ(c->ListeNom->currentRow(), 3);
+    EXPECT_EQ(c->Texte->toPlainText(), QStringLiteral("cab ab FENETRE"));
     EXPECT_TRUE(c->ListeNom->item(2)->text().contains(QStringLiteral("Window ab")));
 }
 
@@ -368,6 +371,27 @@ TEST_F(Commandes, SortsAndDuplicatesLeaveTheModifiedFlag)
     EXPECT_FALSE(c->Modifie());
 }
 
+// One entry too many for the sort: the list stays in its order and the user is told why.
+TEST_F(Commandes, ASortOfTooLongAListSaysWhyNothingMoved)
+{
+    CollectionEntrees longue;
+    for (int i = 32768; i > 0; --i)
+        longue.append(entree(1, "F" + QString::number(i), "C", 0, "Caption", "x"));
+    c->ListeEntrees = longue;
+    for (void (Createur::*tri)() : {&Createur::M_TrierFenetre_Click, &Createur::M_TrierFenetreType_Click}) {
+        QString texte;
+        ScriptedAnswers r;
+        r.push(e.Repondre(true, &texte));
+        (c->*tri)();
+        EXPECT_EQ(r.pending(), 0);
+        EXPECT_EQ(texte, LNG_GetMsg("Createur", "TrierTrop").arg(32768).arg(32767));
+        EXPECT_TRUE(texte.contains(QStringLiteral("32768")) && texte.contains(QStringLiteral("32767")));
+        EXPECT_EQ(c->ListeEntrees.first().Feuille, QStringLiteral("F32768"));
+        EXPECT_FALSE(c->EnAttente());
+        EXPECT_TRUE(c->isEnabled());
+    }
+}
+
 TEST_F(Commandes, ANewListIsBuiltFromTheFormSources)
 {
     const QString dossier = fixturePath("parlex/sources");
@@ -410,5 +434,50 @@ TEST_F(Commandes, TheCheckWritesItsReportInTheSettingsFolder)
     const QByteArray octets = readBytes(rapport);
     EXPECT_TRUE(octets.startsWith("Liste des contr\xf4les"));
     EXPECT_TRUE(octets.contains("1,\"Mess\",\"OK\",\"Caption\"\r\n"));
+    EXPECT_TRUE(c->isEnabled());
+}
+
+// A form whose blocks nest too deep: New leaves an empty list and Check writes no report,
+// each naming the form and its line.
+TEST_F(Commandes, AFormNestedTooDeepIsRefusedByNewAndByTheCheck)
+{
+    const QString dossier = e.dossiers.program() + "/sources";
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    QStringList lignes{"Begin VB.Form W"};
+    for (int i = 0; i < 20000; ++i)
+        lignes << "Begin VB.Frame F" << "Caption = \"f\"";
+    ASSERT_TRUE(platform::writeTextLines(dossier + "/profond.frm", lignes));
+    const QString attendu = LNG_GetMsg("Createur", "SourceTropProfonde")
+                                .arg(dossier + "/profond.frm")
+                                .arg(1 + 2 * (kProfondeurBlocsMax - 1) + 1)
+                                .arg(kProfondeurBlocsMax);
+    const auto choisirDossier = [&](Form& f) {
+        static_cast<Select_File&>(f).Dossier->SetPath(dossier);
+        static_cast<Select_File&>(f).OK_Click();
+    };
+    {
+        QString texte;
+        ScriptedAnswers r;
+        r.push(e.Repondre(true));
+        r.push(e.Repondre(true));
+        r.push(choisirDossier);
+        r.push(e.Repondre(true, &texte));
+        c->M_Nouveau_Click();
+        EXPECT_EQ(r.pending(), 0);
+        EXPECT_EQ(texte, attendu);
+    }
+    EXPECT_TRUE(c->ListeEntrees.isEmpty());
+    EXPECT_FALSE(c->Modifie());
+    EXPECT_TRUE(c->isEnabled());
+    {
+        QString texte;
+        ScriptedAnswers r;
+        r.push(choisirDossier);
+        r.push(e.Repondre(true, &texte));
+        c->M_Verifier_Click();
+        EXPECT_EQ(r.pending(), 0);
+        EXPECT_EQ(texte, attendu);
+    }
+    EXPECT_FALSE(QFile::exists(e.dossiers.settings() + "/Analyse.txt"));
     EXPECT_TRUE(c->isEnabled());
 }

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QTextCursor>
 #include <gtest/gtest.h>
+#include <functional>
 
 using platform::Form;
 using platform::ScriptedAnswers;
@@ -31,6 +32,15 @@ void taper(QPlainTextEdit* t, const QString& s)
     QTextCursor cur = t->textCursor();
     cur.movePosition(QTextCursor::End);
     cur.insertText(s);
+}
+
+// Starts the window on the fixture file opened as "fr.LNG".
+Createur& ouvrirFixture(CreateurEssai& e)
+{
+    Createur& c = e.Demarrer();
+    e.Fichier("fr.LNG", fixture());
+    e.Ouvrir("fr.LNG");
+    return c;
 }
 
 } // namespace
@@ -139,6 +149,78 @@ TEST(Createur, ATypedTextKeepsItsLineBreaksAndTavrinReadsTheSavedFile)
     EXPECT_EQ(t.NomLangueCourante, QStringLiteral("Anglais"));
     EXPECT_EQ(t.LanguePropIndex.value("props").value(0).Texte, QStringLiteral("Say \"yes\", or\r\n no.!"));
     EXPECT_EQ(t.LangueProprietes.value("importer").value(1).Texte, QStringLiteral("A\rB\nC, \"D\"\r\nE"));
+}
+
+// Typing after the list was refilled still goes to the entry being edited, wherever the
+// refill put its line.
+TEST(Createur, TypingAfterARefillGoesToTheEntryBeingEdited)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(Createur&)> remplir;
+        int ligne; // where the entry stands afterwards
+    };
+    const Cas cas[] = {
+        {"resize", [](Createur& c) { c.resize(c.width() + 120, c.height() + 80); }, 2},
+        {"refill", [](Createur& c) { c.RemplirListe(); }, 2},
+        {"complete sort", [](Createur& c) { c.M_TrierFenetreType_Click(); }, 4},
+        {"sort by window", [](Createur& c) { c.M_TrierFenetre_Click(); }, 4},
+    };
+    for (const Cas& k : cas) {
+        CreateurEssai e;
+        Createur& c = ouvrirFixture(e);
+        c.ListeNom->setCurrentRow(2);
+        taper(c.Texte, "XYZ");
+        k.remplir(c);
+        EXPECT_EQ(c.ListeNom->currentRow(), k.ligne) << k.nom;
+        EXPECT_TRUE(c.Texte->isEnabled()) << k.nom;
+        taper(c.Texte, "QQ");
+        const int i = c.ListeNom->currentRow();
+        ASSERT_GE(i, 1) << k.nom;
+        EXPECT_EQ(c.ListeEntrees[i - 1].Propriete, QStringLiteral("ToolTipText")) << k.nom;
+        EXPECT_EQ(c.ListeEntrees[i - 1].Valeur, QStringLiteral("Say \"yes\", or\r\n no.XYZQQ")) << k.nom;
+    }
+}
+
+// The entry being edited is gone: the box is emptied and takes no typing until a line is
+// chosen.
+TEST(Createur, WhenTheEditedEntryIsGoneTheTextBoxWaitsForALine)
+{
+    CreateurEssai e;
+    Createur& c = ouvrirFixture(e);
+    c.ListeNom->setCurrentRow(1);
+    taper(c.Texte, "x");
+    {
+        ScriptedAnswers r;
+        r.push(e.Repondre(true));
+        r.push(e.Repondre(false));
+        c.M_Nouveau_Click();
+    }
+    EXPECT_TRUE(c.ListeEntrees.isEmpty());
+    EXPECT_TRUE(c.Texte->toPlainText().isEmpty());
+    EXPECT_FALSE(c.Texte->isEnabled());
+    EXPECT_FALSE(c.Modifie());
+
+    e.Ouvrir("fr.LNG");
+    EXPECT_FALSE(c.Texte->isEnabled());
+    c.ListeNom->setCurrentRow(1);
+    EXPECT_TRUE(c.Texte->isEnabled());
+    EXPECT_EQ(c.Texte->toPlainText(), QStringLiteral("OK"));
+}
+
+// A refill after a command changed the text behind the box shows the new text.
+TEST(Createur, ARefillShowsATextChangedBehindTheBox)
+{
+    CreateurEssai e;
+    Createur& c = ouvrirFixture(e);
+    c.ListeNom->setCurrentRow(1);
+    c.ListeEntrees[0].Valeur = QStringLiteral("Okay");
+    c.RemplirListe();
+    EXPECT_EQ(c.ListeNom->currentRow(), 1);
+    EXPECT_EQ(c.Texte->toPlainText(), QStringLiteral("Okay"));
+    EXPECT_FALSE(c.Modifie());
+    taper(c.Texte, "!");
+    EXPECT_EQ(c.ListeEntrees[0].Valeur, QStringLiteral("Okay!"));
 }
 
 TEST(Createur, ADamagedFileIsRefusedAndTheOpenFileStays)

@@ -49,8 +49,9 @@ TEST_P(Libelles, NoCaptionIsCut)
     // Every caption and tool tip came from the language file.
     for (platform::Form* f : formes)
         for (QWidget* w : f->findChildren<QWidget*>())
-            if (auto* l = qobject_cast<QLabel*>(w))
+            if (auto* l = qobject_cast<QLabel*>(w)) {
                 EXPECT_FALSE(l->text().startsWith(u'[')) << f->objectName().toStdString() << "." << l->objectName().toStdString();
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(DeuxLangues, Libelles, ::testing::Values("Parlex_EN.LNT", "Parlex_FR.LNT"),

@@ -58,10 +58,67 @@ TEST(Sources, ABlockCutShortByTheEndOfTheFileStillEnds)
 {
     LignesSource f({"junk", "Begin Form W", " Caption = \"w\"", " Begin X C", "  Index = 7", "  Caption = \"c\""});
     CollectionEntrees l;
-    EXPECT_TRUE(LireBlocFenetre(f, l));
+    EXPECT_EQ(LireBlocFenetre(f, l), BlocFenetre::Lu);
     EXPECT_EQ(decrire(l), (QStringList{"2 W.C(7).Caption=c", "1 W.(0).Caption=w"}));
     LignesSource vide({"no block here"});
-    EXPECT_FALSE(LireBlocFenetre(vide, l));
+    EXPECT_EQ(LireBlocFenetre(vide, l), BlocFenetre::Absent);
+}
+
+// Blocks nested n deep, each with a caption; the innermost holds the given lines too.
+QStringList imbriques(int n)
+{
+    QStringList l{"VERSION 5.00", "Begin VB.Form W"};
+    for (int i = 1; i < n; ++i)
+        l << QStringLiteral("Begin VB.Frame C%1").arg(i) << QStringLiteral("Caption = \"%1\"").arg(i);
+    for (int i = 1; i < n; ++i)
+        l << QStringLiteral("End");
+    l << QStringLiteral("Caption = \"w\"") << QStringLiteral("End") << QStringLiteral("Attribute x = 1");
+    return l;
+}
+
+TEST(Sources, BlocksNestedAsDeepAsAllowedAreReadInnermostFirst)
+{
+    LignesSource f(imbriques(kProfondeurBlocsMax));
+    CollectionEntrees l{entree(3, "avant", "", 0, "K", "v")};
+    ASSERT_EQ(LireBlocFenetre(f, l), BlocFenetre::Lu);
+    ASSERT_EQ(l.size(), kProfondeurBlocsMax + 1);
+    EXPECT_EQ(l[0].Feuille, QStringLiteral("avant"));
+    EXPECT_EQ(decrire(l.mid(1, 2)), (QStringList{QStringLiteral("1 W.C%1(0).Caption=%1").arg(kProfondeurBlocsMax - 1),
+                                                 QStringLiteral("1 W.C%1(0).Caption=%1").arg(kProfondeurBlocsMax - 2)}));
+    EXPECT_EQ(decrire({l.last()}), QStringList{"1 W.(0).Caption=w"});
+    // The window's block ended where it should: the next line is still to read.
+    QString suite;
+    EXPECT_TRUE(f.Lire(suite));
+    EXPECT_EQ(suite, QStringLiteral("Attribute x = 1"));
+}
+
+// One level more is refused with nothing appended, however deep the source goes (twenty
+// thousand levels once overflowed the call stack).
+TEST(Sources, BlocksNestedDeeperAreRefusedWhereTheyGoTooDeep)
+{
+    for (const int n : {kProfondeurBlocsMax + 1, 20000}) {
+        LignesSource f(imbriques(n));
+        CollectionEntrees l{entree(3, "avant", "", 0, "K", "v")};
+        EXPECT_EQ(LireBlocFenetre(f, l), BlocFenetre::TropProfond) << n;
+        EXPECT_EQ(l.size(), 1) << n;
+        // Line 1 is VERSION, then two lines per level: the refused "begin" line.
+        EXPECT_EQ(f.Ligne(), 2 + 2 * kProfondeurBlocsMax - 1) << n;
+    }
+}
+
+TEST(Sources, AFolderWithATooDeepFormGivesNothingAndNamesTheForm)
+{
+    TempFolders d;
+    const QString dossier = d.program();
+    platform::writeTextLines(dossier + "/a.frm", imbriques(3), platform::LineEnds::CrLf, nullptr);
+    platform::writeTextLines(dossier + "/b.frm", imbriques(kProfondeurBlocsMax + 1), platform::LineEnds::CrLf, nullptr);
+    for (const bool verif : {false, true}) {
+        SourceRefusee refus;
+        const CollectionEntrees l = verif ? EntreesDesSources(dossier, &refus) : EntreesDesFormes(dossier, &refus);
+        EXPECT_TRUE(l.isEmpty()) << verif;
+        EXPECT_EQ(refus.Fichier, dossier + "/b.frm") << verif;
+        EXPECT_EQ(refus.Ligne, 2 + 2 * kProfondeurBlocsMax - 1) << verif;
+    }
 }
 
 struct CasAppel {
@@ -94,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasAppel{"SansVirgule", "x = LNG_GetMsg(\"S\"", {"S|"}},
                       CasAppel{"Expression", "x = LNG_GetMsg(Me.Name, \"K\")", {"Me.Name|K"}},
                       CasAppel{"VirguleCollee", "x = LNG_GetMsg(\"A\",\"B\")", {"A|B)"}},
+                      CasAppel{"ParentheseImbriquee", "x = LNG_GetMsg(Trim(s),\"K\")", {"Trims)|K)"}},
+                      CasAppel{"ParentheseEntreGuillemets", "x = LNG_GetMsg(\"a(b\", \"K\")", {"a(b|K"}},
                       CasAppel{"CasseDuNom", "x = lng_getmsg(\"S\", \"K\")", {}}),
     [](const auto& info) { return std::string(info.param.nom); });
 

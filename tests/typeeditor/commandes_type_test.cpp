@@ -80,6 +80,32 @@ TEST_F(Commandes, TypedPadFieldsAreReadLimitedAndShownAgain)
     EXPECT_EQ(TypeCompoEdit::CouleurFond(e->Choix_PX), RougeClair);
 }
 
+// Only a key that changes the text makes a field "typed, not committed".
+TEST_F(Commandes, KeysThatLeaveTheTextAsItIsDoNotRedden)
+{
+    struct Cas {
+        const char* nom;
+        Qt::Key touche;
+        const char* texte;
+        bool rouge;
+    };
+    for (QLineEdit* champ : { e->Choix_PX, e->Choix_SAngle }) {
+        for (const Cas& c : { Cas { "Tab", Qt::Key_Tab, "\t", false }, Cas { "Backtab", Qt::Key_Backtab, "", false },
+                              Cas { "Left", Qt::Key_Left, "", false }, Cas { "Home", Qt::Key_Home, "", false },
+                              Cas { "Shift", Qt::Key_Shift, "", false }, Cas { "Digit", Qt::Key_4, "4", true },
+                              Cas { "Backspace", Qt::Key_Backspace, "\b", true } }) {
+            TypeCompoEdit::DefinirCouleurFond(champ, Blanc);
+            champ->setCursorPosition(int(champ->text().size()));
+            const QString avant = champ->text();
+            QKeyEvent k(QEvent::KeyPress, c.touche, Qt::NoModifier, QString::fromLatin1(c.texte));
+            QCoreApplication::sendEvent(champ, &k);
+            EXPECT_EQ(champ->text() != avant, c.rouge) << champ->objectName().toStdString() << " " << c.nom;
+            EXPECT_EQ(TypeCompoEdit::CouleurFond(champ), c.rouge ? RougeClair : Blanc)
+                << champ->objectName().toStdString() << " " << c.nom;
+        }
+    }
+}
+
 TEST_F(Commandes, EnterWithoutACurrentPadOnlyWhitensTheField)
 {
     e->CD_Pastille_Supprimer_Click();

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <cmath>
 
 namespace {
 
@@ -464,6 +466,123 @@ TEST_F(Fenetre, ALanguageChangeRebuildsTheTextsTheWindowMakes)
     EXPECT_FALSE(e->Choix_ID->isHidden());
     EXPECT_TRUE(e->Choix_ID_Alias->isHidden());
 }
+
+// ---- Mirror and turn buttons: glyph and tool tip say what the picture shows ----
+
+namespace {
+
+// Where the drawing moved in the face view: the centre of the pixels that appeared minus
+// that of the pixels that went, over the whole view or one side of the changed area.
+struct Deplacement {
+    double dx = 0, dy = 0;      // whole view
+    double dyDroite = 0;        // right half only: positive when its pixels went down
+};
+
+Deplacement Comparer(const QImage& avant, const QImage& apres)
+{
+    struct Somme {
+        double x = 0, y = 0;
+        int n = 0;
+        void Ajouter(int px, int py) { x += px, y += py, ++n; }
+        double X() const { return n ? x / n : 0; }
+        double Y() const { return n ? y / n : 0; }
+    };
+    Somme venus, partis, tous;
+    for (int y = 0; y < avant.height(); ++y)
+        for (int x = 0; x < avant.width(); ++x)
+            if (avant.pixel(x, y) != apres.pixel(x, y))
+                tous.Ajouter(x, y);
+    Somme venusD, partisD;
+    const QRgb fond = avant.pixel(0, 0);
+    for (int y = 0; y < avant.height(); ++y)
+        for (int x = 0; x < avant.width(); ++x) {
+            const QRgb a = avant.pixel(x, y), b = apres.pixel(x, y);
+            if (a == b)
+                continue;
+            const bool droite = x > tous.X();
+            if (b != fond) {
+                venus.Ajouter(x, y);
+                if (droite)
+                    venusD.Ajouter(x, y);
+            }
+            if (a != fond) {
+                partis.Ajouter(x, y);
+                if (droite)
+                    partisD.Ajouter(x, y);
+            }
+        }
+    return { venus.X() - partis.X(), venus.Y() - partis.Y(), venusD.Y() - partisD.Y() };
+}
+
+enum class Sens { VersLeBas, VersLaGauche, Horaire, AntiHoraire };
+
+struct CasGlyphe {
+    const char* bouton;
+    void (TypeCompoEdit::*commande)();
+    QString glyphe;
+    Sens sens;
+    const char* motsEN; // in the English tool tip
+    const char* motsFR; // in the French one
+    const char* contraire; // in neither
+};
+
+void PrintTo(const CasGlyphe& c, std::ostream* os) { *os << c.bouton; }
+
+class Glyphes : public Fenetre, public ::testing::WithParamInterface<CasGlyphe> {};
+
+TEST_P(Glyphes, SayWhatTheCommandDoesToThePicture)
+{
+    const CasGlyphe& c = GetParam();
+    auto t = Type("T", "C", "T", "C");
+    // A pad above and right of the origin, a long flat box along X at the origin.
+    t->AddPastille(150, -150, 1, 60, 20);
+    t->AddSolide(0, 0, 50, 800, 80, 100, 0, 0, 0);
+    OuvrirTypes({ t });
+    TypeCompoEditVue& f = V(TypeCompoEditVue::Face);
+    f.resize(400, 300);
+    e->M_AffichageTracer_Click();
+    const QImage avant = f.ImageVue->surface().image().copy();
+    (e.get()->*c.commande)();
+    const QImage apres = f.ImageVue->surface().image().copy();
+    const Deplacement d = Comparer(avant, apres);
+    switch (c.sens) {
+    case Sens::VersLeBas:
+        EXPECT_GT(d.dy, 5);
+        EXPECT_LT(std::abs(d.dx), 2);
+        break;
+    case Sens::VersLaGauche:
+        EXPECT_LT(d.dx, -5);
+        EXPECT_LT(std::abs(d.dy), 2);
+        break;
+    case Sens::Horaire: EXPECT_GT(d.dyDroite, 2); break;
+    case Sens::AntiHoraire: EXPECT_LT(d.dyDroite, -2); break;
+    }
+
+    auto* b = e->Ctl<QPushButton>(QString::fromLatin1(c.bouton));
+    EXPECT_EQ(b->text(), c.glyphe);
+    for (const auto& [fichier, mots] : { std::pair { "TavrinEN.LNG", c.motsEN }, std::pair { "TavrinFR.LNG", c.motsFR } }) {
+        dossiers.copyShipped(QString::fromLatin1(fichier));
+        ASSERT_TRUE(ChargerLangue(Chemin(QString::fromLatin1(fichier))));
+        TraduireForme(e->Name());
+        EXPECT_TRUE(b->toolTip().contains(QString::fromUtf8(mots))) << fichier << ": " << b->toolTip().toStdString();
+        EXPECT_FALSE(b->toolTip().contains(QString::fromUtf8(c.contraire))) << fichier;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypeEditor, Glyphes,
+    ::testing::Values(
+        CasGlyphe { "Inverser", &TypeCompoEdit::Inverser_Click, QStringLiteral("\u21D5"), Sens::VersLeBas,
+                    "top to bottom", "de haut en bas", "gauche" },
+        CasGlyphe { "Inverser2", &TypeCompoEdit::Inverser2_Click, QStringLiteral("\u21D4"), Sens::VersLaGauche,
+                    "left to right", "de gauche à droite", "haut" },
+        CasGlyphe { "CD_Solide_Bouger_AnglePLus", &TypeCompoEdit::CD_Solide_Bouger_AnglePLus_Click,
+                    QStringLiteral("\u21BB"), Sens::Horaire, "clockwise", "sens horaire", "anti" },
+        CasGlyphe { "CD_Solide_Bouger_AngleMoins", &TypeCompoEdit::CD_Solide_Bouger_AngleMoins_Click,
+                    QStringLiteral("\u21BA"), Sens::AntiHoraire, "anticlockwise", "sens antihoraire", "direct" }),
+    [](const auto& i) { return std::string(i.param.bouton); });
+
+} // namespace
 
 // ---- The picker ----
 

@@ -10,6 +10,7 @@
 
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <cmath>
 #include <map>
@@ -193,6 +194,38 @@ TEST_F(Aide, TheManualOpensAtTheEditorsSection)
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(r[0].url, QUrl::fromLocalFile(local).toString() + QStringLiteral("#a3"));
     EXPECT_EQ(r[1].url, QStringLiteral("https://a.example/m/manual-gb.html#a3"));
+}
+
+// Every place Help opens exists in both shipped manual pages, with a section about it.
+TEST_F(Aide, EveryAnchorOpenedIsASectionOfBothShippedManuals)
+{
+    const QStringList pages { QStringLiteral("manual-gb.html"), QStringLiteral("manual-fr.html") };
+    QStringList ancres;
+    for (const QString& page : pages) {
+        dossiers.copyShipped(page);
+        hote.manuel = Chemin(page);
+        platform::clearShellRequests();
+        e->M_AideAide_Click();
+        const auto r = platform::shellRequests();
+        ASSERT_EQ(r.size(), 1) << page.toStdString();
+        const QString ancre = QUrl(r[0].url).fragment();
+        ASSERT_FALSE(ancre.isEmpty());
+        if (!ancres.contains(ancre))
+            ancres << ancre;
+    }
+    for (const QString& page : pages) {
+        QFile f(Chemin(page));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString html = QString::fromLatin1(f.readAll());
+        for (const QString& ancre : ancres) {
+            // A heading with that id, followed by some text before the next heading.
+            const QRegularExpression titre(QStringLiteral("<h2 id=\"%1\">([^<]+)</h2>\\s*<p>").arg(ancre));
+            const QRegularExpressionMatch m = titre.match(html);
+            ASSERT_TRUE(m.hasMatch()) << page.toStdString() << " #" << ancre.toStdString();
+            const qsizetype suite = html.indexOf(QStringLiteral("<h2"), m.capturedEnd());
+            EXPECT_GT((suite < 0 ? html.size() : suite) - m.capturedEnd(), 200) << page.toStdString();
+        }
+    }
 }
 
 // A desktop that cannot open the manual: the user is told which page, local or on line.

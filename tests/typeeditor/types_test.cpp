@@ -112,6 +112,27 @@ TEST_F(DialogueNoms, AnIdIsRepeatedUntilTheOtherFieldIsTypedIn)
     EXPECT_EQ(d.TexteID_Alias->text(), "R123");
 }
 
+// Tabbing through a field, or moving in it, is not typing in it: the field still follows.
+TEST_F(DialogueNoms, OnlyKeysThatChangeTheTextStopTheCopying)
+{
+    for (const Qt::Key k : { Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_End, Qt::Key_Shift }) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, k == Qt::Key_Tab ? QStringLiteral("\t") : QString());
+        QCoreApplication::sendEvent(d.TexteID_Alias, &e);
+    }
+    EXPECT_TRUE(d.TexteID_Alias_Tag.isEmpty());
+    Taper(d.TexteID, QStringLiteral("C4"));
+    EXPECT_EQ(d.TexteID_Alias->text(), "C4");
+    // A key that empties the field: typed in, then emptied, so it follows again.
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        QCoreApplication::sendEvent(d.TexteID_Alias, &e);
+    }
+    EXPECT_EQ(d.TexteID_Alias->text(), "");
+    EXPECT_EQ(d.TexteID->text(), "C4");
+    Taper(d.TexteID, QStringLiteral("0"));
+    EXPECT_EQ(d.TexteID_Alias->text(), "C40");
+}
+
 TEST_F(DialogueNoms, APickedCategoryIsTranslatedFromTheEditorsTypesFirst)
 {
     const ListeTypesT bib { Type("A", "Condensateurs", "A", "Capacitors") };
@@ -206,6 +227,30 @@ protected:
         return l;
     }
 };
+
+// The offered categories fill the boxes without choosing one: an ID alone is refused.
+TEST_F(Types, TheFirstNewOffersCategoriesWithoutChoosingOne)
+{
+    hote.categoriesFR = QStringList { "Résistances", "Diodes" };
+    hote.categoriesEN = QStringList { "Resistors", "Diodes" };
+    for (const bool bilingue : { false, true }) {
+        if (bilingue != e->M_Bilingue->isChecked())
+            e->M_Bilingue->trigger();
+        QString texte;
+        reponses.push([](platform::Form& f) {
+            auto& n = static_cast<TypeCompoEditNouv&>(f);
+            EXPECT_EQ(n.ListeCateg->count(), 2);
+            EXPECT_EQ(n.ListeCateg->currentText(), "");
+            EXPECT_EQ(n.ListeCateg_Alias->currentText(), "");
+            n.TexteID->setText("R1");
+            f.Click("Cmd_OK");
+        });
+        reponses.push(RepondreMess("OK", &texte));
+        e->CD_TypeCompo_Nouveau_Click();
+        EXPECT_EQ(texte, LNG_GetMsg("TypeCompoEdit", "TypeNouveauErreur2Msg")) << bilingue;
+        EXPECT_TRUE(e->Liste_TypeCompoEdit.empty()) << bilingue;
+    }
+}
 
 TEST_F(Types, NewTypesInFrenchModeTakeTheirNamesTwiceAndDuplicatesAreRefused)
 {
