@@ -1,6 +1,7 @@
 // The GIF writer on generated pictures: the file, decoded by giflib, gives back the
 // picture's size, colour table, transparent index and every pixel's colour index. Half of
-// the inputs are 32-bit pictures, whose indices must be the colour cube's nearest entries.
+// the inputs are 32-bit pictures, whose indices must be the colour cube's nearest entries
+// and whose save to a file must write the same bytes.
 #include "fuzz/cibles.h"
 
 #include "output/gif.h"
@@ -93,6 +94,16 @@ CIBLE_FUZZ(gif_ecriture)
                     != IndexCubeCouleur(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16))
                     return QStringLiteral("pixel (%1, %2) is not given the nearest colour of the cube").arg(x).arg(y);
             }
+        // The save writes the picture row by row as it reads it: the same file as the
+        // picture's indices coded whole.
+        const int32_t couleurTrans = int32_t(t.Entier(0, 0xFFFFFF));
+        const QString chemin = fuzz::EcrireFichier(QStringLiteral("image.gif"), QByteArray());
+        GIF g;
+        if (!g.SaveGIF(source, chemin, transparent, couleurTrans))
+            return QStringLiteral("the save of a %1 x %2 picture failed: %3").arg(largeur).arg(hauteur).arg(g.Erreur());
+        if (fuzz::LireOctets(chemin) != OctetsGIF(image, transparent, IndexTransparent(image.Palette, couleurTrans)))
+            return fuzz::Difference(QStringLiteral("the saved file"), OctetsGIF(image, transparent,
+                                    IndexTransparent(image.Palette, couleurTrans)), fuzz::LireOctets(chemin));
     } else {
         // Few colours make long runs, many make a table that fills quickly.
         const int couleurs = int(t.Entier(1, 256));

@@ -21,8 +21,10 @@ namespace {
 Document DocumentTire(fuzz::Tirage& t)
 {
     Document d;
-    d.TailleX = int16_t(t.Entier(-100, 32767));
-    d.TailleY = int16_t(t.Entier(-100, 32767));
+    // Boards up to 4 inches: the meshed plate grows with the area, and a large one would
+    // slow every input without reaching other code.
+    d.TailleX = int16_t(t.Entier(-100, 4000));
+    d.TailleY = int16_t(t.Entier(-100, 4000));
     d.MargeX1 = int16_t(t.Entier(-1000, 1000));
     d.MargeY1 = int16_t(t.Entier(-1000, 1000));
     d.MargeX2 = int16_t(t.Entier(-1000, 1000));
