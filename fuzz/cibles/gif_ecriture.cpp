@@ -95,8 +95,11 @@ CIBLE_FUZZ(gif_ecriture)
                     return QStringLiteral("pixel (%1, %2) is not given the nearest colour of the cube").arg(x).arg(y);
             }
         // The save writes the picture row by row as it reads it: the same file as the
-        // picture's indices coded whole.
+        // picture's indices coded whole. One input in eight goes through a file, which
+        // costs far more than the coding.
         const int32_t couleurTrans = int32_t(t.Entier(0, 0xFFFFFF));
+        if (t.Octet() % 8 != 0)
+            return Comparer(OctetsGIF(image, transparent, indexTrans), image, transparent, indexTrans);
         const QString chemin = fuzz::EcrireFichier(QStringLiteral("image.gif"), QByteArray());
         GIF g;
         if (!g.SaveGIF(source, chemin, transparent, couleurTrans))
