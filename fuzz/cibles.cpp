@@ -7,6 +7,7 @@
 #include "model/document_tvd.h"
 #include "model/document.h"
 #include "platform/app.h"
+#include "platform/codec.h"
 #include "platform/folders.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace fuzz {
 
@@ -174,6 +176,42 @@ QString Difference(const QString& quoi, const QByteArray& avant, const QByteArra
         return QString::fromLatin1(o.mid(std::max<qsizetype>(0, i - 20), 60).toPercentEncoding(" ,.\"#-"));
     };
     return QStringLiteral("%1 changed at byte %2: [%3] became [%4]").arg(quoi).arg(i).arg(extrait(avant), extrait(apres));
+}
+
+int64_t Tirage::Entier(int64_t min, int64_t max)
+{
+    const uint64_t etendue = uint64_t(max) - uint64_t(min);
+    uint64_t v = 0;
+    for (uint64_t reste = etendue; reste > 0; reste >>= 8)
+        v = (v << 8) | Octet();
+    return etendue == UINT64_MAX ? int64_t(v) : int64_t(uint64_t(min) + v % (etendue + 1));
+}
+
+double Tirage::Reel()
+{
+    uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i)
+        bits = (bits << 8) | Octet();
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+QString Tirage::Texte(int max)
+{
+    const int n = int(Entier(0, max));
+    QString t;
+    t.reserve(n);
+    for (int i = 0; i < n && !Fini(); ++i) {
+        const uint8_t b = Octet();
+        if (b == 0xFF) {
+            const uint16_t fort = Octet();
+            t += QChar(char16_t(fort << 8 | Octet()));
+        } else {
+            t += platform::fromCp1252(QByteArray(1, char(b)));
+        }
+    }
+    return t;
 }
 
 } // namespace fuzz

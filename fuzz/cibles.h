@@ -1,8 +1,9 @@
 #pragma once
-// Fuzz targets of the readers. A target takes any bytes, hands them to one reader the
-// programs use and, where the reader has a writer, writes back what it accepted, reads it
-// again and compares (a round trip). It returns an empty text when all went well, else
-// what went wrong; a crash or a sanitizer report is a fault as well.
+// Fuzz targets of the readers and writers. A reader's target takes any bytes, hands them to
+// the reader and, where the reader has a writer, writes back what it accepted, reads it
+// again and compares (a round trip). A writer's target draws what it writes from the bytes
+// (see Tirage) and checks a property of the output. A target returns an empty text when
+// all went well, else what went wrong; a crash or a sanitizer report is a fault as well.
 //
 // The same targets run under libFuzzer (fuzz/libfuzzer/entree.cpp) and in the ordinary
 // test suite, which replays every input kept in tests/fixtures/fuzz/<target>/.
@@ -62,6 +63,29 @@ bool LireDocument(const QString& chemin, Document& doc, int16_t& version);
 
 // Shows the first bytes of two texts that differ, for the fault report.
 QString Difference(const QString& quoi, const QByteArray& avant, const QByteArray& apres);
+
+// Draws the values of a generated input (a document, settings, texts) from the fuzz bytes,
+// in order; once they are used up every draw gives the lowest value, so any input makes a
+// whole case.
+class Tirage {
+public:
+    explicit Tirage(const QByteArray& octets) : octets_(octets) {}
+    uint8_t Octet() { return pos_ < octets_.size() ? uint8_t(octets_[pos_++]) : 0; }
+    bool Booleen() { return Octet() & 1; }
+    // An integer from min to max, both included.
+    int64_t Entier(int64_t min, int64_t max);
+    // Any double from eight bytes, infinities and NaN included.
+    double Reel();
+    // A text of at most max characters: a byte gives its Windows-1252 character (line
+    // breaks, NUL, quotes and markup included); 0xFF followed by two bytes gives any UTF-16
+    // unit, so characters outside the code page and lone surrogates come too.
+    QString Texte(int max);
+    bool Fini() const { return pos_ >= octets_.size(); }
+
+private:
+    const QByteArray& octets_;
+    qsizetype pos_ = 0;
+};
 
 } // namespace fuzz
 

@@ -138,7 +138,10 @@ bool LecteurEnregistrements::LireTexte(QString& valeur)
     }
     if (fin >= texte_.size())
         return Echec(CodeErreur::TexteNonFerme, ligne, ExtraitTrouve(pos_));
-    const QString lu = texte_.mid(pos_ + 1, fin - pos_ - 1);
+    // A NUL (only ever from a damaged file) reads as a blank, as every writer stores it, so
+    // that a name holding one binds the same before and after a save.
+    QString lu = texte_.mid(pos_ + 1, fin - pos_ - 1);
+    lu.replace(QChar(0), QLatin1Char(' '));
     pos_ = fin + 1;
     if (!Separateur(ligne))
         return false;
@@ -565,7 +568,9 @@ void EcrivainEnregistrements::EcrireTexte(const QString& valeur)
     if (valeur.contains(QLatin1Char('"')) || valeur.contains(QLatin1Char('\r')) || valeur.contains(QLatin1Char('\n')))
         Refuser(LNG_GetMsg("ModuleTavrin", "EE_TexteInvalide"));
     pertes_.Verifier(valeur);
-    Champ('"' + platform::toCp1252(valeur) + '"');
+    QString propre = valeur;
+    propre.replace(QChar(0), QLatin1Char(' '));
+    Champ('"' + platform::toCp1252(propre) + '"');
 }
 
 void EcrivainEnregistrements::EcrireEntier(int16_t valeur) { Champ(QByteArray::number(valeur)); }

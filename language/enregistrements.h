@@ -1,7 +1,8 @@
 #pragma once
 // The record layer of every data file: text files of records, one record per line, fields
 // separated by commas, CR LF line ends, Windows-1252 characters. Field forms:
-//   text        "characters"          (nothing escaped: no double quote, no line break)
+//   text        "characters"          (nothing escaped: no double quote, no line break; a NUL
+//                                      is written and read as a blank)
 //   integers    -123                  (16-bit or 32-bit; read back with a range check)
 //   reals       .5  -1.5E-05  12.25   (point as separator in every locale; 0 before the point
 //                                      left out; E+nn / E-nn for large and small values)

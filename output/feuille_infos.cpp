@@ -132,8 +132,10 @@ void FeuilleInfos::ImprimerParagraphe(const QString& texte, int32_t indent, int3
         if (sep) {
             ligne += mot;
             mot.clear();
-        } else if (!ligne.isEmpty() && imp_.LargeurTexte(ligne) + indent >= 0.85 * LargeurUtile) {
-            // The word goes whole to the next line.
+        } else if (!ligne.isEmpty() && imp_.LargeurTexte(ligne) + indent >= 0.85 * LargeurUtile
+                   && imp_.LargeurTexte(mot) <= place) {
+            // The word goes whole to the next line, when it fits there: a word carried wider
+            // than the room would be cut there past the right edge.
         } else if (ligne.isEmpty() && mot.size() == 1) {
             // A character wider than the room prints alone rather than as a lone "~".
             ligne = mot;

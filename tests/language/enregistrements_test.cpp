@@ -229,6 +229,32 @@ TEST_F(Enregistrements, ReaderAcceptsTheFormsOtherWritersUse)
     EXPECT_TRUE(f.Fin());
 }
 
+TEST_F(Enregistrements, ANulInAQuotedTextIsABlankBothWays)
+{
+    // Only a damaged file holds one; the reader and the writer agree on the blank so that a
+    // name compares the same before and after a save.
+    LecteurEnregistrements f(QByteArray("\"a\0b\",\"\0\"\r\n", 11), QStringLiteral("nul.dat"));
+    QString a, b;
+    ASSERT_TRUE(f.LireTexte(a));
+    ASSERT_TRUE(f.LireTexte(b));
+    EXPECT_EQ(a, QStringLiteral("a b"));
+    EXPECT_EQ(b, QStringLiteral(" "));
+
+    EcrivainEnregistrements w;
+    w.EcrireTexte(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+    w.FinLigne();
+    ASSERT_TRUE(w.Terminer());
+    EXPECT_EQ(w.Octets(), QByteArray("\"a b\"\r\n"));
+
+    // A long text keeps its characters as they are, NUL included, both ways.
+    EcrivainEnregistrements l;
+    l.EcrireTexteLong(QStringLiteral("x") + QChar(0));
+    LecteurEnregistrements relu(l.Octets(), QStringLiteral("long.dat"));
+    QString t;
+    ASSERT_TRUE(relu.LireTexteLong(t));
+    EXPECT_EQ(t, QStringLiteral("x") + QChar(0));
+}
+
 // ---- Damaged bodies: the first field that does not fit is named ----
 
 using Lectures = std::function<void(LecteurEnregistrements&)>;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -236,6 +237,47 @@ TEST(DocumentTVD, ShortTextsAreCleanedSoThatNoQuoteShiftsTheFields)
     EXPECT_EQ(lu.ListeTextesCuivre[0]->FName, QStringLiteral("Police 'spéciale'"));
     EXPECT_EQ(lu.DonneesDossier.Txt6_Emplacement, QStringLiteral("/x/'y'"));
     EXPECT_EQ(d.ListeComposants[0]->Ref, QStringLiteral("R\"1")); // the document in memory is left alone
+}
+
+TEST(DocumentTVD, ATypeNameHoldingANulKeepsBindingAfterASaveAndAReopen)
+{
+    // A damaged library and document both name the type with a NUL inside; the document's
+    // writer stores it as a blank, so the reader must see the blank too, in both files.
+    TempFolders dossiers;
+    QByteArray bib = readBytes(fixturePath(QStringLiteral("bibliotheque/exemple.tvt")));
+    QByteArray doc = readBytes(Circuit(3));
+    const QByteArray nom("R\xE9sistance 1/4W"), abime("R\0sistance 1/4W", 16);
+    ASSERT_TRUE(bib.contains(nom) && doc.contains("_" + nom));
+    bib.replace(nom, abime);
+    doc.replace(nom, abime);
+    const QString cheminBib = dossiers.writeProgramFile(QStringLiteral("abimee.tvt"), bib);
+    const QString cheminDoc = dossiers.writeProgramFile(QStringLiteral("abime.tvd"), doc);
+
+    CatalogueTypes cat;
+    LireFichierTVT(cheminBib, cat, true, true);
+    const auto type = std::find_if(cat.ListeTypesCompo.begin(), cat.ListeTypesCompo.end(),
+                                   [](const auto& t) { return t->ID.startsWith(QStringLiteral("_R ")); });
+    ASSERT_NE(type, cat.ListeTypesCompo.end());
+    EXPECT_TRUE((*type)->ID.startsWith(QStringLiteral("_R sistance 1/4W"))) << (*type)->ID.toStdString();
+    EXPECT_FALSE((*type)->ID.contains(QChar(0)));
+
+    Document d;
+    ASSERT_TRUE(Lecture_TVD(d, cat, cheminDoc));
+    const size_t lus = d.ListeComposants.size();
+    const auto lies = [&](const Document& x) {
+        return std::count_if(x.ListeComposants.begin(), x.ListeComposants.end(),
+                             [&](const auto& c) { return c->typec == *type; });
+    };
+    ASSERT_GT(lies(d), 0);
+
+    const QString copie = dossiers.writeProgramFile(QStringLiteral("copie.tvd"), QByteArray());
+    ASSERT_TRUE(Sauve(d, copie, 3));
+    CatalogueTypes encore;
+    LireFichierTVT(cheminBib, encore, true, true);
+    Document relu;
+    ASSERT_TRUE(Lecture_TVD(relu, encore, copie));
+    EXPECT_EQ(relu.ListeComposants.size(), lus);
+    EXPECT_EQ(OctetsDocumentTVD(relu, 3), OctetsDocumentTVD(d, 3));
 }
 
 TEST(DocumentTVD, AFractionalFontSizeSurvivesASaveAndAReading)

@@ -81,6 +81,34 @@ INSTANTIATE_TEST_SUITE_P(
         CasCoupure {"Indent", "abcdefghijkl", 100, {"abcdefghij~", "~kl"}}),
     [](const auto& i) { return std::string(i.param.nom); });
 
+// A word that the line past 85 % would carry whole but that is wider than the room: carried,
+// it was cut on the next line past the right edge. "i" is 2 pixels wide, "W" 30, the others
+// 10; 40 pixels of room.
+class ImprimanteLarges : public ImprimanteEnregistreuse {
+public:
+    using ImprimanteEnregistreuse::ImprimanteEnregistreuse;
+    double LargeurTexte(const QString& texte) const override
+    {
+        double l = 0;
+        for (QChar c : texte)
+            l += c == u'i' ? 2 : (c == u'W' ? 30 : 10);
+        return l;
+    }
+};
+
+TEST_F(FeuilleEssai, UnMotPlusLargeQueLaPlaceEstCoupeSansDepasserLaMarge)
+{
+    ImprimanteLarges imp(QRect(0, 0, 250, 1000));
+    Document d;
+    FeuilleInfos f(imp, d, false);
+    f.PreparerPage();
+    ASSERT_EQ(f.LargeurUtile, 200);
+    f.ImprimerTexte(QStringLiteral("i iiiiiiWi"), 160, false);
+    EXPECT_EQ(imp.Textes(), (QStringList {"i iiiiii~", "~W~", "~i"}));
+    for (const QString& l : imp.Textes())
+        EXPECT_LE(imp.LargeurTexte(l.chopped(1)), 40) << l.toStdString();
+}
+
 // ---- Line breaks: (text, line of each printed text, lines taken) ----
 
 struct CasSauts {
