@@ -84,9 +84,11 @@ QByteArray Page(const Cas& c)
     return OctetsPage(page);
 }
 
-// The same kind of character: line breaks stay (a carriage return is a visible break),
-// everything else becomes a letter; a text opening with a web scheme keeps it, since the
-// scheme decides whether the cell is a link.
+// The same kind of character: line breaks stay (a carriage return is a visible break), and
+// so does whatever decides whether the web-site cell is a link: a text opening with a web
+// scheme keeps it, and a text with no such scheme keeps the shape of a scheme name before
+// ":" (ASCII letters, digits, "+", "-" and ":" keep their kinds, any other character
+// becomes one that no scheme name holds), since such a name is refused as a link.
 QString Neutre(const QString& s)
 {
     const QString debut = s.trimmed();
@@ -95,9 +97,17 @@ QString Neutre(const QString& s)
         if (debut.startsWith(QLatin1String(schema), Qt::CaseInsensitive))
             garde = s.indexOf(debut.left(1)) + qsizetype(strlen(schema));
     QString r = s;
-    for (qsizetype i = garde; i < r.size(); ++i)
-        if (r[i] != u'\r' && r[i] != u'\n' && !r[i].isSpace())
+    for (qsizetype i = garde; i < r.size(); ++i) {
+        const QChar c = r[i];
+        if (c == u'\r' || c == u'\n' || c.isSpace() || c == u'+' || c == u'-' || c == u':')
+            continue;
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
             r[i] = u'a';
+        else if (c >= u'0' && c <= u'9')
+            r[i] = u'0';
+        else
+            r[i] = u'.';
+    }
     return r;
 }
 
