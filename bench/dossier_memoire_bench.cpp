@@ -8,6 +8,7 @@
 #include "model/document.h"
 #include "model/etat_vue.h"
 #include "platform/surface.h"
+#include "tests/support/hote_dossier_essai.h"
 #include "tests/support/planches_generees.h"
 
 #include <QApplication>
@@ -21,25 +22,6 @@
 
 namespace {
 
-class Hote : public HoteDossier {
-public:
-    Document& DocumentSorties() override { return Doc; }
-    EtatVue& VueSorties() override { return Vue; }
-    VuePrincipale VueAffichee() const override { return {}; }
-    const platform::Surface& Canevas() const override { return Canevas_; }
-    void Dess() override {}
-    void BilanTypon(bool& CU1, bool& CU2, bool& CU1PM, bool& CU2PM) const override
-    {
-        CU1 = CU2 = true;
-        CU1PM = CU2PM = false;
-    }
-    void DefinirModifie(bool) override {}
-    const std::vector<NomFichierTVT>& BibliothequesOuvertes() const override { return Ouvertes; }
-    Document Doc;
-    EtatVue Vue;
-    std::vector<NomFichierTVT> Ouvertes;
-    platform::Surface Canevas_ {16, 16};
-};
 
 class Silencieux : public SuiviGeneration {
 public:
@@ -69,7 +51,8 @@ void Planche(Document& d)
 // One dossier into the folder: the page and the two full-size copper pictures.
 bool FaireDossier(const QString& dossier, bool bmp)
 {
-    Hote h;
+    HoteEssai h;
+    h.CuivreDesDeuxFaces = true;
     Planche(h.Doc);
     DemandeDossier d;
     {

@@ -21,15 +21,9 @@ const Document& Planche()
 {
     static const Document doc = [] {
         Document d;
-        essai::Semis s;
+        essai::Semis s = essai::Semis3D(2000, 20000, 15000);
         s.graine = 7;
-        s.largeur = 20000;
-        s.hauteur = 15000;
         s.margeComposants = 600;
-        s.types = { essai::TypeResistanceBagues(), essai::TypeBoitier3D() };
-        s.composants = 2000;
-        s.tourner = true;
-        s.faces = 2;
         essai::PlancheSemee(d, s);
         return d;
     }();

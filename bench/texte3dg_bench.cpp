@@ -22,13 +22,7 @@ namespace {
 ListeObjets3D& Scene()
 {
     static ListeObjets3D scene = [] {
-        essai::Semis semis;
-        semis.largeur = 16000;
-        semis.hauteur = 12000;
-        semis.types = { essai::TypeResistanceBagues(), essai::TypeBoitier3D() };
-        semis.composants = 2000;
-        semis.tourner = true;
-        semis.faces = 2;
+        const essai::Semis semis = essai::Semis3D(2000, 16000, 12000);
         Document d;
         essai::PlancheSemee(d, semis);
         ListeObjets3D s;

@@ -19,15 +19,9 @@ public:
     void SetUp(const benchmark::State&) override
     {
         Document d;
-        essai::Semis s;
+        essai::Semis s = essai::Semis3D(200, 8000, 6000);
         s.graine = 7;
-        s.largeur = 8000;
-        s.hauteur = 6000;
         s.margeComposants = 600;
-        s.types = { essai::TypeResistanceBagues(), essai::TypeBoitier3D() };
-        s.composants = 200;
-        s.tourner = true;
-        s.faces = 2;
         essai::PlancheSemee(d, s);
         ConstruireSceneVue3D(scene, d, false, true);
         image.resize(640, 560);

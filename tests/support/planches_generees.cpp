@@ -72,6 +72,18 @@ std::shared_ptr<TypeCompo> TypeDeux(const QString& id, const QString& categ, int
     return t;
 }
 
+Semis Semis3D(int composants, int16_t largeur, int16_t hauteur)
+{
+    Semis s;
+    s.largeur = largeur;
+    s.hauteur = hauteur;
+    s.types = { TypeResistanceBagues(), TypeBoitier3D() };
+    s.composants = composants;
+    s.tourner = true;
+    s.faces = 2;
+    return s;
+}
+
 void PlancheSemee(Document& d, const Semis& s)
 {
     d.TailleX = s.largeur;

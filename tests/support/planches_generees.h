@@ -45,6 +45,10 @@ struct Semis {
     int planMasseChaque = 0; // every n-th track a ground plane (0: none)
 };
 
+// Components of the two 3D types above taken in turn, each turned at random and on a face
+// drawn from both, on a board of the given size.
+Semis Semis3D(int composants, int16_t largeur, int16_t hauteur);
+
 // Adds the components and tracks of `s` to the document and sets its size.
 void PlancheSemee(Document& d, const Semis& s);
 
