@@ -1,6 +1,6 @@
 #include "output/bmp.h"
 
-#include "platform/file_pieces.h"
+#include "platform/file_chunks.h"
 
 #include <QtEndian>
 #include <algorithm>

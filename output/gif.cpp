@@ -1,7 +1,7 @@
 #include "output/gif.h"
 
 #include "platform/app.h"
-#include "platform/file_pieces.h"
+#include "platform/file_chunks.h"
 
 #include <algorithm>
 

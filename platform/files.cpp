@@ -1,7 +1,7 @@
 #include "platform/files.h"
 
 #include "platform/codec.h"
-#include "platform/file_pieces.h"
+#include "platform/file_chunks.h"
 #include "platform/folders.h"
 
 #include <QDir>
