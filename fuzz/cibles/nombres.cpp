@@ -19,11 +19,12 @@ CIBLE_FUZZ(nombres)
     const int16_t largeur = ValLargeurPiste(texte);
     if (largeur < 9 || largeur > 1000)
         return QStringLiteral("ValLargeurPiste gave %1").arg(largeur);
+    // Checked strictly inside 30,000 before rounding, so 29,999.5 rounds to 30,000.
     const int16_t entier = ValEntier(texte);
-    if (entier <= -30000 || entier >= 30000)
+    if (entier < -30000 || entier > 30000)
         return QStringLiteral("ValEntier gave %1").arg(entier);
     const int16_t positif = ValEntierPositif(texte);
-    if (positif < 0 || positif >= 30000)
+    if (positif < 0 || positif > 30000)
         return QStringLiteral("ValEntierPositif gave %1").arg(positif);
     if (!std::isfinite(ValReel(texte)))
         return QStringLiteral("ValReel gave a number that is not finite");
