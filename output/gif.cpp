@@ -4,6 +4,7 @@
 #include "platform/file_chunks.h"
 
 #include <algorithm>
+#include <memory>
 
 
 namespace {
@@ -87,6 +88,31 @@ private:
     std::vector<uint16_t> suite_; // 0: not in the table (real codes start at 258)
     std::array<uint32_t, EntreesMax> places_ {};
     int n_ = 0;
+};
+
+// Making and zeroing a table (256 KB) costs more than coding a small picture, so a thread
+// keeps the table of its last picture for the next one. A picture coded while another is
+// (from the events a save lets run) gets a table of its own.
+class TablePretee {
+public:
+    TablePretee() : table_(Libre() ? std::move(Libre()) : std::make_unique<Table>()) {}
+    ~TablePretee()
+    {
+        table_->Vider();
+        if (!Libre())
+            Libre() = std::move(table_);
+    }
+    TablePretee(const TablePretee&) = delete;
+    TablePretee& operator=(const TablePretee&) = delete;
+    Table* operator->() const { return table_.get(); }
+
+private:
+    static std::unique_ptr<Table>& Libre()
+    {
+        thread_local std::unique_ptr<Table> libre;
+        return libre;
+    }
+    std::unique_ptr<Table> table_;
 };
 
 void Ajouter16(QByteArray& o, int32_t v)
@@ -222,21 +248,21 @@ public:
 
     void Ligne(const uint8_t* p, int32_t W)
     {
-        table_.Vider();
+        table_->Vider();
         bits_.Ecrire(CodeEffacer);
         uint16_t courant = p[0];
         for (int32_t x = 1; x < W; ++x) {
             const uint8_t k = p[x];
-            const uint16_t suite = table_.Chercher(courant, k);
+            const uint16_t suite = table_->Chercher(courant, k);
             if (suite) {
                 courant = suite;
                 continue;
             }
             bits_.Ecrire(courant);
-            if (table_.Taille() < EntreesMax) {
-                table_.Ajouter(courant, k);
+            if (table_->Taille() < EntreesMax) {
+                table_->Ajouter(courant, k);
             } else {
-                table_.Vider();
+                table_->Vider();
                 bits_.Ecrire(CodeEffacer);
             }
             courant = k;
@@ -277,7 +303,7 @@ private:
     std::vector<uint8_t> donnees_;
     std::vector<char> bloc_;
     Bits bits_;
-    Table table_;
+    TablePretee table_;
 };
 
 // Codes every row of the source, raising Progress after every tenth.
@@ -358,9 +384,10 @@ bool GIF::SaveGIF(const QImage& pic, const QString& sFileName, bool UseTrans, in
     const bool ecrit = platform::writeBinaryFileInPieces(
         sFileName,
         [&](const platform::PieceWriter& ecrire) {
-            // Pieces are gathered into writes of some hundred kilobytes.
+            // Pieces are gathered into writes of some hundred kilobytes; a small picture's
+            // whole file (under 2 bytes a pixel) takes less.
             std::vector<char> paquet;
-            paquet.reserve(256 << 10);
+            paquet.reserve(std::min<size_t>(256 << 10, 1024 + 2 * (size_t(W) + 2) * size_t(H)));
             bool ok = true;
             const auto vider = [&] {
                 ok = ok && ecrire(paquet.data(), qint64(paquet.size()));

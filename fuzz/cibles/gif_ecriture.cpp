@@ -72,41 +72,48 @@ CIBLE_FUZZ(gif_ecriture)
     fuzz::Tirage t(octets);
     const bool rgb = t.Booleen();
     const bool transparent = t.Booleen();
-    const uint8_t indexTrans = t.Octet();
+    uint8_t indexTrans = t.Octet();
     // Up to 300 wide, so that a row fills the coder's table and clears it.
     const int largeur = int(t.Entier(1, 300));
     const int hauteur = int(t.Entier(1, 40));
     ImageIndexee image;
     if (rgb) {
         QImage source(largeur, hauteur, QImage::Format_RGB32);
-        for (int y = 0; y < hauteur; ++y)
+        for (int y = 0; y < hauteur; ++y) {
+            auto* ligne = reinterpret_cast<QRgb*>(source.scanLine(y));
             for (int x = 0; x < largeur; ++x) {
                 const int r = t.Octet(), g = t.Octet();
-                source.setPixel(x, y, qRgb(r, g, t.Octet()));
+                ligne[x] = qRgb(r, g, t.Octet());
             }
+        }
         image = IndexerImage(source);
         if (image.Palette != PaletteCube())
             return QStringLiteral("a 32-bit picture does not get the colour cube's table");
-        for (int y = 0; y < hauteur; ++y)
+        for (int y = 0; y < hauteur; ++y) {
+            const auto* ligne = reinterpret_cast<const QRgb*>(source.constScanLine(y));
             for (int x = 0; x < largeur; ++x) {
-                const QRgb c = source.pixel(x, y);
+                const QRgb c = ligne[x];
                 if (image.Pixels[size_t(y) * size_t(largeur) + size_t(x)]
                     != IndexCubeCouleur(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16))
                     return QStringLiteral("pixel (%1, %2) is not given the nearest colour of the cube").arg(x).arg(y);
             }
+        }
         // The save writes the picture row by row as it reads it: the same file as the
         // picture's indices coded whole. One input in eight goes through a file, which
-        // costs far more than the coding.
+        // costs more than the coding.
         const int32_t couleurTrans = int32_t(t.Entier(0, 0xFFFFFF));
-        if (t.Octet() % 8 != 0)
-            return Comparer(OctetsGIF(image, transparent, indexTrans), image, transparent, indexTrans);
-        const QString chemin = fuzz::EcrireFichier(QStringLiteral("image.gif"), QByteArray());
-        GIF g;
-        if (!g.SaveGIF(source, chemin, transparent, couleurTrans))
-            return QStringLiteral("the save of a %1 x %2 picture failed: %3").arg(largeur).arg(hauteur).arg(g.Erreur());
-        if (fuzz::LireOctets(chemin) != OctetsGIF(image, transparent, IndexTransparent(image.Palette, couleurTrans)))
-            return fuzz::Difference(QStringLiteral("the saved file"), OctetsGIF(image, transparent,
-                                    IndexTransparent(image.Palette, couleurTrans)), fuzz::LireOctets(chemin));
+        if (t.Octet() % 8 == 0) {
+            const QString chemin = fuzz::EcrireFichier(QStringLiteral("image.gif"), QByteArray());
+            GIF g;
+            if (!g.SaveGIF(source, chemin, transparent, couleurTrans))
+                return QStringLiteral("the save of a %1 x %2 picture failed: %3").arg(largeur).arg(hauteur).arg(g.Erreur());
+            indexTrans = IndexTransparent(image.Palette, couleurTrans);
+            const QByteArray fichier = fuzz::LireOctets(chemin);
+            const QByteArray attendu = OctetsGIF(image, transparent, indexTrans);
+            if (fichier != attendu)
+                return fuzz::Difference(QStringLiteral("the saved file"), attendu, fichier);
+            return Comparer(fichier, image, transparent, indexTrans);
+        }
     } else {
         // Few colours make long runs, many make a table that fills quickly.
         const int couleurs = int(t.Entier(1, 256));

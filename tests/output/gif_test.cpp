@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -370,4 +371,33 @@ TEST(GifCube, ChaquePixelPrendLIndexDuCube)
                     << x << ", " << y;
             }
     }
+}
+
+// A thread keeps the coder's table of its last picture for the next one: whatever picture
+// came before, or is being saved while another is coded from its progress events, each file
+// is the one a thread that never coded a picture writes.
+TEST(GifCodes, EachPictureGetsTheFileOfAFreshCoderAfterOrDuringAnother)
+{
+    const auto pictures = ImagesVariees();
+    std::vector<QByteArray> fresh;
+    for (const auto& [nom, image] : pictures) {
+        std::thread([&fresh, image = image] { fresh.push_back(OctetsGIF(IndexerImage(image), true, 7)); }).join();
+    }
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t k = 0; k < pictures.size(); ++k)
+            EXPECT_TRUE(OctetsGIF(IndexerImage(pictures[k].second), true, 7) == fresh[k]) << pictures[k].first;
+
+    QTemporaryDir dir;
+    const QImage& saved = pictures.front().second;
+    GIF g;
+    int nested = 0;
+    g.Progress = [&](int16_t) {
+        const size_t k = size_t(1 + nested++ % (pictures.size() - 1));
+        EXPECT_TRUE(OctetsGIF(IndexerImage(pictures[k].second), true, 7) == fresh[k]) << pictures[k].first;
+    };
+    const QString chemin = dir.filePath("saved.gif");
+    // Red 128 and green 64: entry 7 of the cube.
+    ASSERT_TRUE(g.SaveGIF(saved, chemin, true, 0x004080));
+    EXPECT_GT(nested, 2);
+    EXPECT_TRUE(readBytes(chemin) == fresh.front());
 }
