@@ -12,9 +12,12 @@
 
 #include <QLocale>
 #include <QtEndian>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -29,11 +32,15 @@ Document DocumentTire(fuzz::Tirage& t)
     d.MargeY1 = int16_t(t.Entier(-1000, 1000));
     d.MargeX2 = int16_t(t.Entier(-1000, 1000));
     d.MargeY2 = int16_t(t.Entier(-1000, 1000));
-    const int composants = int(t.Entier(0, 4));
+    // Most boards hold at most four solids: a ring alone is some 400 vertices, each written,
+    // read back and checked, and two solids already meet the numbering across solids. One
+    // input in 256 holds up to sixteen.
+    const int plus = t.Octet() == 0xFF ? 4 : 2;
+    const int composants = int(t.Entier(0, plus));
     for (int i = 0; i < composants; ++i) {
         auto c = std::make_shared<Composant>();
         c->typec = std::make_shared<TypeCompo>();
-        const int solides = int(t.Entier(0, 4));
+        const int solides = int(t.Entier(0, plus));
         for (int s = 0; s < solides; ++s) {
             int16_t v[7];
             for (int16_t& x : v)
@@ -83,27 +90,42 @@ QString VerifierSTL(const Document& d)
     return {};
 }
 
-// "p<n>(x,y,z)" or "f(a,b,c)": the text between the brackets, split at the commas.
-bool Champs(const QByteArray& ligne, qsizetype debut, QList<QByteArray>& champs)
+// "(a,b,c)" from debut to the line's end: the three texts between the brackets. The text is
+// read in place: a scene of some thousand vertices would otherwise cost an allocation a line.
+bool Champs(const char* debut, const char* fin, std::array<std::string_view, 3>& champs)
 {
-    if (debut >= ligne.size() || ligne[debut] != '(' || !ligne.endsWith(')'))
+    if (debut >= fin || *debut != '(' || fin[-1] != ')')
         return false;
-    champs = ligne.mid(debut + 1, ligne.size() - debut - 2).split(',');
-    return champs.size() == 3;
+    const std::string_view dedans(debut + 1, size_t(fin - debut - 2));
+    size_t pos = 0;
+    for (int k = 0; k < 3; ++k) {
+        const size_t virgule = k < 2 ? dedans.find(',', pos) : dedans.size();
+        if (virgule == std::string_view::npos)
+            return false;
+        champs[size_t(k)] = dedans.substr(pos, virgule - pos);
+        pos = virgule + 1;
+    }
+    return champs[2].find(',') == std::string_view::npos;
 }
 
 // A number in the point form ("-12.5", "1e+07"), nothing else.
-bool Nombre(const QByteArray& texte, double& v)
+bool Nombre(std::string_view texte, double& v)
 {
-    if (texte.isEmpty())
+    if (texte.empty())
         return false;
     for (char c : texte)
         if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e'))
             return false;
-    bool ok = false;
-    v = texte.toDouble(&ok);
-    return ok && std::isfinite(v);
+    if (texte.front() == '+') {
+        texte.remove_prefix(1);
+        if (texte.empty() || texte.front() == '-')
+            return false;
+    }
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), v);
+    return erreur == std::errc() && fin == texte.data() + texte.size() && std::isfinite(v);
 }
+
+QString Latin1(std::string_view t) { return QString::fromLatin1(t.data(), qsizetype(t.size())); }
 
 QString Verifier3DG(const Document& d)
 {
@@ -111,60 +133,69 @@ QString Verifier3DG(const Document& d)
     std::vector<float> attendus;
     const QLocale avant;
     const QLocale locales[2] = {QLocale::c(), QLocale(QLocale::Swedish, QLocale::Sweden)};
+    // The scene holds numbers only, the text is where a locale could enter: one scene is
+    // written under each locale.
+    ListeObjets3D scene;
+    ConstruireScene3DG(scene, d);
     for (int l = 0; l < 2; ++l) {
         QLocale::setDefault(locales[l]);
-        ListeObjets3D scene;
-        ConstruireScene3DG(scene, d);
         textes[l] = Texte3DG(scene);
-        if (l == 0)
-            for (const Volume& v : scene.Objets)
-                for (const point& p : v.Les_points)
-                    attendus.insert(attendus.end(), {v.vrai_X + p.vrai_X, v.vrai_Y + p.vrai_Y, v.vrai_Z + p.vrai_Z});
     }
     QLocale::setDefault(avant);
+    size_t points = 0;
+    for (const Volume& v : scene.Objets)
+        points += v.Les_points.size();
+    attendus.reserve(3 * points);
+    for (const Volume& v : scene.Objets)
+        for (const point& p : v.Les_points)
+            attendus.insert(attendus.end(), {v.vrai_X + p.vrai_X, v.vrai_Y + p.vrai_Y, v.vrai_Z + p.vrai_Z});
     if (textes[0] != textes[1])
         return fuzz::Difference(QStringLiteral("the .3dg text in Swedish"), textes[0], textes[1]);
 
     const QByteArray& o = textes[0];
-    if (!o.isEmpty() && !o.endsWith("\r\n"))
-        return QStringLiteral("the .3dg text does not end with its line end");
-    const QList<QByteArray> lignes = o.isEmpty() ? QList<QByteArray>() : o.chopped(2).split('\n');
     const size_t sommets = attendus.size() / 3;
     size_t n = 0;
     bool faces = false;
-    for (qsizetype i = 0; i < lignes.size(); ++i) {
-        QByteArray ligne = lignes[i];
-        if (i + 1 < lignes.size() && !ligne.endsWith('\r'))
+    std::array<std::string_view, 3> champs;
+    const char* p = o.constData();
+    const char* const finTexte = p + o.size();
+    for (qsizetype i = 0; p < finTexte; ++i) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(finTexte - p)));
+        if (!nl)
+            return QStringLiteral("the .3dg text does not end with its line end");
+        if (nl == p || nl[-1] != '\r')
             return QStringLiteral(".3dg line %1 does not end with CR LF").arg(i + 1);
-        if (ligne.endsWith('\r'))
-            ligne.chop(1);
-        QList<QByteArray> champs;
-        if (ligne.startsWith('p') && !faces) {
-            const QByteArray numero = QByteArray::number(qulonglong(n));
-            if (!ligne.startsWith('p' + numero) || !Champs(ligne, 1 + numero.size(), champs))
-                return QStringLiteral(".3dg line %1 is not vertex %2: %3").arg(i + 1).arg(n).arg(QString::fromLatin1(ligne));
+        const std::string_view ligne(p, size_t(nl - 1 - p));
+        const char* fin = nl - 1;
+        p = nl + 1;
+        if (ligne.starts_with('p') && !faces) {
+            char numero[24];
+            const char* finNumero = std::to_chars(numero, numero + sizeof numero, n).ptr;
+            const std::string_view attenduNumero(numero, size_t(finNumero - numero));
+            if (!ligne.substr(1).starts_with(attenduNumero) || !Champs(ligne.data() + 1 + attenduNumero.size(), fin, champs))
+                return QStringLiteral(".3dg line %1 is not vertex %2: %3").arg(i + 1).arg(n).arg(Latin1(ligne));
             for (int k = 0; k < 3; ++k) {
                 double v = 0;
                 const double attendu = double(attendus[3 * n + size_t(k)]);
-                if (!Nombre(champs[k], v))
-                    return QStringLiteral(".3dg line %1: \"%2\" is not a number").arg(i + 1).arg(QString::fromLatin1(champs[k]));
+                if (!Nombre(champs[size_t(k)], v))
+                    return QStringLiteral(".3dg line %1: \"%2\" is not a number").arg(i + 1).arg(Latin1(champs[size_t(k)]));
                 if (std::fabs(v - attendu) > 5e-7 * std::fabs(attendu) + 1e-30)
                     return QStringLiteral(".3dg line %1: %2 reads as %3, written for %4")
-                        .arg(i + 1).arg(QString::fromLatin1(champs[k])).arg(v, 0, 'g', 17).arg(attendu, 0, 'g', 17);
+                        .arg(i + 1).arg(Latin1(champs[size_t(k)])).arg(v, 0, 'g', 17).arg(attendu, 0, 'g', 17);
             }
             ++n;
-        } else if (ligne.startsWith('f')) {
+        } else if (ligne.starts_with('f')) {
             faces = true;
-            if (!Champs(ligne, 1, champs))
-                return QStringLiteral(".3dg line %1 is not a face: %2").arg(i + 1).arg(QString::fromLatin1(ligne));
-            for (const QByteArray& c : champs) {
-                bool ok = false;
-                const qlonglong s = c.toLongLong(&ok);
-                if (!ok || s < 0 || size_t(s) >= sommets)
-                    return QStringLiteral(".3dg line %1 names vertex %2 of %3").arg(i + 1).arg(QString::fromLatin1(c)).arg(sommets);
+            if (!Champs(ligne.data() + 1, fin, champs))
+                return QStringLiteral(".3dg line %1 is not a face: %2").arg(i + 1).arg(Latin1(ligne));
+            for (const std::string_view c : champs) {
+                long long s = -1;
+                const auto [finEntier, erreur] = std::from_chars(c.data(), c.data() + c.size(), s);
+                if (erreur != std::errc() || finEntier != c.data() + c.size() || s < 0 || size_t(s) >= sommets)
+                    return QStringLiteral(".3dg line %1 names vertex %2 of %3").arg(i + 1).arg(Latin1(c)).arg(sommets);
             }
         } else {
-            return QStringLiteral(".3dg line %1 is neither a vertex nor a face: %2").arg(i + 1).arg(QString::fromLatin1(ligne));
+            return QStringLiteral(".3dg line %1 is neither a vertex nor a face: %2").arg(i + 1).arg(Latin1(ligne));
         }
     }
     if (n != sommets)
