@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -199,6 +200,14 @@ double Tirage::Reel()
 
 QString Tirage::Texte(int max)
 {
+    // The code page's characters, decoded once: a decoding per character would cost more
+    // than many a writer's work on the text.
+    static const std::array<QChar, 256> page = [] {
+        std::array<QChar, 256> p;
+        for (int b = 0; b < 256; ++b)
+            p[size_t(b)] = platform::fromCp1252(QByteArray(1, char(b))).at(0);
+        return p;
+    }();
     const int n = int(Entier(0, max));
     QString t;
     t.reserve(n);
@@ -208,7 +217,7 @@ QString Tirage::Texte(int max)
             const uint16_t fort = Octet();
             t += QChar(char16_t(fort << 8 | Octet()));
         } else {
-            t += platform::fromCp1252(QByteArray(1, char(b)));
+            t += page[b];
         }
     }
     return t;
