@@ -32,16 +32,16 @@ Document DocumentTire(fuzz::Tirage& t)
     d.MargeY1 = int16_t(t.Entier(-1000, 1000));
     d.MargeX2 = int16_t(t.Entier(-1000, 1000));
     d.MargeY2 = int16_t(t.Entier(-1000, 1000));
-    // Most boards hold two components of at most one solid each: a ring alone is some 400
-    // vertices, each written, read back and checked, and the plate and one solid already
-    // meet the numbering across solids. One input in 256 holds up to four components of
-    // four solids.
-    const bool grande = t.Octet() == 0xFF;
-    const int composants = int(t.Entier(0, grande ? 4 : 2));
+    // At most two solids on a board: a ring alone is some 400 vertices, each written, read
+    // back and checked, and the plate and two solids already meet the numbering across
+    // solids, two components and a component of two solids.
+    const int composants = int(t.Entier(0, 2));
+    int places = 2;
     for (int i = 0; i < composants; ++i) {
         auto c = std::make_shared<Composant>();
         c->typec = std::make_shared<TypeCompo>();
-        const int solides = int(t.Entier(0, grande ? 4 : 1));
+        const int solides = int(t.Entier(0, places));
+        places -= solides;
         for (int s = 0; s < solides; ++s) {
             int16_t v[7];
             for (int16_t& x : v)
