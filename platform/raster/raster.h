@@ -95,6 +95,13 @@ public:
     }
     void dessiner(const FigureRaster& f, const QPoint* points);
     void appliquer(const MasqueTexte& masque, int64_t ox, int64_t oy, int32_t colour);
+    void appliquerCellule(const MasqueTexte& cellule, const MasqueTexte& texte, int64_t ox, int64_t oy,
+                          int32_t colour);
+    // The box of the pixels a text or its cell inked.
+    struct Encrage {
+        int xMin, xMax, yMin, yMax;
+    };
+    void peindreRangee(int64_t py, int64_t x0, int64_t x1, uint32_t pen, Encrage& encre);
     void paintFigure(Spans& outline, Spans& inside, int32_t penColour) const;
 
 private:
