@@ -38,7 +38,7 @@ struct PoliceConstruite {
     {
         if (const int* w = largeurs.trouver(text))
             return *w;
-        int w = QFontMetrics(font).horizontalAdvance(text);
+        int w = textAdvance(font, text);
         // The text's characters, its hash node and list links.
         largeurs.garder(text, int(w), size_t(text.size()) * sizeof(QChar) + 96);
         return w;

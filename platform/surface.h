@@ -62,6 +62,10 @@ constexpr int16_t FillStyleTransparent = 1;
 // A pixel size below 1 is taken as 1; weight is 1..1000 (400 normal, 700 bold).
 QFont makeExactFont(const QString& family, int pixelSize, int weight = 400, bool italic = false,
                     bool underline = false, bool strikeOut = false);
+// The advance of a text in a font (QFontMetrics::horizontalAdvance). The last text measured
+// on each thread is remembered: a label is measured where it is laid out and again when its
+// mask is made, and measuring shapes the text, which costs about as much as drawing it.
+int textAdvance(const QFont& font, const QString& text);
 
 struct FigureRaster;
 struct MasqueTexte;

@@ -35,6 +35,22 @@ QFont makeExactFont(const QString& family, int pixelSize, int weight, bool itali
     return f;
 }
 
+int textAdvance(const QFont& font, const QString& text)
+{
+    struct Derniere {
+        QFont police;
+        QString texte;
+        int largeur = -1;
+    };
+    thread_local Derniere derniere;
+    if (derniere.largeur < 0 || derniere.texte != text || !(derniere.police == font)) {
+        derniere.largeur = QFontMetrics(font).horizontalAdvance(text);
+        derniere.police = font;
+        derniere.texte = text;
+    }
+    return derniere.largeur;
+}
+
 int64_t& textMaskWholeLimit()
 {
     static int64_t limite = int64_t(1) << 22;
@@ -65,7 +81,7 @@ struct Mesure {
     Mesure(const QFont& font, const QString& text)
     {
         const QFontMetrics fm(font);
-        largeur = fm.horizontalAdvance(text);
+        largeur = textAdvance(font, text);
         hauteur = fm.height();
         ascent = fm.ascent();
     }
@@ -88,21 +104,22 @@ bool tropGrandPourEtreGarde(const Mesure& m, double angleDegrees)
 }
 
 // A clear scratch picture of a given size, and a painter on it. Up to a megapixel, a corner
-// of a picture each thread keeps from one mask to the next, grown to the largest asked for: a
-// board's first picture makes thousands of masks, and fresh memory and a new paint engine for
-// each (a picture keeps the engine it was first painted with) cost more than drawing them.
-// Larger ones, the visible parts of huge texts, have a picture of their own. A painter draws
-// whole pixels from where the transform puts them, so the corner holds the very pixels a
-// picture of its size would.
+// of a picture each thread keeps from one mask to the next, grown to the largest asked for,
+// with its painter: a board's first picture makes thousands of masks, and fresh memory and a
+// new painter for each cost more than drawing them. Larger ones, the visible parts of huge
+// texts, have a picture of their own. A painter draws whole pixels from where the transform
+// puts them, so the corner holds the very pixels a picture of its size would.
 class Brouillon {
 public:
     explicit Brouillon(const QSize& taille) : largeur_(taille.width()), hauteur_(taille.height())
     {
         constexpr qsizetype Garde = qsizetype(1) << 20;
-        const int largeur = std::max(largeur_, coin().largeur), hauteur = std::max(hauteur_, coin().hauteur);
+        Coin& c = coin();
+        const int largeur = std::max(largeur_, c.largeur), hauteur = std::max(hauteur_, c.hauteur);
         if (qsizetype(largeur) * hauteur <= Garde) {
-            Coin& c = coin();
             if (largeur > c.largeur || hauteur > c.hauteur) {
+                if (c.peintre.isActive())
+                    c.peintre.end();
                 c.image = QImage();
                 c.memoire.assign(size_t(largeur) * size_t(hauteur), 0u);
                 c.largeur = largeur;
@@ -110,36 +127,52 @@ public:
                 c.image = QImage(reinterpret_cast<uchar*>(c.memoire.data()), largeur, hauteur, qsizetype(largeur) * 4,
                                  QImage::Format_ARGB32_Premultiplied);
             }
+            if (!c.peintre.isActive()) {
+                c.peintre.begin(&c.image);
+                preparer(c.peintre);
+            }
             for (int y = 0; y < hauteur_; ++y)
                 std::fill_n(c.memoire.data() + size_t(y) * size_t(c.largeur), largeur_, 0u);
             premiere_ = reinterpret_cast<const QRgb*>(c.memoire.data());
             pas_ = c.largeur;
-            peintre_.begin(&c.image);
+            peintre_ = &c.peintre;
         } else {
             propre_ = QImage(taille, QImage::Format_ARGB32_Premultiplied);
             propre_.fill(0);
             premiere_ = reinterpret_cast<const QRgb*>(propre_.constBits());
             pas_ = propre_.bytesPerLine() / 4;
-            peintre_.begin(&propre_);
+            sien_.begin(&propre_);
+            preparer(sien_);
+            peintre_ = &sien_;
         }
-        peintre_.setRenderHint(QPainter::Antialiasing, false);
-        peintre_.setRenderHint(QPainter::TextAntialiasing, false);
     }
     int largeur() const { return largeur_; }
     int hauteur() const { return hauteur_; }
-    QPainter& peintre() { return peintre_; }
-    // Row y, once the painter is done.
+    // The painter, drawing in white through the given transform.
+    QPainter& peintre(const QTransform& transform)
+    {
+        peintre_->setTransform(transform);
+        return *peintre_;
+    }
+    // Row y, once the drawing is done.
     const QRgb* ligne(int y)
     {
-        if (peintre_.isActive())
-            peintre_.end();
+        if (sien_.isActive())
+            sien_.end();
         return premiere_ + size_t(y) * size_t(pas_);
     }
 
 private:
+    static void preparer(QPainter& p)
+    {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setPen(Qt::white);
+    }
     struct Coin {
         std::vector<uint32_t> memoire;
         QImage image;
+        QPainter peintre;
         int largeur = 0, hauteur = 0;
     };
     static Coin& coin()
@@ -149,9 +182,10 @@ private:
     }
     int largeur_, hauteur_;
     QImage propre_;
+    QPainter sien_;
     const QRgb* premiere_ = nullptr;
     qsizetype pas_ = 0;
-    QPainter peintre_;
+    QPainter* peintre_ = nullptr;
 };
 
 // Where a mask's pixel (0, 0) of the scratch picture is, turned as the text.
@@ -211,10 +245,8 @@ MasqueTexte calculerMasque(const QString& text, const QFont& font, const Mesure&
     if (bounds.isEmpty())
         return {};
     Brouillon scratch(bounds.size());
-    QPainter& p = scratch.peintre();
-    p.setTransform(transformee(bounds, angleDegrees));
+    QPainter& p = scratch.peintre(transformee(bounds, angleDegrees));
     p.setFont(font);
-    p.setPen(Qt::white);
     p.drawText(QPoint(0, m.ascent), text);
     std::vector<MasqueTexte::Segment>& segments = segmentsEnCours(0);
     const int sw = scratch.largeur();
@@ -317,8 +349,7 @@ MasqueTexte calculerFond(const MasqueTexte& texte, const Mesure& m, double angle
     }
     std::vector<MasqueTexte::Segment>& fond = segmentsEnCours(1);
     Brouillon scratch(bounds.size());
-    scratch.peintre().setTransform(transformee(bounds, angleDegrees));
-    scratch.peintre().fillRect(QRect(0, 0, w, h), Qt::white);
+    scratch.peintre(transformee(bounds, angleDegrees)).fillRect(QRect(0, 0, w, h), Qt::white);
     const int sw = scratch.largeur();
     for (int sy = 0; sy < scratch.hauteur(); ++sy) {
         const auto* src = scratch.ligne(sy);
