@@ -214,6 +214,28 @@ int premierNonVide(const QRgb* ligne, int x, int n)
     return x;
 }
 
+// Whether a row of n pixels is all clear. Most rows of a scratch picture are: the text's box
+// has room for glyphs that overhang it. Read sixteen pixels at a time, without a test
+// between them.
+bool rangeeVide(const QRgb* ligne, int n)
+{
+    int x = 0;
+    uint32_t tous = 0;
+#if defined(__SSE2__)
+    __m128i a = _mm_setzero_si128(), b = a;
+    for (; x + 16 <= n; x += 16) {
+        const auto* p = reinterpret_cast<const __m128i*>(ligne + x);
+        a = _mm_or_si128(a, _mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)));
+        b = _mm_or_si128(b, _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3)));
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(a, b), _mm_setzero_si128())) != 0xFFFF)
+        return false;
+#endif
+    for (; x < n; ++x)
+        tous |= ligne[x];
+    return tous == 0;
+}
+
 // A mask's runs as they are found, in memory each thread keeps, then copied once into a
 // vector of their own size: growing each mask's vector as runs came took more time, in the
 // allocator and its fresh pages, than finding the runs.
@@ -252,6 +274,8 @@ MasqueTexte calculerMasque(const QString& text, const QFont& font, const Mesure&
     const int sw = scratch.largeur();
     for (int sy = 0; sy < scratch.hauteur(); ++sy) {
         const auto* src = scratch.ligne(sy);
+        if (rangeeVide(src, sw))
+            continue;
         for (int sx = premierNonVide(src, 0, sw); sx < sw;) {
             if (qAlpha(src[sx]) < 128) {
                 sx = premierNonVide(src, sx + 1, sw);
