@@ -22,35 +22,7 @@
 namespace {
 
 // 4000 x 2500 mil: full-size pictures of 1920 x 1200 pixels at the default zoom.
-void Planche(Document& doc)
-{
-    essai::Semis s;
-    s.largeur = 4000;
-    s.hauteur = 2500;
-    s.margeComposants = 300;
-    s.types = { essai::TypeDIL8(false), essai::TypeResistance() };
-    s.composants = 120;
-    s.tourner = true;
-    s.faces = 2;
-    s.libelles = true;
-    s.pistes = 200;
-    s.margePistes = 200;
-    s.planMasseChaque = 25;
-    essai::PlancheSemee(doc, s);
-    // Copper texts on each face and on both, mirrored or not: the groups drawn before and
-    // after the picture is turned upside down.
-    for (int i = 0; i < 6; ++i) {
-        auto t = std::make_shared<TexteCuivre>();
-        t->Valeur = QStringLiteral("Cu%1").arg(i);
-        t->X = int16_t(500 + 550 * i);
-        t->Y = int16_t(400 + 300 * i);
-        t->FSize = 12;
-        t->Face = int16_t(1 + i % 3);
-        t->Split = i % 2 == 0;
-        t->SetAngle(int16_t(i == 4 ? 90 : 0));
-        doc.ListeTextesCuivre.push_back(t);
-    }
-}
+void Planche(Document& doc) { essai::PlancheSemee(doc, essai::SemisImages(4000, 2500, 120, 200)); }
 
 struct CasDossier {
     const char* nom;

@@ -20,37 +20,12 @@
 
 namespace {
 
-// A board of drilled packages turned at random on both faces, tracks, ground planes, and
-// copper texts on each face and on both, mirrored or not, turned or not: every group of
-// texts the copper picture draws before and after turning it upside down.
+// A board of every layer and every group of copper texts the pictures draw.
 const Document& Planche()
 {
     static const Document d = [] {
         Document doc;
-        essai::Semis s;
-        s.largeur = 3000;
-        s.hauteur = 2000;
-        s.margeComposants = 300;
-        s.types = { essai::TypeDIL8(), essai::TypeResistance() };
-        s.composants = 60;
-        s.tourner = true;
-        s.faces = 2;
-        s.libelles = true;
-        s.pistes = 80;
-        s.margePistes = 200;
-        s.planMasseChaque = 20;
-        essai::PlancheSemee(doc, s);
-        for (int i = 0; i < 6; ++i) {
-            auto t = std::make_shared<TexteCuivre>();
-            t->Valeur = QStringLiteral("Cu%1").arg(i);
-            t->X = int16_t(400 + 400 * i);
-            t->Y = int16_t(300 + 250 * i);
-            t->FSize = 14;
-            t->Face = int16_t(1 + i % 3);
-            t->Split = i % 2 == 1;
-            t->SetAngle(int16_t(i % 4 == 3 ? 90 : 0));
-            doc.ListeTextesCuivre.push_back(t);
-        }
+        essai::PlancheSemee(doc, essai::SemisImages(3000, 2000, 60, 80));
         return doc;
     }();
     return d;
