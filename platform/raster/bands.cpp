@@ -8,8 +8,11 @@
 // in batches; reading the picture, or changing it otherwise, first waits for every band to
 // be drawn to the end.
 //
+// A recorded picture (Surface::beginRecording) keeps its figures the same way, with no pixels
+// and no threads, and draws them later into any run of rows handed to it.
+//
 // Holds the pool of threads, the bands' work and the surface's recording of figures
-// (Surface::dessiner and the band calls). May use bands.h and raster.h.
+// (Surface::dessiner, the band calls and the recorded picture's). May use bands.h and raster.h.
 #include "platform/raster/bands.h"
 #include "platform/raster/raster.h"
 
