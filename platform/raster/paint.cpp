@@ -173,7 +173,7 @@ void SurfaceRaster::dessiner(const FigureRaster& f, const QPoint* points)
 
 // Paints row py from x0 to x1 - 1 (clipped to the picture) through the draw mode, and widens
 // the inked box.
-inline void SurfaceRaster::peindreRangee(int64_t py, int64_t x0, int64_t x1, uint32_t pen, Encrage& encre)
+[[gnu::always_inline]] inline void SurfaceRaster::peindreRangee(int64_t py, int64_t x0, int64_t x1, uint32_t pen, Encrage& encre)
 {
     const int a = int(std::max<int64_t>(0, x0)), b = int(std::min<int64_t>(w_, x1));
     if (a >= b)
