@@ -6,12 +6,14 @@
 #include "platform/codec.h"
 
 #include <QRandomGenerator>
+#include <QtEndian>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -243,48 +245,123 @@ const QStringList& ClesNomsCouleurs()
 
 namespace {
 
-// Compares two texts' Windows-1252 bytes (computed once by TriRapide so that the order is
-// the one of the files' code page, "€" 0x80 before "é" 0xE9, not UTF-16's) as unsigned
-// values, shorter first on a common start.
-int Comparer(const QByteArray& a, const QByteArray& b)
+// The sort orders the texts' Windows-1252 bytes (the files' code page: "€" 0x80 before "é"
+// 0xE9, not UTF-16's order) as unsigned values, a text before any longer one it begins.
+// Every text is encoded once into one shared buffer: a byte array per text cost more in
+// allocation than the sort itself. Text k is octets[debut[k]..debut[k + 1] - 1].
+struct Octets {
+    const uint32_t* debut;
+    const unsigned char* octets;
+    uint32_t longueur(int32_t k) const { return debut[k + 1] - debut[k]; }
+};
+
+// What the sort moves: a text's eight bytes from the depth its range is at, most significant
+// first and zero-filled past its end, with how many of them are its own (8 when it goes
+// further), and its place in the range. Most comparisons end on the first two fields
+// without reaching the buffer.
+struct Element {
+    uint64_t mot;
+    uint32_t reste;
+    int32_t position;
+};
+
+Element Prendre(const Octets& o, int32_t position, uint32_t profondeur)
 {
-    const int c = std::memcmp(a.constData(), b.constData(), size_t(std::min(a.size(), b.size())));
-    if (c != 0)
-        return c;
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+    const uint32_t longueur = o.longueur(position);
+    const uint32_t reste = longueur > profondeur ? std::min<uint32_t>(longueur - profondeur, 8) : 0;
+    const unsigned char* p = o.octets + o.debut[position] + profondeur;
+    if (reste == 8)
+        return { qFromBigEndian<uint64_t>(p), reste, position };
+    uint64_t mot = 0;
+    for (uint32_t i = 0; i < 8; ++i)
+        mot = mot << 8 | (i < reste ? p[i] : 0u);
+    return { mot, reste, position };
 }
 
-// The quicksort itself: orders the positions Ordre[Debut..Fin] by their keys. Each pass
-// splits the range in three around a random pivot (below, equal, above) so that equal keys,
-// however many, are settled in one pass: a list of one repeated text sorts in linear time.
-void TriRapideOctets(const QList<QByteArray>& Cles, std::vector<int32_t>& Ordre, int32_t Debut, int32_t Fin)
+// Eight zero-filled bytes tie a text with the same one followed by zero bytes; the count of
+// bytes that are the text's own puts the shorter first.
+int ComparerMots(const Element& a, const Element& b)
 {
-    // The smaller outer part is sorted by recursion and the larger one by the loop, so the
-    // depth stays logarithmic.
-    while (Debut < Fin) {
+    if (a.mot != b.mot)
+        return a.mot < b.mot ? -1 : 1;
+    return a.reste < b.reste ? -1 : a.reste > b.reste ? 1 : 0;
+}
+
+// The whole comparison of two texts equal up to the words' depth.
+bool Avant(const Octets& o, const Element& a, const Element& b, uint32_t profondeur)
+{
+    const int c = ComparerMots(a, b);
+    if (c != 0 || a.reste < 8)
+        return c < 0;
+    const uint32_t suite = profondeur + 8;
+    const uint32_t la = o.longueur(a.position) - suite, lb = o.longueur(b.position) - suite;
+    const int d = std::memcmp(o.octets + o.debut[a.position] + suite, o.octets + o.debut[b.position] + suite,
+                              std::min(la, lb));
+    return d != 0 ? d < 0 : la < lb;
+}
+
+// Sorts e[Debut..Fin], texts equal in their first `profondeur` bytes. Each pass splits the
+// range in three around a random pivot's word (below, equal, above): equal texts, however
+// many, are settled in one pass per eight bytes, so a list of one repeated text sorts in
+// linear time, and the equal part goes on at the next eight bytes.
+void TriMots(const Octets& o, Element* e, int32_t Debut, int32_t Fin, uint32_t profondeur)
+{
+    for (;;) {
+        // Short ranges are faster to sort by insertion.
+        if (Fin - Debut < 12) {
+            for (int32_t i = Debut + 1; i <= Fin; ++i) {
+                const Element x = e[i];
+                int32_t j = i;
+                for (; j > Debut && Avant(o, x, e[j - 1], profondeur); --j)
+                    e[j] = e[j - 1];
+                e[j] = x;
+            }
+            return;
+        }
         const double r = QRandomGenerator::global()->generateDouble();
         int32_t p = int32_t(r * double(Fin - Debut + 1) + double(Debut));
         if (p > Fin)
             p = Fin;
-        const QByteArray& pivot = Cles[Ordre[size_t(p)]];
-        // Ordre[Debut..bas-1] < pivot, [bas..k-1] == pivot, [haut+1..Fin] > pivot.
+        const Element pivot = e[p];
+        // e[Debut..bas-1] < pivot, [bas..k-1] == pivot, [haut+1..Fin] > pivot.
         int32_t bas = Debut, k = Debut, haut = Fin;
         while (k <= haut) {
-            const int c = Comparer(Cles[Ordre[size_t(k)]], pivot);
+            const int c = ComparerMots(e[k], pivot);
             if (c < 0)
-                std::swap(Ordre[size_t(bas++)], Ordre[size_t(k++)]);
+                std::swap(e[bas++], e[k++]);
             else if (c > 0)
-                std::swap(Ordre[size_t(k)], Ordre[size_t(haut--)]);
+                std::swap(e[k], e[haut--]);
             else
                 ++k;
         }
-        if (bas - Debut < Fin - haut) {
-            TriRapideOctets(Cles, Ordre, Debut, bas - 1);
-            Debut = haut + 1;
-        } else {
-            TriRapideOctets(Cles, Ordre, haut + 1, Fin);
-            Fin = bas - 1;
-        }
+        // The texts of the equal part go on past these eight bytes only when they all do.
+        const bool plusLoin = pivot.reste == 8 && haut > bas;
+        if (plusLoin)
+            for (int32_t i = bas; i <= haut; ++i)
+                e[i] = Prendre(o, e[i].position, profondeur + 8);
+        // The two smaller parts are sorted by recursion and the largest one by the loop: a
+        // part that is not the largest holds at most half the range, so the depth stays
+        // logarithmic.
+        struct Partie {
+            int32_t debut, fin;
+            uint32_t profondeur;
+            int32_t taille() const { return fin - debut + 1; }
+        };
+        Partie parties[3] = { { Debut, bas - 1, profondeur },
+                              { bas, plusLoin ? haut : bas - 1, profondeur + 8 },
+                              { haut + 1, Fin, profondeur } };
+        int grande = 0;
+        for (int i = 1; i < 3; ++i)
+            if (parties[i].taille() > parties[grande].taille())
+                grande = i;
+        for (int i = 0; i < 3; ++i)
+            if (i != grande && parties[i].taille() > 1)
+                TriMots(o, e, parties[i].debut, parties[i].fin, parties[i].profondeur);
+        Debut = parties[grande].debut;
+        Fin = parties[grande].fin;
+        profondeur = parties[grande].profondeur;
+        if (Debut >= Fin)
+            return;
     }
 }
 
@@ -301,23 +378,37 @@ void TriRapide(QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t
     // heap, and freeing the keys gives back memory the next sort reuses.
     Liste.detach();
     Index.detach();
-    QList<QByteArray> octets(n);
-    std::vector<int32_t> ordre(static_cast<size_t>(n));
+    size_t total = 0;
+    for (qsizetype k = 0; k < n; ++k)
+        total += size_t(std::as_const(Liste)[Debut + k].size());
+    // Offsets are 32-bit; texts beyond 4 GB in all cannot be held by a list anyway.
+    if (total > std::numeric_limits<uint32_t>::max())
+        return;
+    // The elements, offsets and bytes share one block: one allocation, and little fresh
+    // memory to fault in when the same sort runs again.
+    const size_t tailleElements = sizeof(Element) * size_t(n), tailleDebuts = sizeof(uint32_t) * size_t(n + 1);
+    const auto bloc = std::make_unique_for_overwrite<unsigned char[]>(tailleElements + tailleDebuts + total);
+    Element* e = reinterpret_cast<Element*>(bloc.get());
+    auto* debut = reinterpret_cast<uint32_t*>(bloc.get() + tailleElements);
+    auto* octets = bloc.get() + tailleElements + tailleDebuts;
+    const Octets o { debut, octets };
+    debut[0] = 0;
     for (qsizetype k = 0; k < n; ++k) {
-        octets[k] = platform::toCp1252(std::as_const(Liste)[Debut + k]);
-        ordre[size_t(k)] = int32_t(k);
+        const QString& texte = std::as_const(Liste)[Debut + k];
+        debut[k + 1] = debut[k] + uint32_t(platform::toCp1252(texte, reinterpret_cast<char*>(octets + debut[k])));
+        e[k] = Prendre(o, int32_t(k), 0);
     }
-    TriRapideOctets(octets, ordre, 0, int32_t(n) - 1);
+    TriMots(o, e, 0, int32_t(n) - 1, 0);
     // Only the positions moved; the texts and indices follow along the permutation's cycles.
     for (qsizetype k = 0; k < n; ++k) {
-        if (ordre[size_t(k)] < 0 || ordre[size_t(k)] == k)
+        if (e[k].position < 0 || e[k].position == k)
             continue;
         QString texte = std::move(Liste[Debut + k]);
         const int16_t index = Index[Debut + k];
         qsizetype j = k;
         for (;;) {
-            const qsizetype de = ordre[size_t(j)];
-            ordre[size_t(j)] = -1;
+            const qsizetype de = e[j].position;
+            e[j].position = -1;
             if (de == k) {
                 Liste[Debut + j] = std::move(texte);
                 Index[Debut + j] = index;
