@@ -8,6 +8,7 @@
 #include "model/document_tvd.h"
 #include "platform/files.h"
 #include "platform/form.h"
+#include "tests/support/reponses_fichier.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -88,26 +89,6 @@ ScriptedAnswers::Answer Question(const char* cleTitre, const char* bouton)
     };
 }
 
-// The file dialog: opens a folder, types a name, confirms.
-ScriptedAnswers::Answer Fichier(const QString& dossier, const QString& nom)
-{
-    return [=](Form& f) {
-        ASSERT_EQ(f.Name(), QStringLiteral("Select_File"));
-        auto& s = static_cast<Select_File&>(f);
-        ASSERT_TRUE(s.Dossier->SetPath(dossier));
-        s.Nom->setText(nom);
-        f.Click(QStringLiteral("OK"));
-    };
-}
-
-ScriptedAnswers::Answer AnnulerFichier()
-{
-    return [](Form& f) {
-        ASSERT_EQ(f.Name(), QStringLiteral("Select_File"));
-        f.Click(QStringLiteral("Annuler"));
-    };
-}
-
 class Commandes : public ::testing::Test {
 protected:
     void SetUp() override
@@ -174,7 +155,7 @@ TEST_F(Commandes, EnregistrerSansCheminPasseParEnregistrerSous)
     EXPECT_TRUE(f.modifie);
     EXPECT_EQ(f.caption, QStringLiteral("avant"));
 
-    r.push(Fichier(dossier, QStringLiteral("b")));
+    r.push(RepondreFichier(dossier, QStringLiteral("b")));
     ASSERT_TRUE(CommandeEnregistrer(f));
     EXPECT_EQ(f.doc.NomFichierTVD, Chemin("b.tvd"));
     EXPECT_TRUE(platform::fileExists(Chemin("b.tvd")));
@@ -186,7 +167,7 @@ TEST_F(Commandes, EnregistrerQuandLeFichierADisparuPrevientPuisDemandeUnNom)
     f.doc.NomFichierTVD = Chemin("parti.tvd");
     ScriptedAnswers r;
     r.push(Question("FichierEnregistrerTitre", "OK"));
-    r.push(Fichier(dossier, QStringLiteral("nouveau.tvd")));
+    r.push(RepondreFichier(dossier, QStringLiteral("nouveau.tvd")));
     ASSERT_TRUE(CommandeEnregistrer(f));
     EXPECT_EQ(r.shown(), (QStringList { "Mess", "Select_File" }));
     EXPECT_FALSE(platform::fileExists(Chemin("parti.tvd")));
@@ -220,7 +201,7 @@ class EnregistrerSous : public Commandes, public ::testing::WithParamInterface<C
 TEST_P(EnregistrerSous, AjouteLExtensionQuandElleManque)
 {
     ScriptedAnswers r;
-    r.push(Fichier(dossier, QString::fromLatin1(GetParam().tape)));
+    r.push(RepondreFichier(dossier, QString::fromLatin1(GetParam().tape)));
     ASSERT_TRUE(CommandeEnregistrerSous(f));
     EXPECT_EQ(f.doc.NomFichierTVD, Chemin(GetParam().enregistre));
     EXPECT_TRUE(platform::fileExists(Chemin(GetParam().enregistre)));
@@ -242,7 +223,7 @@ TEST_P(EnregistrerAncien, EcritLaVersionSansRienChangerDAutre)
     f.doc.NomFichierTVD = Chemin("a.tvd");
     f.doc.ListeTextesCuivre.push_back(UnTexte());
     ScriptedAnswers r;
-    r.push(Fichier(dossier, QStringLiteral("vieux")));
+    r.push(RepondreFichier(dossier, QStringLiteral("vieux")));
     ASSERT_TRUE(CommandeEnregistrerAncien(f, version));
     EXPECT_EQ(readBytes(Chemin("vieux.tvd")), OctetsDocumentTVD(f.doc, version));
     EXPECT_EQ(f.doc.NomFichierTVD, Chemin("a.tvd"));
@@ -374,7 +355,7 @@ TEST_F(Commandes, OuvrirRemplaceLeDocumentEtVideLAnnulation)
     f.modifie = true;
     ScriptedAnswers r;
     r.push(Question("FichierOuvrirTitre", "OK"));
-    r.push(Fichier(dossier, QStringLiteral("autre.tvd")));
+    r.push(RepondreFichier(dossier, QStringLiteral("autre.tvd")));
     ASSERT_TRUE(CommandeOuvrir(f));
     EXPECT_EQ(f.doc.NotesCircuit, QStringLiteral("lu"));
     EXPECT_TRUE(f.doc.ListePistes.empty());
@@ -389,7 +370,7 @@ TEST_F(Commandes, OuvrirUnFichierRefuseGardeLeDocument)
 {
     platform::writeBinaryFile(Chemin("faux.tvd"), "\"AUTRE\",\"TVD\",3\r\n");
     ScriptedAnswers r;
-    r.push(Fichier(dossier, QStringLiteral("faux.tvd")));
+    r.push(RepondreFichier(dossier, QStringLiteral("faux.tvd")));
     r.push(Repondre("OK")); // the header check's message
     EXPECT_FALSE(CommandeOuvrir(f));
     EXPECT_EQ(r.pending(), 0);

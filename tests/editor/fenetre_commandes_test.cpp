@@ -1,4 +1,5 @@
 // The File and Edit menu commands the main window hands to the document commands.
+#include "tests/support/reponses_fichier.h"
 #include "tests/editor/fenetre_essai.h"
 
 #include "language/select_file.h"
@@ -104,13 +105,7 @@ TEST_F(CommandesFenetre, OuvrirUneBibliothequeDuMenuFichier)
     EXPECT_TRUE(t->Catalogue.Liste_TVT.empty());
     EXPECT_EQ(t->Catalogue.ListeTypesCompo.size(), types);
     // Chosen: the library is read, listed, and its category offered in the placing panel.
-    reponses.push([&](platform::Form& f) {
-        ASSERT_EQ(f.Name(), QStringLiteral("Select_File"));
-        auto& s = static_cast<Select_File&>(f);
-        ASSERT_TRUE(s.Dossier->SetPath(ailleurs.path()));
-        s.Nom->setText(QStringLiteral("perso.tvt"));
-        f.Click(QStringLiteral("OK"));
-    });
+    reponses.push(RepondreFichier(ailleurs.path(), QStringLiteral("perso.tvt")));
     entree->trigger();
     EXPECT_EQ(reponses.shown(), (QStringList { "Select_File", "Select_File" }));
     ASSERT_EQ(t->Catalogue.Liste_TVT.size(), 1u);

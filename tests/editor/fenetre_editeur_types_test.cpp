@@ -1,5 +1,6 @@
 // The Edit menu's component-type editor seen from the main window: the command shows it
 // once, and quitting asks it first.
+#include "tests/support/reponses_fichier.h"
 #include "tests/editor/quitter_essai.h"
 
 #include "language/lng_module.h"
@@ -63,12 +64,7 @@ TEST_F(EditeurTypes, OpeningTheBuiltInFileInTheEditorLeavesTheLoadedTypesAlone)
     t->M_EditionEditeurTypeCompo_Click();
     TypeCompoEdit& e = t->FenetreTypeCompoEdit();
     platform::ScriptedAnswers reponses;
-    reponses.push([&](platform::Form& f) {
-        auto& s = static_cast<Select_File&>(f);
-        ASSERT_TRUE(s.Dossier->SetPath(dossiers.program()));
-        s.Nom->setText(QStringLiteral("Tavrin.DAT"));
-        f.Click(QStringLiteral("OK"));
-    });
+    reponses.push(RepondreFichier(dossiers.program(), QStringLiteral("Tavrin.DAT")));
     e.M_FichierOuvrir_Click();
     EXPECT_EQ(e.Liste_TypeCompoEdit.size(), size_t(avant.NbTypesDAT));
     EXPECT_EQ(t->Catalogue.NbTypesDAT, avant.NbTypesDAT);

@@ -1,5 +1,6 @@
 // The Edit menu's insert command: another document's objects go to the clipboard with
 // copies in the undo record, and a paste starts in the multiple-selection mode.
+#include "tests/support/reponses_fichier.h"
 #include "editor/edition_canevas.h"
 #include "language/lng_module.h"
 #include "language/select_file.h"
@@ -55,13 +56,7 @@ protected:
     void Choisir(ScriptedAnswers& r, const QString& nom)
     {
         const QString dossier = dossiers.program();
-        r.push([=](Form& f) {
-            ASSERT_EQ(f.Name(), QStringLiteral("Select_File"));
-            auto& s = static_cast<Select_File&>(f);
-            ASSERT_TRUE(s.Dossier->SetPath(dossier));
-            s.Nom->setText(nom);
-            f.Click(QStringLiteral("OK"));
-        });
+        r.push(RepondreFichier(dossier, nom));
     }
     static ScriptedAnswers::Answer Noter(QString& texte)
     {

@@ -152,7 +152,7 @@ TEST_F(ImpImprEssai, LesDeuxFacesSurUnePage)
         f->ImpNB->setChecked(true); // black edges on white
         f->ButOK_Click();
     });
-    a.push(RepondreFichierPdf(pdf));
+    a.push(RepondreFichier(pdf));
     f->show1();
     EXPECT_TRUE(f->DernierEnvoiReussi);
     int pages = 0;

@@ -257,7 +257,7 @@ TEST_F(InfosImprEssai, LaFicheImprimeeEnPdfPorteLesTextesDuProjet)
         f.ChoixImpr->setCurrentIndex(f.ChoixImpr->findText(platform::Printer::pdfPrinterName()));
         f.ButOK_Click();
     });
-    a.push(RepondreFichierPdf(pdf));
+    a.push(RepondreFichier(pdf));
     f.show1();
     ASSERT_TRUE(f.DernierEnvoiReussi);
     ASSERT_TRUE(QFile::exists(pdf));

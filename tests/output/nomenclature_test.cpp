@@ -9,6 +9,7 @@
 #include "platform/codec.h"
 #include "tests/output/hote_essai.h"
 #include "tests/output/plaque_essai.h"
+#include "tests/support/reponses_fichier.h"
 #include "tests/support/references_par_paires.h"
 #include "tests/support/testenv.h"
 
@@ -271,12 +272,7 @@ TEST_F(NomenclatureFenetre, EnregistreLeFichierDansLOrdreDeLaListe)
         n.Menu_FichierEnregistrer_Click();
         n.Menu_FichierFermer_Click();
     });
-    a.push([&](Form& f) {
-        auto& s = static_cast<Select_File&>(f);
-        ASSERT_TRUE(s.Dossier->SetPath(dossiers.settings()));
-        s.Nom->setText(nom);
-        f.Click(QStringLiteral("OK"));
-    });
+    a.push(RepondreFichier(dossiers.settings(), nom));
     n.show1(false);
     const QString chemin = QDir(dossiers.settings()).filePath(nom + QStringLiteral(".txt"));
     const QByteArray ecrit = readBytes(chemin);

@@ -224,7 +224,7 @@ TEST_F(TypImprEssai, LaFace1SortAVraieEchelle)
         f.ButOK_Click();
         f.ButOK_Click();
     });
-    a.push(RepondreFichierPdf(pdf));
+    a.push(RepondreFichier(pdf));
     f.show1();
     EXPECT_TRUE(f.DernierEnvoiReussi);
     EXPECT_FALSE(f.isVisible());
@@ -260,7 +260,7 @@ TEST_F(TypImprEssai, LesDeuxFacesSurUnePageLaFace2Inversee)
         EXPECT_TRUE(f.LdAngle2->isVisibleTo(&f));
         f.ButOK_Click();
     });
-    a.push(RepondreFichierPdf(pdf));
+    a.push(RepondreFichier(pdf));
     f.show1();
     int pages = 0;
     double l = 0, ht = 0;
@@ -305,7 +305,7 @@ TEST_F(TypImprEssai, UnEchecDeLImprimanteEstSignaleEtLesBoutonsReviennent)
         f.ButAnnuler_Click();
         f.ButAnnuler_Click();
     });
-    a.push(RepondreFichierPdf(testOutputDir("pdf"), QStringLiteral("pas-un-dossier/typon.pdf")));
+    a.push(RepondreFichier(testOutputDir("pdf"), QStringLiteral("pas-un-dossier/typon.pdf")));
     a.push([](Form& m) {
         EXPECT_EQ(m.Name(), QStringLiteral("Mess"));
         EXPECT_EQ(m.Caption(), LNG_GetMsg("TypImpr", "ImprimerEchecTitre"));
@@ -472,14 +472,14 @@ TEST_F(TypImprEssai, LePdfDemandeSonFichierEtNeRemplaceRienSansQuestion)
         EXPECT_TRUE(f.ButOK->isEnabled());
         f.ButOK_Click(); // Oui: printed, the dialog hides
     });
-    a.push(RepondreFichierPdf(pdf));
+    a.push(RepondreFichier(pdf));
     a.push([](Form& m) {
         EXPECT_EQ(m.Name(), QStringLiteral("Mess"));
         EXPECT_EQ(m.Caption(), LNG_GetMsg("ModuleTavrin", "SFichierEcraserTitre"));
         m.Click("Annuler");
     });
-    a.push(AnnulerFichierPdf());
-    a.push(RepondreFichierPdf(QFileInfo(pdf).absolutePath(), QStringLiteral("typon_existant")));
+    a.push(AnnulerFichier());
+    a.push(RepondreFichier(QFileInfo(pdf).absolutePath(), QStringLiteral("typon_existant")));
     a.push([](Form& m) { m.Click("OK"); });
     f.show1();
     EXPECT_EQ(a.shown(), (QStringList {"TypImpr", "Select_File", "Mess", "Select_File", "Select_File", "Mess"}));

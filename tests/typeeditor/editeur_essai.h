@@ -9,6 +9,7 @@
 #include "platform/app.h"
 #include "platform/surface.h"
 #include "platform/form.h"
+#include "tests/support/reponses_fichier.h"
 #include "tests/support/testenv.h"
 #include "typeeditor/hote_type_compo_edit.h"
 #include "typeeditor/type_compo_edit.h"
@@ -39,26 +40,6 @@ public:
     QStringList categoriesFR, categoriesEN, placement;
     QString manuel;
 };
-
-// The file dialog: opens a folder, types a name, confirms.
-inline platform::ScriptedAnswers::Answer RepondreFichier(const QString& dossier, const QString& nom)
-{
-    return [=](platform::Form& f) {
-        ASSERT_EQ(f.Name(), QStringLiteral("Select_File"));
-        auto& s = static_cast<Select_File&>(f);
-        ASSERT_TRUE(s.Dossier->SetPath(dossier));
-        s.Nom->setText(nom);
-        f.Click(QStringLiteral("OK"));
-    };
-}
-
-inline platform::ScriptedAnswers::Answer AnnulerFichier()
-{
-    return [](platform::Form& f) {
-        ASSERT_EQ(f.Name(), QStringLiteral("Select_File"));
-        f.Click(QStringLiteral("Annuler"));
-    };
-}
 
 // The message box: checks its text holds Attendu (when given) and presses a button.
 inline platform::ScriptedAnswers::Answer RepondreMess(const char* bouton, QString* texte = nullptr)

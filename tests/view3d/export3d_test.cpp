@@ -5,6 +5,7 @@
 #include "language/select_file.h"
 #include "model/document.h"
 #include "platform/files.h"
+#include "tests/support/reponses_fichier.h"
 #include "tests/support/admesh.h"
 #include "tests/support/testenv.h"
 #include "tests/view3d/essai3d.h"
@@ -220,16 +221,7 @@ protected:
     }
     QString Chemin(const QString& nom) const { return QDir(dossiers.settings()).filePath(nom); }
     // The file dialog: a name typed in the settings folder, confirmed.
-    platform::ScriptedAnswers::Answer Fichier(const QString& nom)
-    {
-        return [this, nom](platform::Form& f) {
-            ASSERT_EQ(f.Name(), QStringLiteral("Select_File"));
-            auto& s = static_cast<Select_File&>(f);
-            ASSERT_TRUE(s.Dossier->SetPath(dossiers.settings()));
-            s.Nom->setText(nom);
-            f.Click(QStringLiteral("OK"));
-        };
-    }
+    platform::ScriptedAnswers::Answer Fichier(const QString& nom) { return RepondreFichier(dossiers.settings(), nom); }
     static platform::ScriptedAnswers::Answer Reponse(const char* bouton)
     {
         return [bouton](platform::Form& f) {
