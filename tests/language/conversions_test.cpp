@@ -339,6 +339,16 @@ struct CasForme {
 
 void PrintTo(const CasForme& c, std::ostream* os) { *os << c.nom; }
 
+// n texts drawn at random among mots.
+QStringList Tirees(const QStringList& mots, int n, uint32_t graine)
+{
+    QRandomGenerator gen(graine);
+    QStringList l;
+    for (int k = 0; k < n; ++k)
+        l << mots[int(gen.bounded(int(mots.size())))];
+    return l;
+}
+
 QStringList Distinctes()
 {
     QRandomGenerator gen(5);
@@ -359,11 +369,7 @@ QStringList PeuDeDistinctes()
     const QString debut = QStringLiteral("FormPrincipale         1");
     const QStringList mots{debut + QStringLiteral("Titre"), debut + QStringLiteral("Texte"), debut,
                            debut + QStringLiteral("Titre ")};
-    QRandomGenerator gen(6);
-    QStringList l;
-    for (int k = 0; k < 3000; ++k)
-        l << mots[int(gen.bounded(int(mots.size())))];
-    return l;
+    return Tirees(mots, 3000, 6);
 }
 
 QStringList DejaTriees()
@@ -389,11 +395,7 @@ QStringList EgalesEnOctets()
                            QStringLiteral("a") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("b"),
                            QStringLiteral("A?b"), QStringLiteral("á?b"), QStringLiteral("a?B"),
                            QStringLiteral("a?"), QStringLiteral("a?bc")};
-    QRandomGenerator gen(7);
-    QStringList l;
-    for (int k = 0; k < 2000; ++k)
-        l << mots[int(gen.bounded(int(mots.size())))];
-    return l;
+    return Tirees(mots, 2000, 7);
 }
 
 QStringList BordsDesMots()
@@ -408,11 +410,7 @@ QStringList BordsDesMots()
                            QStringLiteral("abcdefghijklmnopq"), QStringLiteral("abcdefghijklmnoé"),
                            QStringLiteral("abcdefghijklmno€"), QStringLiteral("abcdefgé"), QStringLiteral("é"),
                            QStringLiteral("ÿÿÿÿÿÿÿÿÿ"), QStringLiteral("ÿÿÿÿÿÿÿÿ")};
-    QRandomGenerator gen(8);
-    QStringList l;
-    for (int k = 0; k < 2000; ++k)
-        l << mots[int(gen.bounded(int(mots.size())))];
-    return l;
+    return Tirees(mots, 2000, 8);
 }
 
 QStringList CourteAuDelaDuMot()
