@@ -6,7 +6,6 @@
 #include "platform/codec.h"
 
 #include <QRandomGenerator>
-#include <QtEndian>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -247,35 +246,68 @@ namespace {
 
 // The sort orders the texts' Windows-1252 bytes (the files' code page: "€" 0x80 before "é"
 // 0xE9, not UTF-16's order) as unsigned values, a text before any longer one it begins.
-// Every text is encoded once into one shared buffer: a byte array per text cost more in
-// allocation than the sort itself. Text k is octets[debut[k]..debut[k + 1] - 1].
-struct Octets {
-    const uint32_t* debut;
-    const unsigned char* octets;
-    uint32_t longueur(int32_t k) const { return debut[k + 1] - debut[k]; }
-};
 
 // What the sort moves: a text's eight bytes from the depth its range is at, most significant
 // first and zero-filled past its end, with how many of them are its own (8 when it goes
 // further), and its place in the range. Most comparisons end on the first two fields
-// without reaching the buffer.
+// without reaching the text.
 struct Element {
     uint64_t mot;
-    uint32_t reste;
+    uint32_t reste; // 0 to 8, with AParte added for a text read from its bytes made apart
     int32_t position;
 };
+constexpr uint32_t AParte = 0x100;
 
-Element Prendre(const Octets& o, int32_t position, uint32_t profondeur)
+// The texts are read where they stand, each character's byte computed as it is needed: the
+// bytes of every text made beforehand cost more in fresh memory than the sort itself. Only a
+// text holding a surrogate pair (two characters, one "?") is encoded apart, as its bytes no
+// longer stand where its characters do.
+struct Textes {
+    const QString* liste;
+    std::vector<std::pair<int32_t, QByteArray>> aParte; // by position
+
+    // A text as its bytes: n of them, read from the characters or from the bytes made apart.
+    struct Vue {
+        const char16_t* c = nullptr;
+        const unsigned char* b = nullptr;
+        uint32_t n = 0;
+        unsigned operator[](uint32_t i) const
+        {
+            if (b)
+                return b[i];
+            return c[i] < 0x80 ? c[i] : static_cast<unsigned char>(platform::charToCp1252(QChar(c[i])));
+        }
+    };
+
+    Vue vue(int32_t position, bool apart) const
+    {
+        if (apart) {
+            const auto it = std::lower_bound(aParte.begin(), aParte.end(), position,
+                                             [](const auto& x, int32_t p) { return x.first < p; });
+            return { nullptr, reinterpret_cast<const unsigned char*>(it->second.constData()), uint32_t(it->second.size()) };
+        }
+        const QString& s = liste[position];
+        return { reinterpret_cast<const char16_t*>(s.constData()), nullptr, uint32_t(s.size()) };
+    }
+};
+
+bool AUnePaire(const QString& s)
 {
-    const uint32_t longueur = o.longueur(position);
-    const uint32_t reste = longueur > profondeur ? std::min<uint32_t>(longueur - profondeur, 8) : 0;
-    const unsigned char* p = o.octets + o.debut[position] + profondeur;
-    if (reste == 8)
-        return { qFromBigEndian<uint64_t>(p), reste, position };
+    const QChar* c = s.constData();
+    for (qsizetype i = 0; i + 1 < s.size(); ++i)
+        if (c[i].isHighSurrogate() && c[i + 1].isLowSurrogate())
+            return true;
+    return false;
+}
+
+Element Prendre(const Textes& t, int32_t position, uint32_t profondeur, bool apart)
+{
+    const Textes::Vue v = t.vue(position, apart);
+    const uint32_t reste = v.n > profondeur ? std::min<uint32_t>(v.n - profondeur, 8) : 0;
     uint64_t mot = 0;
     for (uint32_t i = 0; i < 8; ++i)
-        mot = mot << 8 | (i < reste ? p[i] : 0u);
-    return { mot, reste, position };
+        mot = mot << 8 | (i < reste ? v[profondeur + i] : 0u);
+    return { mot, reste | (apart ? AParte : 0), position };
 }
 
 // Eight zero-filled bytes tie a text with the same one followed by zero bytes; the count of
@@ -284,27 +316,31 @@ int ComparerMots(const Element& a, const Element& b)
 {
     if (a.mot != b.mot)
         return a.mot < b.mot ? -1 : 1;
-    return a.reste < b.reste ? -1 : a.reste > b.reste ? 1 : 0;
+    const uint32_t ra = a.reste & 0xFF, rb = b.reste & 0xFF;
+    return ra < rb ? -1 : ra > rb ? 1 : 0;
 }
 
 // The whole comparison of two texts equal up to the words' depth.
-bool Avant(const Octets& o, const Element& a, const Element& b, uint32_t profondeur)
+bool Avant(const Textes& t, const Element& a, const Element& b, uint32_t profondeur)
 {
     const int c = ComparerMots(a, b);
-    if (c != 0 || a.reste < 8)
+    if (c != 0 || (a.reste & 0xFF) < 8)
         return c < 0;
-    const uint32_t suite = profondeur + 8;
-    const uint32_t la = o.longueur(a.position) - suite, lb = o.longueur(b.position) - suite;
-    const int d = std::memcmp(o.octets + o.debut[a.position] + suite, o.octets + o.debut[b.position] + suite,
-                              std::min(la, lb));
-    return d != 0 ? d < 0 : la < lb;
+    const Textes::Vue va = t.vue(a.position, a.reste & AParte), vb = t.vue(b.position, b.reste & AParte);
+    const uint32_t fin = std::min(va.n, vb.n);
+    for (uint32_t i = profondeur + 8; i < fin; ++i) {
+        const unsigned x = va[i], y = vb[i];
+        if (x != y)
+            return x < y;
+    }
+    return va.n < vb.n;
 }
 
 // Sorts e[Debut..Fin], texts equal in their first `profondeur` bytes. Each pass splits the
 // range in three around a random pivot's word (below, equal, above): equal texts, however
 // many, are settled in one pass per eight bytes, so a list of one repeated text sorts in
 // linear time, and the equal part goes on at the next eight bytes.
-void TriMots(const Octets& o, Element* e, int32_t Debut, int32_t Fin, uint32_t profondeur)
+void TriMots(const Textes& o, Element* e, int32_t Debut, int32_t Fin, uint32_t profondeur)
 {
     for (;;) {
         // Short ranges are faster to sort by insertion.
@@ -335,10 +371,10 @@ void TriMots(const Octets& o, Element* e, int32_t Debut, int32_t Fin, uint32_t p
                 ++k;
         }
         // The texts of the equal part go on past these eight bytes only when they all do.
-        const bool plusLoin = pivot.reste == 8 && haut > bas;
+        const bool plusLoin = (pivot.reste & 0xFF) == 8 && haut > bas;
         if (plusLoin)
             for (int32_t i = bas; i <= haut; ++i)
-                e[i] = Prendre(o, e[i].position, profondeur + 8);
+                e[i] = Prendre(o, e[i].position, profondeur + 8, e[i].reste & AParte);
         // The two smaller parts are sorted by recursion and the largest one by the loop: a
         // part that is not the largest holds at most half the range, so the depth stays
         // logarithmic.
@@ -374,29 +410,17 @@ void TriRapide(QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t
     if (Debut < 0 || Fin >= Liste.size() || Fin >= Index.size() || Debut >= Fin)
         return;
     const qsizetype n = Fin - Debut + 1;
-    // The list is made its own before the keys are: its copy then lies under the keys in the
-    // heap, and freeing the keys gives back memory the next sort reuses.
+    // The list is made its own before its texts are read in place.
     Liste.detach();
     Index.detach();
-    size_t total = 0;
-    for (qsizetype k = 0; k < n; ++k)
-        total += size_t(std::as_const(Liste)[Debut + k].size());
-    // Offsets are 32-bit; texts beyond 4 GB in all cannot be held by a list anyway.
-    if (total > std::numeric_limits<uint32_t>::max())
-        return;
-    // The elements, offsets and bytes share one block: one allocation, and little fresh
-    // memory to fault in when the same sort runs again.
-    const size_t tailleElements = sizeof(Element) * size_t(n), tailleDebuts = sizeof(uint32_t) * size_t(n + 1);
-    const auto bloc = std::make_unique_for_overwrite<unsigned char[]>(tailleElements + tailleDebuts + total);
-    Element* e = reinterpret_cast<Element*>(bloc.get());
-    auto* debut = reinterpret_cast<uint32_t*>(bloc.get() + tailleElements);
-    auto* octets = bloc.get() + tailleElements + tailleDebuts;
-    const Octets o { debut, octets };
-    debut[0] = 0;
+    Textes o { std::as_const(Liste).constData() + Debut, {} };
+    const auto elements = std::make_unique_for_overwrite<Element[]>(size_t(n));
+    Element* e = elements.get();
     for (qsizetype k = 0; k < n; ++k) {
-        const QString& texte = std::as_const(Liste)[Debut + k];
-        debut[k + 1] = debut[k] + uint32_t(platform::toCp1252(texte, reinterpret_cast<char*>(octets + debut[k])));
-        e[k] = Prendre(o, int32_t(k), 0);
+        const bool apart = AUnePaire(o.liste[k]);
+        if (apart)
+            o.aParte.emplace_back(int32_t(k), platform::toCp1252(o.liste[k]));
+        e[k] = Prendre(o, int32_t(k), 0, apart);
     }
     TriMots(o, e, 0, int32_t(n) - 1, 0);
     // Only the positions moved; the texts and indices follow along the permutation's cycles.

@@ -46,31 +46,19 @@ QString fromCp1252(const QByteArray& bytes)
     return out;
 }
 
-qsizetype toCp1252(const QString& text, char* out)
+QByteArray toCp1252(const QString& text)
 {
-    char* o = out;
-    const QChar* c = text.constData();
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        // Most characters of a file are ASCII: their byte is their code.
-        if (c[i].unicode() < 0x80) {
-            *o++ = char(c[i].unicode());
-            continue;
-        }
-        if (c[i].isHighSurrogate() && i + 1 < n && c[i + 1].isLowSurrogate()) {
-            *o++ = '?';
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out.append('?');
             ++i;
             continue;
         }
-        *o++ = charToCp1252(c[i]);
+        out.append(charToCp1252(c));
     }
-    return o - out;
-}
-
-QByteArray toCp1252(const QString& text)
-{
-    QByteArray out(text.size(), Qt::Uninitialized);
-    out.truncate(toCp1252(text, out.data()));
     return out;
 }
 

@@ -20,8 +20,6 @@ QString fromCp1252(const QByteArray& bytes);
 // A character with no Windows-1252 form becomes "?"; a character outside the basic
 // plane (a surrogate pair) becomes a single "?".
 QByteArray toCp1252(const QString& text);
-// The same bytes written at out, which has room for text.size() of them; returns their count.
-qsizetype toCp1252(const QString& text, char* out);
 // A character of a text that has no Windows-1252 form, and where it stands in the text.
 struct Cp1252Loss {
     qsizetype position; // index of the character (of its first half for a surrogate pair)
