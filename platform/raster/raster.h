@@ -35,8 +35,8 @@ public:
     SurfaceRaster(Surface& s, const Plume& plume, int yFrom, int yTo, QRect* changes, uchar* bits = nullptr,
                   qsizetype stride = 0)
         : s_(s)
-        , w_(s.image_.width())
-        , h_(s.image_.height())
+        , w_(s.ScaleWidth())
+        , h_(s.ScaleHeight())
         , y0_(yFrom)
         , y1_(yTo)
         , plume_(plume)
