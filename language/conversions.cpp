@@ -246,8 +246,7 @@ namespace {
 
 // The sort orders the texts' Windows-1252 bytes (the files' code page: "€" 0x80 before "é"
 // 0xE9, not UTF-16's order) as unsigned values, a text before any longer one it begins.
-
-// What the sort moves: a text's eight bytes from the depth its range is at, most significant
+// What it moves: a text's eight bytes from the depth its range is at, most significant
 // first and zero-filled past its end, with how many of them are its own (8 when it goes
 // further), and its place in the range. Most comparisons end on the first two fields
 // without reaching the text.
