@@ -126,7 +126,7 @@ TEST(TamponTexte, LesEtiquettesEnUsageRestentFaitesParmiDesMilliersDAutres)
 // written) is the picture of the same labels written again (every mask kept), drawn at once
 // or in bands on the pool's threads, in the copy pen and through a raster operation. Several
 // fonts, sizes, turns, transparent and opaque, some labels cut by the picture's edges.
-TEST(TamponTexte, UneImageFroideEgaleLaMemeImageChaudeEtLePeintre)
+TEST(TamponTexte, UneImageFroideEgaleLaMemeImageChaude)
 {
     struct Etiquette {
         QFont police;
