@@ -9,10 +9,16 @@
 // Needs DISPLAY (for instance `Xvfb :57 -screen 0 1600x1000x24 &` and DISPLAY=:57); the
 // program is copied with its shipped files and default settings into a temporary folder,
 // so that no first-start question is asked.
+//
+// DEMARRAGE_AVANT=<another build's Tavrin> times that program too, in turn with this one in
+// every iteration (avant_ms, avant_Mo, and rapport_avant = this one's median over it): a
+// change is judged in one run on one machine state. Its folder's shipped files are used
+// where it has them.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -134,11 +140,16 @@ private:
 struct DossierProgramme {
     QTemporaryDir dossier;
     QString programme;
-    DossierProgramme()
+    explicit DossierProgramme(const QString& executable = QStringLiteral(TAVRIN_PROGRAM_DIR "/Tavrin"))
     {
         const QString d = dossier.path();
-        for (const char* f : { "Tavrin", "TavrinEN.LNG", "TavrinFR.LNG", "Tavrin.DAT" })
-            QFile::copy(QStringLiteral(TAVRIN_PROGRAM_DIR "/") + QLatin1String(f), QDir(d).filePath(QLatin1String(f)));
+        const QDir source = QFileInfo(executable).absoluteDir();
+        QFile::copy(executable, QDir(d).filePath(QStringLiteral("Tavrin")));
+        for (const char* f : { "TavrinEN.LNG", "TavrinFR.LNG", "Tavrin.DAT" }) {
+            const QString nom = QLatin1String(f);
+            const QString chemin = source.exists(nom) ? source.filePath(nom) : QStringLiteral(TAVRIN_PROGRAM_DIR "/") + nom;
+            QFile::copy(chemin, QDir(d).filePath(nom));
+        }
         QFile::copy(QStringLiteral(TAVRIN_FIXTURES_DIR "/editor/lnd_v4_defauts.LND"),
                     QDir(d).filePath(QStringLiteral("Tavrin.LND")));
         QFile::setPermissions(QDir(d).filePath(QStringLiteral("Tavrin.LND")),
@@ -195,14 +206,30 @@ void BM_Demarrage(benchmark::State& state)
         return;
     }
     static DossierProgramme dossier;
-    std::vector<double> nue, texte, programme, presentation, memNue, memProgramme;
+    const QString cheminAvant = qEnvironmentVariable("DEMARRAGE_AVANT");
+    static std::optional<DossierProgramme> dossierAvant;
+    if (!cheminAvant.isEmpty() && !dossierAvant)
+        dossierAvant.emplace(cheminAvant);
+    std::vector<double> nue, texte, programme, presentation, memNue, memProgramme, avant, memAvant;
+    int tour = 0;
     for (auto _ : state) {
         const Depart n = Demarrer(x, QCoreApplication::applicationFilePath(), { ModeNue }, TitreNue);
         const Depart e = Demarrer(x, QCoreApplication::applicationFilePath(), { ModeTexte }, TitreTexte);
+        // The two builds take turns at going first.
+        Depart a;
+        const bool avantDabord = dossierAvant && tour++ % 2 == 0;
+        if (avantDabord)
+            a = Demarrer(x, dossierAvant->programme, {}, "Tavrin - ");
         const Depart t = Demarrer(x, dossier.programme, {}, "Tavrin - ");
-        if (n.fenetre < 0 || e.fenetre < 0 || t.fenetre < 0) {
+        if (dossierAvant && !avantDabord)
+            a = Demarrer(x, dossierAvant->programme, {}, "Tavrin - ");
+        if (n.fenetre < 0 || e.fenetre < 0 || t.fenetre < 0 || (dossierAvant && a.fenetre < 0)) {
             state.SkipWithError("a window did not appear");
             return;
+        }
+        if (dossierAvant) {
+            avant.push_back(a.fenetre);
+            memAvant.push_back(a.memoire);
         }
         nue.push_back(n.fenetre);
         texte.push_back(e.fenetre);
@@ -220,8 +247,13 @@ void BM_Demarrage(benchmark::State& state)
     state.counters["presentation_ms"] = Mediane(presentation);
     state.counters["nue_Mo"] = Mediane(memNue);
     state.counters["tavrin_Mo"] = Mediane(memProgramme);
+    if (dossierAvant) {
+        state.counters["avant_ms"] = Mediane(avant);
+        state.counters["avant_Mo"] = Mediane(memAvant);
+        state.counters["rapport_avant"] = Mediane(programme) / std::max(1e-9, Mediane(avant));
+    }
 }
-BENCHMARK(BM_Demarrage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+BENCHMARK(BM_Demarrage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(21);
 
 } // namespace
 

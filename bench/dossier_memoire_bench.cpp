@@ -1,10 +1,12 @@
 // The HTML dossier of a 2,000-component board with both copper pictures at full size (the
 // default zoom): its time, and the peak resident memory of a fresh process that makes it
 // once (the dossier is made in a child process started for each measure, so that what the
-// benchmark itself holds is not counted).
+// benchmark itself holds is not counted). Pictures drawn in bands as they are written (the
+// program's way, second argument 0) beside pictures drawn whole (1), as they were before.
 #include "dossier/dossier_html.h"
 #include "dossier/generation_dossier.h"
 #include "dossier/hote_dossier.h"
+#include "dossier/image_dossier.h"
 #include "model/document.h"
 #include "model/etat_vue.h"
 #include "platform/surface.h"
@@ -48,9 +50,11 @@ void Planche(Document& d)
     essai::PlancheSemee(d, s);
 }
 
-// One dossier into the folder: the page and the two full-size copper pictures.
-bool FaireDossier(const QString& dossier, bool bmp)
+// One dossier into the folder: the page and the two full-size copper pictures, drawn in
+// bands or whole.
+bool FaireDossier(const QString& dossier, bool bmp, bool entieres)
 {
+    HauteurBandeDossier() = entieres ? -1 : 0;
     HoteEssai h;
     h.CuivreDesDeuxFaces = true;
     Planche(h.Doc);
@@ -75,14 +79,18 @@ void BM_DossierCuivre(benchmark::State& state)
 {
     QTemporaryDir dossier;
     for (auto _ : state)
-        if (!FaireDossier(dossier.path(), state.range(0) != 0))
+        if (!FaireDossier(dossier.path(), state.range(0) != 0, state.range(1) != 0))
             state.SkipWithError("the dossier was not made");
     qint64 octets = 0;
     for (const QFileInfo& f : QDir(dossier.path()).entryInfoList(QDir::Files))
         octets += f.size();
     state.counters["octets"] = double(octets);
 }
-BENCHMARK(BM_DossierCuivre)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Iterations(3);
+BENCHMARK(BM_DossierCuivre)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgNames({"bmp", "entieres"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(3);
 
 // The peak resident memory (MB) of a fresh process making the dossier once.
 void BM_DossierPicMemoire(benchmark::State& state)
@@ -91,7 +99,8 @@ void BM_DossierPicMemoire(benchmark::State& state)
     for (auto _ : state) {
         QProcess p;
         p.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--dossier-seul"), state.range(0) ? QStringLiteral("bmp") : QStringLiteral("gif")});
+                {QStringLiteral("--dossier-seul"), state.range(0) ? QStringLiteral("bmp") : QStringLiteral("gif"),
+                 state.range(1) ? QStringLiteral("entieres") : QStringLiteral("bandes")});
         p.waitForFinished(-1);
         pic = QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble();
         if (pic <= 0)
@@ -99,7 +108,11 @@ void BM_DossierPicMemoire(benchmark::State& state)
     }
     state.counters["pic_Mo"] = pic;
 }
-BENCHMARK(BM_DossierPicMemoire)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Iterations(3);
+BENCHMARK(BM_DossierPicMemoire)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgNames({"bmp", "entieres"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(3);
 
 } // namespace
 
@@ -107,11 +120,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // --dossier-seul gif|bmp [folder]: one dossier, in the folder given or a temporary one.
+    // --dossier-seul gif|bmp [bandes|entieres [folder]]: one dossier, its pictures drawn in
+    // bands or whole, in the folder given or a temporary one.
     if (argc >= 3 && QByteArray(argv[1]) == "--dossier-seul") {
         QTemporaryDir temporaire;
-        QDir dossier(argc > 3 ? QString::fromLocal8Bit(argv[3]) : temporaire.path());
-        if (!FaireDossier(dossier.path(), QByteArray(argv[2]) == "bmp"))
+        QDir dossier(argc > 4 ? QString::fromLocal8Bit(argv[4]) : temporaire.path());
+        if (!FaireDossier(dossier.path(), QByteArray(argv[2]) == "bmp", argc > 3 && QByteArray(argv[3]) == "entieres"))
             return 1;
         // The pictures' sizes, for the reader of the figures.
         for (const QFileInfo& f : QDir(dossier.path()).entryInfoList({QStringLiteral("*.bmp")}, QDir::Files)) {

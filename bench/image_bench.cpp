@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,6 +120,14 @@ const Document& PlancheEtiquetee()
 
 // The placement picture of that board on s, its labels transparent or opaque, or without
 // labels: the time in milliseconds, and a print of its pixels.
+// The page faults of this process so far: fresh memory is much of what a cold export costs.
+long DefautsDePage()
+{
+    rusage r {};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_minflt + r.ru_majflt;
+}
+
 std::pair<double, uint32_t> ExporterImplantation(platform::Surface& s, bool opaque, bool libelles = true)
 {
     EtatVue vue;
@@ -140,14 +149,15 @@ std::pair<double, uint32_t> ExporterImplantation(platform::Surface& s, bool opaq
 // right size made beforehand (the fresh memory of a new picture is another matter). Each
 // iteration forks a process for the two exports, which first exports the picture without
 // labels, untimed: the pages the process shares with the one it was forked from are then
-// its own, as in a process that read the board itself. The time is the cold export's. Counters: the cold and warm
-// times, their ratio, and the print of the pixels (the same cold and warm, or the run stops).
+// its own, as in a process that read the board itself. The time is the cold export's.
+// Counters: the cold and warm times, their ratio, the page faults of each, and the print of
+// the pixels (the same cold and warm, or the run stops).
 // Argument: 1 for opaque labels (their cells made too), 0 for transparent ones.
 void BM_ImplantationFroideEtChaude(benchmark::State& state)
 {
     const bool opaque = state.range(0) != 0;
     PlancheEtiquetee();
-    double froid = 0, chaud = 0;
+    double froid = 0, chaud = 0, defautsFroid = 0, defautsChaud = 0;
     uint32_t empreinte = 0;
     for (auto _ : state) {
         int tube[2];
@@ -159,15 +169,19 @@ void BM_ImplantationFroideEtChaude(benchmark::State& state)
         if (fils == 0) {
             platform::Surface s(4200, 3000);
             ExporterImplantation(s, opaque, false);
+            const long defauts0 = DefautsDePage();
             const auto premier = ExporterImplantation(s, opaque);
+            const long defauts1 = DefautsDePage();
             const auto second = ExporterImplantation(s, opaque);
-            const double mesures[3] = { premier.first, second.first,
-                                        premier.second == second.second ? double(premier.second) : -1.0 };
+            const long defauts2 = DefautsDePage();
+            const double mesures[5] = { premier.first, second.first,
+                                        premier.second == second.second ? double(premier.second) : -1.0,
+                                        double(defauts1 - defauts0), double(defauts2 - defauts1) };
             const bool ecrit = write(tube[1], mesures, sizeof mesures) == ssize_t(sizeof mesures);
             _exit(ecrit ? 0 : 1);
         }
         close(tube[1]);
-        double mesures[3] = { 0, 0, -1 };
+        double mesures[5] = { 0, 0, -1, 0, 0 };
         const bool lu = read(tube[0], mesures, sizeof mesures) == ssize_t(sizeof mesures);
         close(tube[0]);
         int etat = 0;
@@ -179,6 +193,8 @@ void BM_ImplantationFroideEtChaude(benchmark::State& state)
         state.SetIterationTime(mesures[0] / 1000.0);
         froid += mesures[0];
         chaud += mesures[1];
+        defautsFroid += mesures[3];
+        defautsChaud += mesures[4];
         empreinte = uint32_t(mesures[2]);
     }
     const double n = double(std::max<int64_t>(1, state.iterations()));
@@ -186,6 +202,8 @@ void BM_ImplantationFroideEtChaude(benchmark::State& state)
     state.counters["chaud_ms"] = chaud / n;
     state.counters["froid_sur_chaud"] = chaud > 0 ? froid / chaud : 0;
     state.counters["empreinte"] = double(empreinte);
+    state.counters["defauts_froid"] = defautsFroid / n;
+    state.counters["defauts_chaud"] = defautsChaud / n;
 }
 BENCHMARK(BM_ImplantationFroideEtChaude)->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(0)->Arg(1);
 

@@ -1,8 +1,13 @@
 // The shared quicksort on the inputs its callers give it: distinct keys, a few keys repeated
 // many times, and one key throughout; and the bill of materials sorted by value on a board
-// of 8,000 components that carry a dozen different values.
+// of 8,000 components that carry a dozen different values. Beside them, on distinct keys,
+// the two-way quicksort the shared one replaced (quadratic on equal keys, but the pace to
+// keep where every key differs).
 #include "language/conversions.h"
 #include "output/nomenclature_lignes.h"
+#include "platform/codec.h"
+
+#include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -33,6 +38,76 @@ void BM_TriRapide(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TriRapide)->Unit(benchmark::kMillisecond)->Args({ 20000, 0 })->Args({ 20000, 12 })->Args({ 20000, 1 });
+
+// The baseline: random pivot moved to the first place, a hole moving between the two scans,
+// keys, texts and indices moved together.
+void DeuxVoies(QList<QByteArray>& Cles, QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t Fin)
+{
+    while (Debut < Fin) {
+        int32_t p = int32_t(QRandomGenerator::global()->generateDouble() * double(Fin - Debut + 1) + double(Debut));
+        if (p > Fin)
+            p = Fin;
+        const QByteArray pivot = Cles[p];
+        const QString textePivot = Liste[p];
+        const int16_t indexPivot = Index[p];
+        const auto deplacer = [&](int32_t de, int32_t vers) {
+            Cles[vers] = Cles[de];
+            Liste[vers] = Liste[de];
+            Index[vers] = Index[de];
+        };
+        const auto poserPivot = [&](int32_t vers) {
+            Cles[vers] = pivot;
+            Liste[vers] = textePivot;
+            Index[vers] = indexPivot;
+        };
+        deplacer(Debut, p);
+        int32_t lo = Debut, hi = Fin;
+        for (;;) {
+            while (Cles[hi] >= pivot) {
+                if (--hi <= lo)
+                    break;
+            }
+            if (hi <= lo) {
+                poserPivot(lo);
+                break;
+            }
+            deplacer(hi, lo);
+            ++lo;
+            while (Cles[lo] < pivot) {
+                if (++lo >= hi)
+                    break;
+            }
+            if (lo >= hi) {
+                lo = hi;
+                poserPivot(hi);
+                break;
+            }
+            deplacer(lo, hi);
+        }
+        if (lo - Debut < Fin - lo) {
+            DeuxVoies(Cles, Liste, Index, Debut, lo - 1);
+            Debut = lo + 1;
+        } else {
+            DeuxVoies(Cles, Liste, Index, lo + 1, Fin);
+            Fin = lo - 1;
+        }
+    }
+}
+
+void BM_TriDeuxVoies(benchmark::State& state)
+{
+    const QStringList cles = Cles(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        QStringList l = cles;
+        QList<int16_t> index(l.size());
+        QList<QByteArray> octets(l.size());
+        for (qsizetype k = 0; k < l.size(); ++k)
+            octets[k] = platform::toCp1252(l[k]);
+        DeuxVoies(octets, l, index, 0, int32_t(l.size()) - 1);
+        benchmark::DoNotOptimize(l);
+    }
+}
+BENCHMARK(BM_TriDeuxVoies)->Unit(benchmark::kMillisecond)->Args({ 20000, 0 });
 
 void BM_NomenclatureParValeur(benchmark::State& state)
 {

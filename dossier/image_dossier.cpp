@@ -10,11 +10,13 @@
 #include "output/export_image.h"
 #include "output/gif.h"
 #include "output/image_implantation.h"
+#include "output/lignes_image.h"
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/surface.h"
 
 #include <QDir>
+#include <memory>
 
 namespace {
 
@@ -35,6 +37,12 @@ bool LienMesure(ContexteDossier& Ctx, const QString& Nom, const char* Cle, bool 
         return false;
     Texte += LienFichier(Nom, Message(Cle), taille, DeuxSauts);
     return true;
+}
+
+int32_t& HauteurBandeDossier()
+{
+    static int32_t hauteur = 0;
+    return hauteur;
 }
 
 double FacteurApercu(int16_t Entree) { return FacteurZoom(Entree); }
@@ -70,38 +78,61 @@ bool ImageDossier(ContexteDossier& Ctx, double Echelle, const RenduImage& Rendu,
     const double largeur = doc.TailleX * Echelle, hauteur = doc.TailleY * Echelle;
     int32_t W = 0, H = 0;
     platform::Surface surface;
+    std::unique_ptr<LignesImage> lignes;
     bool possible = TailleImageAcceptable(largeur, hauteur, W, H);
     if (possible) {
-        // A new picture is painted in BackColor as it is made: white from the start, so
-        // it is not cleared a second time.
+        // White from the start, so that the picture is not cleared a second time. It is
+        // recorded, then drawn a band at a time as its file is written: a picture of a large
+        // board at full size never stands whole in memory.
         surface.BackColor = 0xFFFFFF;
-        surface.resize(W, H);
-        possible = surface.ScaleWidth() == W && surface.ScaleHeight() == H;
+        const int32_t reglage = HauteurBandeDossier();
+        if (reglage >= 0) {
+            surface.beginRecording(W, H);
+            Rendu(surface);
+            auto bandes = std::make_unique<LignesEnBandes>(
+                surface, reglage > 0 ? reglage : HauteurBandeImage(surface.ScaleWidth()));
+            if (bandes->Pret())
+                lignes = std::move(bandes);
+            else if (surface.recordingSpoiled())
+                surface.endRecording();
+            else
+                possible = false; // no memory for a band
+        }
+        if (possible && !lignes) {
+            // Drawn whole: when asked, or when the drawing needed the pixels themselves.
+            surface.resize(W, H);
+            possible = surface.ScaleWidth() == W && surface.ScaleHeight() == H;
+            if (possible) {
+                Rendu(surface);
+                lignes = std::make_unique<LignesQImage>(surface.image());
+            }
+        }
     }
     if (!possible)
         return Ctx.Echoue(LNG_GetMsg(QStringLiteral("DossierHTML"), QStringLiteral("ImgErrTaille"))
                               .arg(QDir::toNativeSeparators(chemin), QString::number(qRound64(largeur)),
                                    QString::number(qRound64(hauteur))));
-    Rendu(surface);
     platform::doEvents();
 
     bool ecrit = false;
     QString raison;
     if (Ctx.Bmp) {
-        ecrit = EcrireBMP(chemin, surface.image(), &raison);
+        ecrit = EcrireBMP(chemin, *lignes, &raison);
     } else {
         // A fresh encoder for each picture; its progress moves the task bar, which returns
         // to 0 once the file is written.
         GIF cGif;
         cGif.Progress = [&Ctx](int16_t p) { Tache(Ctx, p); };
         cGif.Finish = [&Ctx] { Tache(Ctx, 0); };
-        ecrit = cGif.SaveGIF(surface.image(), chemin, false, Ctx.Vue ? Ctx.Vue->CouleursPref[24] : 0);
+        ecrit = cGif.SaveGIF(*lignes, chemin, false, Ctx.Vue ? Ctx.Vue->CouleursPref[24] : 0);
         if (!ecrit) {
             raison = cGif.Erreur();
             Tache(Ctx, 0);
         }
     }
-    // No bitmap of this picture stays while the next one is drawn.
+    // Nothing of this picture stays while the next one is drawn.
+    lignes.reset();
+    surface.endRecording();
     surface.resize(0, 0);
     platform::doEvents();
     if (!ecrit)

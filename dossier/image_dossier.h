@@ -1,11 +1,12 @@
 #pragma once
-// One rendered picture of the dossier: drawn on a work surface of its own, the size of the
-// board at the picture's scale, saved into the dossier folder as GIF (or, in BMP mode, as BMP
+// One rendered picture of the dossier: recorded on a work surface of its own, the size of the
+// board at the picture's scale, drawn in bands of rows as it is saved into the dossier folder as GIF (or, in BMP mode, as BMP
 // under the same name with "bmp" in place of "gif"), the surface freed, and the picture's tag
 // or download line, naming the file written, added to the section's text.
 #include "dossier/contexte_dossier.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 namespace platform { class Surface; }
@@ -26,6 +27,10 @@ struct SuiteImage {
 // may take) or its file could not be written.
 bool ImageDossier(ContexteDossier& Ctx, double Echelle, const RenduImage& Rendu, const QString& NomFichier,
                   const SuiteImage& Suite, QString& Texte);
+
+// Rows of a picture drawn at a time (0: about 4 MB of pixels a band; below 0: each picture
+// drawn whole). Tests change it to compare the files written in bands of other heights.
+int32_t& HauteurBandeDossier();
 
 // A centred download line for a file of the dossier folder, labelled with the message of Cle,
 // the file name and its measured size; false when the file cannot be measured.

@@ -529,4 +529,8 @@ private:
     BilanDemarrage bilan_;
     QStringList arguments_;
     bool enMiseEnPage_ = false;
+    // Set while start-up shows the window: its layout and first drawing follow the showing.
+    bool miseEnPageApresAffichage_ = false;
+    // The empty preview pane's text waits for the pane to be shown.
+    bool textePrevCacheAFaire_ = false;
 };

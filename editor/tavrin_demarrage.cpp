@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 namespace {
@@ -129,12 +130,17 @@ void Tavrin::Form_Load()
     // 15. Showing.
     CacherPresentation();
     PlacerFenetre(*this, 0, 0, 0);
-    show();
+    {
+        // The layout that showing brings is left to the one just below, once the window is
+        // on the screen: the window appears sooner, and its first paint, which only comes
+        // after that, still finds the board drawn.
+        const QScopedValueRollback<bool> apres(miseEnPageApresAffichage_, true);
+        show();
+    }
     PrevAffiches = false;
     if (PrevFace->isVisible())
         for (platform::PictureBox* p : { PrevCache, PrevFace, PrevDessus, PrevGauche })
             p->hide();
-    // The first layout (the resize that showing brings) may not have reached us yet.
     Form_Resize();
 
     // 16. Libraries and document named on the command line.
@@ -297,7 +303,7 @@ void Tavrin::RemplirCategories()
 
 void Tavrin::Form_Resize()
 {
-    if (enMiseEnPage_)
+    if (enMiseEnPage_ || miseEnPageApresAffichage_)
         return;
     enMiseEnPage_ = true;
     const int32_t W = ScaleWidth() + 130;
@@ -333,6 +339,11 @@ void Tavrin::Form_Resize()
 
 void Tavrin::DessinerTextePrevCache()
 {
+    // A hidden pane is drawn when it is next shown (MontrerPrev): until then its picture
+    // would cost a pane-sized image and a bold font for nothing.
+    textePrevCacheAFaire_ = PrevCache->isHidden();
+    if (textePrevCacheAFaire_)
+        return;
     platform::Surface& s = PrevCache->surface();
     s.Cls();
     const int milieu = s.ScaleHeight() / 2;

@@ -530,6 +530,8 @@ void Tavrin::MontrerPrev()
         p->show();
         p->raise();
     }
+    if (textePrevCacheAFaire_)
+        DessinerTextePrevCache();
     AfficherPrev();
 }
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -243,48 +244,159 @@ const QStringList& ClesNomsCouleurs()
 
 namespace {
 
-// Compares two texts' Windows-1252 bytes (computed once by TriRapide so that the order is
-// the one of the files' code page, "€" 0x80 before "é" 0xE9, not UTF-16's) as unsigned
-// values, shorter first on a common start.
-int Comparer(const QByteArray& a, const QByteArray& b)
+// The sort orders the texts' Windows-1252 bytes (the files' code page: "€" 0x80 before "é"
+// 0xE9, not UTF-16's order) as unsigned values, a text before any longer one it begins.
+// What it moves: a text's eight bytes from the depth its range is at, most significant
+// first and zero-filled past its end, with how many of them are its own (8 when it goes
+// further), and its place in the range. Most comparisons end on the first two fields
+// without reaching the text.
+struct Element {
+    uint64_t mot;
+    uint32_t reste; // 0 to 8, with AParte added for a text read from its bytes made apart
+    int32_t position;
+};
+constexpr uint32_t AParte = 0x100;
+
+// The texts are read where they stand, each character's byte computed as it is needed: the
+// bytes of every text made beforehand cost more in fresh memory than the sort itself. Only a
+// text holding a surrogate pair (two characters, one "?") is encoded apart, as its bytes no
+// longer stand where its characters do.
+struct Textes {
+    const QString* liste;
+    std::vector<std::pair<int32_t, QByteArray>> aParte; // by position
+
+    // A text as its bytes: n of them, read from the characters or from the bytes made apart.
+    struct Vue {
+        const char16_t* c = nullptr;
+        const unsigned char* b = nullptr;
+        uint32_t n = 0;
+        unsigned operator[](uint32_t i) const
+        {
+            if (b)
+                return b[i];
+            return c[i] < 0x80 ? c[i] : static_cast<unsigned char>(platform::charToCp1252(QChar(c[i])));
+        }
+    };
+
+    Vue vue(int32_t position, bool apart) const
+    {
+        if (apart) {
+            const auto it = std::lower_bound(aParte.begin(), aParte.end(), position,
+                                             [](const auto& x, int32_t p) { return x.first < p; });
+            return { nullptr, reinterpret_cast<const unsigned char*>(it->second.constData()), uint32_t(it->second.size()) };
+        }
+        const QString& s = liste[position];
+        return { reinterpret_cast<const char16_t*>(s.constData()), nullptr, uint32_t(s.size()) };
+    }
+};
+
+bool AUnePaire(const QString& s)
 {
-    const int c = std::memcmp(a.constData(), b.constData(), size_t(std::min(a.size(), b.size())));
-    if (c != 0)
-        return c;
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+    const QChar* c = s.constData();
+    for (qsizetype i = 0; i + 1 < s.size(); ++i)
+        if (c[i].isHighSurrogate() && c[i + 1].isLowSurrogate())
+            return true;
+    return false;
 }
 
-// The quicksort itself: orders the positions Ordre[Debut..Fin] by their keys. Each pass
-// splits the range in three around a random pivot (below, equal, above) so that equal keys,
-// however many, are settled in one pass: a list of one repeated text sorts in linear time.
-void TriRapideOctets(const QList<QByteArray>& Cles, std::vector<int32_t>& Ordre, int32_t Debut, int32_t Fin)
+Element Prendre(const Textes& t, int32_t position, uint32_t profondeur, bool apart)
 {
-    // The smaller outer part is sorted by recursion and the larger one by the loop, so the
-    // depth stays logarithmic.
-    while (Debut < Fin) {
+    const Textes::Vue v = t.vue(position, apart);
+    const uint32_t reste = v.n > profondeur ? std::min<uint32_t>(v.n - profondeur, 8) : 0;
+    uint64_t mot = 0;
+    for (uint32_t i = 0; i < 8; ++i)
+        mot = mot << 8 | (i < reste ? v[profondeur + i] : 0u);
+    return { mot, reste | (apart ? AParte : 0), position };
+}
+
+// Eight zero-filled bytes tie a text with the same one followed by zero bytes; the count of
+// bytes that are the text's own puts the shorter first.
+int ComparerMots(const Element& a, const Element& b)
+{
+    if (a.mot != b.mot)
+        return a.mot < b.mot ? -1 : 1;
+    const uint32_t ra = a.reste & 0xFF, rb = b.reste & 0xFF;
+    return ra < rb ? -1 : ra > rb ? 1 : 0;
+}
+
+// The whole comparison of two texts equal up to the words' depth.
+bool Avant(const Textes& t, const Element& a, const Element& b, uint32_t profondeur)
+{
+    const int c = ComparerMots(a, b);
+    if (c != 0 || (a.reste & 0xFF) < 8)
+        return c < 0;
+    const Textes::Vue va = t.vue(a.position, a.reste & AParte), vb = t.vue(b.position, b.reste & AParte);
+    const uint32_t fin = std::min(va.n, vb.n);
+    for (uint32_t i = profondeur + 8; i < fin; ++i) {
+        const unsigned x = va[i], y = vb[i];
+        if (x != y)
+            return x < y;
+    }
+    return va.n < vb.n;
+}
+
+// Sorts e[Debut..Fin], texts equal in their first `profondeur` bytes. Each pass splits the
+// range in three around a random pivot's word (below, equal, above): equal texts, however
+// many, are settled in one pass per eight bytes, so a list of one repeated text sorts in
+// linear time, and the equal part goes on at the next eight bytes.
+void TriMots(const Textes& o, Element* e, int32_t Debut, int32_t Fin, uint32_t profondeur)
+{
+    for (;;) {
+        // Short ranges are faster to sort by insertion.
+        if (Fin - Debut < 12) {
+            for (int32_t i = Debut + 1; i <= Fin; ++i) {
+                const Element x = e[i];
+                int32_t j = i;
+                for (; j > Debut && Avant(o, x, e[j - 1], profondeur); --j)
+                    e[j] = e[j - 1];
+                e[j] = x;
+            }
+            return;
+        }
         const double r = QRandomGenerator::global()->generateDouble();
         int32_t p = int32_t(r * double(Fin - Debut + 1) + double(Debut));
         if (p > Fin)
             p = Fin;
-        const QByteArray& pivot = Cles[Ordre[size_t(p)]];
-        // Ordre[Debut..bas-1] < pivot, [bas..k-1] == pivot, [haut+1..Fin] > pivot.
+        const Element pivot = e[p];
+        // e[Debut..bas-1] < pivot, [bas..k-1] == pivot, [haut+1..Fin] > pivot.
         int32_t bas = Debut, k = Debut, haut = Fin;
         while (k <= haut) {
-            const int c = Comparer(Cles[Ordre[size_t(k)]], pivot);
+            const int c = ComparerMots(e[k], pivot);
             if (c < 0)
-                std::swap(Ordre[size_t(bas++)], Ordre[size_t(k++)]);
+                std::swap(e[bas++], e[k++]);
             else if (c > 0)
-                std::swap(Ordre[size_t(k)], Ordre[size_t(haut--)]);
+                std::swap(e[k], e[haut--]);
             else
                 ++k;
         }
-        if (bas - Debut < Fin - haut) {
-            TriRapideOctets(Cles, Ordre, Debut, bas - 1);
-            Debut = haut + 1;
-        } else {
-            TriRapideOctets(Cles, Ordre, haut + 1, Fin);
-            Fin = bas - 1;
-        }
+        // The texts of the equal part go on past these eight bytes only when they all do.
+        const bool plusLoin = (pivot.reste & 0xFF) == 8 && haut > bas;
+        if (plusLoin)
+            for (int32_t i = bas; i <= haut; ++i)
+                e[i] = Prendre(o, e[i].position, profondeur + 8, e[i].reste & AParte);
+        // The two smaller parts are sorted by recursion and the largest one by the loop: a
+        // part that is not the largest holds at most half the range, so the depth stays
+        // logarithmic.
+        struct Partie {
+            int32_t debut, fin;
+            uint32_t profondeur;
+            int32_t taille() const { return fin - debut + 1; }
+        };
+        Partie parties[3] = { { Debut, bas - 1, profondeur },
+                              { bas, plusLoin ? haut : bas - 1, profondeur + 8 },
+                              { haut + 1, Fin, profondeur } };
+        int grande = 0;
+        for (int i = 1; i < 3; ++i)
+            if (parties[i].taille() > parties[grande].taille())
+                grande = i;
+        for (int i = 0; i < 3; ++i)
+            if (i != grande && parties[i].taille() > 1)
+                TriMots(o, e, parties[i].debut, parties[i].fin, parties[i].profondeur);
+        Debut = parties[grande].debut;
+        Fin = parties[grande].fin;
+        profondeur = parties[grande].profondeur;
+        if (Debut >= Fin)
+            return;
     }
 }
 
@@ -297,27 +409,29 @@ void TriRapide(QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t
     if (Debut < 0 || Fin >= Liste.size() || Fin >= Index.size() || Debut >= Fin)
         return;
     const qsizetype n = Fin - Debut + 1;
-    // The list is made its own before the keys are: its copy then lies under the keys in the
-    // heap, and freeing the keys gives back memory the next sort reuses.
+    // The list is made its own before its texts are read in place.
     Liste.detach();
     Index.detach();
-    QList<QByteArray> octets(n);
-    std::vector<int32_t> ordre(static_cast<size_t>(n));
+    Textes o { std::as_const(Liste).constData() + Debut, {} };
+    const auto elements = std::make_unique_for_overwrite<Element[]>(size_t(n));
+    Element* e = elements.get();
     for (qsizetype k = 0; k < n; ++k) {
-        octets[k] = platform::toCp1252(std::as_const(Liste)[Debut + k]);
-        ordre[size_t(k)] = int32_t(k);
+        const bool apart = AUnePaire(o.liste[k]);
+        if (apart)
+            o.aParte.emplace_back(int32_t(k), platform::toCp1252(o.liste[k]));
+        e[k] = Prendre(o, int32_t(k), 0, apart);
     }
-    TriRapideOctets(octets, ordre, 0, int32_t(n) - 1);
+    TriMots(o, e, 0, int32_t(n) - 1, 0);
     // Only the positions moved; the texts and indices follow along the permutation's cycles.
     for (qsizetype k = 0; k < n; ++k) {
-        if (ordre[size_t(k)] < 0 || ordre[size_t(k)] == k)
+        if (e[k].position < 0 || e[k].position == k)
             continue;
         QString texte = std::move(Liste[Debut + k]);
         const int16_t index = Index[Debut + k];
         qsizetype j = k;
         for (;;) {
-            const qsizetype de = ordre[size_t(j)];
-            ordre[size_t(j)] = -1;
+            const qsizetype de = e[j].position;
+            e[j].position = -1;
             if (de == k) {
                 Liste[Debut + j] = std::move(texte);
                 Index[Debut + j] = index;

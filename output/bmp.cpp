@@ -98,8 +98,13 @@ QByteArray OctetsBMP(const QImage& image)
 
 bool EcrireBMP(const QString& Chemin, const QImage& image, QString* Erreur)
 {
-    const QImage src = EnRGB32(image);
-    const uint32_t w = uint32_t(src.width()), h = uint32_t(src.height());
+    LignesQImage lignes(image);
+    return EcrireBMP(Chemin, lignes, Erreur);
+}
+
+bool EcrireBMP(const QString& Chemin, LignesImage& image, QString* Erreur)
+{
+    const uint32_t w = uint32_t(image.Largeur()), h = uint32_t(image.Hauteur());
     const uint32_t ligne = LongueurLigne(w);
     return platform::writeBinaryFileInPieces(
         Chemin,
@@ -112,9 +117,12 @@ bool EcrireBMP(const QString& Chemin, const QImage& image, QString* Erreur)
             std::vector<uint8_t> paquet(size_t(ligne) * std::min(parPaquet, std::max<uint32_t>(h, 1)));
             for (uint32_t y = 0; y < h;) {
                 const uint32_t n = std::min(parPaquet, h - y);
-                for (uint32_t k = 0; k < n; ++k, ++y)
-                    LigneBGR(reinterpret_cast<const QRgb*>(src.constScanLine(int(h - 1 - y))), w,
-                             paquet.data() + size_t(k) * ligne, ligne);
+                for (uint32_t k = 0; k < n; ++k, ++y) {
+                    const QRgb* rangee = image.Ligne(int32_t(h - 1 - y));
+                    if (!rangee)
+                        return false;
+                    LigneBGR(rangee, w, paquet.data() + size_t(k) * ligne, ligne);
+                }
                 if (!ecrire(reinterpret_cast<const char*>(paquet.data()), qint64(n) * ligne))
                     return false;
             }

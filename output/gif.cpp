@@ -156,7 +156,7 @@ std::array<uint8_t, 768> PaletteCube()
 
 namespace {
 
-// Colour indices of a picture, one row at a time, read straight from the picture: no
+// Colour indices of a picture, one row at a time, read straight from the picture's rows: no
 // indexed copy of the whole picture is made.
 class SourceIndices {
 public:
@@ -175,26 +175,21 @@ public:
             }
             return;
         }
-        Palette = PaletteCube();
-        // One look-up per channel: the index is the sum of the three channels' shares.
-        for (int v = 0; v < 256; ++v) {
-            partR_[v] = NiveauDe[v];
-            partG_[v] = uint8_t(5 * NiveauDe[v]);
-            partB_[v] = uint8_t(25 * NiveauDe[v]);
-        }
-        src_ = (pic.format() == QImage::Format_RGB32 || pic.format() == QImage::Format_ARGB32)
-            ? pic
-            : pic.convertToFormat(QImage::Format_RGB32);
-        ligne_.resize(size_t(std::max(largeur_, 0)));
+        propres_ = std::make_unique<LignesQImage>(pic, true);
+        Lire(*propres_);
     }
+    explicit SourceIndices(LignesImage& lignes) { Lire(lignes); }
+
     int32_t Largeur() const { return largeur_; }
     int32_t Hauteur() const { return hauteur_; }
-    // Row y's indices, valid until the next call.
+    // Row y's indices, valid until the next call; nullptr when the row cannot be had.
     const uint8_t* Ligne(int32_t y)
     {
         if (indexee_)
             return src_.constScanLine(y);
-        const auto* ligne = reinterpret_cast<const QRgb*>(src_.constScanLine(y));
+        const QRgb* ligne = lignes_->Ligne(y);
+        if (!ligne)
+            return nullptr;
         uint8_t* out = ligne_.data();
         for (int32_t x = 0; x < largeur_; ++x) {
             const QRgb p = ligne[x];
@@ -202,14 +197,36 @@ public:
         }
         return out;
     }
-    void Copier(int32_t y, uint8_t* vers) { std::copy_n(Ligne(y), largeur_, vers); }
+    void Copier(int32_t y, uint8_t* vers)
+    {
+        if (const uint8_t* l = Ligne(y))
+            std::copy_n(l, largeur_, vers);
+    }
 
     std::array<uint8_t, 768> Palette {};
 
 private:
+    // Any picture but an indexed one is reduced to the cube.
+    void Lire(LignesImage& lignes)
+    {
+        lignes_ = &lignes;
+        largeur_ = lignes.Largeur();
+        hauteur_ = lignes.Hauteur();
+        Palette = PaletteCube();
+        // One look-up per channel: the index is the sum of the three channels' shares.
+        for (int v = 0; v < 256; ++v) {
+            partR_[v] = NiveauDe[v];
+            partG_[v] = uint8_t(5 * NiveauDe[v]);
+            partB_[v] = uint8_t(25 * NiveauDe[v]);
+        }
+        ligne_.resize(size_t(std::max(largeur_, 0)));
+    }
+
     int32_t largeur_ = 0, hauteur_ = 0;
     bool indexee_ = false;
     QImage src_;
+    std::unique_ptr<LignesQImage> propres_;
+    LignesImage* lignes_ = nullptr;
     std::array<uint8_t, 256> partR_ {}, partG_ {}, partB_ {};
     std::vector<uint8_t> ligne_;
 };
@@ -306,16 +323,21 @@ private:
     TablePretee table_;
 };
 
-// Codes every row of the source, raising Progress after every tenth.
+// Codes every row of the source, raising Progress after every tenth; false, with the file
+// left unfinished, at a row the source cannot give.
 template <class Rangee>
-void CoderLignes(CodeurGIF& codeur, int32_t W, int32_t H, Rangee&& rangee, const std::function<void(int16_t)>& Progress)
+bool CoderLignes(CodeurGIF& codeur, int32_t W, int32_t H, Rangee&& rangee, const std::function<void(int16_t)>& Progress)
 {
     for (int32_t y = 0; y < H && W > 0; ++y) {
-        codeur.Ligne(rangee(y), W);
+        const uint8_t* p = rangee(y);
+        if (!p)
+            return false;
+        codeur.Ligne(p, W);
         if ((y + 1) % 10 == 0 && Progress)
             Progress(Pourcentage(y + 1, H));
     }
     codeur.Terminer();
+    return true;
 }
 
 } // namespace
@@ -363,18 +385,34 @@ bool GIF::SaveGIF(const QImage& pic, const QString& sFileName, bool UseTrans, in
 {
     if (Occupe_)
         return false;
+    SourceIndices source(pic);
+    return Enregistrer(source.Largeur(), source.Hauteur(), source.Palette,
+                       [&source](int32_t y) { return source.Ligne(y); }, sFileName, UseTrans, TransColor);
+}
+
+bool GIF::SaveGIF(LignesImage& pic, const QString& sFileName, bool UseTrans, int32_t TransColor)
+{
+    if (Occupe_)
+        return false;
+    SourceIndices source(pic);
+    return Enregistrer(source.Largeur(), source.Hauteur(), source.Palette,
+                       [&source](int32_t y) { return source.Ligne(y); }, sFileName, UseTrans, TransColor);
+}
+
+bool GIF::Enregistrer(int32_t W, int32_t H, const std::array<uint8_t, 768>& Palette,
+                      const std::function<const uint8_t*(int32_t)>& source, const QString& sFileName, bool UseTrans,
+                      int32_t TransColor)
+{
     Occupe_ = true;
     Erreur_.clear();
     Echec_ = EchecGIF::Aucun;
-    if (pic.width() > TailleMax || pic.height() > TailleMax) {
+    if (W > TailleMax || H > TailleMax) {
         Echec_ = EchecGIF::TropGrande;
         Occupe_ = false;
         return false;
     }
     // Rows are indexed, coded and written as they come: neither an indexed copy of the
     // picture nor the whole file stands in memory.
-    SourceIndices source(pic);
-    const int32_t W = pic.width(), H = pic.height();
     const auto progres = [this](int16_t pct) {
         if (Progress)
             Progress(pct);
@@ -398,9 +436,10 @@ bool GIF::SaveGIF(const QImage& pic, const QString& sFileName, bool UseTrans, in
                 if (paquet.size() >= (256u << 10) - 256 * 256)
                     vider();
             });
-            codeur.Entete(W, H, source.Palette, UseTrans, IndexTransparent(source.Palette, TransColor));
-            CoderLignes(
-                codeur, W, H, [&](int32_t y) { return source.Ligne(y); }, progres);
+            codeur.Entete(W, H, Palette, UseTrans, IndexTransparent(Palette, TransColor));
+            if (!CoderLignes(
+                    codeur, W, H, [&](int32_t y) { return source(y); }, progres))
+                return false;
             vider();
             return ok;
         },

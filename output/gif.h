@@ -8,6 +8,8 @@
 // 192 and 255 of red, green and blue; entry 25 b + 5 g + r, red fastest; entries 125 to 255
 // black), each pixel taking the nearest colour. An 8-bit indexed picture keeps its own
 // colours.
+#include "output/lignes_image.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -58,6 +60,8 @@ public:
     // 16-bit sizes or the file could not be written: Echec() then says which, no file is
     // left half written and Finish is not raised.
     bool SaveGIF(const QImage& pic, const QString& sFileName, bool UseTrans, int32_t TransColor);
+    // The same for a picture given row by row, read from the top down once.
+    bool SaveGIF(LignesImage& pic, const QString& sFileName, bool UseTrans, int32_t TransColor);
 
     bool Occupe() const { return Occupe_; }
     // Why the last call failed (Aucun after a success or a refusal because busy), and the
@@ -69,6 +73,10 @@ public:
     static constexpr int32_t TailleMax = 32767;
 
 private:
+    // Codes the rows of colour indices that source gives, from the top down.
+    bool Enregistrer(int32_t W, int32_t H, const std::array<uint8_t, 768>& Palette,
+                     const std::function<const uint8_t*(int32_t)>& source, const QString& sFileName, bool UseTrans,
+                     int32_t TransColor);
     bool Occupe_ = false;
     EchecGIF Echec_ = EchecGIF::Aucun;
     QString Erreur_;

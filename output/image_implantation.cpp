@@ -65,11 +65,8 @@ bool TailleImageAcceptable(double Largeur, double Hauteur, int32_t& W, int32_t& 
 
 void InverserImage(platform::Surface& Image)
 {
-    QImage& im = Image.mutableImage();
-    const int h = im.height();
-    const qsizetype n = im.bytesPerLine();
-    for (int y = 0; y < h / 2; ++y)
-        std::swap_ranges(im.scanLine(y), im.scanLine(y) + n, im.scanLine(h - 1 - y));
+    // Through the surface, so that a picture recorded to be drawn in bands turns too.
+    Image.turnUpsideDown();
     platform::doEvents();
 }
 

@@ -256,6 +256,10 @@ void Form::PressClose() { close(); }
 QMenuBar* Form::MenuBar()
 {
     if (!menuBar_) {
+        // The menus always stand in the window. Saying so before the first menu bar exists
+        // spares a question to the desktop's session bus (whether it shows the menus
+        // elsewhere) before any window could show.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);
         menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());

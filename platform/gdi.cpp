@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 namespace platform {
 
@@ -38,7 +39,7 @@ struct PoliceConstruite {
     {
         if (const int* w = largeurs.trouver(text))
             return *w;
-        int w = QFontMetrics(font).horizontalAdvance(text);
+        int w = textAdvance(font, text);
         // The text's characters, its hash node and list links.
         largeurs.garder(text, int(w), size_t(text.size()) * sizeof(QChar) + 96);
         return w;
@@ -80,21 +81,24 @@ struct HacheLogFont {
 };
 
 // Finding the em size of a cell height measures several fonts; boards create the same few
-// logical fonts for every label, so each record is built once.
+// logical fonts for every label, so each record is built once. The fonts used least recently
+// go when the table is full, never all at once: a board drawing more fonts than the table
+// holds then rebuilds only those beyond its room at each repaint, not every one.
+constexpr size_t PolicesConstruites = 1000;
+
 std::shared_ptr<PoliceConstruite> buildFont(const LogFont& lf)
 {
-    static std::unordered_map<CleLogFont, std::shared_ptr<PoliceConstruite>, HacheLogFont> cache;
-    CleLogFont key { lf.lfHeight, lf.lfWidth,       lf.lfWeight,   lf.lfEscapement,
-                     lf.lfItalic, lf.lfUnderline,   lf.lfStrikeOut, lf.lfFaceName };
-    auto it = cache.find(key);
-    if (it != cache.end())
-        return it->second;
-    if (cache.size() > 1000)
-        cache.clear();
+    static TableRecente<CleLogFont, std::shared_ptr<PoliceConstruite>, HacheLogFont> cache(PolicesConstruites);
+    // The font is built unturned (the angle is the record's, applied when drawing): texts at
+    // every angle share it and its widths.
+    const CleLogFont key { lf.lfHeight, lf.lfWidth,     lf.lfWeight,    0,
+                           lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut, lf.lfFaceName };
+    if (const std::shared_ptr<PoliceConstruite>* gardee = cache.trouver(key))
+        return *gardee;
     auto police = std::make_shared<PoliceConstruite>();
     police->font = buildFontUncached(lf);
     police->hauteur = QFontMetrics(police->font).height();
-    cache.emplace(std::move(key), police);
+    cache.garder(key, std::shared_ptr(police), 1);
     return police;
 }
 
@@ -178,6 +182,37 @@ bool DeleteObject(FontHandle font)
     return fonts().erase(font) > 0;
 }
 
+namespace {
+
+// A handle kept by keptFont, deleted when the table lets it go.
+class HandleGarde {
+public:
+    HandleGarde() = default;
+    explicit HandleGarde(FontHandle h) : h_(h) {}
+    HandleGarde(HandleGarde&& autre) noexcept : h_(std::exchange(autre.h_, 0)) {}
+    HandleGarde& operator=(HandleGarde&& autre) noexcept
+    {
+        if (this != &autre) {
+            liberer();
+            h_ = std::exchange(autre.h_, 0);
+        }
+        return *this;
+    }
+    ~HandleGarde() { liberer(); }
+    FontHandle handle() const { return h_; }
+
+private:
+    void liberer()
+    {
+        if (h_ != 0)
+            DeleteObject(h_);
+        h_ = 0;
+    }
+    FontHandle h_ = 0;
+};
+
+} // namespace
+
 FontHandle keptFont(const LogFont& font)
 {
     struct Cle {
@@ -188,20 +223,24 @@ FontHandle keptFont(const LogFont& font)
     struct Hache {
         size_t operator()(const Cle& k) const { return HacheLogFont()(k.police) * 31u ^ size_t(uint32_t(k.orientation)); }
     };
-    static std::unordered_map<Cle, FontHandle, Hache> gardees;
-    Cle cle { { font.lfHeight, font.lfWidth, font.lfWeight, font.lfEscapement, font.lfItalic, font.lfUnderline,
-                font.lfStrikeOut, font.lfFaceName },
-              font.lfOrientation };
-    auto it = gardees.find(cle);
-    if (it != gardees.end() && findFont(it->second))
-        return it->second;
-    if (gardees.size() >= 256) {
-        for (const auto& [k, h] : gardees)
-            DeleteObject(h);
-        gardees.clear();
+    // The fonts' table is made first, so that it outlives the handles that delete from it.
+    fonts();
+    static TableRecente<Cle, HandleGarde, Hache> gardees(256);
+    // A handle the table had no room for, deleted at the next call.
+    static HandleGarde horsTable;
+    const Cle cle { { font.lfHeight, font.lfWidth, font.lfWeight, font.lfEscapement, font.lfItalic, font.lfUnderline,
+                      font.lfStrikeOut, font.lfFaceName },
+                    font.lfOrientation };
+    if (HandleGarde* h = gardees.trouver(cle)) {
+        // A kept handle deleted by a caller is made again.
+        if (!findFont(h->handle()))
+            *h = HandleGarde(CreateFontIndirect(font));
+        return h->handle();
     }
-    const FontHandle h = CreateFontIndirect(font);
-    gardees.insert_or_assign(std::move(cle), h);
+    HandleGarde fait(CreateFontIndirect(font));
+    const FontHandle h = fait.handle();
+    if (!gardees.garder(cle, std::move(fait), 1))
+        horsTable = std::move(fait);
     return h;
 }
 

@@ -64,8 +64,9 @@ bool DeleteObject(FontHandle font);
 // A font made once for each distinct record and kept for the process: figures drawn by the
 // thousand (component labels) select it instead of making and deleting a font each. The
 // handle is shared: never delete it. When too many records have been met (zooms give new
-// heights), the kept fonts are deleted and made again on demand, so a caller selects it, uses
-// it and selects its previous font back before asking for another.
+// heights), the fonts used least recently are deleted and made again on demand, and a font
+// there is no room for lives until the next call: so a caller selects it, uses it and
+// selects its previous font back before asking for another.
 FontHandle keptFont(const LogFont& font);
 // The record a font was made from (a default record for an unknown handle).
 LogFont fontRecord(FontHandle font);

@@ -54,9 +54,19 @@ void Surface::changed(const QRect& zone)
 
 void Surface::resize(int width, int height)
 {
-    dessinerEnAttente();
     width = std::max(0, width);
     height = std::max(0, height);
+    if (enregistre_) {
+        if (QSize(width, height) == tailleEnregistree_)
+            return;
+        // A picture still in one colour takes its new size as it stands; one with figures
+        // would lose their pixels outside the new size, which only pixels can show.
+        if ((enAttente_ && enAttente_->compte > 0) || BackColor != fondEnregistre_)
+            gacher();
+        tailleEnregistree_ = QSize(width, height);
+        return;
+    }
+    dessinerEnAttente();
     if (!image_.isNull() && image_.width() == width && image_.height() == height)
         return;
     QImage next(width, height, QImage::Format_RGB32);
@@ -75,6 +85,17 @@ void Surface::Cls()
 {
     CurrentX = 0;
     CurrentY = 0;
+    if (enregistre_) {
+        // Everything recorded is covered: the picture starts again in one colour.
+        if (enAttente_) {
+            enAttente_->compte = 0;
+            enAttente_->points.clear();
+            enAttente_->masques.clear();
+            enAttente_->retournements = 0;
+        }
+        fondEnregistre_ = BackColor;
+        return;
+    }
     if (enAttente_ && enAttente_->actif) {
         // Between beginBands and endBands the clear is drawn with the figures, each band
         // clearing its own rows: what was waiting is covered, so it is dropped, unless the
@@ -276,7 +297,7 @@ void Surface::Print(const QString& text, bool newLine)
 void Surface::textOut(double x, double y, const QString& text, const QFont& font, int32_t colour, bool opaque,
                       int32_t background, double angleDegrees)
 {
-    if (image_.isNull() || DrawMode == DrawModeNop || (text.isEmpty() && !opaque))
+    if (ScaleWidth() == 0 || ScaleHeight() == 0 || DrawMode == DrawModeNop || (text.isEmpty() && !opaque))
         return;
     // A whole turn (an escapement of 3600) is no turn: keep such text on the unturned path.
     angleDegrees = std::fmod(angleDegrees, 360.0);
@@ -285,20 +306,20 @@ void Surface::textOut(double x, double y, const QString& text, const QFont& font
     if (std::abs(angleDegrees) < 1e-9 || std::abs(angleDegrees - 360.0) < 1e-9)
         angleDegrees = 0;
     const int64_t ox = toPixel(x), oy = toPixel(y);
-    auto [texte, fond] = masquesTexte(text, font, angleDegrees, opaque, fenetreTexte(ox, oy, image_.size()));
+    auto [texte, fond] = masquesTexte(text, font, angleDegrees, opaque, fenetreTexte(ox, oy, QSize(ScaleWidth(), ScaleHeight())));
     ecrire(ox, oy, std::move(texte), std::move(fond), colour, background);
 }
 
 void Surface::textOut(double x, double y, const TextStamp& stamp, int32_t colour, bool opaque, int32_t background)
 {
-    if (image_.isNull() || DrawMode == DrawModeNop)
+    if (ScaleWidth() == 0 || ScaleHeight() == 0 || DrawMode == DrawModeNop)
         return;
     const int64_t ox = toPixel(x), oy = toPixel(y);
     if (!stamp.glyphs) {
         // Too large to be kept whole: made now, only where the picture shows it.
         if (stamp.text.isEmpty() && !opaque)
             return;
-        auto [texte, fond] = masquesPartiels(stamp, opaque, fenetreTexte(ox, oy, image_.size()));
+        auto [texte, fond] = masquesPartiels(stamp, opaque, fenetreTexte(ox, oy, QSize(ScaleWidth(), ScaleHeight())));
         ecrire(ox, oy, std::move(texte), std::move(fond), colour, background);
         return;
     }
@@ -333,6 +354,8 @@ QImage& Surface::mutableImage()
 void Surface::setImage(const QImage& image)
 {
     dessinerEnAttente();
+    if (enregistre_)
+        return;
     image_ = image.convertToFormat(QImage::Format_RGB32);
     changed();
 }

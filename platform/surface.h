@@ -62,6 +62,10 @@ constexpr int16_t FillStyleTransparent = 1;
 // A pixel size below 1 is taken as 1; weight is 1..1000 (400 normal, 700 bold).
 QFont makeExactFont(const QString& family, int pixelSize, int weight = 400, bool italic = false,
                     bool underline = false, bool strikeOut = false);
+// The advance of a text in a font (QFontMetrics::horizontalAdvance). The last text measured
+// on each thread is remembered: a label is measured where it is laid out and again when its
+// mask is made, and measuring shapes the text, which costs about as much as drawing it.
+int textAdvance(const QFont& font, const QString& text);
 
 struct FigureRaster;
 struct MasqueTexte;
@@ -113,8 +117,8 @@ public:
 
     // Size in pixels. resize keeps what lies in both sizes and paints new areas in BackColor.
     void resize(int width, int height);
-    int ScaleWidth() const { return image_.width(); }
-    int ScaleHeight() const { return image_.height(); }
+    int ScaleWidth() const { return enregistre_ ? tailleEnregistree_.width() : image_.width(); }
+    int ScaleHeight() const { return enregistre_ ? tailleEnregistree_.height() : image_.height(); }
 
     // Clears the picture to BackColor; the current position returns to (0, 0).
     void Cls();
@@ -166,6 +170,22 @@ public:
     void beginBands();
     void endBands();
     int bandThreads = 0;
+
+    // A picture too large to be held whole in memory is recorded instead: from
+    // beginRecording() on, the picture has the size given and the colour BackColor, no pixel
+    // exists, and figures are only kept; drawRecordedRows() then draws any run of its rows into
+    // an image of their own, as the picture drawn whole would show them (turns upside down
+    // included), as often as asked. Whatever needs pixels meanwhile (reading or replacing the
+    // picture, resizing it once something is drawn), or a recording that would take more room
+    // than the picture itself, spoils it: the figures are dropped and the picture has to be
+    // drawn whole. endRecording() leaves an empty picture.
+    void beginRecording(int width, int height);
+    bool recording() const { return enregistre_; }
+    bool recordingSpoiled() const { return enregistre_ && gache_; }
+    // Draws the count rows from yFrom into the first rows of rows (Format_RGB32, the
+    // picture's width). False when the recording is spoiled or the rows do not fit.
+    bool drawRecordedRows(int yFrom, int count, QImage& rows) const;
+    void endRecording();
 
     // The picture's pixels (Format_RGB32; every alpha 0xFF).
     const QImage& image() const
@@ -234,14 +254,23 @@ private:
     // Draws the figures kept for the bands, if any.
     void dessinerEnAttente() const
     {
-        if (enAttente_)
+        if (enregistre_)
+            const_cast<Surface*>(this)->gacher();
+        else if (enAttente_)
             const_cast<Surface*>(this)->dessinerBandes();
     }
     // Draws every figure kept, the bands' threads and this one together, and empties the list.
     void dessinerBandes();
     // Sets the bands up over the picture as it stands and sets the pool's threads on them.
     void lancerBandes();
+    // Drops a recording that cannot be drawn in bands.
+    void gacher();
     std::unique_ptr<FiguresEnAttente> enAttente_;
+    // A recorded picture: its size and colour before the first figure, and whether it is spoiled.
+    bool enregistre_ = false;
+    bool gache_ = false;
+    QSize tailleEnregistree_;
+    int32_t fondEnregistre_ = 0;
 
     QImage image_;
     std::function<void()> changedHook_;

@@ -8,8 +8,11 @@
 // in batches; reading the picture, or changing it otherwise, first waits for every band to
 // be drawn to the end.
 //
+// A recorded picture (Surface::beginRecording) keeps its figures the same way, with no pixels
+// and no threads, and draws them later into any run of rows handed to it.
+//
 // Holds the pool of threads, the bands' work and the surface's recording of figures
-// (Surface::dessiner and the band calls). May use bands.h and raster.h.
+// (Surface::dessiner, the band calls and the recorded picture's). May use bands.h and raster.h.
 #include "platform/raster/bands.h"
 #include "platform/raster/raster.h"
 
@@ -265,6 +268,8 @@ size_t nombrePoints(const FigureRaster& f)
 void Surface::dessiner(const FigureRaster& figure, const QPoint* points, std::shared_ptr<const MasqueTexte> texte,
                        std::shared_ptr<const MasqueTexte> fond)
 {
+    if (enregistre_ && gache_)
+        return;
     if (!enAttente_ || !enAttente_->actif) {
         if (figure.genre == FigureRaster::Retournement) {
             image_.mirror(false, true);
@@ -275,6 +280,20 @@ void Surface::dessiner(const FigureRaster& figure, const QPoint* points, std::sh
         return;
     }
     FiguresEnAttente* lot = enAttente_.get();
+    if (enregistre_) {
+        // A recording holding more bytes than the pixels it stands for gains nothing; below
+        // some megabytes, either way costs little.
+        const size_t place = (lot->compte / FiguresEnAttente::TailleBloc + 1) * FiguresEnAttente::TailleBloc
+                * (sizeof(FigureRaster) + sizeof(FiguresEnAttente::Rangs))
+            + (lot->points.size() + nombrePoints(figure)) * sizeof(QPoint);
+        const size_t pixels = size_t(tailleEnregistree_.width()) * size_t(tailleEnregistree_.height()) * 4;
+        if (lot->plein() || place > std::max(pixels, FiguresEnAttente::PlaceEnregistrementLibre)) {
+            gacher();
+            return;
+        }
+        if (figure.genre == FigureRaster::Retournement)
+            ++lot->retournements;
+    }
     // The bands read the points and the blocks: the list of points may only grow, and a full
     // list start again, once they are all drawn.
     if (lot->plein())
@@ -302,7 +321,7 @@ void Surface::dessiner(const FigureRaster& figure, const QPoint* points, std::sh
     if (fond)
         lot->masques.push_back(std::move(fond));
     lot->borner();
-    if (lot->compte % FiguresEnAttente::Lot == 0) {
+    if (!enregistre_ && lot->compte % FiguresEnAttente::Lot == 0) {
         if (!lot->enCours)
             lancerBandes();
         lot->publier();
@@ -311,6 +330,8 @@ void Surface::dessiner(const FigureRaster& figure, const QPoint* points, std::sh
 
 void Surface::beginBands()
 {
+    if (enregistre_)
+        return;  // a recording is drawn in bands afterwards
     // On one thread the figures are drawn as they come: keeping them would gain nothing.
     if ((bandThreads > 0 ? bandThreads : Equipe::coeurs()) <= 1)
         return;
@@ -321,6 +342,8 @@ void Surface::beginBands()
 
 void Surface::endBands()
 {
+    if (enregistre_)
+        return;
     dessinerBandes();
     if (enAttente_)
         enAttente_->actif = false;
@@ -381,6 +404,93 @@ void Surface::dessinerBandes()
     lot.compte = 0;
     lot.points.clear();
     lot.masques.clear();
+}
+
+void Surface::beginRecording(int width, int height)
+{
+    if (enregistre_)
+        endRecording();
+    if (enAttente_) {
+        dessinerBandes();
+        enAttente_->actif = false;
+    }
+    image_ = QImage();
+    enregistre_ = true;
+    gache_ = false;
+    tailleEnregistree_ = QSize(std::max(0, width), std::max(0, height));
+    fondEnregistre_ = BackColor;
+    if (!enAttente_)
+        enAttente_ = std::make_unique<FiguresEnAttente>();
+    enAttente_->actif = true;
+    enAttente_->retournements = 0;
+    changed();
+}
+
+void Surface::gacher()
+{
+    gache_ = true;
+    // Its room goes back at once: the picture is to be drawn whole next.
+    enAttente_.reset();
+}
+
+void Surface::endRecording()
+{
+    if (!enregistre_)
+        return;
+    enregistre_ = false;
+    gache_ = false;
+    enAttente_.reset();
+    tailleEnregistree_ = QSize();
+    image_ = QImage();
+    changed();
+}
+
+// Each figure is drawn over the rows it had when it was recorded: counting back from the end,
+// every turn upside down in between sends the run to its mirror, so the rows to draw start
+// as the run itself or as its mirror, by the number of turns, and a turn met on the way
+// turns the rows drawn so far over and moves to the mirror run.
+bool Surface::drawRecordedRows(int yFrom, int count, QImage& rows) const
+{
+    const int W = tailleEnregistree_.width(), H = tailleEnregistree_.height(), n = count;
+    if (!enregistre_ || gache_ || rows.format() != QImage::Format_RGB32 || rows.width() != W || yFrom < 0
+        || n < 0 || n > rows.height() || int64_t(yFrom) + n > H)
+        return false;
+    const QRgb fond = qRgbFromValue(fondEnregistre_);
+    for (int k = 0; k < n; ++k) {
+        auto* rangee = reinterpret_cast<uint32_t*>(rows.scanLine(k));
+        std::fill(rangee, rangee + W, fond);
+    }
+    if (n == 0 || W == 0 || !enAttente_)
+        return true;
+    const FiguresEnAttente& lot = *enAttente_;
+    int a = yFrom, b = yFrom + n;
+    if (lot.retournements % 2 != 0) {
+        a = H - (yFrom + n);
+        b = H - yFrom;
+    }
+    uchar* const base = rows.bits();
+    const qsizetype stride = rows.bytesPerLine();
+    QRect zone;
+    for (size_t i = 0; i < lot.compte; ++i) {
+        const auto [haut, bas] = lot.rangs[i / FiguresEnAttente::TailleBloc][i % FiguresEnAttente::TailleBloc];
+        if (bas < a || haut >= b)
+            continue;
+        const FigureRaster& f = lot[i];
+        if (f.genre == FigureRaster::Retournement) {
+            for (int k = 0; k < n / 2; ++k) {
+                auto* haute = reinterpret_cast<uint32_t*>(base + k * stride);
+                std::swap_ranges(haute, haute + W, reinterpret_cast<uint32_t*>(base + (n - 1 - k) * stride));
+            }
+            const int a2 = H - b;
+            b = H - a;
+            a = a2;
+            continue;
+        }
+        // Row y of the picture lies at row y - a of the run.
+        auto* bits = reinterpret_cast<uchar*>(reinterpret_cast<uintptr_t>(base) - uintptr_t(a) * uintptr_t(stride));
+        SurfaceRaster(const_cast<Surface&>(*this), f.plume, a, b, &zone, bits, stride).dessiner(f, lot.points.data());
+    }
+    return true;
 }
 
 } // namespace platform

@@ -37,9 +37,12 @@ struct FiguresEnAttente {
     // Figures recorded between two publications: the bands are told of them in batches.
     static constexpr size_t Lot = 1024;
     static constexpr int MaxBandes = 64;
+    // Room a recorded picture may always take, whatever its size.
+    static constexpr size_t PlaceEnregistrementLibre = size_t(16) << 20;
 
     bool actif = false;
     size_t compte = 0;  // figures recorded (the window's thread only)
+    size_t retournements = 0;  // turns upside down among them, in a recorded picture
     // What the bands read for every figure lies on other cache lines than what the window's
     // thread writes for every figure (the count, the masks).
     alignas(64) std::unique_ptr<FigureRaster[]> blocs[MaxBlocs];

@@ -26,6 +26,12 @@ struct MasqueTexte {
     };
     std::vector<Segment> segments;
     int yMin = 0, yMax = -1;  // rows of the segments
+    // The cell of an unturned opaque text is kept as its rectangle only (segments empty):
+    // its pixels are those of the rectangle that the text's own pixels leave, found as it is
+    // painted. A board's first picture made and kept the runs of thousands of cells, three
+    // times the memory of their texts, and fresh memory cost more than the runs.
+    bool horsTexte = false;
+    int x0 = 0, x1 = 0;  // the rectangle's columns, x1 exclusive; its rows are yMin to yMax
     void borner()
     {
         yMin = std::numeric_limits<int>::max();
@@ -36,6 +42,26 @@ struct MasqueTexte {
         }
     }
 };
+
+// Calls f(a, b) for each run a to b - 1 of the pixels x0 to x1 - 1 of row y that the text's
+// segments from k on leave; k moves past the segments that end before x1. The segments come
+// row by row, left to right, and k is at row y or past the rows before it.
+template <class F>
+void horsTexte(int y, int x0, int x1, const std::vector<MasqueTexte::Segment>& texte, size_t& k, F&& f)
+{
+    while (k < texte.size() && texte[k].y == y && texte[k].x1 <= x0)
+        ++k;
+    int debut = x0;
+    for (size_t j = k; j < texte.size() && texte[j].y == y && texte[j].x0 < x1; ++j) {
+        if (debut < std::min(texte[j].x0, x1))
+            f(debut, std::min(texte[j].x0, x1));
+        debut = std::max(debut, texte[j].x1);
+        if (texte[j].x1 <= x1)
+            k = j + 1;
+    }
+    if (debut < x1)
+        f(debut, x1);
+}
 
 // What a figure takes from the surface's drawing state when it is drawn.
 struct Plume {

@@ -121,7 +121,9 @@ void SurfaceRaster::dessiner(const FigureRaster& f, const QPoint* points)
         break;
     }
     case FigureRaster::Texte:
-        if (f.fond)
+        if (f.fond && f.fond->horsTexte)
+            appliquerCellule(*f.fond, *f.texte, f.a, f.b, f.couleurFond);
+        else if (f.fond)
             appliquer(*f.fond, f.a, f.b, f.couleurFond);
         appliquer(*f.texte, f.a, f.b, f.couleur);
         break;
@@ -169,33 +171,63 @@ void SurfaceRaster::dessiner(const FigureRaster& f, const QPoint* points)
     }
 }
 
+// Paints row py from x0 to x1 - 1 (clipped to the picture) through the draw mode, and widens
+// the inked box.
+[[gnu::always_inline]] inline void SurfaceRaster::peindreRangee(int64_t py, int64_t x0, int64_t x1, uint32_t pen, Encrage& encre)
+{
+    const int a = int(std::max<int64_t>(0, x0)), b = int(std::min<int64_t>(w_, x1));
+    if (a >= b)
+        return;
+    auto* dst = reinterpret_cast<uint32_t*>(bits_ + py * stride_);
+    const int mode = plume_.mode;
+    if (mode == DrawModeCopyPen) {
+        std::fill(dst + a, dst + b, pen);
+    } else {
+        for (int px = a; px < b; ++px)
+            dst[px] = rop2(mode, pen, dst[px]);
+    }
+    encre.xMin = std::min(encre.xMin, a);
+    encre.xMax = std::max(encre.xMax, b - 1);
+    encre.yMin = std::min(encre.yMin, int(py));
+    encre.yMax = std::max(encre.yMax, int(py));
+}
+
 // A text mask at pixel (ox, oy) through the draw mode.
 void SurfaceRaster::appliquer(const MasqueTexte& masque, int64_t ox, int64_t oy, int32_t colour)
 {
     const uint32_t pen = qRgbFromValue(colour) | 0xFF000000u;
-    const int mode = plume_.mode;
-    int xMin = w_, xMax = -1, yMin = h_, yMax = -1;
+    Encrage encre { w_, -1, h_, -1 };
     for (const MasqueTexte::Segment& seg : masque.segments) {
         const int64_t py = oy + seg.y;
-        if (py < y0_ || py >= y1_)
-            continue;
-        const int x0 = int(std::max<int64_t>(0, ox + seg.x0)), x1 = int(std::min<int64_t>(w_, ox + seg.x1));
-        if (x0 >= x1)
-            continue;
-        auto* dst = reinterpret_cast<uint32_t*>(bits_ + py * stride_);
-        if (mode == DrawModeCopyPen) {
-            std::fill(dst + x0, dst + x1, pen);
-        } else {
-            for (int px = x0; px < x1; ++px)
-                dst[px] = rop2(mode, pen, dst[px]);
-        }
-        xMin = std::min(xMin, x0);
-        xMax = std::max(xMax, x1 - 1);
-        yMin = std::min(yMin, int(py));
-        yMax = std::max(yMax, int(py));
+        if (py >= y0_ && py < y1_)
+            peindreRangee(py, ox + seg.x0, ox + seg.x1, pen, encre);
     }
-    if (xMax >= 0)
-        signaler(QRect(QPoint(xMin, yMin), QPoint(xMax, yMax)));
+    if (encre.xMax >= 0)
+        signaler(QRect(QPoint(encre.xMin, encre.yMin), QPoint(encre.xMax, encre.yMax)));
+}
+
+// An unturned opaque cell at pixel (ox, oy): its rectangle less the pixels of its text.
+void SurfaceRaster::appliquerCellule(const MasqueTexte& cellule, const MasqueTexte& texte, int64_t ox, int64_t oy,
+                                     int32_t colour)
+{
+    const uint32_t pen = qRgbFromValue(colour) | 0xFF000000u;
+    const int64_t debut = std::max<int64_t>(cellule.yMin, int64_t(y0_) - oy);
+    const int64_t fin = std::min<int64_t>(cellule.yMax, int64_t(y1_) - 1 - oy);
+    if (debut > fin)
+        return;
+    const auto& segments = texte.segments;
+    size_t k = size_t(std::lower_bound(segments.begin(), segments.end(), debut,
+                                       [](const MasqueTexte::Segment& s, int64_t y) { return s.y < y; }) -
+                      segments.begin());
+    Encrage encre { w_, -1, h_, -1 };
+    for (int64_t y = debut; y <= fin; ++y) {
+        while (k < segments.size() && segments[k].y < y)
+            ++k;
+        horsTexte(int(y), cellule.x0, cellule.x1, segments, k,
+                  [&](int a, int b) { peindreRangee(oy + y, ox + a, ox + b, pen, encre); });
+    }
+    if (encre.xMax >= 0)
+        signaler(QRect(QPoint(encre.xMin, encre.yMin), QPoint(encre.xMax, encre.yMax)));
 }
 
 // Paints an outline over an inside filled by FillColor and FillStyle. In a raster-operation

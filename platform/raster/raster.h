@@ -35,8 +35,8 @@ public:
     SurfaceRaster(Surface& s, const Plume& plume, int yFrom, int yTo, QRect* changes, uchar* bits = nullptr,
                   qsizetype stride = 0)
         : s_(s)
-        , w_(s.image_.width())
-        , h_(s.image_.height())
+        , w_(s.ScaleWidth())
+        , h_(s.ScaleHeight())
         , y0_(yFrom)
         , y1_(yTo)
         , plume_(plume)
@@ -95,6 +95,13 @@ public:
     }
     void dessiner(const FigureRaster& f, const QPoint* points);
     void appliquer(const MasqueTexte& masque, int64_t ox, int64_t oy, int32_t colour);
+    void appliquerCellule(const MasqueTexte& cellule, const MasqueTexte& texte, int64_t ox, int64_t oy,
+                          int32_t colour);
+    // The box of the pixels a text or its cell inked.
+    struct Encrage {
+        int xMin, xMax, yMin, yMax;
+    };
+    void peindreRangee(int64_t py, int64_t x0, int64_t x1, uint32_t pen, Encrage& encre);
     void paintFigure(Spans& outline, Spans& inside, int32_t penColour) const;
 
 private:

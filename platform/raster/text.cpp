@@ -35,6 +35,22 @@ QFont makeExactFont(const QString& family, int pixelSize, int weight, bool itali
     return f;
 }
 
+int textAdvance(const QFont& font, const QString& text)
+{
+    struct Derniere {
+        QFont police;
+        QString texte;
+        int largeur = -1;
+    };
+    thread_local Derniere derniere;
+    if (derniere.largeur < 0 || derniere.texte != text || !(derniere.police == font)) {
+        derniere.largeur = QFontMetrics(font).horizontalAdvance(text);
+        derniere.police = font;
+        derniere.texte = text;
+    }
+    return derniere.largeur;
+}
+
 int64_t& textMaskWholeLimit()
 {
     static int64_t limite = int64_t(1) << 22;
@@ -65,7 +81,7 @@ struct Mesure {
     Mesure(const QFont& font, const QString& text)
     {
         const QFontMetrics fm(font);
-        largeur = fm.horizontalAdvance(text);
+        largeur = textAdvance(font, text);
         hauteur = fm.height();
         ascent = fm.ascent();
     }
@@ -87,23 +103,97 @@ bool tropGrandPourEtreGarde(const Mesure& m, double angleDegrees)
     return qint64(etendue.width()) * etendue.height() > textMaskWholeLimit();
 }
 
-// A clear scratch picture of the given size. Up to a quarter of a megapixel, on memory each
-// thread keeps from one mask to the next: a board's first picture makes thousands of masks,
-// and fresh memory for each (its page faults) cost more than drawing them. Larger ones, the
-// visible parts of huge texts, have their own memory, not kept.
-QImage brouillon(const QSize& taille)
-{
-    constexpr qsizetype Garde = qsizetype(1) << 18;
-    const qsizetype n = qsizetype(taille.width()) * taille.height();
-    if (n > Garde) {
-        QImage image(taille, QImage::Format_ARGB32_Premultiplied);
-        image.fill(0);
-        return image;
+// A clear scratch picture of a given size, and a painter on it. Up to a megapixel, a corner
+// of a picture each thread keeps from one mask to the next, grown to the largest asked for,
+// with its painter: a board's first picture makes thousands of masks, and fresh memory and a
+// new painter for each cost more than drawing them. Larger ones, the visible parts of huge
+// texts, have a picture of their own. A painter draws whole pixels from where the transform
+// puts them, so the corner holds the very pixels a picture of its size would.
+class Brouillon {
+public:
+    explicit Brouillon(const QSize& taille) : largeur_(taille.width()), hauteur_(taille.height())
+    {
+        constexpr qsizetype Garde = qsizetype(1) << 20;
+        Coin& c = coin();
+        const int largeur = std::max(largeur_, c.largeur), hauteur = std::max(hauteur_, c.hauteur);
+        if (qsizetype(largeur) * hauteur <= Garde) {
+            if (largeur > c.largeur || hauteur > c.hauteur) {
+                if (c.peintre.isActive())
+                    c.peintre.end();
+                c.image = QImage();
+                c.memoire.assign(size_t(largeur) * size_t(hauteur), 0u);
+                c.largeur = largeur;
+                c.hauteur = hauteur;
+                c.image = QImage(reinterpret_cast<uchar*>(c.memoire.data()), largeur, hauteur, qsizetype(largeur) * 4,
+                                 QImage::Format_ARGB32_Premultiplied);
+            }
+            if (!c.peintre.isActive()) {
+                c.peintre.begin(&c.image);
+                preparer(c.peintre);
+            }
+            for (int y = 0; y < hauteur_; ++y)
+                std::fill_n(c.memoire.data() + size_t(y) * size_t(c.largeur), largeur_, 0u);
+            premiere_ = reinterpret_cast<const QRgb*>(c.memoire.data());
+            pas_ = c.largeur;
+            peintre_ = &c.peintre;
+        } else {
+            propre_ = QImage(taille, QImage::Format_ARGB32_Premultiplied);
+            propre_.fill(0);
+            premiere_ = reinterpret_cast<const QRgb*>(propre_.constBits());
+            pas_ = propre_.bytesPerLine() / 4;
+            sien_.begin(&propre_);
+            preparer(sien_);
+            peintre_ = &sien_;
+        }
     }
-    thread_local std::vector<uint32_t> memoire = std::vector<uint32_t>(size_t(Garde));
-    std::fill_n(memoire.data(), n, 0u);
-    return QImage(reinterpret_cast<uchar*>(memoire.data()), taille.width(), taille.height(),
-                  qsizetype(taille.width()) * 4, QImage::Format_ARGB32_Premultiplied);
+    int largeur() const { return largeur_; }
+    int hauteur() const { return hauteur_; }
+    // The painter, drawing in white through the given transform.
+    QPainter& peintre(const QTransform& transform)
+    {
+        peintre_->setTransform(transform);
+        return *peintre_;
+    }
+    // Row y, once the drawing is done.
+    const QRgb* ligne(int y)
+    {
+        if (sien_.isActive())
+            sien_.end();
+        return premiere_ + size_t(y) * size_t(pas_);
+    }
+
+private:
+    static void preparer(QPainter& p)
+    {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setPen(Qt::white);
+    }
+    struct Coin {
+        std::vector<uint32_t> memoire;
+        QImage image;
+        QPainter peintre;
+        int largeur = 0, hauteur = 0;
+    };
+    static Coin& coin()
+    {
+        thread_local Coin c;
+        return c;
+    }
+    int largeur_, hauteur_;
+    QImage propre_;
+    QPainter sien_;
+    const QRgb* premiere_ = nullptr;
+    qsizetype pas_ = 0;
+    QPainter* peintre_ = nullptr;
+};
+
+// Where a mask's pixel (0, 0) of the scratch picture is, turned as the text.
+QTransform transformee(const QRect& bounds, double angleDegrees)
+{
+    QTransform t;
+    t.rotate(-angleDegrees);
+    return t * QTransform::fromTranslate(-bounds.x(), -bounds.y());
 }
 
 // The first pixel from x on in a row of n pixels that is not clear, or n. Most of a scratch
@@ -124,34 +214,68 @@ int premierNonVide(const QRgb* ligne, int x, int n)
     return x;
 }
 
+// Whether a row of n pixels is all clear. Most rows of a scratch picture are: the text's box
+// has room for glyphs that overhang it. Read sixteen pixels at a time, without a test
+// between them.
+bool rangeeVide(const QRgb* ligne, int n)
+{
+    int x = 0;
+    uint32_t tous = 0;
+#if defined(__SSE2__)
+    __m128i a = _mm_setzero_si128(), b = a;
+    for (; x + 16 <= n; x += 16) {
+        const auto* p = reinterpret_cast<const __m128i*>(ligne + x);
+        a = _mm_or_si128(a, _mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)));
+        b = _mm_or_si128(b, _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3)));
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(a, b), _mm_setzero_si128())) != 0xFFFF)
+        return false;
+#endif
+    for (; x < n; ++x)
+        tous |= ligne[x];
+    return tous == 0;
+}
+
+// A mask's runs as they are found, in memory each thread keeps, then copied once into a
+// vector of their own size: growing each mask's vector as runs came took more time, in the
+// allocator and its fresh pages, than finding the runs.
+std::vector<MasqueTexte::Segment>& segmentsEnCours(int quel)
+{
+    thread_local std::vector<MasqueTexte::Segment> enCours[2];
+    std::vector<MasqueTexte::Segment>& v = enCours[quel];
+    v.clear();
+    return v;
+}
+
+MasqueTexte masqueDe(const std::vector<MasqueTexte::Segment>& segments)
+{
+    MasqueTexte masque;
+    masque.segments.assign(segments.begin(), segments.end());
+    masque.borner();
+    return masque;
+}
+
 // The pixels of the text within fenetre (relative to the reference pixel; a null rectangle
 // for the whole text). Drawn with whole-pixel offsets only, so a part is the very same
 // pixels as the whole text gives there.
 MasqueTexte calculerMasque(const QString& text, const QFont& font, const Mesure& m, double angleDegrees,
                            const QRect& fenetre = QRect())
 {
-    QTransform t;
-    t.rotate(-angleDegrees);
     QRect bounds = etendueMasque(m, angleDegrees);
     if (!fenetre.isNull())
         bounds &= fenetre;
-    MasqueTexte masque;
     if (bounds.isEmpty())
-        return masque;
-    QImage scratch = brouillon(bounds.size());
-    {
-        QPainter p(&scratch);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.translate(-bounds.x(), -bounds.y());
-        p.setTransform(t, true);
-        p.setFont(font);
-        p.setPen(Qt::white);
-        p.drawText(QPoint(0, m.ascent), text);
-    }
-    const int sw = scratch.width();
-    for (int sy = 0; sy < scratch.height(); ++sy) {
-        const auto* src = reinterpret_cast<const QRgb*>(scratch.constScanLine(sy));
+        return {};
+    Brouillon scratch(bounds.size());
+    QPainter& p = scratch.peintre(transformee(bounds, angleDegrees));
+    p.setFont(font);
+    p.drawText(QPoint(0, m.ascent), text);
+    std::vector<MasqueTexte::Segment>& segments = segmentsEnCours(0);
+    const int sw = scratch.largeur();
+    for (int sy = 0; sy < scratch.hauteur(); ++sy) {
+        const auto* src = scratch.ligne(sy);
+        if (rangeeVide(src, sw))
+            continue;
         for (int sx = premierNonVide(src, 0, sw); sx < sw;) {
             if (qAlpha(src[sx]) < 128) {
                 sx = premierNonVide(src, sx + 1, sw);
@@ -160,11 +284,10 @@ MasqueTexte calculerMasque(const QString& text, const QFont& font, const Mesure&
             const int debut = sx;
             while (sx < sw && qAlpha(src[sx]) >= 128)
                 ++sx;
-            masque.segments.push_back({sy + bounds.y(), debut + bounds.x(), sx + bounds.x()});
+            segments.push_back({sy + bounds.y(), debut + bounds.x(), sx + bounds.x()});
         }
     }
-    masque.borner();
-    return masque;
+    return masqueDe(segments);
 }
 
 // A number for each font met, from its key; labels come in runs of a couple of fonts, so
@@ -202,35 +325,23 @@ struct HacheMasque {
 };
 
 // Adds to fond the pixels x0 to x1 - 1 of row y less those of the text's segments from k on;
-// k moves past the segments that end before x1. The segments come row by row, left to right.
-void ajouterHorsTexte(MasqueTexte& fond, int y, int x0, int x1, const std::vector<MasqueTexte::Segment>& texte,
-                      size_t& k)
+// k moves past the segments that end before x1.
+void ajouterHorsTexte(std::vector<MasqueTexte::Segment>& fond, int y, int x0, int x1,
+                      const std::vector<MasqueTexte::Segment>& texte, size_t& k)
 {
-    const auto ajouter = [&](int a, int b) {
-        if (a >= b)
-            return;
+    horsTexte(y, x0, x1, texte, k, [&](int a, int b) {
         // Neighbouring pixels of a row make one run.
-        if (!fond.segments.empty() && fond.segments.back().y == y && fond.segments.back().x1 == a)
-            fond.segments.back().x1 = b;
+        if (!fond.empty() && fond.back().y == y && fond.back().x1 == a)
+            fond.back().x1 = b;
         else
-            fond.segments.push_back({y, a, b});
-    };
-    while (k < texte.size() && texte[k].y == y && texte[k].x1 <= x0)
-        ++k;
-    int debut = x0;
-    for (size_t j = k; j < texte.size() && texte[j].y == y && texte[j].x0 < x1; ++j) {
-        ajouter(debut, std::min(texte[j].x0, x1));
-        debut = std::max(debut, texte[j].x1);
-        if (texte[j].x1 <= x1)
-            k = j + 1;
-    }
-    ajouter(debut, x1);
+            fond.push_back({ y, a, b });
+    });
 }
 
 // The background cell of an opaque text, turned like the text, less the text's own pixels: a
 // pixel that both cover is touched once, in the text's colour. The text's segments are walked
-// along with the cell's rows, not looked up pixel by pixel: a board's first export makes a
-// cell for every label.
+// along with the cell's rows, not looked up pixel by pixel; an unturned cell is kept as its
+// rectangle and walked so when painted.
 MasqueTexte calculerFond(const MasqueTexte& texte, const Mesure& m, double angleDegrees, const QRect& fenetre = QRect())
 {
     const int w = m.largeur, h = m.hauteur;
@@ -245,30 +356,27 @@ MasqueTexte calculerFond(const MasqueTexte& texte, const Mesure& m, double angle
         while (k < segments.size() && segments[k].y < y)
             ++k;
     };
-    MasqueTexte fond;
     if (angleDegrees == 0) {
-        // Unturned, the cell is the rectangle of the text's advance and height.
+        // Unturned, the cell is the rectangle of the text's advance and height, less the
+        // text: kept as the rectangle, and painted along with the text's runs.
+        MasqueTexte cellule;
         const int x0 = std::max(0, bounds.left()), x1 = std::min(w, bounds.right() + 1);
-        for (int y = std::max(0, bounds.top()); y <= std::min(h - 1, bounds.bottom()) && x0 < x1; ++y) {
-            rangee(y);
-            ajouterHorsTexte(fond, y, x0, x1, segments, k);
+        const int y0 = std::max(0, bounds.top()), y1 = std::min(h - 1, bounds.bottom());
+        if (x0 < x1 && y0 <= y1) {
+            cellule.horsTexte = true;
+            cellule.x0 = x0;
+            cellule.x1 = x1;
+            cellule.yMin = y0;
+            cellule.yMax = y1;
         }
-        fond.borner();
-        return fond;
+        return cellule;
     }
-    QTransform t;
-    t.rotate(-angleDegrees);
-    QImage scratch = brouillon(bounds.size());
-    {
-        QPainter p(&scratch);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.translate(-bounds.x(), -bounds.y());
-        p.setTransform(t, true);
-        p.fillRect(QRect(0, 0, w, h), Qt::white);
-    }
-    const int sw = scratch.width();
-    for (int sy = 0; sy < scratch.height(); ++sy) {
-        const auto* src = reinterpret_cast<const QRgb*>(scratch.constScanLine(sy));
+    std::vector<MasqueTexte::Segment>& fond = segmentsEnCours(1);
+    Brouillon scratch(bounds.size());
+    scratch.peintre(transformee(bounds, angleDegrees)).fillRect(QRect(0, 0, w, h), Qt::white);
+    const int sw = scratch.largeur();
+    for (int sy = 0; sy < scratch.hauteur(); ++sy) {
+        const auto* src = scratch.ligne(sy);
         const int ry = sy + bounds.y();
         rangee(ry);
         for (int sx = 0; sx < sw;) {
@@ -282,8 +390,7 @@ MasqueTexte calculerFond(const MasqueTexte& texte, const Mesure& m, double angle
             ajouterHorsTexte(fond, ry, debut + bounds.x(), sx + bounds.x(), segments, k);
         }
     }
-    fond.borner();
-    return fond;
+    return masqueDe(fond);
 }
 
 // The masks of a text and of its opaque cell within fenetre only, for a text too large to

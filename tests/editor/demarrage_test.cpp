@@ -322,6 +322,27 @@ TEST_F(Demarrage, ListeDesCategoriesSansDoublonEtComptee)
     EXPECT_EQ(t->EtatSouris, 8);
 }
 
+TEST_F(Demarrage, LeCircuitEstDessineALaTailleDeLaFenetreMontree)
+{
+    Parametres("lnd_v4_defauts.LND");
+    platform::ScriptedAnswers reponses;
+    auto t = Demarrer();
+    ASSERT_TRUE(t->isVisible());
+    // Shown, the window fills the work area: the canvas is larger than designed.
+    ASSERT_GT(t->ImagePCB->width(), platform::twipsToPixelsX(6612));
+    ASSERT_GT(t->ImagePCB->height(), platform::twipsToPixelsY(4995));
+    const QImage demarrage = t->ImagePCB->surface().image().copy();
+    const int maxX = t->TavrinBarreX->maximum(), maxY = t->TavrinBarreY->maximum();
+    const QRect panneau = t->PrevCache->geometry();
+    // Laying out and drawing once more changes nothing: start-up left the board drawn for
+    // the canvas as shown, and the previews on its quarters.
+    t->Form_Resize();
+    EXPECT_EQ(t->TavrinBarreX->maximum(), maxX);
+    EXPECT_EQ(t->TavrinBarreY->maximum(), maxY);
+    EXPECT_EQ(t->PrevCache->geometry(), panneau);
+    EXPECT_EQ(t->ImagePCB->surface().image(), demarrage);
+}
+
 class DemarrageDocument : public Demarrage {
 protected:
     // A small document written by the document writer of the model into the given folder.

@@ -1,10 +1,14 @@
 // The placing panel's two lists and the type preview panes.
 #include "tests/editor/fenetre_essai.h"
 
+#include "language/lng_module.h"
+
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,6 +68,51 @@ TEST_F(Panneau, LesApercusSeDessinentUneFois)
     EXPECT_TRUE(PanneauxCaches());
     t->MontrerPrev();
     EXPECT_FALSE(Marque()) << "drawn afresh";
+}
+
+// The empty pane's three lines, when the panes show, are those a layout with the panes
+// showing draws, whatever happened while they were hidden.
+TEST(PanneauVide, SesLignesSontCellesDuMomentOuIlSeMontre)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(Tavrin&, const TempFolders&)> pendantCache;
+    } cas[] = {
+        { "just after start-up", [](Tavrin&, const TempFolders&) {} },
+        { "after a language change",
+          [](Tavrin& t, const TempFolders& d) {
+              ASSERT_TRUE(ChargerLangue(QDir(d.program()).filePath(QStringLiteral("TavrinFR.LNG"))));
+              t.TraduireTout();
+          } },
+        { "after the window grew",
+          [](Tavrin& t, const TempFolders&) {
+              t.resize(t.width() + 161, t.height() + 97);
+              t.Form_Resize();
+          } },
+    };
+    QImage anglais;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        FenetreEssai f;
+        Tavrin& t = *f.t;
+        t.ImModeSouris_MouseDown(2, 1, 0, 0, 0);
+        c.pendantCache(t, f.dossiers);
+        t.MontrerPrev();
+        const QImage montre = t.PrevCache->surface().image().copy();
+        EXPECT_EQ(montre.size(), t.PrevCache->size());
+        const int32_t fond = t.PrevCache->surface().BackColor;
+        int encre = 0;
+        for (int y = 0; y < montre.height(); ++y)
+            for (int x = 0; x < montre.width(); ++x)
+                encre += platform::rgbValueFromQRgb(montre.pixel(x, y)) != fond;
+        EXPECT_GT(encre, 100) << "the three lines are there";
+        t.Form_Resize(); // the panes showing: drawn at once
+        EXPECT_EQ(t.PrevCache->surface().image(), montre);
+        if (anglais.isNull())
+            anglais = montre;
+        else if (montre.size() == anglais.size())
+            EXPECT_NE(montre, anglais) << "the French lines";
+    }
 }
 
 TEST_F(Panneau, SansTypeLesApercusSeMontrentVides)

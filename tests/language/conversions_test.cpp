@@ -236,13 +236,21 @@ TEST(TextesModuleTavrin, EveryKeyIsInBothShippedLanguages)
 
 // ---- Quicksort ----
 
+QList<QByteArray> Octets(const QStringList& l)
+{
+    QList<QByteArray> o;
+    for (const QString& t : l)
+        o << platform::toCp1252(t);
+    return o;
+}
+
+// Texts that differ but have the same bytes (characters with no Windows-1252 form all give
+// "?") compare equal and may end in either order: the sequences compared are the bytes.
 bool TrieAvecIndex(const QStringList& avant, const QStringList& apres, const QList<int16_t>& index)
 {
-    QStringList attendu = avant;
-    std::sort(attendu.begin(), attendu.end(), [](const QString& a, const QString& b) {
-        return platform::toCp1252(a) < platform::toCp1252(b);
-    });
-    if (apres != attendu)
+    QList<QByteArray> attendu = Octets(avant);
+    std::sort(attendu.begin(), attendu.end());
+    if (Octets(apres) != attendu)
         return false;
     QList<int16_t> vus = index;
     std::sort(vus.begin(), vus.end());
@@ -321,6 +329,139 @@ INSTANTIATE_TEST_SUITE_P(Repetes, TriRapideRepetes,
                                            CasRepetes{ 1000, 6, false, 0, 0 }, CasRepetes{ 1000, 6, true, 0, 0 },
                                            CasRepetes{ 20000, 3, false, 0, 0 }, CasRepetes{ 20000, 1, true, 0, 0 },
                                            CasRepetes{ 500, 3, false, 17, 40 }, CasRepetes{ 2, 1, false, 0, 0 }));
+
+// Inputs of every shape, on keys that share long starts, end inside or at the edge of an
+// eight-byte word, hold zero bytes, or differ as texts but not as bytes.
+struct CasForme {
+    const char* nom;
+    QStringList (*liste)();
+};
+
+void PrintTo(const CasForme& c, std::ostream* os) { *os << c.nom; }
+
+// n texts drawn at random among mots.
+QStringList Tirees(const QStringList& mots, int n, uint32_t graine)
+{
+    QRandomGenerator gen(graine);
+    QStringList l;
+    for (int k = 0; k < n; ++k)
+        l << mots[int(gen.bounded(int(mots.size())))];
+    return l;
+}
+
+QStringList Distinctes()
+{
+    QRandomGenerator gen(5);
+    QStringList l;
+    for (int k = 0; k < 3000; ++k)
+        l << QStringLiteral("Fenetre%1").arg(gen.generate()).left(int(gen.bounded(4, 18)));
+    return l;
+}
+
+QStringList ToutesEgales()
+{
+    return QStringList(4000, QStringLiteral("FormPrincipale.Fichier.Ouvrir"));
+}
+
+QStringList PeuDeDistinctes()
+{
+    // Starts of 24 bytes in common; the texts differ after it, and two only by their length.
+    const QString debut = QStringLiteral("FormPrincipale         1");
+    const QStringList mots{debut + QStringLiteral("Titre"), debut + QStringLiteral("Texte"), debut,
+                           debut + QStringLiteral("Titre ")};
+    return Tirees(mots, 3000, 6);
+}
+
+QStringList DejaTriees()
+{
+    QStringList l;
+    for (int k = 0; k < 3000; ++k)
+        l << QStringLiteral("Cle%1").arg(k, 6, 10, QLatin1Char('0'));
+    return l;
+}
+
+QStringList AReboursTriees()
+{
+    QStringList l = DejaTriees();
+    std::reverse(l.begin(), l.end());
+    return l;
+}
+
+QStringList EgalesEnOctets()
+{
+    // "Ω", "Ж" and a character outside the basic plane all give "?": those texts are one key.
+    // Case and accents stay apart: "a", "A", "á" are three keys.
+    const QStringList mots{QStringLiteral("aΩb"), QStringLiteral("aЖb"), QStringLiteral("a?b"),
+                           QStringLiteral("a") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("b"),
+                           QStringLiteral("A?b"), QStringLiteral("á?b"), QStringLiteral("a?B"),
+                           QStringLiteral("a?"), QStringLiteral("a?bc")};
+    return Tirees(mots, 2000, 7);
+}
+
+QStringList BordsDesMots()
+{
+    // Lengths about eight and sixteen, zero bytes that tie with a shorter text's zero filling,
+    // bytes above 0x7F that must count as unsigned.
+    const QChar nul(u'\0');
+    const QStringList mots{QString(), QString(nul), QString(2, nul), QStringLiteral("abcdefg"),
+                           QStringLiteral("abcdefgh"), QStringLiteral("abcdefgh") + nul,
+                           QStringLiteral("abcdefghi"), QStringLiteral("abcdefg") + nul + QStringLiteral("h"),
+                           QStringLiteral("abcdefghijklmnop"), QStringLiteral("abcdefghijklmnop") + nul,
+                           QStringLiteral("abcdefghijklmnopq"), QStringLiteral("abcdefghijklmnoé"),
+                           QStringLiteral("abcdefghijklmno€"), QStringLiteral("abcdefgé"), QStringLiteral("é"),
+                           QStringLiteral("ÿÿÿÿÿÿÿÿÿ"), QStringLiteral("ÿÿÿÿÿÿÿÿ")};
+    return Tirees(mots, 2000, 8);
+}
+
+QStringList CourteAuDelaDuMot()
+{
+    // A list short enough to be sorted whole by insertion: texts equal in their first eight
+    // bytes, each the start of the one before.
+    return {QStringLiteral("abcdefghXYZ"), QStringLiteral("abcdefghXY") + QChar(u'\0'), QStringLiteral("abcdefghXY"),
+            QStringLiteral("abcdefghX"), QStringLiteral("abcdefgh"), QStringLiteral("abcdefg")};
+}
+
+class TriRapideFormes : public ::testing::TestWithParam<CasForme> {};
+
+TEST_P(TriRapideFormes, SameKeySequenceAsStdSortWithIndicesFollowing)
+{
+    QStringList liste = GetParam().liste();
+    QList<int16_t> index;
+    for (int k = 0; k < liste.size(); ++k)
+        index << int16_t(k);
+    const QStringList avant = liste;
+    TriRapide(liste, index, 0, int32_t(liste.size()) - 1);
+    EXPECT_TRUE(TrieAvecIndex(avant, liste, index));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formes, TriRapideFormes,
+                         ::testing::Values(CasForme{ "Distinctes", Distinctes }, CasForme{ "ToutesEgales", ToutesEgales },
+                                           CasForme{ "PeuDeDistinctes", PeuDeDistinctes },
+                                           CasForme{ "DejaTriees", DejaTriees },
+                                           CasForme{ "AReboursTriees", AReboursTriees },
+                                           CasForme{ "EgalesEnOctets", EgalesEnOctets },
+                                           CasForme{ "BordsDesMots", BordsDesMots },
+                                           CasForme{ "CourteAuDelaDuMot", CourteAuDelaDuMot }),
+                         [](const ::testing::TestParamInfo<CasForme>& i) { return std::string(i.param.nom); });
+
+// Texts with the same bytes end side by side, each with its own index, between the keys
+// that order before and after them.
+TEST(TriRapide, TextsWithTheSameBytesAreOneKey)
+{
+    QStringList liste{QStringLiteral("b"), QStringLiteral("aΩ"), QStringLiteral("A"), QStringLiteral("a?"),
+                      QStringLiteral("aЖ"), QStringLiteral("á")};
+    QList<int16_t> index{0, 1, 2, 3, 4, 5};
+    TriRapide(liste, index, 0, 5);
+    EXPECT_EQ(liste[0], QStringLiteral("A"));
+    EXPECT_EQ((QSet<QString>{liste[1], liste[2], liste[3]}),
+              (QSet<QString>{QStringLiteral("aΩ"), QStringLiteral("a?"), QStringLiteral("aЖ")}));
+    EXPECT_EQ(liste[4], QStringLiteral("b"));
+    EXPECT_EQ(liste[5], QStringLiteral("á"));
+    const QStringList avant{QStringLiteral("b"), QStringLiteral("aΩ"), QStringLiteral("A"), QStringLiteral("a?"),
+                            QStringLiteral("aЖ"), QStringLiteral("á")};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(avant[index[k]], liste[k]);
+}
 
 TEST(TriRapide, UpperCaseBeforeLowerCaseByCharacterCode)
 {

@@ -2,9 +2,11 @@
 #include "platform/form.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -228,6 +230,17 @@ TEST(Form, ClosingFromTheTitleBarUnloadsUnlessRefused)
     d.PressClose();
     EXPECT_FALSE(d.IsLoaded());
     EXPECT_FALSE(d.isVisible());
+}
+
+// The menus stand in the window. The program says so before its first menu bar is made,
+// which spares the desktop's session bus the question whether it shows menus elsewhere.
+TEST(Form, MenusStandInTheWindowWithoutAskingTheDesktop)
+{
+    Form f(QStringLiteral("Menus"));
+    f.AddMenu(nullptr, QStringLiteral("Menu_Fichier"), QStringLiteral("File"));
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeMenuBar));
+    EXPECT_FALSE(f.MenuBar()->isNativeMenuBar());
+    EXPECT_EQ(f.MenuBar()->parentWidget(), &f);
 }
 
 // A text box claims keys such as Ctrl+Z for itself; the window's menu shortcuts come

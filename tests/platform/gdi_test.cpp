@@ -300,6 +300,10 @@ TEST(Gdi, KeptFontIsOneHandlePerDistinctRecord)
         [](LogFont& f) { f.lfUnderline = true; },    [](LogFont& f) { f.lfStrikeOut = true; },
         [](LogFont& f) { f.lfFaceName = "Courier New"; },
     };
+    // Fonts another test asked for in turn, more than the table holds, keep a newcomer out
+    // until they age: asking for this record twice the table's room of times lets them.
+    for (int i = 0; i < 512; ++i)
+        keptFont(base);
     const FontHandle h = keptFont(base);
     ASSERT_NE(h, 0);
     EXPECT_EQ(keptFont(base), h);
@@ -340,6 +344,94 @@ TEST(Gdi, KeptFontsStayValidWhenTheTableIsRenewed)
     const FontHandle again = keptFont(arial(33));
     EXPECT_NE(again, k);
     EXPECT_EQ(fontRecord(again).lfHeight, 33);
+}
+
+// A repaint asking for more kept fonts than the table holds, in the same order each time:
+// once the fonts met before are gone, the table's worth of handles are the same from one turn
+// to the next (it once emptied itself at every 256th font, and every handle was made again at
+// each repaint), each handle is alive when handed out, and the handles let go are deleted,
+// not left behind.
+TEST(Gdi, KeptFontsAskedInTurnPastTheTableStayKeptAndBounded)
+{
+    Surface s(10, 10);
+    constexpr int N = 300;
+    auto record = [](int i) { return arial(-(6 + i % 100), 10 * (i / 100), 400); };
+    std::vector<FontHandle> avant(N), tous;
+    int memes = 0;
+    for (int tour = 0; tour < 4; ++tour) {
+        memes = 0;
+        for (int i = 0; i < N; ++i) {
+            const FontHandle k = keptFont(record(i));
+            ASSERT_EQ(SelectObject(s, k), 0) << "font " << i << ": the handle must be alive";
+            SelectObject(s, 0);
+            ASSERT_EQ(fontRecord(k).lfHeight, record(i).lfHeight);
+            ASSERT_EQ(fontRecord(k).lfEscapement, record(i).lfEscapement);
+            memes += avant[size_t(i)] == k;
+            avant[size_t(i)] = k;
+            tous.push_back(k);
+        }
+    }
+    EXPECT_GE(memes, 256);
+    std::set<FontHandle> vivants;
+    for (FontHandle k : tous)
+        if (!fontRecord(k).lfFaceName.isEmpty())
+            vivants.insert(k);
+    EXPECT_LE(vivants.size(), 257u);
+}
+
+// The built fonts and the widths measured in them are kept for the fonts in use, however
+// many other fonts come and go: the table of built fonts once emptied itself past 1,000,
+// and every label was measured again.
+TEST(Gdi, BuiltFontsInUseKeepTheirWidthsPastTheTablesRoom)
+{
+    const LogFont enUsage = arial(-23, 0, 333);
+    {
+        Surface s(10, 10);
+        SelectedFont f(s, enUsage);
+        GetTextExtentPoint32A(s, "R1");
+        GetTextExtentPoint32A(s, "C2");
+    }
+    for (int i = 0; i < 1500; ++i) {
+        const FontHandle autre = CreateFontIndirect(arial(-(5 + i % 50), 0, 100 + i / 50));
+        DeleteObject(autre);
+        if (i % 100 == 0) {
+            const FontHandle h = CreateFontIndirect(enUsage);
+            EXPECT_EQ(keptTextWidths(h), 2u) << "after " << i << " other fonts";
+            DeleteObject(h);
+        }
+    }
+}
+
+// The font is built unturned: records that differ only by their angle share it and the
+// widths measured in it, and measure as a font made with no angle.
+TEST(Gdi, FontsThatDifferOnlyByTheirAngleShareTheirWidths)
+{
+    Surface s(10, 10);
+    // Fonts other tests used lately keep a newcomer out of the table until they age: the
+    // font is asked for until a second handle finds the width measured through the first.
+    FontHandle droit = 0;
+    QSize mesure;
+    for (int i = 0; i < 5000; ++i) {
+        DeleteObject(droit);
+        droit = CreateFontIndirect(arial(-19, 0, 444));
+        SelectObject(s, droit);
+        mesure = GetTextExtentPoint32A(s, "U17 LM358");
+        SelectObject(s, 0);
+        const FontHandle encore = CreateFontIndirect(arial(-19, 0, 444));
+        const bool garde = keptTextWidths(encore) == 1;
+        DeleteObject(encore);
+        if (garde)
+            break;
+    }
+    const FontHandle tourne = CreateFontIndirect(arial(-19, 900, 444));
+    EXPECT_EQ(keptTextWidths(tourne), 1u);
+    EXPECT_EQ(qtFont(tourne), qtFont(droit));
+    SelectObject(s, tourne);
+    EXPECT_EQ(GetTextExtentPoint32A(s, "U17 LM358"), mesure);
+    EXPECT_EQ(fontRecord(tourne).lfEscapement, 900);
+    SelectObject(s, 0);
+    DeleteObject(droit);
+    DeleteObject(tourne);
 }
 
 TEST(Gdi, BackgroundModeDecidesWhetherTheCellIsPainted)

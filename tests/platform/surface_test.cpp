@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <set>
@@ -1041,7 +1042,12 @@ INSTANTIATE_TEST_SUITE_P(
 // texts, grid points, the picture turned upside down, read and cleared in the middle. The
 // picture, the current position and the changed box are those of drawing the figures one by
 // one.
-void ScenePleine(Surface& s)
+struct OptionsScene {
+    bool lire = true;    // a pixel read in the middle
+    bool effacer = true; // a clear in the middle, in another colour
+};
+
+void ScenePleine(Surface& s, OptionsScene o = {})
 {
     std::mt19937 alea(7);
     const auto u = [&alea](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
@@ -1077,14 +1083,14 @@ void ScenePleine(Surface& s)
             break;
         default: s.PSet(x, y, c); break;
         }
-        if (i == 5000) {
+        if (i == 5000 && o.lire) {
             EXPECT_NE(s.Point(std::clamp(x, 0, 159), std::clamp(y, 0, s.ScaleHeight() - 1)), -1);
         }
         if (i == 3000 || i == 6000 || i == 6001 || i == 11000)
             s.turnUpsideDown();
         if (i % 2500 == 7)
             s.gridPoints({ -3, 0, 17, 40, 40, 159, 200 }, { -1, 0, 9, 60, s.ScaleHeight() - 1, s.ScaleHeight() }, c);
-        if (i == 9000) {
+        if (i == 9000 && o.effacer) {
             s.BackColor = 0x102030;
             s.Cls();
         }
@@ -1135,6 +1141,99 @@ TEST(Bands, TwoPicturesAtOnce)
     a.endBands();
     EXPECT_EQ(a.image(), once.image());
     EXPECT_EQ(b.image(), once.image());
+}
+
+// A recorded picture drawn a run of rows at a time gives the rows of the picture drawn whole,
+// for runs of one row, of a height that does not divide the picture's, and of the whole
+// picture; with an even number of turns upside down (no clear) and an odd one (the clear drops
+// the turns before it). Runs are drawn from the bottom up, and one again out of order.
+class RecordedPicture : public ::testing::TestWithParam<std::tuple<int, int, bool>> {};
+
+TEST_P(RecordedPicture, RowsDrawnInRunsAreThoseOfThePictureDrawnWhole)
+{
+    const auto [hauteur, bande, effacer] = GetParam();
+    const OptionsScene o { false, effacer };
+    Surface whole(160, hauteur);
+    ScenePleine(whole, o);
+    Surface rec;
+    rec.beginRecording(160, hauteur);
+    ScenePleine(rec, o);
+    ASSERT_TRUE(rec.recording());
+    ASSERT_FALSE(rec.recordingSpoiled());
+    EXPECT_EQ(rec.ScaleWidth(), 160);
+    EXPECT_EQ(rec.ScaleHeight(), hauteur);
+    QImage rangs(160, bande, QImage::Format_RGB32);
+    std::vector<int> debuts;
+    for (int y = 0; y < hauteur; y += bande)
+        debuts.insert(debuts.begin(), y);
+    debuts.push_back(debuts.back() + (debuts.size() > 1 ? bande : 0));
+    for (const int y0 : debuts) {
+        const int n = std::min(bande, hauteur - y0);
+        ASSERT_TRUE(rec.drawRecordedRows(y0, n, rangs));
+        for (int k = 0; k < n; ++k)
+            ASSERT_EQ(0, std::memcmp(rangs.constScanLine(k), whole.image().constScanLine(y0 + k), 160 * 4))
+                << "row " << y0 + k;
+    }
+    EXPECT_EQ(rec.CurrentX, whole.CurrentX);
+    EXPECT_EQ(rec.CurrentY, whole.CurrentY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, RecordedPicture,
+                         ::testing::Combine(::testing::Values(120, 121), ::testing::Values(1, 7, 121),
+                                            ::testing::Bool()));
+
+// What needs the pixels while a picture is recorded spoils the recording (it is then drawn
+// whole); what does not leaves it whole. A spoiled recording draws no rows, and ending it
+// gives an ordinary picture back.
+TEST(RecordedPicture, SpoiledByWhatNeedsPixelsOnly)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(Surface&)> faire;
+        bool gache;
+    };
+    const Cas cas[] = {
+        { "a pixel read", [](Surface& s) { s.Point(3, 3); }, true },
+        { "the picture read", [](Surface& s) { (void)s.image(); }, true },
+        { "the pixels edited", [](Surface& s) { (void)s.mutableImage(); }, true },
+        { "the picture replaced", [](Surface& s) { s.setImage(QImage(4, 4, QImage::Format_RGB32)); }, true },
+        { "resized once drawn on", [](Surface& s) { s.Line(0, 0, 9, 9, Red); s.resize(30, 20); }, true },
+        { "resized blank in another colour", [](Surface& s) { s.BackColor = Red; s.resize(30, 20); }, true },
+        // Far more room than the 4800 bytes of 40 x 30 pixels, and than the 16 MB always allowed.
+        { "more room than the pixels", [](Surface& s) { for (int i = 0; i < 300000; ++i) s.PSet(i % 40, 3, Red); }, true },
+        { "resized blank (a quarter turn)", [](Surface& s) { s.resize(30, 40); s.Line(0, 0, 29, 39, Red); }, false },
+        { "cleared and turned", [](Surface& s) { s.Line(0, 0, 9, 9, Red); s.Cls(); s.turnUpsideDown(); }, false },
+        { "drawn in bands meanwhile", [](Surface& s) { s.beginBands(); s.Line(0, 0, 9, 9, Red); s.endBands(); }, false },
+    };
+    for (const Cas& c : cas) {
+        Surface s;
+        s.beginRecording(40, 30);
+        c.faire(s);
+        EXPECT_EQ(s.recordingSpoiled(), c.gache) << c.nom;
+        QImage rangs(s.ScaleWidth(), 5, QImage::Format_RGB32);
+        EXPECT_EQ(s.drawRecordedRows(0, 5, rangs), !c.gache) << c.nom;
+        s.endRecording();
+        EXPECT_FALSE(s.recording());
+        s.resize(8, 6);
+        s.PSet(2, 2, Blue);
+        EXPECT_EQ(s.Point(2, 2), Blue) << c.nom;
+    }
+}
+
+// Rows outside the picture, or a run image of another width or format, are refused.
+TEST(RecordedPicture, RefusesRowsThatDoNotFit)
+{
+    Surface s;
+    s.beginRecording(20, 10);
+    s.Line(0, 0, 19, 9, Red);
+    QImage rangs(20, 4, QImage::Format_RGB32);
+    EXPECT_TRUE(s.drawRecordedRows(6, 4, rangs));
+    EXPECT_FALSE(s.drawRecordedRows(7, 4, rangs));
+    EXPECT_FALSE(s.drawRecordedRows(-1, 2, rangs));
+    EXPECT_FALSE(s.drawRecordedRows(0, 5, rangs));
+    QImage large(21, 4, QImage::Format_RGB32), argb(20, 4, QImage::Format_ARGB32);
+    EXPECT_FALSE(s.drawRecordedRows(0, 4, large));
+    EXPECT_FALSE(s.drawRecordedRows(0, 4, argb));
 }
 
 // Turned upside down, the first row becomes the last, in one step or among other figures.

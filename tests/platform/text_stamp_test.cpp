@@ -122,4 +122,57 @@ TEST(TamponTexte, LesEtiquettesEnUsageRestentFaitesParmiDesMilliersDAutres)
     EXPECT_EQ(obtenu.image(), attendu.image());
 }
 
+// A picture of labels written for the first time in the process (each mask made as it is
+// written) is the picture of the same labels written again (every mask kept), drawn at once
+// or in bands on the pool's threads, in the copy pen and through a raster operation. Several
+// fonts, sizes, turns, transparent and opaque, some labels cut by the picture's edges.
+TEST(TamponTexte, UneImageFroideEgaleLaMemeImageChaude)
+{
+    struct Etiquette {
+        QFont police;
+        double angle;
+        bool opaque;
+        QString texte;
+        int x, y;
+    };
+    const std::array<QFont, 4> polices { platform::makeExactFont(QStringLiteral("DejaVu Sans"), 9),
+                                         platform::makeExactFont(QStringLiteral("Liberation Sans"), 13, 700),
+                                         platform::makeExactFont(QStringLiteral("Liberation Serif"), 17, 400, true),
+                                         platform::makeExactFont(QStringLiteral("Liberation Mono"), 24) };
+    const std::array<double, 5> angles { 0, 90, 180, 270, 30 };
+    // Texts no other test writes, so that their masks are made here.
+    static int passage = 0;
+    ++passage;
+    std::vector<Etiquette> etiquettes;
+    for (int i = 0; i < 60; ++i) {
+        const QString texte = i % 7 == 3 ? QStringLiteral("W\u00e9g%1") : QStringLiteral("froid%1k");
+        etiquettes.push_back({ polices[size_t(i) % polices.size()], angles[size_t(i / 4) % angles.size()], i % 3 != 0,
+                               texte.arg(passage * 1000 + i), -20 + (i * 53) % 330, -10 + (i * 37) % 250 });
+    }
+    const auto ecrire = [&](int16_t mode, bool bandes) {
+        Surface s(300, 220);
+        s.BackColor = 0x40A040;
+        s.Cls();
+        s.DrawMode = mode;
+        if (bandes)
+            s.beginBands();
+        for (const Etiquette& e : etiquettes)
+            s.textOut(e.x, e.y, e.texte, e.police, 0x2030F0, e.opaque, 0xF0E0D0, e.angle);
+        if (bandes)
+            s.endBands();
+        return s.image();
+    };
+    const QImage froide = ecrire(platform::DrawModeCopyPen, false);
+    EXPECT_EQ(ecrire(platform::DrawModeCopyPen, false), froide);
+    EXPECT_EQ(ecrire(platform::DrawModeCopyPen, true), froide);
+
+    // Through a raster operation each pixel is touched once, the cell's less the text's.
+    ++passage;
+    for (int i = 0; i < int(etiquettes.size()); ++i)
+        etiquettes[size_t(i)].texte = QStringLiteral("nx%1").arg(passage * 1000 + i);
+    const QImage inversee = ecrire(platform::DrawModeNotXorPen, true);
+    EXPECT_EQ(ecrire(platform::DrawModeNotXorPen, false), inversee);
+    EXPECT_EQ(ecrire(platform::DrawModeNotXorPen, true), inversee);
+}
+
 } // namespace

@@ -123,6 +123,35 @@ void PlancheSemee(Document& d, const Semis& s)
         p->EstPlanMasse = s.planMasseChaque > 0 && i % s.planMasseChaque == 0;
         d.ListePistes.push_back(p);
     }
+    for (int i = 0; i < s.textesCuivre; ++i) {
+        auto t = std::make_shared<TexteCuivre>();
+        t->Valeur = QStringLiteral("Cu%1").arg(i);
+        t->X = int16_t(int64_t(s.largeur) * (i + 1) / (s.textesCuivre + 1));
+        t->Y = int16_t(int64_t(s.hauteur) * (i + 1) / (s.textesCuivre + 1));
+        t->FSize = 12;
+        t->Face = int16_t(1 + i % 3);
+        t->Split = i % 2 == 0;
+        t->SetAngle(int16_t(i % 4 == 3 ? 90 : 0));
+        d.ListeTextesCuivre.push_back(t);
+    }
+}
+
+Semis SemisImages(int16_t largeur, int16_t hauteur, int composants, int pistes)
+{
+    Semis s;
+    s.largeur = largeur;
+    s.hauteur = hauteur;
+    s.margeComposants = 300;
+    s.types = { TypeDIL8(false), TypeResistance() };
+    s.composants = composants;
+    s.tourner = true;
+    s.faces = 2;
+    s.libelles = true;
+    s.pistes = pistes;
+    s.margePistes = 200;
+    s.planMasseChaque = 20;
+    s.textesCuivre = 6;
+    return s;
 }
 
 } // namespace essai

@@ -43,13 +43,20 @@ struct Semis {
     int pistes = 0;        // tracks of four nodes, steps up to 600 mil
     int margePistes = 0;   // nodes kept this far inside the board
     int planMasseChaque = 0; // every n-th track a ground plane (0: none)
+    // Copper texts "Cu0", "Cu1"... along the board's diagonal, on face 1, 2 and both in turn,
+    // every other one mirrored, every fourth turned a quarter (no random draw).
+    int textesCuivre = 0;
 };
 
 // Components of the two 3D types above taken in turn, each turned at random and on a face
 // drawn from both, on a board of the given size.
 Semis Semis3D(int composants, int16_t largeur, int16_t hauteur);
 
-// Adds the components and tracks of `s` to the document and sets its size.
+// Components of both faces turned at random, with their labels, tracks with some ground
+// planes, and six copper texts: every layer and every group of texts the pictures draw.
+Semis SemisImages(int16_t largeur, int16_t hauteur, int composants, int pistes);
+
+// Adds the components, tracks and copper texts of `s` to the document and sets its size.
 void PlancheSemee(Document& d, const Semis& s);
 
 } // namespace essai
