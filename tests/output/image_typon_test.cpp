@@ -301,20 +301,11 @@ TEST(ImageTyponCNC, OversizedPictureIsRefusedBeforeDrawing)
 }
 
 // The copper-layer picture turns and mirrors each copper text as the printed layer does.
-struct CasSensImage {
-    int16_t Cu, Face;
-    bool Split, Inverse;
-    SensTexte attendu;
-};
-void PrintTo(const CasSensImage& c, std::ostream* os)
-{
-    *os << "Cu" << c.Cu << " face " << c.Face << (c.Split ? " split" : "") << (c.Inverse ? " inverse" : "");
-}
-class SensDesTextesImage : public ::testing::TestWithParam<CasSensImage> {};
+class SensDesTextesImage : public ::testing::TestWithParam<CasSens> {};
 
 TEST_P(SensDesTextesImage, SelonLaFaceLeSplitEtLeMiroir)
 {
-    const CasSensImage& c = GetParam();
+    const CasSens& c = GetParam();
     const Document d = PlaqueUnF(c.Face, c.Split);
     for (int16_t mode : {GravureNormaleMode, GravureMasseMode}) {
         ParametresImageTypon p = Params(c.Cu, mode, c.Inverse);
@@ -328,7 +319,7 @@ TEST_P(SensDesTextesImage, SelonLaFaceLeSplitEtLeMiroir)
     }
 }
 
-const CasSensImage CasSensImageTable[] = {
+const CasSens CasSensImageTable[] = {
     {1, 1, false, false, SensTexte::MiroirGaucheDroite}, {1, 1, true, false, SensTexte::Droit},
     {2, 2, false, false, SensTexte::Droit},              {2, 2, true, false, SensTexte::MiroirGaucheDroite},
     {1, 3, false, false, SensTexte::MiroirGaucheDroite}, {2, 3, false, false, SensTexte::Droit},

@@ -236,15 +236,6 @@ TEST(ImprimerTypon, StyleAnglaisSansObjetDonneUnRectangleBlancBordeDeNoir)
 // a text of face 2 only when it is; a text on both faces follows the layer printed; the
 // mirrored layer is the same turned over top to bottom, glyphs included. The same in every
 // engraving style.
-struct CasSens {
-    int16_t Cu, Face;
-    bool Split, Inverse;
-    SensTexte attendu;
-};
-void PrintTo(const CasSens& c, std::ostream* os)
-{
-    *os << "Cu" << c.Cu << " face " << c.Face << (c.Split ? " split" : "") << (c.Inverse ? " inverse" : "");
-}
 class SensDesTextes : public ::testing::TestWithParam<CasSens> {};
 
 TEST_P(SensDesTextes, SelonLaFaceLeSplitEtLeMiroir)

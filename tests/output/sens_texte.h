@@ -34,6 +34,18 @@ inline Document PlaqueUnF(int16_t Face, bool Split)
     return d;
 }
 
+// One case of a table of text directions: the layer printed, the text's face and Split,
+// whether the layer is mirrored, and the way the "F" must come out.
+struct CasSens {
+    int16_t Cu, Face;
+    bool Split, Inverse;
+    SensTexte attendu;
+};
+inline void PrintTo(const CasSens& c, std::ostream* os)
+{
+    *os << "Cu" << c.Cu << " face " << c.Face << (c.Split ? " split" : "") << (c.Inverse ? " inverse" : "");
+}
+
 // The way of the dark ink inside Zone (the board's outline left outside it).
 inline SensTexte SensDuF(const QImage& i, const QRect& Zone)
 {
