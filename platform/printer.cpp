@@ -1,7 +1,10 @@
 #include "platform/printer.h"
 
 #include "platform/app.h"
+#include "platform/files.h"
+#include "platform/print_queues.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,23 +13,27 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <system_error>
+#include <unistd.h>
 
 namespace platform {
 
 QString Printer::pdfPrinterName()
 {
-    return QStringLiteral("PDF");
+    return QStringLiteral("PDF (*.pdf)");
 }
 
 namespace {
 
 struct TestPrinters {
-    QStringList names;
+    QList<TestPrinter> printers;
     QString defaultName;
     QString folder;
 };
@@ -37,9 +44,34 @@ TestPrinters& testPrinters()
     return t;
 }
 
+const TestPrinter* testPrinter(const QString& name)
+{
+    for (const TestPrinter& t : testPrinters().printers)
+        if (t.name == name)
+            return &t;
+    return nullptr;
+}
+
+bool usingTestPrinters() { return !testPrinters().printers.isEmpty(); }
+
 QStringList systemPrinterNames()
 {
-    return testPrinters().names.isEmpty() ? QPrinterInfo::availablePrinterNames() : testPrinters().names;
+    if (!usingTestPrinters())
+        return QPrinterInfo::availablePrinterNames();
+    QStringList names;
+    for (const TestPrinter& t : testPrinters().printers)
+        names << t.name;
+    return names;
+}
+
+// The print system's queue of a printer: Qt names a queue's instances "queue/instance".
+QString queueOf(const QString& printer) { return printer.section(QLatin1Char('/'), 0, 0); }
+
+QPageLayout pdfLayout()
+{
+    // A quarter of an inch all round, as on most printers.
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25),
+                       QPageLayout::Inch);
 }
 
 } // namespace
@@ -47,20 +79,27 @@ QStringList systemPrinterNames()
 QStringList Printer::printerNames()
 {
     QStringList names = systemPrinterNames();
-    names.removeAll(pdfPrinterName());
     names.append(pdfPrinterName());
     return names;
 }
 
 QString Printer::defaultPrinterName()
 {
-    const QString def = testPrinters().names.isEmpty() ? QPrinterInfo::defaultPrinterName() : testPrinters().defaultName;
-    return !def.isEmpty() && def != pdfPrinterName() && systemPrinterNames().contains(def) ? def : pdfPrinterName();
+    const QString def = usingTestPrinters() ? testPrinters().defaultName : QPrinterInfo::defaultPrinterName();
+    return !def.isEmpty() && systemPrinterNames().contains(def) ? def : pdfPrinterName();
 }
 
 void Printer::setTestPrinters(const QStringList& names, const QString& defaultName, const QString& folder)
 {
-    testPrinters() = {names, defaultName, folder};
+    QList<TestPrinter> printers;
+    for (const QString& n : names)
+        printers.append(TestPrinter {n, true, true, {}});
+    setTestQueues(printers, defaultName, folder);
+}
+
+void Printer::setTestQueues(const QList<TestPrinter>& printers, const QString& defaultName, const QString& folder)
+{
+    testPrinters() = {printers, defaultName, folder};
 }
 
 bool Printer::fontExists(const QString& family)
@@ -90,17 +129,25 @@ Printer::~Printer()
     EndDoc();
 }
 
+void Printer::newPdfWriter()
+{
+    const QPageLayout layout = pdf_ ? pdf_->pageLayout() : pdfLayout();
+    pdf_.reset();
+    pdfBytes_ = std::make_unique<QBuffer>();
+    pdfBytes_->open(QIODevice::WriteOnly);
+    pdf_ = std::make_unique<QPdfWriter>(pdfBytes_.get());
+    pdf_->setResolution(600);
+    pdf_->setPageLayout(layout);
+}
+
 void Printer::makePrinter(const QString& name)
 {
+    printer_.reset();
+    pdf_.reset();
+    pdfBytes_.reset();
     if (name == pdfPrinterName()) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setResolution(600);
-        printer_->setOutputFileName(pdfPath_);
-        printer_->setPageSize(QPageSize(QPageSize::A4));
-        // A quarter of an inch all round, as on most printers.
-        printer_->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
-    } else if (testPrinters().names.contains(name)) {
+        newPdfWriter();
+    } else if (testPrinter(name)) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setResolution(300);
@@ -111,6 +158,13 @@ void Printer::makePrinter(const QString& name)
         printer_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
     }
     name_ = name;
+}
+
+QPagedPaintDevice& Printer::device() const
+{
+    if (printer_)
+        return *printer_;
+    return *pdf_;
 }
 
 bool Printer::setCurrentPrinter(const QString& name)
@@ -130,8 +184,6 @@ bool Printer::isPdf() const
 void Printer::setOutputFileName(const QString& path)
 {
     pdfPath_ = path;
-    if (isPdf() && !painter_)
-        printer_->setOutputFileName(path);
 }
 
 QString Printer::outputFileName() const
@@ -139,53 +191,58 @@ QString Printer::outputFileName() const
     return pdfPath_;
 }
 
+void Printer::setDocName(const QString& name)
+{
+    docName_ = name;
+}
+
 void Printer::setPageSize(const QPageSize& size)
 {
-    printer_->setPageSize(size);
+    device().setPageSize(size);
 }
 
 void Printer::setOrientation(QPageLayout::Orientation orientation)
 {
-    printer_->setPageOrientation(orientation);
+    device().setPageOrientation(orientation);
 }
 
 QPageSize Printer::pageSize() const
 {
-    return printer_->pageLayout().pageSize();
+    return device().pageLayout().pageSize();
 }
 
 QPageLayout::Orientation Printer::orientation() const
 {
-    return printer_->pageLayout().orientation();
+    return device().pageLayout().orientation();
 }
 
 int Printer::resolution() const
 {
-    return std::max(1, printer_->resolution());
+    return std::max(1, printer_ ? printer_->resolution() : pdf_->resolution());
 }
 
 // Everything is derived from the device-pixel rectangles, which are what pages are drawn in,
 // so that sizes in every scale agree exactly.
 double Printer::paperWidthInches() const
 {
-    return printer_->paperRect(QPrinter::DevicePixel).width() / resolution();
+    return device().pageLayout().fullRectPixels(resolution()).width() / double(resolution());
 }
 
 double Printer::paperHeightInches() const
 {
-    return printer_->paperRect(QPrinter::DevicePixel).height() / resolution();
+    return device().pageLayout().fullRectPixels(resolution()).height() / double(resolution());
 }
 
 QRectF Printer::printableAreaInches() const
 {
-    const QRectF r = printer_->pageRect(QPrinter::DevicePixel);
+    const QRect r = printableAreaPixels();
     const double dpi = resolution();
     return QRectF(r.x() / dpi, r.y() / dpi, r.width() / dpi, r.height() / dpi);
 }
 
 QRect Printer::printableAreaPixels() const
 {
-    return printer_->pageRect(QPrinter::DevicePixel).toRect();
+    return device().pageLayout().paintRectPixels(resolution());
 }
 
 int32_t Printer::Width() const
@@ -240,20 +297,56 @@ double Printer::ScaleHeight() const
     return fromPixels(printableAreaPixels().height());
 }
 
-QPainter& Printer::painter()
+bool Printer::fail(PrintFailure::Kind kind, const QString& detail)
 {
-    if (!painter_) {
-        if (isPdf()) {
-            // The documents folder may not exist yet on a fresh account.
-            QDir().mkpath(QFileInfo(pdfPath_).absolutePath());
-            printer_->setOutputFileName(pdfPath_);
-        }
-        painter_ = std::make_unique<QPainter>();
-        failed_ = !painter_->begin(printer_.get());
-        painter_->setRenderHint(QPainter::Antialiasing, false);
-        page_ = 1;
+    failure_ = {kind, name_, isPdf() ? docPath_ : QString(), detail};
+    return false;
+}
+
+bool Printer::StartDoc()
+{
+    if (painter_)
+        return !failed_;
+    painter_ = std::make_unique<QPainter>();
+    page_ = 1;
+    failure_ = {};
+    lastJob_ = -1;
+    docPath_ = pdfPath_;
+    failed_ = !beginDocument();
+    return !failed_;
+}
+
+bool Printer::beginDocument()
+{
+    if (isPdf()) {
+        // A destination that cannot take the file is told before anything is drawn. The
+        // documents folder may not exist yet on a fresh account.
+        const QString folder = QFileInfo(docPath_).absolutePath();
+        makeFolder(folder);
+        // "/." makes a file standing where the folder should be fail as "Not a directory".
+        if (::access(QFile::encodeName(folder + QStringLiteral("/.")).constData(), W_OK) != 0)
+            return fail(PrintFailure::FileNotWritten, QString::fromLocal8Bit(std::generic_category().message(errno)));
+        newPdfWriter();
+        pdf_->setTitle(docName_);
+        pdf_->setCreator(QCoreApplication::applicationName());
+    } else {
+        const TestPrinter* t = testPrinter(name_);
+        const QueueState queue = t ? QueueState {true, t->acceptsJobs, t->message} : askQueueState(queueOf(name_));
+        if (queue.known && !queue.accepting)
+            return fail(PrintFailure::Refused, queue.message);
+        lastJob_ = t ? 0 : askLastJob(queueOf(name_));
+        printer_->setDocName(docName_);
     }
-    return *painter_;
+    if (!painter_->begin(&device()))
+        return fail(PrintFailure::NotPrinted, QString());
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    return true;
+}
+
+QPainter* Printer::painter()
+{
+    StartDoc();
+    return failed_ ? nullptr : painter_.get();
 }
 
 QFont Printer::font() const
@@ -270,7 +363,7 @@ QFont Printer::font() const
 
 double Printer::TextWidth(const QString& text) const
 {
-    const QFontMetricsF fm(font(), printer_.get());
+    const QFontMetricsF fm(font(), &device());
     double w = 0;
     for (const QString& line : printedLines(text))
         w = std::max(w, fm.horizontalAdvance(line));
@@ -279,24 +372,27 @@ double Printer::TextWidth(const QString& text) const
 
 double Printer::TextHeight(const QString& text) const
 {
-    const QFontMetricsF fm(font(), printer_.get());
+    const QFontMetricsF fm(font(), &device());
     return fromPixels(printedLines(text).size() * fm.height());
 }
 
 void Printer::Print(const QString& text, bool newLine)
 {
-    QPainter& p = painter();
+    QPainter* p = painter();
     const QFont f = font();
-    const QFontMetricsF fm(f, printer_.get());
-    p.setFont(f);
+    const QFontMetricsF fm(f, &device());
+    if (p)
+        p->setFont(f);
     const QStringList lines = printedLines(text);
     for (int i = 0; i < lines.size(); ++i) {
         const double x = toPixels(CurrentX), y = toPixels(CurrentY);
         const double w = fm.horizontalAdvance(lines[i]);
-        if (!FontTransparent)
-            p.fillRect(QRectF(x, y, w, fm.height()), colorFromRgbValue(BackColor));
-        p.setPen(colorFromRgbValue(ForeColor));
-        p.drawText(QPointF(x, y + fm.ascent()), lines[i]);
+        if (p) {
+            if (!FontTransparent)
+                p->fillRect(QRectF(x, y, w, fm.height()), colorFromRgbValue(BackColor));
+            p->setPen(colorFromRgbValue(ForeColor));
+            p->drawText(QPointF(x, y + fm.ascent()), lines[i]);
+        }
         if (i + 1 < lines.size() || newLine) {
             CurrentX = 0;
             CurrentY += fromPixels(fm.height());
@@ -306,12 +402,14 @@ void Printer::Print(const QString& text, bool newLine)
     }
 }
 
-void Printer::setupPen(int32_t colour)
+QPainter* Printer::setupPen(int32_t colour)
 {
-    QPainter& p = painter();
+    QPainter* p = painter();
+    if (!p)
+        return nullptr;
     if (DrawStyle == DrawStyleTransparent) {
-        p.setPen(Qt::NoPen);
-        return;
+        p->setPen(Qt::NoPen);
+        return p;
     }
     QPen pen(colorFromRgbValue(colour));
     pen.setWidthF(std::max<int>(1, DrawWidth));
@@ -326,7 +424,8 @@ void Printer::setupPen(int32_t colour)
         default: break;
         }
     }
-    p.setPen(pen);
+    p->setPen(pen);
+    return p;
 }
 
 void Printer::Line(double x1, double y1, double x2, double y2)
@@ -336,8 +435,8 @@ void Printer::Line(double x1, double y1, double x2, double y2)
 
 void Printer::Line(double x1, double y1, double x2, double y2, int32_t colour)
 {
-    setupPen(colour);
-    painter().drawLine(QPointF(toPixels(x1), toPixels(y1)), QPointF(toPixels(x2), toPixels(y2)));
+    if (QPainter* p = setupPen(colour))
+        p->drawLine(QPointF(toPixels(x1), toPixels(y1)), QPointF(toPixels(x2), toPixels(y2)));
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -349,14 +448,14 @@ void Printer::Box(double x1, double y1, double x2, double y2)
 
 void Printer::Box(double x1, double y1, double x2, double y2, int32_t colour)
 {
-    setupPen(colour);
-    QPainter& p = painter();
-    if (FillStyle == FillStyleTransparent)
-        p.setBrush(Qt::NoBrush);
-    else
-        p.setBrush(colorFromRgbValue(FillColor));
-    p.drawRect(QRectF(QPointF(toPixels(x1), toPixels(y1)), QPointF(toPixels(x2), toPixels(y2))).normalized());
-    p.setBrush(Qt::NoBrush);
+    if (QPainter* p = setupPen(colour)) {
+        if (FillStyle == FillStyleTransparent)
+            p->setBrush(Qt::NoBrush);
+        else
+            p->setBrush(colorFromRgbValue(FillColor));
+        p->drawRect(QRectF(QPointF(toPixels(x1), toPixels(y1)), QPointF(toPixels(x2), toPixels(y2))).normalized());
+        p->setBrush(Qt::NoBrush);
+    }
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -370,7 +469,8 @@ void Printer::BoxFilled(double x1, double y1, double x2, double y2, int32_t colo
 {
     // Corners included: the box covers one more printer pixel each way.
     const QRectF r = QRectF(QPointF(toPixels(x1), toPixels(y1)), QPointF(toPixels(x2), toPixels(y2))).normalized();
-    painter().fillRect(r.adjusted(0, 0, 1, 1), colorFromRgbValue(colour));
+    if (QPainter* p = painter())
+        p->fillRect(r.adjusted(0, 0, 1, 1), colorFromRgbValue(colour));
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -382,48 +482,72 @@ void Printer::PaintPicture(const Surface& picture, double x, double y, double w,
 
 void Printer::PaintPicture(const QImage& picture, double x, double y, double w, double h)
 {
-    if (picture.isNull())
+    QPainter* p = painter();
+    if (!p || picture.isNull())
         return;
     // A picture's own size is its size on the screen.
     const double pw = w >= 0 ? toPixels(w) : picture.width() * twipsPerPixelX() / 1440.0 * resolution();
     const double ph = h >= 0 ? toPixels(h) : picture.height() * twipsPerPixelY() / 1440.0 * resolution();
-    QPainter& p = painter();
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p->setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Pictures go onto the page as they are: artwork edges must not blur.
-    p.setRenderHint(QPainter::LosslessImageRendering, true);
-    p.drawImage(QRectF(toPixels(x), toPixels(y), pw, ph), picture);
+    p->setRenderHint(QPainter::LosslessImageRendering, true);
+    p->drawImage(QRectF(toPixels(x), toPixels(y), pw, ph), picture);
 }
 
 void Printer::NewPage()
 {
-    painter();
-    if (!failed_)
-        printer_->newPage();
+    if (painter())
+        device().newPage();
     ++page_;
+}
+
+void Printer::endPainter()
+{
+    if (painter_ && painter_->isActive())
+        painter_->end();
+    painter_.reset();
+    page_ = 0;
+    failed_ = false;
 }
 
 bool Printer::EndDoc()
 {
     if (!painter_)
         return true;
-    const bool ok = painter_->end() && !failed_;
-    painter_.reset();
-    page_ = 0;
-    failed_ = false;
-    return ok;
+    const bool started = !failed_;
+    const bool ended = started && painter_->end();
+    endPainter();
+    if (!started)
+        return false;
+    if (!ended)
+        return fail(PrintFailure::NotPrinted, QString());
+    if (isPdf()) {
+        const QByteArray bytes = pdfBytes_->data();
+        // The writer lets its memory go; the bytes stay until written.
+        newPdfWriter();
+        QString why;
+        return writeBinaryFile(docPath_, bytes, &why) || fail(PrintFailure::FileNotWritten, why);
+    }
+    // Qt does not pass on a refusal of the print system: the job must be there.
+    if (const TestPrinter* t = testPrinter(name_))
+        return t->makesJob || fail(PrintFailure::NotPrinted, t->message);
+    if (lastJob_ < 0)
+        return true;
+    const long long after = askLastJob(queueOf(name_));
+    if (after < 0 || after > lastJob_)
+        return true;
+    return fail(PrintFailure::NotPrinted, askQueueState(queueOf(name_)).message);
 }
 
 void Printer::KillDoc()
 {
     if (!painter_)
         return;
-    printer_->abort();
-    painter_->end();
-    painter_.reset();
-    page_ = 0;
-    failed_ = false;
+    if (printer_)
+        printer_->abort();
+    endPainter();
     if (isPdf())
-        QFile::remove(pdfPath_);
+        newPdfWriter();
 }
 
 } // namespace platform

@@ -5,9 +5,12 @@
 // onto the page, new page and end of document.
 //
 // Coordinates are in the current scale, with the origin at the top-left corner of the printable
-// area. The document starts with the first output and is sent (or written) by EndDoc.
+// area. The document starts with StartDoc (or the first output) and is sent (or written) by
+// EndDoc. The PDF entry's file is written as every other file: beside its destination, put in
+// place only when whole, so a failed write leaves the old file as it was.
 #include "platform/surface.h"
 
+#include <QList>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
@@ -15,7 +18,10 @@
 #include <cstdint>
 #include <memory>
 
+class QBuffer;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 namespace platform {
@@ -28,9 +34,32 @@ constexpr int16_t ScaleInches = 5;
 constexpr int16_t ScaleMillimeters = 6;
 constexpr int16_t ScaleCentimeters = 7;
 
+// Why the last document failed.
+struct PrintFailure {
+    enum Kind {
+        None,
+        FileNotWritten, // the PDF entry's file: detail is the system's reason
+        Refused,        // the queue does not accept jobs: detail is what the print system says
+        NotPrinted,     // the printer did not start, or no job was made: detail as above, if any
+    };
+    Kind kind = None;
+    QString printer;
+    QString file; // the PDF entry's file
+    QString detail;
+};
+
+// A printer standing in for a system queue in tests, with the print system's answers.
+struct TestPrinter {
+    QString name;
+    bool acceptsJobs = true; // the queue takes jobs
+    bool makesJob = true;    // a document sent becomes a job
+    QString message = {};    // what the print system says about the queue
+};
+
 class Printer {
 public:
-    // Name of the printer that writes a PDF file.
+    // Name of the printer that writes a PDF file. It holds a space, which no system queue
+    // name can, so that it never hides one.
     static QString pdfPrinterName();
     // The system's printers, then the PDF printer (always last, always present).
     static QStringList printerNames();
@@ -39,6 +68,8 @@ public:
     // Tests: stands a list of system printers (and their default, empty for none) in for the
     // system's; each writes a PDF file named after it in folder. An empty list ends it.
     static void setTestPrinters(const QStringList& names, const QString& defaultName, const QString& folder);
+    // The same with the print system's answers for each.
+    static void setTestQueues(const QList<TestPrinter>& printers, const QString& defaultName, const QString& folder);
     // True when a font family is known to the font database, directly or through a
     // metric-compatible substitute ("Arial" on a system that has Liberation Sans).
     static bool fontExists(const QString& family);
@@ -57,6 +88,8 @@ public:
     // The file the PDF printer writes.
     void setOutputFileName(const QString& path);
     QString outputFileName() const;
+    // The name the next document carries: the job's title in the print system, the PDF's title.
+    void setDocName(const QString& name);
 
     // Paper. Changing it while a document is under way takes effect on the next page.
     void setPageSize(const QPageSize& size);
@@ -128,28 +161,51 @@ public:
     void PaintPicture(const Surface& picture, double x, double y, double w = -1, double h = -1);
     void PaintPicture(const QImage& picture, double x, double y, double w = -1, double h = -1);
 
+    // Starts a document (nothing happens when one is under way). The print system is asked
+    // first whether the queue accepts jobs, and the PDF entry whether its folder can take the
+    // file. False when the document cannot start: failure() says why, and every output until
+    // EndDoc or KillDoc does nothing.
+    bool StartDoc();
     // Ends the page and starts the next one.
     void NewPage();
     // Ends the document: it goes to the printer, or its file is written. Nothing happens when
-    // nothing was printed. False when the document could not be written.
+    // nothing was printed. False when the document could not start, could not be written, or
+    // the print system made no job of it: failure() says why.
     bool EndDoc();
-    // Abandons the document under way.
+    // Abandons the document under way; the PDF entry's file stays as it was.
     void KillDoc();
     // Number of the page under way (1 for the first), 0 outside a document.
     int Page() const { return page_; }
+    // Why the last document failed (kind None after a good one).
+    const PrintFailure& failure() const { return failure_; }
 
 private:
-    QPainter& painter();
-    void setupPen(int32_t colour);
+    // The painter of the document under way, started if need be; null when it failed.
+    QPainter* painter();
+    QPagedPaintDevice& device() const;
+    // The painter with the pen set; null when the document failed.
+    QPainter* setupPen(int32_t colour);
     double unitsPerInch() const;
     void makePrinter(const QString& name);
+    void newPdfWriter();
+    bool beginDocument();
+    // Records why the document failed; always false.
+    bool fail(PrintFailure::Kind kind, const QString& detail);
+    // The painter ended if need be and dropped: no document is under way.
+    void endPainter();
 
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPrinter> printer_; // a system queue or a test printer
+    std::unique_ptr<QBuffer> pdfBytes_; // the PDF entry's document, written out by EndDoc
+    std::unique_ptr<QPdfWriter> pdf_;   // the PDF entry
     std::unique_ptr<QPainter> painter_;
     QString name_;
     QString pdfPath_;
+    QString docPath_; // the file of the document under way
+    QString docName_;
+    long long lastJob_ = -1; // the queue's last job before the document, -1 when unknown
     int page_ = 0;
     bool failed_ = false;
+    PrintFailure failure_;
 };
 
 } // namespace platform

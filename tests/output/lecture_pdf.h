@@ -16,6 +16,19 @@ inline bool OutilsPdfPresents()
         && !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
 }
 
+// A field of pdfinfo's listing ("Title", "Pages"...); empty when missing or unreadable.
+inline QString ChampPdf(const QString& chemin, const QString& champ)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {chemin});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    const QRegularExpression ligne(QStringLiteral("^") + QRegularExpression::escape(champ) + QStringLiteral(R"(:[ \t]*(.*)$)"),
+                                   QRegularExpression::MultilineOption);
+    const auto m = ligne.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
 // "Pages" and the page size in points from pdfinfo; false when it cannot read the file.
 inline bool InfoPdf(const QString& chemin, int& pages, double& largeurPts, double& hauteurPts)
 {

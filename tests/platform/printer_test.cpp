@@ -1,13 +1,18 @@
 #include "platform/printer.h"
 
+#include "platform/files.h"
+#include "tests/output/lecture_pdf.h"
 #include "tests/support/testenv.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <system_error>
 
 using namespace platform;
 
@@ -36,6 +41,30 @@ int pdfinfoPageCount(const QString& path)
     static const QRegularExpression pages(QStringLiteral("^Pages:\\s*(\\d+)"), QRegularExpression::MultilineOption);
     const auto m = pages.match(QString::fromLatin1(p.readAllStandardOutput()));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// A list of test printers standing in for the system's while it lives.
+struct TestQueues {
+    TestQueues(const QList<TestPrinter>& printers, const QString& defaultName, const QString& folder)
+    {
+        Printer::setTestQueues(printers, defaultName, folder);
+    }
+    ~TestQueues() { Printer::setTestPrinters(QStringList(), {}, {}); }
+    TestQueues(const TestQueues&) = delete;
+    TestQueues& operator=(const TestQueues&) = delete;
+};
+
+// A picture of noise: it does not compress, so the PDF holding it is large.
+QImage noise(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    quint32 x = 12345;
+    for (int y = 0; y < h; ++y)
+        for (int i = 0; i < w; ++i) {
+            x = x * 1103515245u + 12345u;
+            img.setPixel(i, y, x >> 8);
+        }
+    return img;
 }
 
 class PdfPrinter : public ::testing::Test {
@@ -122,6 +151,56 @@ TEST_F(PdfPrinter, KillDocLeavesNoFile)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+TEST_F(PdfPrinter, KillDocLeavesTheFileItWouldHaveReplaced)
+{
+    ASSERT_TRUE(writeBinaryFile(path, "the old file"));
+    printer.Print("abandoned");
+    printer.KillDoc();
+    EXPECT_EQ(readBytes(path), QByteArray("the old file"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {"out.pdf"});
+}
+
+// A full disk or a file-size limit: told with the system's reason, the old file as it was, no
+// temporary file left beside it.
+TEST_F(PdfPrinter, AFileThatCannotBeWrittenIsToldAndTheOldOneStays)
+{
+    ASSERT_TRUE(writeBinaryFile(path, "the old file"));
+    printer.ScaleMode = ScalePixels;
+    printer.Print("Information sheet");
+    printer.PaintPicture(noise(300, 300), 0, 0, 300, 300);
+    {
+        LimiteTailleFichiers limit(8192);
+        EXPECT_FALSE(printer.EndDoc());
+    }
+    EXPECT_EQ(printer.failure().kind, PrintFailure::FileNotWritten);
+    EXPECT_EQ(printer.failure().file, path);
+    EXPECT_EQ(printer.failure().detail, LimiteTailleFichiers::Raison());
+    EXPECT_EQ(readBytes(path), QByteArray("the old file"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {"out.pdf"});
+    // The next document is written whole.
+    printer.Print("again");
+    EXPECT_TRUE(printer.EndDoc());
+    EXPECT_EQ(printer.failure().kind, PrintFailure::None);
+    EXPECT_EQ(pdfPageCount(readBytes(path)), 1);
+}
+
+// A destination that cannot take the file is told before anything is drawn.
+TEST_F(PdfPrinter, AFolderThatCannotBeMadeStopsTheDocumentAtItsStart)
+{
+    ASSERT_TRUE(writeBinaryFile(dir.filePath("file"), "not a folder"));
+    const QString inFile = dir.filePath("file/out.pdf");
+    printer.setOutputFileName(inFile);
+    EXPECT_FALSE(printer.StartDoc());
+    EXPECT_EQ(printer.failure().kind, PrintFailure::FileNotWritten);
+    EXPECT_EQ(printer.failure().file, inFile);
+    EXPECT_EQ(printer.failure().detail, QString::fromLocal8Bit(std::generic_category().message(ENOTDIR)));
+    printer.Print("nothing");
+    printer.NewPage();
+    EXPECT_FALSE(printer.EndDoc());
+    EXPECT_EQ(printer.failure().kind, PrintFailure::FileNotWritten);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {"file"});
+}
+
 TEST_F(PdfPrinter, PaintPictureCopiesTheBandOntoThePage)
 {
     Surface band(64, 32);
@@ -202,3 +281,92 @@ TEST_F(PdfPrinter, WritesIntoAFolderThatDoesNotExistYet)
     EXPECT_TRUE(printer.EndDoc());
     EXPECT_EQ(pdfPageCount(readBytes(inFolder)), 1);
 }
+
+// A system queue may be named as the built-in entry reads; it stays listed, may be the
+// default, and what is printed on it goes to the print system.
+TEST(Printer, ASystemQueueNamedPdfStaysListedAndMayBeTheDefault)
+{
+    QTemporaryDir dir;
+    TestQueues queues({{"Workshop", true, true, {}}, {"PDF", true, true, {}}}, "PDF", dir.path());
+    EXPECT_NE(Printer::pdfPrinterName(), QStringLiteral("PDF"));
+    EXPECT_EQ(Printer::printerNames(), (QStringList {"Workshop", "PDF", Printer::pdfPrinterName()}));
+    EXPECT_EQ(Printer::defaultPrinterName(), QStringLiteral("PDF"));
+    Printer p;
+    EXPECT_EQ(p.currentPrinter(), QStringLiteral("PDF"));
+    EXPECT_FALSE(p.isPdf());
+    p.Print("to the queue");
+    EXPECT_TRUE(p.EndDoc());
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("PDF.pdf")));
+}
+
+struct QueueAnswerCase {
+    const char* name;
+    TestPrinter queue;
+    bool starts, ends;
+    PrintFailure::Kind kind;
+    bool sent; // something reached the queue
+};
+void PrintTo(const QueueAnswerCase& c, std::ostream* os) { *os << c.name; }
+class QueueAnswers : public ::testing::TestWithParam<QueueAnswerCase> {};
+
+// A queue that refuses jobs is told before anything is drawn; a job the print system did not
+// make is told after the run; what the print system says comes with the failure.
+TEST_P(QueueAnswers, AreToldWithWhatThePrintSystemSays)
+{
+    const QueueAnswerCase& c = GetParam();
+    QTemporaryDir dir;
+    TestQueues queues({c.queue}, c.queue.name, dir.path());
+    Printer p;
+    ASSERT_EQ(p.currentPrinter(), c.queue.name);
+    EXPECT_EQ(p.StartDoc(), c.starts);
+    p.ScaleMode = ScaleInches;
+    p.Line(0.5, 0.5, 3, 3);
+    p.Print("page");
+    EXPECT_EQ(p.EndDoc(), c.ends);
+    EXPECT_EQ(p.failure().kind, c.kind);
+    if (c.kind != PrintFailure::None) {
+        EXPECT_EQ(p.failure().printer, c.queue.name);
+        EXPECT_EQ(p.failure().detail, c.queue.message);
+    }
+    EXPECT_EQ(QFile::exists(QDir(dir.path()).filePath(c.queue.name + ".pdf")), c.sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printer, QueueAnswers,
+    ::testing::Values(QueueAnswerCase {"Accepts", {"Office", true, true, {}}, true, true, PrintFailure::None, true},
+                      QueueAnswerCase {"Refuses", {"Office", false, true, "Out of paper, back at noon"}, false,
+                                       false, PrintFailure::Refused, false},
+                      QueueAnswerCase {"RefusesSilently", {"Office", false, true, ""}, false, false,
+                                       PrintFailure::Refused, false},
+                      QueueAnswerCase {"MakesNoJob", {"Office", true, false, "Rejecting Jobs"}, true, false,
+                                       PrintFailure::NotPrinted, true}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+struct DocNameCase {
+    const char* name;
+    bool pdfEntry;
+};
+class DocumentNames : public ::testing::TestWithParam<DocNameCase> {};
+
+// Each job carries its document's name: the print system shows it, and the PDF's title is it.
+TEST_P(DocumentNames, TravelWithTheJob)
+{
+    if (!OutilsPdfPresents())
+        GTEST_SKIP() << "pdfinfo or pdftoppm missing";
+    QTemporaryDir dir;
+    TestQueues queues({{"Office", true, true, {}}}, "Office", dir.path());
+    Printer p;
+    const QString file = dir.filePath(GetParam().pdfEntry ? "entry.pdf" : "Office.pdf");
+    if (GetParam().pdfEntry) {
+        ASSERT_TRUE(p.setCurrentPrinter(Printer::pdfPrinterName()));
+        p.setOutputFileName(file);
+    }
+    p.setDocName(QStringLiteral("thermostat.tvd"));
+    p.Print("page");
+    ASSERT_TRUE(p.EndDoc());
+    EXPECT_EQ(ChampPdf(file, QStringLiteral("Title")), QStringLiteral("thermostat.tvd"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Printer, DocumentNames,
+                         ::testing::Values(DocNameCase {"PdfEntry", true}, DocNameCase {"SystemQueue", false}),
+                         [](const auto& i) { return std::string(i.param.name); });

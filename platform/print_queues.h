@@ -1,0 +1,29 @@
+#pragma once
+// What the print system says about one of its queues: whether it takes jobs, and the jobs it
+// holds. Qt sends a document without passing on the print system's refusal, so a print run
+// asks before it starts and checks afterwards that a job was made.
+//
+// The print system's status command is run without a shell, the queue name attached to its
+// option in one argument: no queue name can change what the command does.
+#include <QString>
+
+namespace platform {
+
+struct QueueState {
+    bool known = false;    // the print system answered for this queue
+    bool accepting = true; // it takes jobs (a stopped queue still does: it holds them)
+    QString message;       // what it says about the queue, such as why it refuses jobs
+};
+
+// The queue's state; unknown when the print system cannot be asked.
+QueueState askQueueState(const QString& queue);
+// The highest number of the jobs the queue holds or has held; 0 when none, -1 when the print
+// system cannot be asked.
+long long askLastJob(const QString& queue);
+
+// The status command's answers read, in the C locale: its list of queues accepting jobs, and
+// its list of jobs ("<queue>-<number> <user> ..." per line).
+QueueState readQueueState(const QString& listing, const QString& queue);
+long long readLastJob(const QString& listing, const QString& queue);
+
+} // namespace platform

@@ -1,0 +1,59 @@
+// The print system's answers about its queues, as its status command gives them in the C locale.
+#include "platform/print_queues.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// Five queues: a stopped one (it still takes jobs and holds them), two that refuse jobs, one
+// with their reason, one good, and one whose name begins like another's.
+const QString kAcceptance = QStringLiteral(
+    "Stopped accepting requests since Sun Dec 13 11:09:58 2026\n"
+    "Silent not accepting requests since Sun Dec 13 11:09:58 2026 -\n"
+    "\tRejecting Jobs\n"
+    "PDF accepting requests since Sun Dec 13 11:09:56 2026\n"
+    "PDF-2 not accepting requests since Sun Dec 13 11:09:57 2026 -\n"
+    "\tOut of paper, back at noon\n");
+
+struct QueueCase {
+    const char* queue;
+    bool known, accepting;
+    const char* message;
+};
+void PrintTo(const QueueCase& c, std::ostream* os) { *os << c.queue; }
+class QueueStates : public ::testing::TestWithParam<QueueCase> {};
+
+TEST_P(QueueStates, AsThePrintSystemSaysThem)
+{
+    const QueueState s = readQueueState(kAcceptance, QString::fromUtf8(GetParam().queue));
+    EXPECT_EQ(s.known, GetParam().known);
+    EXPECT_EQ(s.accepting, GetParam().accepting);
+    EXPECT_EQ(s.message, QString::fromUtf8(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Queues, QueueStates,
+                         ::testing::Values(QueueCase {"Stopped", true, true, ""},
+                                           QueueCase {"Silent", true, false, "Rejecting Jobs"},
+                                           QueueCase {"PDF", true, true, ""},
+                                           QueueCase {"PDF-2", true, false, "Out of paper, back at noon"},
+                                           // Not listed (or only the start of a listed name): no answer.
+                                           QueueCase {"PD", false, true, ""},
+                                           QueueCase {"Missing", false, true, ""}));
+
+TEST(QueueJobs, HighestNumberOfThatQueueOnly)
+{
+    const QString jobs = QStringLiteral("PDF-2                   root              1024   Sun Dec 13 11:10:02 2026\n"
+                                        "PDF-12                  root              2048   Sun Dec 13 11:11:02 2026\n"
+                                        "PDF-A-40                root              2048   Sun Dec 13 11:12:02 2026\n"
+                                        "Stopped-31              root              1024   Sun Dec 13 11:10:02 2026\n");
+    EXPECT_EQ(readLastJob(jobs, QStringLiteral("PDF")), 12);
+    // A queue "PDF-A" has jobs "PDF-A-<n>", never counted as the queue "PDF"'s.
+    EXPECT_EQ(readLastJob(jobs, QStringLiteral("PDF-A")), 40);
+    EXPECT_EQ(readLastJob(jobs, QStringLiteral("Stopped")), 31);
+    EXPECT_EQ(readLastJob(jobs, QStringLiteral("Bureau")), 0);
+    EXPECT_EQ(readLastJob(QString(), QStringLiteral("PDF")), 0);
+}
+
+} // namespace
