@@ -12,6 +12,7 @@
 #include "platform/surface.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -180,10 +181,21 @@ EchelleImpression PreparerImpression(platform::Printer& p, double facteur)
     return e;
 }
 
-void SignalerEchecImpression()
+QString MessageEchecImpression(const platform::PrintFailure& echec, const QString& Section)
 {
-    Mess::Montrer(LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("ImprimerEchecMsg")), 0,
-                  LNG_GetMsg(QStringLiteral("TypImpr"), QStringLiteral("ImprimerEchecTitre")));
+    if (echec.kind == platform::PrintFailure::FileNotWritten)
+        return LNG_GetMsg("ModuleTavrin", "EE_Ecriture").arg(QDir::toNativeSeparators(echec.file), echec.detail);
+    QString texte = echec.kind == platform::PrintFailure::Refused
+        ? LNG_GetMsg("TypImpr", "ImprimerRefusMsg").arg(echec.printer)
+        : LNG_GetMsg(Section, QStringLiteral("ImprimerEchecMsg")).arg(echec.printer);
+    if (!echec.detail.trimmed().isEmpty())
+        texte += QStringLiteral("\r\n\r\n") + LNG_GetMsg("TypImpr", "ImprimerSystemeDit").arg(echec.detail.trimmed());
+    return texte;
+}
+
+void SignalerEchecImpression(const platform::PrintFailure& echec, const QString& Section)
+{
+    Mess::Montrer(MessageEchecImpression(echec, Section), 0, LNG_GetMsg(Section, QStringLiteral("ImprimerEchecTitre")));
 }
 
 void RemplirListesImpression(QComboBox* Echelles, QComboBox* Imprimantes, QComboBox* Angle1, QComboBox* Angle2)

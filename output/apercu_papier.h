@@ -11,6 +11,7 @@ struct Document;
 namespace platform {
 class Printer;
 class Surface;
+struct PrintFailure;
 }
 
 // The print scales, index 0 ("400 %") to 8 ("25 %"); the factor is taken by the index.
@@ -99,5 +100,8 @@ struct EchelleImpression {
     int32_t PageY(double pouces) const;
 };
 EchelleImpression PreparerImpression(platform::Printer& p, double facteur);
-// Tells the user that the printer refused the document.
-void SignalerEchecImpression();
+// Why a print failed, as the user is told: for the PDF entry the file and the system's reason;
+// for a printer its name, and what the print system said where it said anything. Section is
+// the dialog's, whose "ImprimerEchecMsg" and "ImprimerEchecTitre" are used.
+QString MessageEchecImpression(const platform::PrintFailure& echec, const QString& Section);
+void SignalerEchecImpression(const platform::PrintFailure& echec, const QString& Section);

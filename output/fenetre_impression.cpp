@@ -6,6 +6,7 @@
 #include "output/hote_sorties.h"
 #include "output/liste_imprimantes.h"
 #include "platform/app.h"
+#include "platform/files.h"
 #include "platform/printer.h"
 
 #include <QAbstractButton>
@@ -117,22 +118,32 @@ bool FenetreImpression::Imprimer(bool Face1, bool Face2, double Facteur, const I
         return false;
     }
     const EchelleImpression e = PreparerImpression(p, Facteur);
-    BandesVersImprimante page(p);
-    ReinitialiserImageTravail(travail_);
-    platform::doEvents();
-    if (Face1)
-        Face(1, e, page);
-    ReinitialiserImageTravail(travail_);
-    platform::doEvents();
-    if (Face2)
-        Face(2, e, page);
+    p.setDocName(NomTravail());
+    // A printer that cannot start gets nothing drawn: a large board takes long to draw.
+    if (p.StartDoc()) {
+        BandesVersImprimante page(p);
+        ReinitialiserImageTravail(travail_);
+        platform::doEvents();
+        if (Face1)
+            Face(1, e, page);
+        ReinitialiserImageTravail(travail_);
+        platform::doEvents();
+        if (Face2)
+            Face(2, e, page);
+    }
     DernierEnvoiReussi = p.EndDoc();
     ReinitialiserImageTravail(travail_);
     ActiverBoutons();
     if (!DernierEnvoiReussi) {
         // The dialog stays so the user can choose another printer or try again.
-        SignalerEchecImpression();
+        SignalerEchecImpression(p.failure(), QStringLiteral("TypImpr"));
         return false;
     }
     return true;
+}
+
+QString FenetreImpression::NomTravail() const
+{
+    const QString fichier = platform::fileNamePart(hote_.DocumentSorties().NomFichierTVD);
+    return fichier.isEmpty() ? Caption() : fichier;
 }

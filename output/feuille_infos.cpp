@@ -26,6 +26,8 @@ int32_t Arrondi(double v) { return int32_t(std::lrint(v)); }
 
 } // namespace
 
+platform::PrintFailure ImprimanteFeuille::Echec() const { return {platform::PrintFailure::NotPrinted, {}, {}, {}}; }
+
 // ---- The platform's printer ----
 
 ImprimanteFeuillePlateforme::ImprimanteFeuillePlateforme(platform::Printer& p) : p_(p)
@@ -61,7 +63,9 @@ void ImprimanteFeuillePlateforme::Ecrire(int32_t x, int32_t y, const QString& te
 }
 
 void ImprimanteFeuillePlateforme::NouvellePage() { p_.NewPage(); }
+bool ImprimanteFeuillePlateforme::Commencer() { return p_.StartDoc(); }
 bool ImprimanteFeuillePlateforme::Terminer() { return p_.EndDoc(); }
+platform::PrintFailure ImprimanteFeuillePlateforme::Echec() const { return p_.failure(); }
 
 // ---- Break characters ----
 
@@ -356,8 +360,10 @@ bool ImprimerFeuille(ImprimanteFeuille& imprimante, const QString& police, doubl
     if (!imprimante.ChoisirPolice(police))
         imprimante.ChoisirPolice(QStringLiteral("Arial"));
     imprimante.TaillePolice(taille);
-    FeuilleInfos f(imprimante, doc, LangueAnglaise);
-    f.PreparerPage();
-    f.Imprimer(choix, bibliotheques);
+    if (imprimante.Commencer()) {
+        FeuilleInfos f(imprimante, doc, LangueAnglaise);
+        f.PreparerPage();
+        f.Imprimer(choix, bibliotheques);
+    }
     return imprimante.Terminer();
 }

@@ -12,7 +12,10 @@
 #include <vector>
 
 struct Document;
-namespace platform { class Printer; }
+namespace platform {
+class Printer;
+struct PrintFailure;
+}
 
 // What the sheet asks of a printer; coordinates and sizes in printer pixels from the top-left
 // corner of the printable area.
@@ -30,8 +33,12 @@ public:
     virtual double HauteurTexte(const QString& texte) const = 0;
     virtual void Ecrire(int32_t x, int32_t y, const QString& texte) = 0;
     virtual void NouvellePage() = 0;
+    // Starts the document; false when the printer cannot (then nothing is to be drawn).
+    virtual bool Commencer() { return true; }
     // Ends the document; false when the printer refused it.
     virtual bool Terminer() = 0;
+    // Why the last document failed (by default, a printer that did not print it).
+    virtual platform::PrintFailure Echec() const;
 };
 
 // The platform's printer behind the sheet (its scale becomes printer pixels).
@@ -47,7 +54,9 @@ public:
     double HauteurTexte(const QString& texte) const override;
     void Ecrire(int32_t x, int32_t y, const QString& texte) override;
     void NouvellePage() override;
+    bool Commencer() override;
     bool Terminer() override;
+    platform::PrintFailure Echec() const override;
 
 private:
     platform::Printer& p_;

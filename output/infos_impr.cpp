@@ -3,9 +3,9 @@
 #include "language/conversions.h"
 #include "language/lng_module.h"
 #include "language/polices.h"
-#include "language/mess.h"
 #include "language/zone_travail.h"
 #include "model/etat_vue.h"
+#include "output/apercu_papier.h"
 #include "output/hote_sorties.h"
 #include "output/liste_imprimantes.h"
 #include "platform/app.h"
@@ -228,17 +228,14 @@ void InfosImpr::ButOK_Click()
             ? BibliothequesUtilisees(doc, platform::programFolder(), hote_.BibliothequesOuvertes())
             : QStringList();
     const bool anglais = hote_.VueSorties().LangueAnglaise;
-    if (ImprimanteEssai) {
-        DernierEnvoiReussi = ImprimerFeuille(*ImprimanteEssai, police, taille, choix, doc, bibliotheques, anglais);
-    } else {
-        ImprimanteFeuillePlateforme imprimante(ImprimanteProgramme());
-        DernierEnvoiReussi = ImprimerFeuille(imprimante, police, taille, choix, doc, bibliotheques, anglais);
-    }
+    ImprimanteProgramme().setDocName(Caption());
+    ImprimanteFeuillePlateforme plateforme(ImprimanteProgramme());
+    ImprimanteFeuille& imprimante = ImprimanteEssai ? *ImprimanteEssai : plateforme;
+    DernierEnvoiReussi = ImprimerFeuille(imprimante, police, taille, choix, doc, bibliotheques, anglais);
     ActiverCommandes(true);
     if (!DernierEnvoiReussi) {
         // The dialog stays open so the user can choose another printer or try again.
-        Mess::Montrer(LNG_GetMsg(kNom, QStringLiteral("ImprimerEchecMsg")), 0,
-                      LNG_GetMsg(kNom, QStringLiteral("ImprimerEchecTitre")));
+        SignalerEchecImpression(imprimante.Echec(), kNom);
         return;
     }
     Hide();

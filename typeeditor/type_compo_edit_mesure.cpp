@@ -4,6 +4,7 @@
 
 #include "language/lng_module.h"
 #include "language/mess.h"
+#include "output/apercu_papier.h"
 #include "output/liste_imprimantes.h"
 #include "platform/printer.h"
 #include "typeeditor/regle_impr.h"
@@ -41,8 +42,12 @@ void TypeCompoEdit::M_MesureImprimer_Click()
     }
     if (!PreparerFichierPdf(p))
         return;
-    DessinReglesImprimante dessin(p);
-    DessinerRegles(dessin, dessin.Zone(), d.ImpCoul->isChecked());
+    p.setDocName(d.Caption());
+    // A printer that cannot start gets nothing drawn.
+    if (p.StartDoc()) {
+        DessinReglesImprimante dessin(p);
+        DessinerRegles(dessin, dessin.Zone(), d.ImpCoul->isChecked());
+    }
     if (!p.EndDoc())
-        Mess::Montrer(LNG_GetMsg("TypImpr", "ImprimerEchecMsg"), 0, LNG_GetMsg("TypImpr", "ImprimerEchecTitre"));
+        SignalerEchecImpression(p.failure(), QStringLiteral("TypImpr"));
 }

@@ -2,6 +2,7 @@
 // A printer that records what the information sheet prints, with simple metrics: every
 // character 10 pixels wide (12 in bold), every text 20 pixels high, so a line is 21 pixels.
 #include "output/feuille_infos.h"
+#include "platform/printer.h"
 
 #include <QStringList>
 #include <functional>
@@ -38,10 +39,15 @@ public:
         traces.push_back({page, int(x), int(y), texte, gras_, souligne_});
     }
     void NouvellePage() override { ++page; }
+    bool Commencer() override { return demarre; }
     bool Terminer() override
     {
         ++documentsTermines;
-        return reussite;
+        return reussite && demarre;
+    }
+    platform::PrintFailure Echec() const override
+    {
+        return {platform::PrintFailure::NotPrinted, QStringLiteral("Essai"), QString(), raison};
     }
 
     // The texts printed, in order.
@@ -59,6 +65,8 @@ public:
     int page = 1;
     int documentsTermines = 0;
     bool reussite = true;
+    bool demarre = true;    // the printer starts the document
+    QString raison;         // what the print system says when it fails
     std::function<void()> aChaqueLigne;
     std::vector<TraceFeuille> traces;
 

@@ -13,6 +13,7 @@
 #include "tests/output/fichier_pdf_essai.h"
 #include "tests/output/hote_essai.h"
 #include "tests/output/imprimante_enregistreuse.h"
+#include "tests/output/lecture_pdf.h"
 #include "tests/output/plaque_essai.h"
 #include "tests/support/testenv.h"
 
@@ -245,6 +246,32 @@ TEST_F(InfosImprEssai, UnRefusDeLImprimanteEstSignaleEtLeDialogueReste)
     EXPECT_EQ(a.shown(), (QStringList {"InfosImpr", "Mess"}));
 }
 
+// A printer that cannot start gets nothing drawn; the user is told which printer, and what the
+// print system says.
+TEST_F(InfosImprEssai, UneImprimanteQuiNeDemarrePasNeRecoitRien)
+{
+    InfosImpr f(h);
+    ImprimanteEnregistreuse imp;
+    imp.demarre = false;
+    imp.raison = QStringLiteral("Out of paper, back at noon");
+    f.ImprimanteEssai = &imp;
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        f.ButOK_Click();
+        EXPECT_FALSE(f.DernierEnvoiReussi);
+        EXPECT_TRUE(f.ButOK->isEnabled());
+        f.ButAnnuler_Click();
+    });
+    QString texte;
+    a.push(RepondreEchec(&texte, LNG_GetMsg("InfosImpr", "ImprimerEchecTitre")));
+    f.show1();
+    EXPECT_TRUE(imp.traces.empty());
+    EXPECT_EQ(imp.documentsTermines, 1);
+    EXPECT_TRUE(texte.startsWith(LNG_GetMsg("InfosImpr", "ImprimerEchecMsg").arg(QStringLiteral("Essai"))))
+        << texte.toStdString();
+    EXPECT_TRUE(texte.contains(imp.raison)) << texte.toStdString();
+}
+
 TEST_F(InfosImprEssai, LaFicheImprimeeEnPdfPorteLesTextesDuProjet)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -252,15 +279,19 @@ TEST_F(InfosImprEssai, LaFicheImprimeeEnPdfPorteLesTextesDuProjet)
     const QString pdf = QDir(testOutputDir("pdf")).filePath(QStringLiteral("fiche_infos.pdf"));
     QFile::remove(pdf);
     InfosImpr f(h);
+    QString legende;
     ScriptedAnswers a;
     a.push([&](Form&) {
         f.ChoixImpr->setCurrentIndex(f.ChoixImpr->findText(platform::Printer::pdfPrinterName()));
+        legende = f.Caption();
         f.ButOK_Click();
     });
     a.push(RepondreFichier(pdf));
     f.show1();
     ASSERT_TRUE(f.DernierEnvoiReussi);
     ASSERT_TRUE(QFile::exists(pdf));
+    // The document carries the window's name.
+    EXPECT_EQ(ChampPdf(pdf, QStringLiteral("Title")), legende);
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));

@@ -28,6 +28,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <system_error>
+
 using platform::Form;
 using platform::ScriptedAnswers;
 
@@ -306,15 +309,16 @@ TEST_F(TypImprEssai, UnEchecDeLImprimanteEstSignaleEtLesBoutonsReviennent)
         f.ButAnnuler_Click();
     });
     a.push(RepondreFichier(testOutputDir("pdf"), QStringLiteral("pas-un-dossier/typon.pdf")));
-    a.push([](Form& m) {
-        EXPECT_EQ(m.Name(), QStringLiteral("Mess"));
-        EXPECT_EQ(m.Caption(), LNG_GetMsg("TypImpr", "ImprimerEchecTitre"));
-        m.Click("OK");
-    });
+    QString texte;
+    a.push(RepondreEchec(&texte, LNG_GetMsg("TypImpr", "ImprimerEchecTitre")));
     f.show1();
     EXPECT_EQ(a.shown(), (QStringList {"TypImpr", "Select_File", "Mess"}));
     EXPECT_FALSE(QFile::exists(pdf));
+    // The file and the system's reason.
+    EXPECT_TRUE(texte.contains(QDir::toNativeSeparators(pdf))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QString::fromLocal8Bit(std::generic_category().message(ENOTDIR)))) << texte.toStdString();
 }
+
 
 TEST_F(TypImprEssai, RouvertLeDialogueGardeSesChoix)
 {
@@ -384,7 +388,7 @@ struct CasDefaut {
     const char* nom;
     QStringList imprimantes;
     const char* defaut;
-    const char* choisie;
+    const char* choisie; // null: the PDF entry
 };
 void PrintTo(const CasDefaut& c, std::ostream* os) { *os << c.nom; }
 class ImprimanteParDefaut : public ::testing::TestWithParam<CasDefaut> {};
@@ -397,15 +401,17 @@ TEST_P(ImprimanteParDefaut, LaListeChoisitCelleDuSysteme)
     QComboBox l;
     RemplirListeImprimantes(l);
     EXPECT_EQ(Entrees(l), GetParam().imprimantes + QStringList {platform::Printer::pdfPrinterName()});
-    EXPECT_EQ(l.currentText(), QString::fromLatin1(GetParam().choisie));
+    EXPECT_EQ(l.currentText(), GetParam().choisie ? QString::fromLatin1(GetParam().choisie) : platform::Printer::pdfPrinterName());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, ImprimanteParDefaut,
     ::testing::Values(CasDefaut {"DefautDuSysteme", {"Atelier", "Bureau", "Labo"}, "Bureau", "Bureau"},
                       CasDefaut {"DefautPremier", {"Atelier", "Bureau"}, "Atelier", "Atelier"},
-                      CasDefaut {"SansDefaut", {"Atelier", "Bureau"}, "", "PDF"},
-                      CasDefaut {"DefautQuiNExistePlus", {"Atelier"}, "Parti", "PDF"}),
+                      CasDefaut {"SansDefaut", {"Atelier", "Bureau"}, "", nullptr},
+                      CasDefaut {"DefautQuiNExistePlus", {"Atelier"}, "Parti", nullptr},
+                      // A system queue may bear the name "PDF": it is a queue like any other.
+                      CasDefaut {"DefautNommePdf", {"Atelier", "PDF"}, "PDF", "PDF"}),
     [](const auto& i) { return std::string(i.param.nom); });
 
 // On the system's default printer the page goes there without asking anything; while it
@@ -489,5 +495,87 @@ TEST_F(TypImprEssai, LePdfDemandeSonFichierEtNeRemplaceRienSansQuestion)
     ASSERT_TRUE(nouveau.open(QIODevice::ReadOnly));
     EXPECT_TRUE(nouveau.readAll().startsWith("%PDF"));
 }
+
+struct CasRefus {
+    const char* nom;
+    platform::TestPrinter file;
+    const char* cle; // the message's key
+    bool envoye;     // the document reached the queue
+};
+void PrintTo(const CasRefus& c, std::ostream* os) { *os << c.nom; }
+class FileQuiRefuse : public TypImprEssai, public ::testing::WithParamInterface<CasRefus> {};
+
+// A queue that refuses jobs is told before anything is drawn, a job the print system did not
+// make after the run; the printer is named with what the print system says, and the dialog stays.
+TEST_P(FileQuiRefuse, EstDiteAvecLesMotsDuSystemeEtLeDialogueReste)
+{
+    const CasRefus& c = GetParam();
+    QTemporaryDir d;
+    FilesEssai files({c.file}, c.file.name, d.path());
+    TypImpr f(h);
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        EXPECT_EQ(f.ChoixImpr->currentText(), c.file.name);
+        f.ButOK_Click();
+        f.ButOK_Click();
+        EXPECT_FALSE(f.DernierEnvoiReussi);
+        EXPECT_EQ(f.Etape, 2);
+        EXPECT_TRUE(f.ButOK->isEnabled());
+        f.ButAnnuler_Click();
+        f.ButAnnuler_Click();
+    });
+    QString texte;
+    a.push(RepondreEchec(&texte, LNG_GetMsg("TypImpr", "ImprimerEchecTitre")));
+    f.show1();
+    EXPECT_EQ(a.shown(), (QStringList {"TypImpr", "Mess"}));
+    EXPECT_TRUE(texte.startsWith(LNG_GetMsg("TypImpr", c.cle).arg(c.file.name))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(LNG_GetMsg("TypImpr", "ImprimerSystemeDit").arg(c.file.message))) << texte.toStdString();
+    EXPECT_EQ(QFile::exists(QDir(d.path()).filePath(c.file.name + QStringLiteral(".pdf"))), c.envoye);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FileQuiRefuse,
+    ::testing::Values(CasRefus {"FileFermee", {"Atelier", false, true, "Out of paper, back at noon"}, "ImprimerRefusMsg", false},
+                      CasRefus {"AucunTravail", {"Atelier", true, false, "Rejecting Jobs"}, "ImprimerEchecMsg", true}),
+    [](const auto& i) { return std::string(i.param.nom); });
+
+struct CasNomTravail {
+    const char* nom;
+    const char* fichier; // the document's file
+    const char* titre;   // the job's name; null for the dialog's caption
+};
+void PrintTo(const CasNomTravail& c, std::ostream* os) { *os << c.nom; }
+class NomDuTravail : public TypImprEssai, public ::testing::WithParamInterface<CasNomTravail> {};
+
+// A system queue named "PDF", the default, is listed and chosen first; the page goes to it
+// without a file being asked for, and its job carries the document's name.
+TEST_P(NomDuTravail, UneFileNommeePdfRecoitLeTravailAuNomDuDocument)
+{
+    if (!OutilsPdfPresents())
+        GTEST_SKIP() << "pdfinfo or pdftoppm missing";
+    QTemporaryDir d;
+    ImprimantesEssai imprimantes(QStringList {"Atelier", "PDF"}, QStringLiteral("PDF"), d.path());
+    h.doc.NomFichierTVD = QString::fromUtf8(GetParam().fichier);
+    TypImpr f(h);
+    QString legende;
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        EXPECT_EQ(Entrees(*f.ChoixImpr), (QStringList {"Atelier", "PDF", platform::Printer::pdfPrinterName()}));
+        EXPECT_EQ(f.ChoixImpr->currentText(), QStringLiteral("PDF"));
+        legende = f.Caption();
+        f.ButOK_Click();
+        f.ButOK_Click();
+    });
+    f.show1();
+    EXPECT_EQ(a.shown(), QStringList {"TypImpr"});
+    EXPECT_TRUE(f.DernierEnvoiReussi);
+    const QString titre = GetParam().titre ? QString::fromUtf8(GetParam().titre) : legende;
+    EXPECT_EQ(ChampPdf(QDir(d.path()).filePath(QStringLiteral("PDF.pdf")), QStringLiteral("Title")), titre);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, NomDuTravail,
+                         ::testing::Values(CasNomTravail {"Enregistre", "/home/jm/thermostat.tvd", "thermostat.tvd"},
+                                           CasNomTravail {"JamaisEnregistre", "", nullptr}),
+                         [](const auto& i) { return std::string(i.param.nom); });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "output/liste_imprimantes.h"
 #include "platform/printer.h"
 #include "platform/shell.h"
+#include "tests/output/lecture_pdf.h"
 #include "typeeditor/regle_impr.h"
 #include "typeeditor/regles_mesure.h"
 
@@ -156,6 +157,8 @@ TEST_F(Regles, ThePagePrintsToPdfAndCancelPrintsNothing)
     EXPECT_TRUE(texte.contains(QStringLiteral("315\u00B0")));
     EXPECT_TRUE(texte.contains(QStringLiteral("50")));
     EXPECT_EQ(texte.count(QLatin1Char('\f')), 1) << "one page";
+    // The document carries the window's name.
+    EXPECT_EQ(ChampPdf(pdf, QStringLiteral("Title")), e->DialogueRegles().Caption());
 }
 
 TEST_F(Regles, NoPrinterToChooseGivesThePrintingMessage)
