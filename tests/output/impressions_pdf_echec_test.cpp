@@ -25,58 +25,22 @@ using platform::ScriptedAnswers;
 
 namespace {
 
-// Runs one print on the PDF entry; the answers after the dialog's own are pushed by ensuite.
-// The dialog is closed after the run. The result is the dialog's DernierEnvoiReussi.
+// Runs one print on the PDF entry through its dialog, whose OK button is pressed `pages`
+// times (the copper-layer dialog has a page of options first); the answers after the
+// dialog's own are pushed by ensuite. The dialog is closed after the run. The result is the
+// dialog's DernierEnvoiReussi.
 using Impression = bool (*)(HoteEssai& h, const std::function<void(ScriptedAnswers&)>& ensuite);
 
-template <class Dialogue>
-void ChoisirPdf(Dialogue& f)
+template <class Dialogue, int pages>
+bool Imprimer(HoteEssai& h, const std::function<void(ScriptedAnswers&)>& ensuite)
 {
-    f.ChoixImpr->setCurrentIndex(f.ChoixImpr->findText(platform::Printer::pdfPrinterName()));
-}
-
-bool ImprimerTypons(HoteEssai& h, const std::function<void(ScriptedAnswers&)>& ensuite)
-{
-    TypImpr f(h);
+    Dialogue f(h);
     ScriptedAnswers a;
     a.push([&](Form&) {
-        ChoisirPdf(f);
-        f.ButOK_Click();
-        f.ButOK_Click();
-        if (f.isVisible()) {
-            f.ButAnnuler_Click();
-            f.ButAnnuler_Click();
-        }
-    });
-    ensuite(a);
-    f.show1();
-    return f.DernierEnvoiReussi;
-}
-
-bool ImprimerImplantation(HoteEssai& h, const std::function<void(ScriptedAnswers&)>& ensuite)
-{
-    ImpImpr f(h);
-    f.Load();
-    ScriptedAnswers a;
-    a.push([&](Form&) {
-        ChoisirPdf(f);
-        f.ButOK_Click();
-        if (f.isVisible())
-            f.ButAnnuler_Click();
-    });
-    ensuite(a);
-    f.show1();
-    return f.DernierEnvoiReussi;
-}
-
-bool ImprimerFiche(HoteEssai& h, const std::function<void(ScriptedAnswers&)>& ensuite)
-{
-    InfosImpr f(h);
-    ScriptedAnswers a;
-    a.push([&](Form&) {
-        ChoisirPdf(f);
-        f.ButOK_Click();
-        if (f.isVisible())
+        f.ChoixImpr->setCurrentIndex(f.ChoixImpr->findText(platform::Printer::pdfPrinterName()));
+        for (int i = 0; i < pages; ++i)
+            f.ButOK_Click();
+        for (int i = 0; i < pages && f.isVisible(); ++i)
             f.ButAnnuler_Click();
     });
     ensuite(a);
@@ -131,9 +95,9 @@ TEST_P(ImpressionPdfEchouee, LeDitAvecLeFichierEtLaRaisonEtGardeLAncien)
 }
 
 INSTANTIATE_TEST_SUITE_P(Impressions, ImpressionPdfEchouee,
-                         ::testing::Values(CasImpression {"Typons", ImprimerTypons, "TypImpr"},
-                                           CasImpression {"Implantation", ImprimerImplantation, "TypImpr"},
-                                           CasImpression {"FicheInfos", ImprimerFiche, "InfosImpr"}),
+                         ::testing::Values(CasImpression {"Typons", Imprimer<TypImpr, 2>, "TypImpr"},
+                                           CasImpression {"Implantation", Imprimer<ImpImpr, 1>, "TypImpr"},
+                                           CasImpression {"FicheInfos", Imprimer<InfosImpr, 1>, "InfosImpr"}),
                          [](const auto& i) { return std::string(i.param.nom); });
 
 } // namespace

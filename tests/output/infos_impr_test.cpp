@@ -223,11 +223,25 @@ TEST_F(InfosImprEssai, LesCommandesSontDesactiveesPendantLImpression)
     EXPECT_EQ(a.shown(), QStringList {"InfosImpr"});
 }
 
-TEST_F(InfosImprEssai, UnRefusDeLImprimanteEstSignaleEtLeDialogueReste)
+struct CasRefusFiche {
+    const char* nom;
+    bool demarre;  // the printer starts the document
+    bool reussite; // and ends it
+    const char* raison;
+};
+void PrintTo(const CasRefusFiche& c, std::ostream* os) { *os << c.nom; }
+class RefusFiche : public InfosImprEssai, public ::testing::WithParamInterface<CasRefusFiche> {};
+
+// A printer that refuses the sheet is told, naming it with what the print system says, and the
+// dialog stays; one that cannot start gets nothing drawn.
+TEST_P(RefusFiche, EstSignaleEtLeDialogueReste)
 {
+    const CasRefusFiche& c = GetParam();
     InfosImpr f(h);
     ImprimanteEnregistreuse imp;
-    imp.reussite = false;
+    imp.demarre = c.demarre;
+    imp.reussite = c.reussite;
+    imp.raison = QString::fromUtf8(c.raison);
     f.ImprimanteEssai = &imp;
     ScriptedAnswers a;
     a.push([&](Form&) {
@@ -237,40 +251,22 @@ TEST_F(InfosImprEssai, UnRefusDeLImprimanteEstSignaleEtLeDialogueReste)
         EXPECT_TRUE(f.ButAnnuler->isEnabled());
         f.ButAnnuler_Click();
     });
-    a.push([](Form& m) {
-        EXPECT_EQ(m.Name(), QStringLiteral("Mess"));
-        EXPECT_EQ(m.Caption(), LNG_GetMsg("InfosImpr", "ImprimerEchecTitre"));
-        m.Click("OK");
-    });
-    f.show1();
-    EXPECT_EQ(a.shown(), (QStringList {"InfosImpr", "Mess"}));
-}
-
-// A printer that cannot start gets nothing drawn; the user is told which printer, and what the
-// print system says.
-TEST_F(InfosImprEssai, UneImprimanteQuiNeDemarrePasNeRecoitRien)
-{
-    InfosImpr f(h);
-    ImprimanteEnregistreuse imp;
-    imp.demarre = false;
-    imp.raison = QStringLiteral("Out of paper, back at noon");
-    f.ImprimanteEssai = &imp;
-    ScriptedAnswers a;
-    a.push([&](Form&) {
-        f.ButOK_Click();
-        EXPECT_FALSE(f.DernierEnvoiReussi);
-        EXPECT_TRUE(f.ButOK->isEnabled());
-        f.ButAnnuler_Click();
-    });
     QString texte;
     a.push(RepondreEchec(&texte, LNG_GetMsg("InfosImpr", "ImprimerEchecTitre")));
     f.show1();
-    EXPECT_TRUE(imp.traces.empty());
+    EXPECT_EQ(a.shown(), (QStringList {"InfosImpr", "Mess"}));
+    EXPECT_EQ(imp.traces.empty(), !c.demarre);
     EXPECT_EQ(imp.documentsTermines, 1);
     EXPECT_TRUE(texte.startsWith(LNG_GetMsg("InfosImpr", "ImprimerEchecMsg").arg(QStringLiteral("Essai"))))
         << texte.toStdString();
-    EXPECT_TRUE(texte.contains(imp.raison)) << texte.toStdString();
+    EXPECT_EQ(texte.contains(LNG_GetMsg("TypImpr", "ImprimerSystemeDit").arg(imp.raison)), !imp.raison.isEmpty())
+        << texte.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Cas, RefusFiche,
+                         ::testing::Values(CasRefusFiche {"RefuseeALaFin", true, false, ""},
+                                           CasRefusFiche {"NeDemarrePas", false, true, "Out of paper, back at noon"}),
+                         [](const auto& i) { return std::string(i.param.nom); });
 
 TEST_F(InfosImprEssai, LaFicheImprimeeEnPdfPorteLesTextesDuProjet)
 {
