@@ -56,6 +56,8 @@ public:
     Tavrin& T()
     {
         if (!tavrin) {
+            // The file dialog as Tavrin has it (Parlex, started by an earlier row, has its own).
+            Select_File::DefinirVariante(VarianteSelectFile::Tavrin());
             tavrin = std::make_unique<FenetreEssai>();
             auto p = std::make_shared<Piste>();
             p->AddNoeud(500, 500);
@@ -289,6 +291,11 @@ const Ecrivain Ecrivains[] = {
     // ---- Outputs of the board ----
     {"Nomenclature", Programme::Tavrin, [](Atelier& a) { return a.Travail("liste.txt"); },
      [](Atelier& a) {
+         auto c = std::make_shared<Composant>();
+         c->typec = a.T().Catalogue.ListeTypesCompo.front();
+         c->Ref = QStringLiteral("R1");
+         c->Valeur = QStringLiteral("10k");
+         a.T().Doc.ListeComposants.push_back(c);
          a.fenetres.push([](Form& f) {
              auto& n = dynamic_cast<Nomenclature&>(f);
              n.Menu_FichierEnregistrer_Click();
@@ -340,7 +347,9 @@ const Ecrivain Ecrivains[] = {
          return DocumentTavrin(a);
      },
      [](Atelier& a, const QString& chemin) {
-         a.Dossiers().copyShipped(QStringLiteral("Adresses.ini"));
+         const QByteArray bouton = "-----BEGIN PKCS7-----" + QByteArray(2488, 'x') + "9/+=-----END PKCS7-----";
+         ASSERT_TRUE(platform::writeBinaryFile(a.Reglages("Adresses.ini"),
+                                               "[Adresses]\nHoteDon=pay.example.com\nBoutonDon=" + bouton + "\n"));
          Ancien(a, chemin);
      }},
 
