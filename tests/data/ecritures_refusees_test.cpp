@@ -340,6 +340,16 @@ const Ecrivain Ecrivains[] = {
          a.T().Menu_FichierEnregistrer3D_Click();
          return DocumentTavrin(a);
      }},
+    {"STLEditeurTypes", Programme::Tavrin, [](Atelier& a) { return a.Travail("type.stl"); },
+     [](Atelier& a) {
+         TypeCompoEdit& e = EditeurTypes(a);
+         a.fenetres.push(RepondreFichier(fixturePath(QStringLiteral("bibliotheque/exemple.tvt"))));
+         e.M_FichierOuvrir_Click();
+         a.fenetres.push(RepondreFichier(a.Travail("type.stl")));
+         e.M_AffichageExportSTL_Click();
+         return Issue{};
+     },
+     Ancien},
     {"PageDon", Programme::Tavrin, [](Atelier&) { return CheminPageDon(); },
      [](Atelier& a) {
          const DesktopRefuses bureau;
