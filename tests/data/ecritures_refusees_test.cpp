@@ -127,6 +127,16 @@ std::function<void(Atelier&, const QString&)> Copie(const QString& source)
 
 Issue DocumentTavrin(Atelier& a) { return {{}, {}, a.T().Modifie()}; }
 
+// A command of the main window that asks for its file in the file dialog.
+std::function<Issue(Atelier&)> CommandeFichier(void (Tavrin::*commande)(), const char* nom)
+{
+    return [=](Atelier& a) {
+        a.fenetres.push(RepondreFichier(a.Travail(nom)));
+        (a.T().*commande)();
+        return DocumentTavrin(a);
+    };
+}
+
 // One of the picture exports: the folder and name typed in its window, then OK; a window a
 // failure leaves open is closed.
 std::function<Issue(Atelier&)> ExportImageTavrin(void (Tavrin::*commande)(), const char* nom)
@@ -189,18 +199,10 @@ const Ecrivain Ecrivains[] = {
      },
      Ancien},
     {"DocumentVersion2", Programme::Tavrin, [](Atelier& a) { return a.Travail("v2.tvd"); },
-     [](Atelier& a) {
-         a.fenetres.push(RepondreFichier(a.Travail("v2.tvd")));
-         a.T().Menu_FichierEnregistrerAncien2_Click();
-         return DocumentTavrin(a);
-     },
+     CommandeFichier(&Tavrin::Menu_FichierEnregistrerAncien2_Click, "v2.tvd"),
      Ancien},
     {"DocumentVersion1", Programme::Tavrin, [](Atelier& a) { return a.Travail("v1.tvd"); },
-     [](Atelier& a) {
-         a.fenetres.push(RepondreFichier(a.Travail("v1.tvd")));
-         a.T().Menu_FichierEnregistrerAncien_Click();
-         return DocumentTavrin(a);
-     }},
+     CommandeFichier(&Tavrin::Menu_FichierEnregistrerAncien_Click, "v1.tvd")},
 
     // ---- Libraries, from the type editor the main window opens ----
     {"BibliothequeEnregistrer", Programme::Tavrin, [](Atelier& a) { return a.Travail("types.tvt"); },
@@ -328,18 +330,10 @@ const Ecrivain Ecrivains[] = {
     {"TyponBMP", Programme::Tavrin, [](Atelier& a) { return a.Travail("cu1.bmp"); },
      ExportImageTavrin(&Tavrin::Menu_FichierEnregistrerTyponGIF_Click, "cu1.bmp")},
     {"STL", Programme::Tavrin, [](Atelier& a) { return a.Travail("carte.stl"); },
-     [](Atelier& a) {
-         a.fenetres.push(RepondreFichier(a.Travail("carte.stl")));
-         a.T().Menu_FichierEnregistrer3D2_Click();
-         return DocumentTavrin(a);
-     },
+     CommandeFichier(&Tavrin::Menu_FichierEnregistrer3D2_Click, "carte.stl"),
      Ancien},
     {"Texte3DG", Programme::Tavrin, [](Atelier& a) { return a.Travail("carte.3dg"); },
-     [](Atelier& a) {
-         a.fenetres.push(RepondreFichier(a.Travail("carte.3dg")));
-         a.T().Menu_FichierEnregistrer3D_Click();
-         return DocumentTavrin(a);
-     }},
+     CommandeFichier(&Tavrin::Menu_FichierEnregistrer3D_Click, "carte.3dg")},
     {"STLEditeurTypes", Programme::Tavrin, [](Atelier& a) { return a.Travail("type.stl"); },
      [](Atelier& a) {
          TypeCompoEdit& e = EditeurTypes(a);
