@@ -11,10 +11,14 @@
 #include "model/defauts_dip.h"
 #include "model/info_projet_form.h"
 #include "output/export_image.h"
+#include "output/imp_impr.h"
+#include "output/infos_impr.h"
 #include "output/nomenclature.h"
 #include "output/parametres_cnc.h"
+#include "output/typ_impr.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/printer.h"
 #include "tests/editor/fenetre_essai.h"
 #include "tests/parlex/createur_essai.h"
 #include "tests/support/reponses_fichier.h"
@@ -22,6 +26,7 @@
 #include "typeeditor/type_compo_edit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -178,6 +183,26 @@ std::function<Issue(Atelier&)> Dossier(std::function<void(Html_Data&, DossierHTM
                 w.BtAnnuler_Click();
         });
         a.T().Menu_FichierEnregistrerHTML_Click();
+        return DocumentTavrin(a);
+    };
+}
+
+// A print dialog a command of the main window opens: the PDF entry chosen, OK pressed on each
+// of its pages, the file named; a dialog a failure leaves open is closed.
+template <class Dialogue>
+std::function<Issue(Atelier&)> ImpressionPdf(void (Tavrin::*commande)(), int pages, const char* nom)
+{
+    return [=](Atelier& a) {
+        a.fenetres.push([pages](Form& f) {
+            auto& d = dynamic_cast<Dialogue&>(f);
+            d.ChoixImpr->setCurrentIndex(d.ChoixImpr->findText(platform::Printer::pdfPrinterName()));
+            for (int i = 0; i < pages; ++i)
+                d.ButOK_Click();
+            for (int i = 0; i < pages && d.isVisible(); ++i)
+                d.ButAnnuler_Click();
+        });
+        a.fenetres.push(RepondreFichier(a.Travail(nom)));
+        (a.T().*commande)();
         return DocumentTavrin(a);
     };
 }
@@ -356,6 +381,14 @@ const Ecrivain Ecrivains[] = {
                                                "[Adresses]\nHoteDon=pay.example.com\nBoutonDon=" + bouton + "\n"));
          Ancien(a, chemin);
      }},
+
+    // ---- Prints to the PDF entry ----
+    {"ImpressionTyponsPDF", Programme::Tavrin, [](Atelier& a) { return a.Travail("cu.pdf"); },
+     ImpressionPdf<TypImpr>(&Tavrin::Menu_FichierImprimerTyp_Click, 2, "cu.pdf"), Ancien},
+    {"ImpressionImplantationPDF", Programme::Tavrin, [](Atelier& a) { return a.Travail("implantation.pdf"); },
+     ImpressionPdf<ImpImpr>(&Tavrin::Menu_FichierImprimerImp_Click, 1, "implantation.pdf"), Ancien},
+    {"ImpressionFicheInfosPDF", Programme::Tavrin, [](Atelier& a) { return a.Travail("fiche.pdf"); },
+     ImpressionPdf<InfosImpr>(&Tavrin::Menu_FichierImprimerInfos_Click, 1, "fiche.pdf")},
 
     // ---- The HTML dossier: its page, its pictures, the files it writes or copies ----
     {"DossierPage", Programme::Tavrin, [](Atelier& a) { return a.Travail("carte.html"); },
