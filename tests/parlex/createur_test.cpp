@@ -245,6 +245,38 @@ TEST(Createur, WhenTheEditedEntryIsGoneTheTextBoxWaitsForALine)
     EXPECT_EQ(c.Texte->toPlainText(), QStringLiteral("OK"));
 }
 
+// Deleting the entry whose text the box shows leaves no line selected: the box is emptied
+// and takes no typing, as when a refill loses the entry. Answering No keeps everything.
+TEST(Createur, DeletingTheEditedEntryEmptiesAndDisablesTheBox)
+{
+    for (const bool oui : {true, false}) {
+        CreateurEssai e;
+        Createur& c = ouvrirFixture(e);
+        c.ListeNom->setCurrentRow(2);
+        ASSERT_EQ(c.Texte->toPlainText(), QStringLiteral("Say \"yes\", or\n no."));
+        {
+            ScriptedAnswers r;
+            r.push(e.Repondre(oui));
+            c.M_SupprimerEntree_Click();
+        }
+        if (oui) {
+            ASSERT_EQ(c.ListeEntrees.size(), 3);
+            EXPECT_EQ(c.ListeNom->currentRow(), -1);
+            EXPECT_TRUE(c.Texte->toPlainText().isEmpty());
+            EXPECT_FALSE(c.Texte->isEnabled());
+            c.ListeNom->setCurrentRow(2);
+            EXPECT_TRUE(c.Texte->isEnabled());
+            taper(c.Texte, "!");
+            EXPECT_EQ(c.ListeEntrees[1].Valeur, QStringLiteral("!")) << "the entry now on line 2";
+        } else {
+            ASSERT_EQ(c.ListeEntrees.size(), 4);
+            EXPECT_TRUE(c.Texte->isEnabled());
+            taper(c.Texte, "!");
+            EXPECT_EQ(c.ListeEntrees[1].Valeur, QStringLiteral("Say \"yes\", or\r\n no.!"));
+        }
+    }
+}
+
 // A refill after a command changed the text behind the box shows the new text.
 TEST(Createur, ARefillShowsATextChangedBehindTheBox)
 {
