@@ -212,6 +212,24 @@ TEST_F(FilesTest, FactsAboutFilesAndFolders)
     EXPECT_FALSE(platform::folderExists(QString()));
 }
 
+// Only the file's own name makes it hidden; the folders it lies in do not count.
+TEST_F(FilesTest, AnOrdinaryFileIsAFileThatIsNotHidden)
+{
+    ASSERT_TRUE(platform::makeFolder(path(QStringLiteral(".config"))));
+    const struct {
+        QString chemin;
+        bool ordinaire;
+    } cas[] = {
+        {make(QStringLiteral("a.LNG"), "x"), true},
+        {make(QStringLiteral(".cache.LNG"), "x"), false},
+        {make(QStringLiteral(".config/b.LNG"), "x"), true},
+        {path(QStringLiteral(".config")), false},
+        {path(QStringLiteral("none.LNG")), false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(platform::ordinaryFileExists(c.chemin), c.ordinaire) << c.chemin.toStdString();
+}
+
 TEST_F(FilesTest, CopyReplacesTheTarget)
 {
     const QString from = make(QStringLiteral("from.tvt"), "new bytes");
