@@ -407,6 +407,33 @@ TEST(Createur, AFailedWriteIsReportedAndTheFileStaysModified)
     EXPECT_TRUE(c.isEnabled());
 }
 
+// A Save As that the disk refuses leaves the state as it was, and the message says which.
+TEST(Createur, AFailedSaveAsSaysWhetherTheFileStillCountsAsModified)
+{
+    for (const bool modifie : {true, false}) {
+        CreateurEssai e;
+        Createur& c = ouvrirFixture(e);
+        const QString ouvert = c.LabFichier->text();
+        c.DefinirModifie(modifie);
+        const QString copie = e.dossiers.program() + "/copie.LNG";
+        QString texte;
+        {
+            const LimiteTailleFichiers limite(16);
+            ScriptedAnswers r;
+            r.push(CreateurEssai::Choisir(e.dossiers.program(), "copie"));
+            r.push(e.Repondre(true, &texte));
+            c.M_SauverSous_Click();
+        }
+        const QString tete = modifie ? QStringLiteral("The file could not be written; it still counts as modified:")
+                                     : QStringLiteral("The file could not be written:");
+        EXPECT_EQ(texte.toStdString(), (tete + "\n\n\"" + copie + "\"\n\n" + LimiteTailleFichiers::Raison()).toStdString());
+        EXPECT_EQ(c.Modifie(), modifie);
+        EXPECT_EQ(c.LabFichier->text(), ouvert);
+        EXPECT_FALSE(platform::fileExists(copie));
+        EXPECT_TRUE(c.isEnabled());
+    }
+}
+
 TEST(Createur, UpperCaseCopyLeavesTheEditorAsItWas)
 {
     CreateurEssai e;
