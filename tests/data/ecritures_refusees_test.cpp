@@ -1,12 +1,15 @@
 // Every file the two programs write, each once, through the command the user gives, under a
 // file-size limit that cuts the write short (as a full disk does): the failure is told with
 // the file and the system's reason, the old file stays byte for byte (or no file is left
-// where there was none), and a document the program goes on with stays modified.
+// where there was none), and a document the program goes on with stays modified. A row names
+// the file, how the user runs its writer, and the old file it finds; the message boxes are
+// recorded by the workshop, so a row only reads them.
 #include "dossier/dossier_html.h"
 #include "editor/quitter.h"
 #include "editor/parametres_lnd.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
+#include "language/select_file.h"
 #include "managers/espace_ecran_dialogue.h"
 #include "model/defauts_dip.h"
 #include "model/info_projet_form.h"
@@ -182,7 +185,7 @@ std::function<Issue(Atelier&)> Dossier(std::function<void(Html_Data&, DossierHTM
     };
 }
 
-// The type editor opened from the main window on a library of its own, changed.
+// The type editor, as the main window's Edit menu opens it.
 TypeCompoEdit& EditeurTypes(Atelier& a)
 {
     a.T().M_EditionEditeurTypeCompo_Click();
