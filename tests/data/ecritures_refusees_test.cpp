@@ -94,7 +94,7 @@ public:
 };
 
 // What the program said of the run, besides its messages.
-struct Issue {
+struct Bilan {
     std::optional<bool> reussi;  // the call's own answer, where it gives one
     QString erreur;              // the reason it handed back, where it shows no message
     std::optional<bool> modifie; // the document afterwards, where the program goes on with one
@@ -108,7 +108,7 @@ struct Ecrivain {
     // The file written, once the program is started.
     std::function<QString(Atelier&)> chemin;
     // Runs the writer as the user would, under the limit.
-    std::function<Issue(Atelier&)> ecrire;
+    std::function<Bilan(Atelier&)> ecrire;
     // Puts the file there before the run; none stands there without it.
     std::function<void(Atelier&, const QString& chemin)> ancien = {};
     // The program tells the failure in a message box.
@@ -128,10 +128,10 @@ std::function<void(Atelier&, const QString&)> Copie(const QString& source)
     return [source](Atelier&, const QString& chemin) { ASSERT_TRUE(platform::copyFile(source, chemin)); };
 }
 
-Issue DocumentTavrin(Atelier& a) { return {{}, {}, a.T().Modifie()}; }
+Bilan DocumentTavrin(Atelier& a) { return {{}, {}, a.T().Modifie()}; }
 
 // A command of the main window that asks for its file in the file dialog.
-std::function<Issue(Atelier&)> CommandeFichier(void (Tavrin::*commande)(), const char* nom)
+std::function<Bilan(Atelier&)> CommandeFichier(void (Tavrin::*commande)(), const char* nom)
 {
     return [=](Atelier& a) {
         a.fenetres.push(RepondreFichier(a.Travail(nom)));
@@ -142,7 +142,7 @@ std::function<Issue(Atelier&)> CommandeFichier(void (Tavrin::*commande)(), const
 
 // One of the picture exports: the folder and name typed in its window, then OK; a window a
 // failure leaves open is closed.
-std::function<Issue(Atelier&)> ExportImageTavrin(void (Tavrin::*commande)(), const char* nom)
+std::function<Bilan(Atelier&)> ExportImageTavrin(void (Tavrin::*commande)(), const char* nom)
 {
     return [=](Atelier& a) {
         a.fenetres.push([&a, nom](Form& f) {
@@ -160,7 +160,7 @@ std::function<Issue(Atelier&)> ExportImageTavrin(void (Tavrin::*commande)(), con
 
 // The dossier wizard run to its end with the settings given; a wizard a failure leaves open
 // is closed.
-std::function<Issue(Atelier&)> Dossier(std::function<void(Html_Data&, DossierHTML&)> regler)
+std::function<Bilan(Atelier&)> Dossier(std::function<void(Html_Data&, DossierHTML&)> regler)
 {
     return [=](Atelier& a) {
         a.fenetres.push([&a, regler](Form& f) {
@@ -215,7 +215,7 @@ const Ecrivain Ecrivains[] = {
          e.M_FichierOuvrir_Click();
          e.MarquerModifie();
          e.M_FichierEnregistrer_Click();
-         return Issue{{}, {}, e.Modifie()};
+         return Bilan{{}, {}, e.Modifie()};
      },
      Copie(fixturePath(QStringLiteral("bibliotheque/exemple.tvt")))},
     {"BibliothequeEnregistrerSous", Programme::Tavrin, [](Atelier& a) { return a.Travail("nouvelle.tvt"); },
@@ -225,7 +225,7 @@ const Ecrivain Ecrivains[] = {
          e.MarquerModifie();
          a.fenetres.push(RepondreFichier(a.Travail("nouvelle.tvt")));
          e.M_FichierEnregistrerSous_Click();
-         return Issue{{}, {}, e.Modifie()};
+         return Bilan{{}, {}, e.Modifie()};
      }},
 
     // ---- Settings files ----
@@ -238,7 +238,7 @@ const Ecrivain Ecrivains[] = {
          EXPECT_TRUE(a.T().isVisible());
          EXPECT_EQ(a.messages, QStringList{LNG_GetMsg("Tavrin", "QuitterMsg")});
          a.messages.clear();
-         Issue i;
+         Bilan i;
          i.reussi = EcrireParametresLND(CheminParametresEcriture(), a.T().ParametresCourants(), &i.erreur);
          i.modifie = a.T().Modifie();
          return i;
@@ -267,7 +267,7 @@ const Ecrivain Ecrivains[] = {
      [](Atelier&) { return platform::settingsFileToWrite(QStringLiteral("Parlex.LND")); },
      [](Atelier& a) {
          a.P().M_Quitter_Click();
-         return Issue{};
+         return Bilan{};
      },
      Ancien},
 
@@ -278,7 +278,7 @@ const Ecrivain Ecrivains[] = {
          a.P().TexteLangue->setText(QStringLiteral("Anglais"));
          a.P().DefinirModifie(true);
          a.P().M_Sauver_Click();
-         return Issue{{}, {}, a.P().Modifie()};
+         return Bilan{{}, {}, a.P().Modifie()};
      },
      Copie(fixturePath(QStringLiteral("parlex/trois_genres.LNG")))},
     {"RapportAnalyse", Programme::Parlex, [](Atelier& a) { return a.Reglages("Analyse.txt"); },
@@ -289,7 +289,7 @@ const Ecrivain Ecrivains[] = {
              s.OK_Click();
          });
          a.P().M_Verifier_Click();
-         return Issue{};
+         return Bilan{};
      },
      Ancien},
 
@@ -319,7 +319,7 @@ const Ecrivain Ecrivains[] = {
      [](Atelier& a) {
          QImage point(1, 1, QImage::Format_RGB32);
          point.fill(Qt::white);
-         Issue i;
+         Bilan i;
          i.reussi = EcrireFichiersCNC(a.Travail("carte"), 1, point, ParametresFichiersCNC{}, i.erreur);
          return i;
      },
@@ -344,7 +344,7 @@ const Ecrivain Ecrivains[] = {
          e.M_FichierOuvrir_Click();
          a.fenetres.push(RepondreFichier(a.Travail("type.stl")));
          e.M_AffichageExportSTL_Click();
-         return Issue{};
+         return Bilan{};
      },
      Ancien},
     {"PageDon", Programme::Tavrin, [](Atelier&) { return CheminPageDon(); },
@@ -415,15 +415,15 @@ TEST_P(EcrituresRefusees, LeRefusEstDitEtRienNEstPerdu)
     const QStringList nomsAvant = Noms(dossier);
     a.messages.clear();
 
-    Issue issue;
+    Bilan bilan;
     {
         const LimiteTailleFichiers limite(e.limite);
-        issue = e.ecrire(a);
+        bilan = e.ecrire(a);
     }
 
     EXPECT_EQ(a.fenetres.pending(), 0) << "a window the run should have shown was not";
-    if (issue.reussi) {
-        EXPECT_FALSE(*issue.reussi) << "a file cut short must not be reported as written";
+    if (bilan.reussi) {
+        EXPECT_FALSE(*bilan.reussi) << "a file cut short must not be reported as written";
     }
     const QString raison = LimiteTailleFichiers::Raison();
     const QString nomAffiche = QDir::toNativeSeparators(chemin);
@@ -435,8 +435,8 @@ TEST_P(EcrituresRefusees, LeRefusEstDitEtRienNEstPerdu)
                          << "\"; messages:\n" << a.messages.join(QStringLiteral("\n--\n")).toStdString();
     } else {
         EXPECT_TRUE(a.messages.isEmpty()) << a.messages.join(QStringLiteral("\n--\n")).toStdString();
-        EXPECT_TRUE(issue.erreur.contains(nomAffiche)) << issue.erreur.toStdString();
-        EXPECT_TRUE(issue.erreur.contains(raison)) << issue.erreur.toStdString();
+        EXPECT_TRUE(bilan.erreur.contains(nomAffiche)) << bilan.erreur.toStdString();
+        EXPECT_TRUE(bilan.erreur.contains(raison)) << bilan.erreur.toStdString();
     }
     if (existait) {
         EXPECT_EQ(readBytes(chemin), avant) << "the old file was changed";
@@ -449,8 +449,8 @@ TEST_P(EcrituresRefusees, LeRefusEstDitEtRienNEstPerdu)
             attendus << n;
     attendus.sort();
     EXPECT_EQ(Noms(dossier), attendus) << "a temporary or partial file was left beside the target";
-    if (issue.modifie) {
-        EXPECT_TRUE(*issue.modifie) << "the document no longer shows it is not saved";
+    if (bilan.modifie) {
+        EXPECT_TRUE(*bilan.modifie) << "the document no longer shows it is not saved";
     }
 }
 

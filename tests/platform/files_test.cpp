@@ -164,7 +164,7 @@ TEST_P(SavingPastTheLimit, FailsWithTheSystemsReasonAndKeepsTheOldFile)
         saved = platform::writeBinaryFile(out, QByteArray(GetParam(), 'x'), &error);
         textSaved = platform::writeTextFile(out, QString(GetParam(), QLatin1Char('t')), LineEnds::Keep, &textError);
         copied = platform::copyFile(source, copy, &copyError);
-        // Pieces smaller than the limit, so only their sum goes past it.
+        // Writes under the limit each, so that only their sum goes past it.
         piecesSaved = platform::writeBinaryFileInPieces(
             out,
             [&](const platform::PieceWriter& put) {
