@@ -437,8 +437,9 @@ bool GIF::Enregistrer(int32_t W, int32_t H, const std::array<uint8_t, 768>& Pale
                     vider();
             });
             codeur.Entete(W, H, Palette, UseTrans, IndexTransparent(Palette, TransColor));
+            // A refused write ends the coding: the rest of the picture would go nowhere.
             if (!CoderLignes(
-                    codeur, W, H, [&](int32_t y) { return source(y); }, progres))
+                    codeur, W, H, [&](int32_t y) { return ok ? source(y) : nullptr; }, progres))
                 return false;
             vider();
             return ok;

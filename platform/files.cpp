@@ -106,20 +106,8 @@ bool writeAll(QFileDevice& f, const char* data, qint64 size, QString* why)
 
 bool save(const QString& path, const QByteArray& bytes, QString* error)
 {
-    if (QFileInfo(path).isDir())
-        return fail(error, QStringLiteral("A folder of that name exists"));
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(error, reason(f, errno));
-    QString why;
-    if (!writeAll(f, bytes.constData(), bytes.size(), &why)) {
-        f.cancelWriting();
-        return fail(error, why);
-    }
-    errno = 0;
-    if (!f.commit())
-        return fail(error, reason(f, errno));
-    return true;
+    return writeBinaryFileInPieces(
+        path, [&](const PieceWriter& put) { return put(bytes.constData(), bytes.size()); }, error);
 }
 } // namespace
 
@@ -190,31 +178,29 @@ bool writeBinaryFile(const QString& path, const QByteArray& bytes, QString* erro
     return save(path, bytes, error);
 }
 
+// The one path every file is written by: a temporary file beside the target, written
+// unbuffered so that the system's reason reaches the caller at the write that fails (Qt's
+// buffered commit can lose it), and renamed over the target only once it is whole.
 bool writeBinaryFileInPieces(const QString& path, const std::function<bool(const PieceWriter& put)>& produce,
                              QString* error)
 {
     if (QFileInfo(path).isDir())
         return fail(error, QStringLiteral("A folder of that name exists"));
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return fail(error, f.errorString());
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(error, reason(f, errno));
     QString why;
     const PieceWriter put = [&](const char* data, qint64 size) {
-        if (!why.isEmpty())
-            return false;
-        if (f.write(data, size) == size)
-            return true;
-        why = f.errorString();
-        if (why.isEmpty())
-            why = QStringLiteral("The file could not be written");
-        return false;
+        return why.isEmpty() && writeAll(f, data, size, &why);
     };
     if (!produce(put) || !why.isEmpty()) {
         f.cancelWriting();
         return fail(error, why.isEmpty() ? QStringLiteral("The file could not be written") : why);
     }
+    errno = 0;
     if (!f.commit())
-        return fail(error, f.errorString());
+        return fail(error, reason(f, errno));
     return true;
 }
 
@@ -250,28 +236,27 @@ bool copyFile(const QString& from, const QString& to, QString* error)
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         return fail(error, in.errorString());
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(error, reason(out, errno));
-    char buffer[1 << 16];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            out.cancelWriting();
-            return fail(error, in.errorString());
-        }
-        if (n == 0)
-            break;
-        QString why;
-        if (!writeAll(out, buffer, n, &why)) {
-            out.cancelWriting();
-            return fail(error, why);
-        }
-    }
-    errno = 0;
-    if (!out.commit())
-        return fail(error, reason(out, errno));
-    return true;
+    QString readWhy;
+    const bool copied = writeBinaryFileInPieces(
+        to,
+        [&](const PieceWriter& put) {
+            char buffer[1 << 16];
+            for (;;) {
+                const qint64 n = in.read(buffer, sizeof buffer);
+                if (n < 0) {
+                    readWhy = in.errorString();
+                    return false;
+                }
+                if (n == 0)
+                    return true;
+                if (!put(buffer, n))
+                    return false;
+            }
+        },
+        error);
+    if (!copied && !readWhy.isEmpty())
+        return fail(error, readWhy);
+    return copied;
 }
 
 bool renameFile(const QString& from, const QString& to, QString* error)

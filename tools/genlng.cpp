@@ -21,6 +21,7 @@
 // "\\" for a backslash. Lines beginning with "#" are comments. Every entry must be given in
 // every language written, so that no language lacks a text the code asks for.
 #include "platform/codec.h"
+#include "platform/files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -174,10 +175,9 @@ int main(int argc, char** argv)
                 out += QStringLiteral("3,\"%1\",\"%2\",%3\r\n").arg(e.section, e.cle).arg(n);
             out += t + QStringLiteral("\r\n");
         }
-        QFile f(sortie);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return echec(QStringLiteral("cannot write %1").arg(sortie));
-        f.write(platform::toCp1252(out));
+        QString raison;
+        if (!platform::writeBinaryFile(sortie, platform::toCp1252(out), &raison))
+            return echec(QStringLiteral("cannot write %1: %2").arg(sortie, raison));
     }
     return 0;
 }

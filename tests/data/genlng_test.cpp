@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -16,10 +17,13 @@ struct Sortie {
     int code = -1;
     QString erreurs;
     QByteArray octets; // the English file written
+    bool ecrit = false; // a file stands at the English file's path
+    QString chemin;     // that path
 };
 
-// Writes the source as the only file of a folder and runs the generator on it.
-Sortie Generer(const QByteArray& source)
+// Writes the source as the only file of a folder and runs the generator on it, under a
+// file-size limit when one is given.
+Sortie Generer(const QByteArray& source, long long limite = 0)
 {
     QTemporaryDir dir;
     QDir d(dir.path());
@@ -30,15 +34,22 @@ Sortie Generer(const QByteArray& source)
     f.close();
     const QString sortie = d.filePath(QStringLiteral("EN.LNG"));
     QProcess p;
+    // The generator inherits the limit.
+    std::optional<LimiteTailleFichiers> limiteEcriture;
+    if (limite > 0)
+        limiteEcriture.emplace(limite);
     p.start(QStringLiteral(TAVRIN_GENLNG), {d.filePath(QStringLiteral("src")), QStringLiteral("TAVRIN"), QStringLiteral("en"),
                                            QStringLiteral("English"), sortie, QStringLiteral("fr"),
                                            QStringLiteral("Français"), d.filePath(QStringLiteral("FR.LNG"))});
     Sortie r;
     if (!p.waitForFinished(30000))
         return r;
+    limiteEcriture.reset();
     r.code = p.exitCode();
     r.erreurs = QString::fromLocal8Bit(p.readAllStandardError());
     r.octets = readBytes(sortie);
+    r.ecrit = QFile::exists(sortie);
+    r.chemin = sortie;
     return r;
 }
 
@@ -93,4 +104,17 @@ TEST(GenLng, RefusesAnEntryMissingALanguageOrAnUnreadableKey)
 
     const Sortie illisible = Generer("[Tavrin]\nCl\xc3\xa9 bizarre.en = x\n");
     EXPECT_NE(illisible.code, 0);
+}
+
+// An output cut short (a full disk; here a file-size limit) fails the run with the file and
+// the system's reason, and leaves no partial language file for the build to ship.
+TEST(GenLng, AnOutputCutShortFailsTheRunAndLeavesNoFile)
+{
+    const Sortie s = Generer("[Tavrin]\nTxtOK.en = Saved, and a text longer than the limit.\n"
+                             "TxtOK.fr = Enregistr\xc3\xa9, et un texte plus long que la limite.\n",
+                             32);
+    EXPECT_NE(s.code, 0);
+    EXPECT_TRUE(s.erreurs.contains(s.chemin)) << s.erreurs.toStdString();
+    EXPECT_TRUE(s.erreurs.contains(LimiteTailleFichiers::Raison())) << s.erreurs.toStdString();
+    EXPECT_FALSE(s.ecrit);
 }

@@ -1,6 +1,7 @@
 // The GIF writer: exact bytes of tiny pictures, the codes it emits, and larger pictures read
 // back by independent readers.
 #include "output/gif.h"
+#include "output/lignes_image.h"
 #include "tests/support/lecteurs_independants.h"
 #include "tests/support/testenv.h"
 
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -217,6 +219,49 @@ TEST(GifFailures, TooLargeAndUnwritableAreReportedWithoutFinish)
     EXPECT_TRUE(g.SaveGIF(Remplie(GIF::TailleMax, 1, 0), grand, false, 0));
     EXPECT_EQ(g.Echec(), EchecGIF::Aucun);
     EXPECT_EQ(fini, 1);
+}
+
+// Rows of noise (a file of about one byte a pixel), counting those asked for.
+class LignesBruit : public LignesImage {
+public:
+    LignesBruit(int32_t l, int32_t h) : ligne_(size_t(l))
+    {
+        largeur_ = l;
+        hauteur_ = h;
+    }
+    const QRgb* Ligne(int32_t) override
+    {
+        ++demandees;
+        for (QRgb& p : ligne_) {
+            graine_ = graine_ * 1103515245u + 12345u;
+            p = QRgb(graine_ >> 8) | 0xFF000000u;
+        }
+        return ligne_.data();
+    }
+    int32_t demandees = 0;
+
+private:
+    std::vector<QRgb> ligne_;
+    uint32_t graine_ = 1;
+};
+
+// A write the system refuses (a full disk; here a file-size limit) ends the coding there: the
+// rows after it are not drawn nor coded for nothing, and the reason is the system's.
+TEST(GifFailures, ARefusedWriteStopsTheCodingAtOnce)
+{
+    QTemporaryDir dir;
+    LignesBruit bruit(1024, 2048);
+    GIF g;
+    bool ecrit = true;
+    {
+        const LimiteTailleFichiers limite(4096);
+        ecrit = g.SaveGIF(bruit, dir.filePath("bruit.gif"), false, 0);
+    }
+    EXPECT_FALSE(ecrit);
+    EXPECT_EQ(g.Echec(), EchecGIF::Ecriture);
+    EXPECT_EQ(g.Erreur(), LimiteTailleFichiers::Raison());
+    EXPECT_LT(bruit.demandees, bruit.Hauteur() / 4) << "rows were coded after the write failed";
+    EXPECT_FALSE(QFile::exists(dir.filePath("bruit.gif")));
 }
 
 TEST(GifFiles, ExistingFileIsReplaced)

@@ -1,10 +1,13 @@
 #include "platform/files.h"
 
+#include "platform/file_chunks.h"
+
 #include "tests/support/testenv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,13 +157,24 @@ TEST_P(SavingPastTheLimit, FailsWithTheSystemsReasonAndKeepsTheOldFile)
     const QString out = make(QStringLiteral("doc.tvd"), "old");
     const QString source = make(QStringLiteral("source.bin"), QByteArray(GetParam(), 'b'));
     const QString copy = make(QStringLiteral("copy.bin"), "old copy");
-    QString error, textError, copyError;
-    bool saved = true, textSaved = true, copied = true;
+    QString error, textError, copyError, piecesError;
+    bool saved = true, textSaved = true, copied = true, piecesSaved = true;
     {
         const LimiteTailleFichiers limit(4096);
         saved = platform::writeBinaryFile(out, QByteArray(GetParam(), 'x'), &error);
         textSaved = platform::writeTextFile(out, QString(GetParam(), QLatin1Char('t')), LineEnds::Keep, &textError);
         copied = platform::copyFile(source, copy, &copyError);
+        // Writes under the limit each, so that only their sum goes past it.
+        piecesSaved = platform::writeBinaryFileInPieces(
+            out,
+            [&](const platform::PieceWriter& put) {
+                const QByteArray piece(1000, 'p');
+                for (int done = 0; done < GetParam(); done += piece.size())
+                    if (!put(piece.constData(), std::min<qint64>(piece.size(), GetParam() - done)))
+                        return false;
+                return true;
+            },
+            &piecesError);
     }
     EXPECT_FALSE(saved) << "a file cut short must not be reported as saved";
     EXPECT_EQ(error, LimiteTailleFichiers::Raison());
@@ -168,6 +182,8 @@ TEST_P(SavingPastTheLimit, FailsWithTheSystemsReasonAndKeepsTheOldFile)
     EXPECT_EQ(textError, LimiteTailleFichiers::Raison());
     EXPECT_FALSE(copied);
     EXPECT_EQ(copyError, LimiteTailleFichiers::Raison());
+    EXPECT_FALSE(piecesSaved);
+    EXPECT_EQ(piecesError, LimiteTailleFichiers::Raison());
     EXPECT_EQ(readBytes(out), QByteArray("old"));
     EXPECT_EQ(readBytes(copy), QByteArray("old copy"));
     EXPECT_EQ(entries().size(), 3) << "no temporary file left behind";
