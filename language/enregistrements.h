@@ -74,8 +74,6 @@ public:
     CodeErreur Code() const { return code_; }
     // The error in the user's language, naming the file and the line; empty when none.
     QString Erreur() const;
-    // The same without the file's name, for a writer in memory whose bytes go elsewhere.
-    QString Raison() const;
     // The line (from 1) of the field that failed; without error, the line of the next read.
     int Ligne() const { return EnErreur() ? ligneErreur_ : ligne_; }
     QString NomFichier() const { return nom_; }

@@ -350,12 +350,7 @@ void Createur::GarderEntreeEditee()
                 i = k;
     }
     if (i == 0) {
-        // The entry is gone: what is typed now could go nowhere, so nothing can be typed
-        // until a line is chosen.
-        repereEdite_ = 0;
-        ligneEditee_ = 0;
-        AfficherTexte(QString());
-        Texte->setEnabled(false);
+        LacherEntreeEditee();
         return;
     }
     const bool avant = MajListe;
@@ -370,6 +365,15 @@ void Createur::GarderEntreeEditee()
         AfficherTexte(valeur);
         DefinirModifie(modifie);
     }
+}
+
+void Createur::LacherEntreeEditee()
+{
+    // What is typed now could go nowhere, so nothing can be typed until a line is chosen.
+    repereEdite_ = 0;
+    ligneEditee_ = 0;
+    AfficherTexte(QString());
+    Texte->setEnabled(false);
 }
 
 void Createur::AfficherTexte(const QString& valeur)

@@ -182,6 +182,8 @@ private:
     // After a refill of the list, selects again the entry whose text the box shows, so that
     // typing still goes to it; when it is gone, empties and disables the box.
     void GarderEntreeEditee();
+    // Empties and disables the box: no entry takes what would be typed there.
+    void LacherEntreeEditee();
 
     bool attente_ = false;
     bool enMiseEnPage_ = false;

@@ -105,6 +105,8 @@ void Createur::M_SupprimerEntree_Click()
     delete ListeNom->takeItem(i);
     ListeNom->setCurrentRow(-1);
     MajListe = false;
+    // No line stays selected, so the box holds no entry's text any more.
+    LacherEntreeEditee();
 }
 
 void Createur::PlacerLigne(int i, const Entree& e)

@@ -70,7 +70,10 @@ bool Createur::Ecrire(const QString& chemin, bool majuscules)
     QString erreur;
     if (EcrireFichierEntrees(chemin, f, majuscules, &erreur))
         return true;
-    SignalerEchec(LNG_GetMsg("Createur", "EcrireErr"), chemin, erreur, LNG_GetMsg("Createur", "EcrireErrTitre"));
+    // A failed write changes nothing: the message tells the state the list is in.
+    const QString texte =
+        Modifie() ? LNG_GetMsg("Createur", "EcrireErr") : LNG_GetMsg("Createur", "EcrireErrNonModifie");
+    SignalerEchec(texte, chemin, erreur, LNG_GetMsg("Createur", "EcrireErrTitre"));
     return false;
 }
 

@@ -373,7 +373,7 @@ void Importer::Lng_KeyPress(int KeyAscii)
 void Importer::ListerFeuilles()
 {
     const QString nom = Lng->text();
-    if (nom.isEmpty() || !platform::fileExists(nom)) {
+    if (nom.isEmpty() || !platform::ordinaryFileExists(nom)) {
         Mess::Montrer(LNG_GetMsg("Importer", "Err1") + nom + LNG_GetMsg("Importer", "Err2"), 0,
                       LNG_GetMsg("Importer", "ErrTitre"));
         return;

@@ -212,6 +212,10 @@ bool fileExists(const QString& path)
     return info.exists() && !info.isDir();
 }
 
+bool isHiddenName(const QString& path) { return fileNamePart(path).startsWith(QLatin1Char('.')); }
+
+bool ordinaryFileExists(const QString& path) { return fileExists(path) && !isHiddenName(path); }
+
 bool folderExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
 qint64 fileLength(const QString& path) { return fileExists(path) ? QFileInfo(path).size() : -1; }
@@ -315,7 +319,7 @@ QStringList listEntries(const QString& folder, const QString& pattern, unsigned 
     const QFileInfoList entries = QDir(folder).entryInfoList(filters, QDir::Unsorted);
     for (const QFileInfo& e : entries) {
         const QString name = e.fileName();
-        if (!(what & ListHidden) && name.startsWith(QLatin1Char('.')))
+        if (!(what & ListHidden) && isHiddenName(name))
             continue;
         // Broken links and sockets are neither files nor folders a user can open.
         if (e.isDir() ? !(what & ListFolders) : !((what & ListFiles) && e.isFile()))

@@ -39,6 +39,10 @@ bool writeBinaryFile(const QString& path, const QByteArray& bytes, QString* erro
 // ---- Facts about files and folders ----
 
 bool fileExists(const QString& path);   // a file (or a link to one), not a folder
+// A hidden file or folder is one whose name begins with a dot.
+bool isHiddenName(const QString& path);
+// A file that is not hidden: what a search for ordinary files finds.
+bool ordinaryFileExists(const QString& path);
 bool folderExists(const QString& path);
 // Length in bytes, or -1 when there is no such file.
 qint64 fileLength(const QString& path);

@@ -1,12 +1,15 @@
 // Every file the two programs write, each once, through the command the user gives, under a
 // file-size limit that cuts the write short (as a full disk does): the failure is told with
 // the file and the system's reason, the old file stays byte for byte (or no file is left
-// where there was none), and a document the program goes on with stays modified.
+// where there was none), and a document the program goes on with stays modified. A row names
+// the file, how the user runs its writer, and the old file it finds; the message boxes are
+// recorded by the workshop, so a row only reads them.
 #include "dossier/dossier_html.h"
 #include "editor/quitter.h"
 #include "editor/parametres_lnd.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
+#include "language/select_file.h"
 #include "managers/espace_ecran_dialogue.h"
 #include "model/defauts_dip.h"
 #include "model/info_projet_form.h"
@@ -96,7 +99,7 @@ public:
 };
 
 // What the program said of the run, besides its messages.
-struct Issue {
+struct Bilan {
     std::optional<bool> reussi;  // the call's own answer, where it gives one
     QString erreur;              // the reason it handed back, where it shows no message
     std::optional<bool> modifie; // the document afterwards, where the program goes on with one
@@ -110,7 +113,7 @@ struct Ecrivain {
     // The file written, once the program is started.
     std::function<QString(Atelier&)> chemin;
     // Runs the writer as the user would, under the limit.
-    std::function<Issue(Atelier&)> ecrire;
+    std::function<Bilan(Atelier&)> ecrire;
     // Puts the file there before the run; none stands there without it.
     std::function<void(Atelier&, const QString& chemin)> ancien = {};
     // The program tells the failure in a message box.
@@ -130,10 +133,10 @@ std::function<void(Atelier&, const QString&)> Copie(const QString& source)
     return [source](Atelier&, const QString& chemin) { ASSERT_TRUE(platform::copyFile(source, chemin)); };
 }
 
-Issue DocumentTavrin(Atelier& a) { return {{}, {}, a.T().Modifie()}; }
+Bilan DocumentTavrin(Atelier& a) { return {{}, {}, a.T().Modifie()}; }
 
 // A command of the main window that asks for its file in the file dialog.
-std::function<Issue(Atelier&)> CommandeFichier(void (Tavrin::*commande)(), const char* nom)
+std::function<Bilan(Atelier&)> CommandeFichier(void (Tavrin::*commande)(), const char* nom)
 {
     return [=](Atelier& a) {
         a.fenetres.push(RepondreFichier(a.Travail(nom)));
@@ -144,7 +147,7 @@ std::function<Issue(Atelier&)> CommandeFichier(void (Tavrin::*commande)(), const
 
 // One of the picture exports: the folder and name typed in its window, then OK; a window a
 // failure leaves open is closed.
-std::function<Issue(Atelier&)> ExportImageTavrin(void (Tavrin::*commande)(), const char* nom)
+std::function<Bilan(Atelier&)> ExportImageTavrin(void (Tavrin::*commande)(), const char* nom)
 {
     return [=](Atelier& a) {
         a.fenetres.push([&a, nom](Form& f) {
@@ -162,7 +165,7 @@ std::function<Issue(Atelier&)> ExportImageTavrin(void (Tavrin::*commande)(), con
 
 // The dossier wizard run to its end with the settings given; a wizard a failure leaves open
 // is closed.
-std::function<Issue(Atelier&)> Dossier(std::function<void(Html_Data&, DossierHTML&)> regler)
+std::function<Bilan(Atelier&)> Dossier(std::function<void(Html_Data&, DossierHTML&)> regler)
 {
     return [=](Atelier& a) {
         a.fenetres.push([&a, regler](Form& f) {
@@ -190,7 +193,7 @@ std::function<Issue(Atelier&)> Dossier(std::function<void(Html_Data&, DossierHTM
 // A print dialog a command of the main window opens: the PDF entry chosen, OK pressed on each
 // of its pages, the file named; a dialog a failure leaves open is closed.
 template <class Dialogue>
-std::function<Issue(Atelier&)> ImpressionPdf(void (Tavrin::*commande)(), int pages, const char* nom)
+std::function<Bilan(Atelier&)> ImpressionPdf(void (Tavrin::*commande)(), int pages, const char* nom)
 {
     return [=](Atelier& a) {
         a.fenetres.push([pages](Form& f) {
@@ -207,7 +210,7 @@ std::function<Issue(Atelier&)> ImpressionPdf(void (Tavrin::*commande)(), int pag
     };
 }
 
-// The type editor opened from the main window on a library of its own, changed.
+// The type editor, as the main window's Edit menu opens it.
 TypeCompoEdit& EditeurTypes(Atelier& a)
 {
     a.T().M_EditionEditeurTypeCompo_Click();
@@ -237,7 +240,7 @@ const Ecrivain Ecrivains[] = {
          e.M_FichierOuvrir_Click();
          e.MarquerModifie();
          e.M_FichierEnregistrer_Click();
-         return Issue{{}, {}, e.Modifie()};
+         return Bilan{{}, {}, e.Modifie()};
      },
      Copie(fixturePath(QStringLiteral("bibliotheque/exemple.tvt")))},
     {"BibliothequeEnregistrerSous", Programme::Tavrin, [](Atelier& a) { return a.Travail("nouvelle.tvt"); },
@@ -247,7 +250,7 @@ const Ecrivain Ecrivains[] = {
          e.MarquerModifie();
          a.fenetres.push(RepondreFichier(a.Travail("nouvelle.tvt")));
          e.M_FichierEnregistrerSous_Click();
-         return Issue{{}, {}, e.Modifie()};
+         return Bilan{{}, {}, e.Modifie()};
      }},
 
     // ---- Settings files ----
@@ -260,7 +263,7 @@ const Ecrivain Ecrivains[] = {
          EXPECT_TRUE(a.T().isVisible());
          EXPECT_EQ(a.messages, QStringList{LNG_GetMsg("Tavrin", "QuitterMsg")});
          a.messages.clear();
-         Issue i;
+         Bilan i;
          i.reussi = EcrireParametresLND(CheminParametresEcriture(), a.T().ParametresCourants(), &i.erreur);
          i.modifie = a.T().Modifie();
          return i;
@@ -289,7 +292,7 @@ const Ecrivain Ecrivains[] = {
      [](Atelier&) { return platform::settingsFileToWrite(QStringLiteral("Parlex.LND")); },
      [](Atelier& a) {
          a.P().M_Quitter_Click();
-         return Issue{};
+         return Bilan{};
      },
      Ancien},
 
@@ -300,7 +303,7 @@ const Ecrivain Ecrivains[] = {
          a.P().TexteLangue->setText(QStringLiteral("Anglais"));
          a.P().DefinirModifie(true);
          a.P().M_Sauver_Click();
-         return Issue{{}, {}, a.P().Modifie()};
+         return Bilan{{}, {}, a.P().Modifie()};
      },
      Copie(fixturePath(QStringLiteral("parlex/trois_genres.LNG")))},
     {"RapportAnalyse", Programme::Parlex, [](Atelier& a) { return a.Reglages("Analyse.txt"); },
@@ -311,7 +314,7 @@ const Ecrivain Ecrivains[] = {
              s.OK_Click();
          });
          a.P().M_Verifier_Click();
-         return Issue{};
+         return Bilan{};
      },
      Ancien},
 
@@ -341,7 +344,7 @@ const Ecrivain Ecrivains[] = {
      [](Atelier& a) {
          QImage point(1, 1, QImage::Format_RGB32);
          point.fill(Qt::white);
-         Issue i;
+         Bilan i;
          i.reussi = EcrireFichiersCNC(a.Travail("carte"), 1, point, ParametresFichiersCNC{}, i.erreur);
          return i;
      },
@@ -366,7 +369,7 @@ const Ecrivain Ecrivains[] = {
          e.M_FichierOuvrir_Click();
          a.fenetres.push(RepondreFichier(a.Travail("type.stl")));
          e.M_AffichageExportSTL_Click();
-         return Issue{};
+         return Bilan{};
      },
      Ancien},
     {"PageDon", Programme::Tavrin, [](Atelier&) { return CheminPageDon(); },
@@ -445,15 +448,15 @@ TEST_P(EcrituresRefusees, LeRefusEstDitEtRienNEstPerdu)
     const QStringList nomsAvant = Noms(dossier);
     a.messages.clear();
 
-    Issue issue;
+    Bilan bilan;
     {
         const LimiteTailleFichiers limite(e.limite);
-        issue = e.ecrire(a);
+        bilan = e.ecrire(a);
     }
 
     EXPECT_EQ(a.fenetres.pending(), 0) << "a window the run should have shown was not";
-    if (issue.reussi) {
-        EXPECT_FALSE(*issue.reussi) << "a file cut short must not be reported as written";
+    if (bilan.reussi) {
+        EXPECT_FALSE(*bilan.reussi) << "a file cut short must not be reported as written";
     }
     const QString raison = LimiteTailleFichiers::Raison();
     const QString nomAffiche = QDir::toNativeSeparators(chemin);
@@ -465,8 +468,8 @@ TEST_P(EcrituresRefusees, LeRefusEstDitEtRienNEstPerdu)
                          << "\"; messages:\n" << a.messages.join(QStringLiteral("\n--\n")).toStdString();
     } else {
         EXPECT_TRUE(a.messages.isEmpty()) << a.messages.join(QStringLiteral("\n--\n")).toStdString();
-        EXPECT_TRUE(issue.erreur.contains(nomAffiche)) << issue.erreur.toStdString();
-        EXPECT_TRUE(issue.erreur.contains(raison)) << issue.erreur.toStdString();
+        EXPECT_TRUE(bilan.erreur.contains(nomAffiche)) << bilan.erreur.toStdString();
+        EXPECT_TRUE(bilan.erreur.contains(raison)) << bilan.erreur.toStdString();
     }
     if (existait) {
         EXPECT_EQ(readBytes(chemin), avant) << "the old file was changed";
@@ -479,8 +482,8 @@ TEST_P(EcrituresRefusees, LeRefusEstDitEtRienNEstPerdu)
             attendus << n;
     attendus.sort();
     EXPECT_EQ(Noms(dossier), attendus) << "a temporary or partial file was left beside the target";
-    if (issue.modifie) {
-        EXPECT_TRUE(*issue.modifie) << "the document no longer shows it is not saved";
+    if (bilan.modifie) {
+        EXPECT_TRUE(*bilan.modifie) << "the document no longer shows it is not saved";
     }
 }
 

@@ -174,14 +174,19 @@ TEST_F(ChoisirLangueTest, AFileDamagedOnceOfferedIsReportedAndTheLanguageStays)
     EXPECT_EQ(FichierLangue(), depart);
 }
 
-// The list offers a file exactly when the loader takes it.
+// The list offers a file exactly when the loader takes it, and a file chosen in the list
+// loads without a word.
 TEST_F(ChoisirLangueTest, OnlyFilesTheLoaderAcceptsAreOffered)
 {
     const QByteArray bon = langue("TAVRIN", "Deutsch", "Sprache");
+    const int finEntete = int(bon.indexOf("\r\n"));
     QByteArray lf = bon;
     lf.replace("\r\n", "\n");
     QByteArray premiereLigneLF = bon;
-    premiereLigneLF.replace(bon.indexOf("\r\n"), 2, "\n");
+    premiereLigneLF.replace(finEntete, 2, "\n");
+    QByteArray premiereLigneCR = bon;
+    premiereLigneCR.replace(finEntete, 2, "\r");
+    const QByteArray corps = bon.mid(finEntete + 2);
     struct Cas {
         const char* nom;
         QByteArray octets;
@@ -190,14 +195,34 @@ TEST_F(ChoisirLangueTest, OnlyFilesTheLoaderAcceptsAreOffered)
     for (const Cas& c : {Cas{"the layout followed", bon, true},
                          Cas{"bare LF line ends", lf, false},
                          Cas{"a bare LF after the first line only", premiereLigneLF, false},
+                         Cas{"a bare CR after the first line only", premiereLigneCR, false},
+                         Cas{"a blank after the first line's last field", "\"TAVRIN\",\"Deutsch\" \r\n" + corps, false},
+                         Cas{"a CR inside the language name", "\"TAVRIN\",\"Deu\rtsch\"\r\n" + corps, false},
+                         Cas{"CR CR LF after the first line", "\"TAVRIN\",\"Deutsch\"\r\r\n" + corps, false},
                          Cas{"cut inside a text", bon.left(bon.size() - 6), false},
                          Cas{"a record of an unknown kind", bon + "9,\"x\"\r\n", false},
                          Cas{"the first line alone", "\"TAVRIN\",\"Deutsch\"\r\n", true}}) {
-        dossiers.writeProgramFile("Essai.LNG", c.octets);
+        const QString chemin = dossiers.writeProgramFile("Essai.LNG", c.octets);
         const QList<LangueOfferte> offre = ListerLangues(dossiers.program(), "Essai.LNG", "TAVRIN");
         EXPECT_EQ(offre.size(), c.offert ? 1 : 0) << c.nom;
         TablesLangue tables;
         EXPECT_EQ(LireFichierLangue(c.octets, tables), c.offert) << c.nom;
+
+        // Through the window: a refused file would bring a message no answer is queued for.
+        ASSERT_TRUE(ChargerLangue(depart));
+        ScriptedAnswers answers;
+        answers.push([&](Form& f) {
+            const QStringList l = offertes(f);
+            EXPECT_EQ(l.contains(QStringLiteral("Deutsch")), c.offert) << c.nom;
+            if (!l.contains(QStringLiteral("Deutsch"))) {
+                f.Click("Cmd_Annuler");
+                return;
+            }
+            choisir(f, "Deutsch");
+            f.Click("Cmd_OK");
+        });
+        ChoisirLangue("TAVRIN");
+        EXPECT_EQ(FichierLangue(), c.offert ? chemin : depart) << c.nom;
     }
 }
 

@@ -230,6 +230,42 @@ TEST_F(Commandes, ImportingReadsTheOtherFileBeforeRemovingAnything)
     EXPECT_FALSE(c->Modifie());
 }
 
+// A hidden file counts as missing, as a folder does; the list keeps what it showed.
+TEST_F(Commandes, ImportListsNoWindowsOfAHiddenFileOrAFolder)
+{
+    FichierEntrees autre{"Parlex", "English", {entree(1, "Cache", "OK", 0, "Caption", "x")}};
+    const QString visible = e.dossiers.program() + "/visible.LNG";
+    const QString cache = e.dossiers.program() + "/.cache.LNG";
+    ASSERT_TRUE(EcrireFichierEntrees(visible, autre));
+    ASSERT_TRUE(EcrireFichierEntrees(cache, autre));
+    QStringList textes;
+    ScriptedAnswers r;
+    r.push([&](Form& f) {
+        auto& d = static_cast<Importer&>(f);
+        d.Lng->setText(visible);
+        d.Lng_KeyPress(13);
+        ASSERT_EQ(d.ListeFeuille->count(), 1);
+        d.ListeFeuille->item(0)->setCheckState(Qt::Checked);
+        for (const QString& manquant : {cache, e.dossiers.program()}) {
+            d.Lng->setText(manquant);
+            d.Lng_KeyPress(13);
+            ASSERT_EQ(d.ListeFeuille->count(), 1);
+            EXPECT_EQ(d.ListeFeuille->item(0)->checkState(), Qt::Checked);
+        }
+        d.CmdAnnuler_Click();
+    });
+    for (int i = 0; i < 2; ++i)
+        r.push([&](Form& f) {
+            textes << f.findChild<QPlainTextEdit*>(QStringLiteral("Message"))->toPlainText();
+            f.Click(QStringLiteral("OK"));
+        });
+    c->M_Importer_Click();
+    const QString attendu = "The language file " + cache + " does not exist.|The language file " +
+                            e.dossiers.program() + " does not exist.";
+    EXPECT_EQ(textes.join('|').toStdString(), attendu.toStdString());
+    EXPECT_EQ(c->ListeEntrees.size(), 4);
+}
+
 TEST_F(Commandes, ImportingAWindowReplacesItsEntries)
 {
     FichierEntrees autre{"Parlex", "English", {entree(1, "Mess", "OK", 0, "Caption", "New OK"), entree(3, "X", "", 0, "K", "x")}};

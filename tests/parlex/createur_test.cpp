@@ -245,6 +245,38 @@ TEST(Createur, WhenTheEditedEntryIsGoneTheTextBoxWaitsForALine)
     EXPECT_EQ(c.Texte->toPlainText(), QStringLiteral("OK"));
 }
 
+// Deleting the entry whose text the box shows leaves no line selected: the box is emptied
+// and takes no typing, as when a refill loses the entry. Answering No keeps everything.
+TEST(Createur, DeletingTheEditedEntryEmptiesAndDisablesTheBox)
+{
+    for (const bool oui : {true, false}) {
+        CreateurEssai e;
+        Createur& c = ouvrirFixture(e);
+        c.ListeNom->setCurrentRow(2);
+        ASSERT_EQ(c.Texte->toPlainText(), QStringLiteral("Say \"yes\", or\n no."));
+        {
+            ScriptedAnswers r;
+            r.push(e.Repondre(oui));
+            c.M_SupprimerEntree_Click();
+        }
+        if (oui) {
+            ASSERT_EQ(c.ListeEntrees.size(), 3);
+            EXPECT_EQ(c.ListeNom->currentRow(), -1);
+            EXPECT_TRUE(c.Texte->toPlainText().isEmpty());
+            EXPECT_FALSE(c.Texte->isEnabled());
+            c.ListeNom->setCurrentRow(2);
+            EXPECT_TRUE(c.Texte->isEnabled());
+            taper(c.Texte, "!");
+            EXPECT_EQ(c.ListeEntrees[1].Valeur, QStringLiteral("!")) << "the entry now on line 2";
+        } else {
+            ASSERT_EQ(c.ListeEntrees.size(), 4);
+            EXPECT_TRUE(c.Texte->isEnabled());
+            taper(c.Texte, "!");
+            EXPECT_EQ(c.ListeEntrees[1].Valeur, QStringLiteral("Say \"yes\", or\r\n no.!"));
+        }
+    }
+}
+
 // A refill after a command changed the text behind the box shows the new text.
 TEST(Createur, ARefillShowsATextChangedBehindTheBox)
 {
@@ -373,6 +405,33 @@ TEST(Createur, AFailedWriteIsReportedAndTheFileStaysModified)
     EXPECT_TRUE(texte.startsWith(QStringLiteral("The file could not be written"))) << texte.toStdString();
     EXPECT_TRUE(c.Modifie());
     EXPECT_TRUE(c.isEnabled());
+}
+
+// A Save As that the disk refuses leaves the state as it was, and the message says which.
+TEST(Createur, AFailedSaveAsSaysWhetherTheFileStillCountsAsModified)
+{
+    for (const bool modifie : {true, false}) {
+        CreateurEssai e;
+        Createur& c = ouvrirFixture(e);
+        const QString ouvert = c.LabFichier->text();
+        c.DefinirModifie(modifie);
+        const QString copie = e.dossiers.program() + "/copie.LNG";
+        QString texte;
+        {
+            const LimiteTailleFichiers limite(16);
+            ScriptedAnswers r;
+            r.push(CreateurEssai::Choisir(e.dossiers.program(), "copie"));
+            r.push(e.Repondre(true, &texte));
+            c.M_SauverSous_Click();
+        }
+        const QString tete = modifie ? QStringLiteral("The file could not be written; it still counts as modified:")
+                                     : QStringLiteral("The file could not be written:");
+        EXPECT_EQ(texte.toStdString(), (tete + "\n\n\"" + copie + "\"\n\n" + LimiteTailleFichiers::Raison()).toStdString());
+        EXPECT_EQ(c.Modifie(), modifie);
+        EXPECT_EQ(c.LabFichier->text(), ouvert);
+        EXPECT_FALSE(platform::fileExists(copie));
+        EXPECT_TRUE(c.isEnabled());
+    }
 }
 
 TEST(Createur, UpperCaseCopyLeavesTheEditorAsItWas)

@@ -164,7 +164,7 @@ TEST_P(SavingPastTheLimit, FailsWithTheSystemsReasonAndKeepsTheOldFile)
         saved = platform::writeBinaryFile(out, QByteArray(GetParam(), 'x'), &error);
         textSaved = platform::writeTextFile(out, QString(GetParam(), QLatin1Char('t')), LineEnds::Keep, &textError);
         copied = platform::copyFile(source, copy, &copyError);
-        // Pieces smaller than the limit, so only their sum goes past it.
+        // Writes under the limit each, so that only their sum goes past it.
         piecesSaved = platform::writeBinaryFileInPieces(
             out,
             [&](const platform::PieceWriter& put) {
@@ -226,6 +226,24 @@ TEST_F(FilesTest, FactsAboutFilesAndFolders)
     EXPECT_EQ(platform::fileLength(none), -1);
     EXPECT_FALSE(platform::fileModified(none).isValid());
     EXPECT_FALSE(platform::folderExists(QString()));
+}
+
+// Only the file's own name makes it hidden; the folders it lies in do not count.
+TEST_F(FilesTest, AnOrdinaryFileIsAFileThatIsNotHidden)
+{
+    ASSERT_TRUE(platform::makeFolder(path(QStringLiteral(".config"))));
+    const struct {
+        QString chemin;
+        bool ordinaire;
+    } cas[] = {
+        {make(QStringLiteral("a.LNG"), "x"), true},
+        {make(QStringLiteral(".cache.LNG"), "x"), false},
+        {make(QStringLiteral(".config/b.LNG"), "x"), true},
+        {path(QStringLiteral(".config")), false},
+        {path(QStringLiteral("none.LNG")), false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(platform::ordinaryFileExists(c.chemin), c.ordinaire) << c.chemin.toStdString();
 }
 
 TEST_F(FilesTest, CopyReplacesTheTarget)
