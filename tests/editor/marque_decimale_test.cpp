@@ -35,19 +35,6 @@ public:
     void ModeSouris(int16_t m) { Mode(m); }
     void Pression(int x, int y, int16_t bouton = 1, int16_t shift = 0) { Presser(x, y, bouton, shift); }
     std::shared_ptr<TypeCompo> Choisir(const QString& id) { return ChoisirType(id); }
-
-    std::shared_ptr<Composant> Compo(int16_t x, int16_t y)
-    {
-        auto c = std::make_shared<Composant>();
-        for (const auto& ty : t->Catalogue.ListeTypesCompo)
-            if (ty->ID == QStringLiteral("DIL 8"))
-                c->typec = ty;
-        c->X = c->X2 = x;
-        c->Y = c->Y2 = y;
-        c->CalcCentreAngle();
-        t->Doc.ListeComposants.push_back(c);
-        return c;
-    }
 };
 
 // A track drawn with the width of the track panel.
@@ -96,7 +83,7 @@ double AnglePose(Boites& b, const QString& texte)
 // A picked component turned by another button: the panel's angle plus 90.
 double AngleTourne(Boites& b, const QString& texte)
 {
-    b.Compo(1000, 1000);
+    AnglePose(b, QStringLiteral("0")); // a component at (1000, 1000)
     b.ModeSouris(1);
     b.Pression(1000, 1000);
     EXPECT_EQ(b.T().EtatSouris, 16);

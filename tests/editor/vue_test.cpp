@@ -477,18 +477,23 @@ TEST_F(Vue, ComposantsEnFrancaisPuisEnAnglais)
     EXPECT_EQ(t->MC_ListeCateg->item(0)->text(), t->ListeCategoriesAlias.first());
 }
 
+// Answers the language list by choosing the language of that name.
+platform::ScriptedAnswers::Answer ChoisirLangue(const char* langue)
+{
+    return [langue](platform::Form& f) {
+        auto& choix = static_cast<LNG_Choix&>(f);
+        choix.Liste_LNG->setCurrentItem(choix.Liste_LNG->findItems(QString::fromUtf8(langue), Qt::MatchExactly).value(0));
+        choix.Cmd_OK_Click();
+    };
+}
+
 TEST_F(Vue, ChangerDeLangueGardeLeNomDuDocumentDansLeTitre)
 {
     const QString titre = QStringLiteral("Tavrin - /home/essai/circuit.tvd");
     t->DefinirCaption(titre);
     platform::ScriptedAnswers reponses;
     for (const char* langue : { "Français", "English" }) {
-        reponses.push([langue](platform::Form& f) {
-            auto& choix = static_cast<LNG_Choix&>(f);
-            choix.Liste_LNG->setCurrentItem(
-                choix.Liste_LNG->findItems(QString::fromUtf8(langue), Qt::MatchExactly).value(0));
-            choix.Cmd_OK_Click();
-        });
+        reponses.push(ChoisirLangue(langue));
         t->Click(QStringLiteral("Menu_LangueChanger"));
         EXPECT_EQ(NomLangue(), QString::fromUtf8(langue));
         EXPECT_EQ(t->Caption(), titre) << langue;
@@ -501,12 +506,7 @@ TEST_F(Vue, ChangerDeLangueRefaitLesTitresSansDocument)
 {
     const auto changer = [this](const char* langue) {
         platform::ScriptedAnswers reponses;
-        reponses.push([langue](platform::Form& f) {
-            auto& choix = static_cast<LNG_Choix&>(f);
-            choix.Liste_LNG->setCurrentItem(
-                choix.Liste_LNG->findItems(QString::fromUtf8(langue), Qt::MatchExactly).value(0));
-            choix.Cmd_OK_Click();
-        });
+        reponses.push(ChoisirLangue(langue));
         t->Click(QStringLiteral("Menu_LangueChanger"));
     };
     changer("English");
