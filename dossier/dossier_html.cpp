@@ -555,8 +555,10 @@ void DossierHTML::MajAvancement(platform::PictureBox* Barre, QLabel* Texte, int1
     platform::Surface& s = Barre->surface();
     const double W = s.ScaleWidth(), H = s.ScaleHeight();
     const double x = W * Pourcent * 0.01;
-    s.BoxFilled(0, 0, x, H, 0xFF0000);
-    s.BoxFilled(x + 1, 0, W, H, s.BackColor);
+    // A box from 0 to 0 would still fill the first column: at 0 % the bar is empty.
+    if (x > 0)
+        s.BoxFilled(0, 0, x, H, 0xFF0000);
+    s.BoxFilled(x > 0 ? x + 1 : 0, 0, W, H, s.BackColor);
     Barre->Refresh();
     Texte->setText(QString::number(Pourcent) + QStringLiteral(" %"));
 }

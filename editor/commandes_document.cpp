@@ -25,6 +25,11 @@ QString NomEnregistrement()
 
 QString CaptionDocument(const QString& Fichier) { return QStringLiteral("Tavrin - ") + Fichier; }
 
+QString CaptionNouveau(const FenetreDocument& f)
+{
+    return QStringLiteral("Tavrin - ") + f.ConstStr(1) + QStringLiteral(" - ") + f.ConstStr(2);
+}
+
 QString NomAvecExtensionTVD(const QString& nom)
 {
     return nom.right(4).toLower() == QLatin1String(".tvd") ? nom : nom + QStringLiteral(".tvd");
@@ -90,7 +95,7 @@ bool CommandeNouveau(FenetreDocument& f)
     f.Dess();
     doc.NomFichierTVD.clear();
     f.DefinirModifie(true);
-    f.DefinirCaption(QStringLiteral("Tavrin - ") + f.ConstStr(1) + QStringLiteral(" - ") + f.ConstStr(2));
+    f.DefinirCaption(CaptionNouveau(f));
     f.MontrerInfoProjet();
     return true;
 }

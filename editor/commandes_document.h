@@ -37,6 +37,8 @@ public:
 
 // The caption of a window showing a document: "Tavrin - " and its path.
 QString CaptionDocument(const QString& Fichier);
+// The caption of a window with a new document: "Tavrin - " and the two texts of ConstStr.
+QString CaptionNouveau(const FenetreDocument& f);
 // The name a document is saved under: ".tvd" is appended unless the name already ends in
 // it (letter case ignored).
 QString NomAvecExtensionTVD(const QString& nom);

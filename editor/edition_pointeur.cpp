@@ -14,6 +14,7 @@
 #include "language/arrondi.h"
 #include "language/conversions.h"
 #include "language/lng_module.h"
+#include "language/nombres.h"
 #include "platform/surface.h"
 
 #include <QComboBox>
@@ -210,7 +211,7 @@ void EditionCanevas::ModifierObjetPris(int16_t Shift, const PointGrille& P)
     if (e == 16 && !(T.CompoCourant->typec && T.CompoCourant->typec->Etirable)) {
         // Only the angle field changes; the move applies it to the ghost at once. The
         // field keeps any number typed, the move reads it modulo 360.
-        double a = ArrondiPair(ValNombre(T.MR_Angle->text()) + pas);
+        double a = ArrondiPair(ValNombreAffiche(T.MR_Angle->text()) + pas);
         if (a > 360)
             a -= 360;
         if (a < 0)
@@ -265,7 +266,7 @@ void EditionCanevas::ModifierObjetPris(int16_t Shift, const PointGrille& P)
         t.X = P.GX;
         t.Y = P.GY;
         t.Face = FaceDeLaListe(T.MR_Face);
-        const int16_t angle = int16_t(std::fmod(ArrondiPair(ValNombre(T.MR_Angle->text()) + pas), 360.0));
+        const int16_t angle = int16_t(std::fmod(ArrondiPair(ValNombreAffiche(T.MR_Angle->text()) + pas), 360.0));
         t.SetAngle(angle);
         T.MR_Angle->setText(QString::number(angle));
         redessiner([&] { T.DessTexteCuivre(ModeInverse, t); });

@@ -1,5 +1,6 @@
 #include "editor/tavrin.h"
 
+#include "editor/canevas_logique.h"
 #include "editor/controles.h"
 #include "editor/texte_cu_edit.h"
 #include "language/lng_module.h"
@@ -357,7 +358,8 @@ void Tavrin::CreerControles()
     LabelGrille->setFrameShadow(QFrame::Sunken);
     connect(LabelGrille, &LabelCliquable::clicked, this, [this] { LabelGrille_Click(); });
     LabelPosition = AddControl<QLabel>(Params, QStringLiteral("LabelPosition"), 60, 390, 6000, 255);
-    LabelPosition->setText(QStringLiteral(" 00000 *  00000 ( 000.00 x  000.00 mm)"));
+    // The same form as every later position, with the decimal mark boxes show.
+    LabelPosition->setText(TextePosition(0, 0));
 }
 
 void Tavrin::CreerPanneaux()

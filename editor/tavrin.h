@@ -249,6 +249,8 @@ public:
     bool Lecture_TVD(const QString& Fichier);
     // The version text (3) and the two texts of the About box and the caption (1, 2).
     QString ConstStr(int16_t n) const override;
+    // The caption at start-up: "Tavrin - ", the version text and the two texts of ConstStr.
+    QString CaptionDemarrage() const;
     // The document counts as modified while the File menu's Save command is enabled.
     bool Modifie() const override;
     void DefinirModifie(bool modifie) override;

@@ -78,8 +78,7 @@ void Tavrin::Form_Load()
     Menu_LangueFrancais->setChecked(!Vue.LangueAnglaise);
     Menu_LangueAnglais->setChecked(Vue.LangueAnglaise);
     TraduireForme(objectName());
-    SetCaption(QStringLiteral("Tavrin - ") + ConstStr(3) + QStringLiteral(" - ") + ConstStr(1) + QStringLiteral(" - ")
-               + ConstStr(2));
+    SetCaption(CaptionDemarrage());
 
     // 8. The built-in types must be there and whole; otherwise the program ends.
     if (!VerifierFichierDAT()) {
@@ -394,24 +393,19 @@ bool Tavrin::eventFilter(QObject* o, QEvent* e)
 
 QString Tavrin::ConstStr(int16_t n) const
 {
-    // The two texts of the About box are kept scrambled: each byte is 255 minus the
-    // Latin-1 code of its character.
-    static const unsigned char texte1[] = { 187, 154, 140, 140, 150, 145, 223, 155, 154, 223, 156, 150, 141,
-                                            156, 138, 150, 139, 140, 223, 150, 146, 143, 141, 150, 146, 22,
-                                            140, 223, 31,  223, 147, 158, 223, 146, 158, 150, 145 };
-    static const unsigned char texte2[] = { 179, 144, 152, 150, 156, 150, 154, 147, 223, 152, 141, 158, 139, 138, 150, 139 };
-    auto desembrouiller = [](const unsigned char* t, size_t n) {
-        QByteArray b;
-        for (size_t i = 0; i < n; ++i)
-            b += char(255 - t[i]);
-        return QString::fromLatin1(b);
-    };
+    // 1 and 2, the program's description and its terms of use, follow the loaded language.
     switch (n) {
-    case 1: return desembrouiller(texte1, sizeof texte1);
-    case 2: return desembrouiller(texte2, sizeof texte2);
+    case 1: return LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("ConstStr1"));
+    case 2: return LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("ConstStr2"));
     case 3: return QStringLiteral("V4.29 (29/09/2018)");
     default: return QString();
     }
+}
+
+QString Tavrin::CaptionDemarrage() const
+{
+    return QStringLiteral("Tavrin - ") + ConstStr(3) + QStringLiteral(" - ") + ConstStr(1) + QStringLiteral(" - ")
+           + ConstStr(2);
 }
 
 bool Tavrin::Modifie() const { return Menu_FichierEnregistrer->isEnabled(); }

@@ -567,10 +567,13 @@ void Tavrin::Menu_LangueAnglais_Click()
 void Tavrin::Menu_LangueChanger_Click()
 {
     // The caption names the open document, which no language file knows: the retranslation
-    // of the window must not put the file's bare caption in its place.
+    // of the window must not put the file's bare caption in its place. The captions of the
+    // start-up and of a new document hold texts of the language: they are made again in the
+    // new one.
     const QString titre = Caption();
+    const QString demarrage = CaptionDemarrage(), nouveau = CaptionNouveau(*this);
     ChoisirLangueDemarrage();
-    SetCaption(titre);
+    SetCaption(titre == demarrage ? CaptionDemarrage() : titre == nouveau ? CaptionNouveau(*this) : titre);
     Vue.LangueAnglaise = NomLangue() != QStringLiteral("Français");
     TraduireTout();
 }

@@ -3,6 +3,7 @@
 #include "language/arrondi.h"
 #include "language/conversions.h"
 #include "language/lng_module.h"
+#include "language/nombres.h"
 #include "language/polices.h"
 #include "language/zone_travail.h"
 #include "model/texte_cuivre.h"
@@ -39,7 +40,7 @@ constexpr int32_t kHauteur = kBoutonsHaut + kBoutonH + kMarge;
 
 int16_t TailleApercu(const QString& Texte)
 {
-    return int16_t(std::clamp(ArrondiI32(ValNombre(Texte)), 2, 100));
+    return int16_t(std::clamp(ArrondiI32(ValNombreAffiche(Texte)), 2, 100));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -181,14 +182,14 @@ void TexteCuEdit::FLien_Click(int16_t Index)
 
 void TexteCuEdit::FSMoins_Click()
 {
-    const int32_t n = std::clamp(ArrondiI32(ValNombre(FSize->text())), 3, 101) - 1;
+    const int32_t n = std::clamp(ArrondiI32(ValNombreAffiche(FSize->text())), 3, 101) - 1;
     FSize->setText(QString::number(n));
     DessinerApercu();
 }
 
 void TexteCuEdit::FSPlus_Click()
 {
-    const int32_t n = std::clamp(ArrondiI32(ValNombre(FSize->text())), 1, 99) + 1;
+    const int32_t n = std::clamp(ArrondiI32(ValNombreAffiche(FSize->text())), 1, 99) + 1;
     FSize->setText(QString::number(n));
     DessinerApercu();
 }

@@ -105,20 +105,20 @@ int16_t ValAngle(const QString& texte)
 {
     // Rounded and reduced in double precision: the remainder is exact and lies within
     // -359..359, whatever the size of the typed number.
-    const double r = std::fmod(ArrondiPair(ValNombre(texte)), 360.0);
+    const double r = std::fmod(ArrondiPair(ValNombreAffiche(texte)), 360.0);
     return std::isfinite(r) ? int16_t(r) : int16_t(0);
 }
 
 int16_t ValLargeurPiste(const QString& texte)
 {
-    const double r = std::fmod(std::fabs(ArrondiPair(ValNombre(texte))), 1001.0);
+    const double r = std::fmod(std::fabs(ArrondiPair(ValNombreAffiche(texte))), 1001.0);
     const int16_t l = std::isfinite(r) ? int16_t(r) : int16_t(0);
     return l < 9 ? int16_t(9) : l;
 }
 
 int16_t ValEntier(const QString& texte)
 {
-    const double v = ValNombre(texte);
+    const double v = ValNombreAffiche(texte);
     if (v > -30000.0 && v < 30000.0)
         return ArrondiI16(v);
     return 100;
@@ -126,7 +126,7 @@ int16_t ValEntier(const QString& texte)
 
 int16_t ValEntierPositif(const QString& texte)
 {
-    const double v = ValNombre(texte);
+    const double v = ValNombreAffiche(texte);
     if (v > -30000.0 && v < 30000.0)
         return ArrondiI16(std::fabs(v));
     return 100;

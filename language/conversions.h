@@ -17,6 +17,10 @@ bool ChainesEgales(const QString& a, const QString& b);
 // A number beyond the double range gives the largest double of its sign.
 double ValNombre(const QString& texte);
 
+// The four readers below take what a box shows or the user typed: the decimal mark boxes
+// show is read as the decimal mark, as the point is (ValNombreAffiche), so "40,6" under a
+// comma locale is 40.6 before rounding, never 40.
+
 // An angle in whole degrees: the number rounded (halves to even), then its remainder by 360
 // with the sign of the number (370 -> 10, -370 -> -10). Computed in double precision, so any
 // text gives a result in -359..359.

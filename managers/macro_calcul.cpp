@@ -124,23 +124,6 @@ int16_t NbBrinsSup(double x, int16_t placement) { return AjusterBrins(Tronquer(x
 
 QString FormatGeneral(double x) { return NombreGeneralAffiche(x, 15); }
 
-QString FormatSignificatif(double x, int chiffres)
-{
-    if (!(x != 0) || !std::isfinite(x) || chiffres < 1)
-        return FormatGeneral(x);
-    // k: the power of ten of the last digit kept.
-    int k = int(std::floor(std::log10(std::fabs(x)))) - (chiffres - 1);
-    const auto arrondir = [x](int p) {
-        // Dividing by an exact power of ten keeps 0.163 from becoming 0.16300000000000001.
-        return p < 0 ? std::round(x * std::pow(10.0, -p)) / std::pow(10.0, -p)
-                     : std::round(x / std::pow(10.0, p)) * std::pow(10.0, p);
-    };
-    double v = arrondir(k);
-    if (std::fabs(v) >= std::pow(10.0, k + chiffres)) // 0.09996 became 0.1000: one digit fewer
-        v = arrondir(++k);
-    return AvecMarqueDecimale(QString::number(v, 'f', std::max(0, -k)));
-}
-
 // ---------------------------------------------------------------------------------------
 // Macro 1: square spiral
 
@@ -264,7 +247,7 @@ ResultatMacro GenererSpirale(const EntreeSpirale& e, const MessagesMacro& m)
         Ajouter(pb, QStringLiteral("L "), m.TropGrand);
         return r;
     }
-    r.Information = QStringLiteral("L = ") + FormatSignificatif(CalculInductance(n, E, D), 3) + QStringLiteral(" µH") + CRLF +
+    r.Information = QStringLiteral("L = ") + FormatGeneral(CalculInductance(n, E, D)) + QStringLiteral(" µH") + CRLF +
                     QStringLiteral("R = ") + FormatGeneral(R) + QStringLiteral(" Ohms") + CRLF;
     r.Pistes.push_back(std::move(p));
     return r;

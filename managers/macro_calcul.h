@@ -55,9 +55,6 @@ int16_t NbBrinsSup(double x, int16_t placement);
 // A number in the general format of the user's locale: as many significant digits as it
 // needs (at most 15), the locale's decimal separator, no thousands separator.
 QString FormatGeneral(double x);
-// A number with exactly that many significant digits (trailing zeros kept after the
-// decimal separator: 0.100, 4.02, 1230), in the user's locale.
-QString FormatSignificatif(double x, int chiffres);
 
 // ---- Macro 1: square spiral inductance ----------------------------------------------
 struct EntreeSpirale {

@@ -153,7 +153,7 @@ int16_t ComparerDates(int64_t J1, int64_t M1, int64_t A1, int64_t J2, int64_t M2
 
 int64_t ValeurDateTapee(const QString& Texte)
 {
-    const double v = ArrondiPair(ValNombre(Texte));
+    const double v = ArrondiPair(ValNombreAffiche(Texte));
     if (!std::isfinite(v))
         return 0;
     // Far beyond any date, and within the 64-bit range.

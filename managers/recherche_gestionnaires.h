@@ -43,9 +43,9 @@ bool Correspond(const QString& Champ, const QString& Texte, bool MotEntier);
 // as numbers: no calendar check (a day 40 is later than any real day of the month).
 int16_t ComparerDates(int64_t J1, int64_t M1, int64_t A1, int64_t J2, int64_t M2, int64_t A2);
 
-// A typed day, month or year: the number the text begins with (0 when none), rounded with
-// halves to even. Kept wide so that a typed 99999 stays larger than every real year instead
-// of wrapping.
+// A typed day, month or year: the number the text begins with (0 when none; the decimal mark
+// boxes show read as a point), rounded with halves to even. Kept wide so that a typed 99999
+// stays larger than every real year instead of wrapping.
 int64_t ValeurDateTapee(const QString& Texte);
 
 // A text criterion: its check box, its text and its "Mot entier" box.

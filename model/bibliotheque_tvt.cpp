@@ -232,7 +232,12 @@ QString LireFichierTVT(const QString& NomFichier, ListeTypesT& ListeTypes, bool 
 
     if (lignes.isEmpty())
         return {};
-    return entete + QStringLiteral(" \"") + NomFichier + QStringLiteral("\" :") + lignes.join(QString()) + CrLf + CrLf;
+    // A heading that places the quoted path itself ("%1") sets the punctuation around it as
+    // its language writes it; an older heading is followed by the path and " :".
+    const QString chemin = QLatin1Char('"') + NomFichier + QLatin1Char('"');
+    const QString tete = entete.contains(QStringLiteral("%1")) ? entete.arg(chemin)
+                                                               : entete + QLatin1Char(' ') + chemin + QStringLiteral(" :");
+    return tete + lignes.join(QString()) + CrLf + CrLf;
 }
 
 QString LireFichierTVT(const QString& NomFichier, CatalogueTypes& Catalogue, bool Marquer, bool VerifierDoublons,

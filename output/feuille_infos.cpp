@@ -3,6 +3,7 @@
 #include "language/conversions.h"
 #include "language/enregistrements.h"
 #include "language/lng_module.h"
+#include "language/nombres.h"
 #include "model/document.h"
 #include "platform/codec.h"
 #include "platform/files.h"
@@ -81,7 +82,7 @@ bool Separateur(QChar c) { return EstSeparateur(uint16_t(uint8_t(platform::charT
 
 double TaillePoliceFeuille(const QString& texte)
 {
-    const double n = ValNombre(texte);
+    const double n = ValNombreAffiche(texte);
     return n < 2 ? 2.0 : (n > 100 ? 100.0 : n);
 }
 

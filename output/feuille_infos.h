@@ -114,6 +114,6 @@ private:
 bool ImprimerFeuille(ImprimanteFeuille& imprimante, const QString& police, double taille, const ChoixFeuille& choix,
                      const Document& doc, const QStringList& bibliotheques, bool LangueAnglaise);
 
-// Brings a font size to the range the sheet accepts: the leading number of the text, 2 when
-// below 2 (or no number), 100 when above 100.
+// Brings a font size to the range the sheet accepts: the leading number of the text (the
+// decimal mark boxes show read as a point), 2 when below 2 (or no number), 100 when above 100.
 double TaillePoliceFeuille(const QString& texte);

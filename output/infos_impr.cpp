@@ -4,6 +4,7 @@
 #include "language/lng_module.h"
 #include "language/polices.h"
 #include "language/zone_travail.h"
+#include "language/nombres.h"
 #include "model/etat_vue.h"
 #include "output/apercu_papier.h"
 #include "output/hote_sorties.h"
@@ -33,7 +34,7 @@ constexpr int32_t kLargeur = 7200, kHauteur = 6600;
 const QString kNom = QStringLiteral("InfosImpr");
 const QString kTaillesDefaut = QStringLiteral("8");
 
-int ArrondiTaille(const QString& texte) { return int(std::lrint(std::clamp(ValNombre(texte), -1e6, 1e6))); }
+int ArrondiTaille(const QString& texte) { return int(std::lrint(std::clamp(ValNombreAffiche(texte), -1e6, 1e6))); }
 
 // Key presses in the font list refresh the sample as well as the click they cause.
 class ListePolices : public QListWidget {
@@ -169,7 +170,7 @@ void InfosImpr::ActualiserExemple()
 void InfosImpr::FSize_LostFocus()
 {
     const double taille = TaillePoliceFeuille(FSize->text());
-    if (ValNombre(FSize->text()) != taille)
+    if (ValNombreAffiche(FSize->text()) != taille)
         FSize->setText(QString::number(taille));
 }
 

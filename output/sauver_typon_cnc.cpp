@@ -5,6 +5,7 @@
 #include "language/enregistrements.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
+#include "language/nombres.h"
 #include "language/retraduction.h"
 #include "language/select_file.h"
 #include "language/zone_travail.h"
@@ -263,9 +264,9 @@ void Sauver_TyponCNC::Reinitialiser()
     TypEcartPlanMasse->setValue(20);
     TxtCUNegatif->setChecked(true);
     CmsJamaisTroue->setChecked(true);
-    TxtDMax->setText(QStringLiteral("6.5"));
+    TxtDMax->setText(AvecMarqueDecimale(QStringLiteral("6.5")));
     TxtProfPercage->setText(QStringLiteral("2"));
-    TxtProfGravure->setText(QStringLiteral("0.1"));
+    TxtProfGravure->setText(AvecMarqueDecimale(QStringLiteral("0.1")));
     Fichier->SetPattern(QStringLiteral("*.GIF"));
 }
 

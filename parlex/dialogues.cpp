@@ -6,6 +6,7 @@
 #include "language/mess.h"
 #include "language/select_file.h"
 #include "language/zone_travail.h"
+#include "language/nombres.h"
 #include "parlex/fichier_lng.h"
 #include "parlex/operations_entrees.h"
 #include "platform/files.h"
@@ -202,7 +203,7 @@ void DefEntree::Init(const Entree& E)
     TexteIndex->setText(E.Categ == 2 ? QString::number(E.Index) : QString());
 }
 
-double DefEntree::ValeurIndex(const QString& texte) { return ArrondiPair(ValNombre(texte)); }
+double DefEntree::ValeurIndex(const QString& texte) { return ArrondiPair(ValNombreAffiche(texte)); }
 
 void DefEntree::Lire(Entree& E) const
 {

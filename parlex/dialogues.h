@@ -29,7 +29,8 @@ public:
     // Reads the dialog into an entry: kind, window, control, index and property, every box
     // read whatever the kind; Valeur and Selected are left alone.
     void Lire(Entree& E) const;
-    // The number at the start of the index text, rounded (halves to even).
+    // The number at the start of the index text (the decimal mark boxes show read as a
+    // point), rounded (halves to even).
     static double ValeurIndex(const QString& texte);
 
     void Categ_Click(int Index);

@@ -2,7 +2,6 @@
 
 #include "language/arrondi.h"
 #include "language/conversions.h"
-#include "language/nombres.h"
 
 #include <algorithm>
 #include <array>
@@ -83,17 +82,16 @@ void ValiderCalibreT(Pastille& p, int16_t v)
 
 EffetChampSolide ValiderChampSolide(Solide& s, ChampSolide champ, const QString& Saisi)
 {
-    // The height field shows halves with the user's decimal mark.
-    const QString texte = AvecPointDecimal(Saisi);
+    // The height field shows halves with the user's decimal mark, which the readers take.
     EffetChampSolide r;
     const bool segment = s.Typ == 5;
     if (champ == ChampSolide::SAngle) {
-        s.SetAngle(ValAngle(texte));
+        s.SetAngle(ValAngle(Saisi));
         r.Lu = s.angle;
         return r;
     }
     const bool taille = champ == ChampSolide::STX || champ == ChampSolide::STY || champ == ChampSolide::STZ;
-    const int16_t v = taille && !segment ? ValEntierPositif(texte) : ValEntier(texte);
+    const int16_t v = taille && !segment ? ValEntierPositif(Saisi) : ValEntier(Saisi);
     r.Lu = v;
     switch (champ) {
     case ChampSolide::SX:

@@ -71,11 +71,13 @@ TypeCompoEdit::TypeCompoEdit(HoteTypeCompoEdit& Hote) : platform::Form(QStringLi
         vues_[size_t(i)]->QuandFermee = [entree] { entree->setChecked(false); };
     }
 
-    // A language change rebuilds the texts the window makes itself.
+    // A language change rebuilds the texts the window makes itself, the caption among them:
+    // the translation of the form gives it without the library's path.
     EnregistrerRetraduction(Name(), [](platform::Form& f) {
         auto* e = qobject_cast<TypeCompoEdit*>(&f);
         if (!e)
             return;
+        e->TitreBibliotheque();
         e->Choix_SCouleur3D->setToolTip(LNG_GetMsg("TypeCompoEdit", "ChoixSCouleur3D.TTT") + QStringLiteral(" [") +
                                         NomCouleur(CouleurFond(e->Choix_SCouleur3D)) + QStringLiteral("]"));
         e->Actu_TypeCompo();

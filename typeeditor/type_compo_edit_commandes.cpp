@@ -124,13 +124,13 @@ void TypeCompoEdit::ValiderChampPastille(QLineEdit* champ, int16_t KeyAscii)
         return;
     int16_t v = 0;
     if (champ == Choix_PCal) {
-        ValiderCalibre(*p, ValEntierPositif(AvecPointDecimal(champ->text())));
+        ValiderCalibre(*p, ValEntierPositif(champ->text()));
         v = p->Calibre;
     } else if (champ == Choix_PCalT) {
-        ValiderCalibreT(*p, ValEntierPositif(AvecPointDecimal(champ->text())));
+        ValiderCalibreT(*p, ValEntierPositif(champ->text()));
         v = p->CalibreT;
     } else {
-        v = ValEntier(AvecPointDecimal(champ->text()));
+        v = ValEntier(champ->text());
         int16_t& cible = champ == Choix_PX    ? p->X
                          : champ == Choix_PY  ? p->Y
                          : champ == Choix_PPX ? patte->X

@@ -3,6 +3,7 @@
 #include "language/arrondi.h"
 #include "language/conversions.h"
 #include "language/lng_module.h"
+#include "language/nombres.h"
 #include "language/retraduction.h"
 #include "language/zone_travail.h"
 #include "platform/app.h"
@@ -38,7 +39,9 @@ QString MoinsValeur(int v) { return QString::number(-v); }
 
 } // namespace
 
-float NombreChamp(const QString& texte) { return float(ValNombre(texte)); }
+float NombreChamp(const QString& texte) { return float(ValNombreAffiche(texte)); }
+
+QString TexteChamp(float valeur) { return AvecMarqueDecimale(FormatNombre3D(valeur)); }
 
 Visu3D& Visu3D::Instance()
 {
@@ -337,7 +340,7 @@ void Visu3D::Menu_Quitter_Click()
 void Visu3D::Inc_Change()
 {
     int16_t n = 0;
-    if (TenterArrondiI16(ValNombre(Inc->text()), n) && n != 0)
+    if (TenterArrondiI16(ValNombreAffiche(Inc->text()), n) && n != 0)
         PasIncrement3D = n;
 }
 
@@ -345,7 +348,7 @@ void Visu3D::PasA_Change()
 {
     // A scroll bar takes steps of 1 to 32767 only; any other step is left unused.
     int16_t n = 0;
-    if (TenterArrondiI16(ValNombre(PasA->text()), n) && n > 0)
+    if (TenterArrondiI16(ValNombreAffiche(PasA->text()), n) && n > 0)
         for (QScrollBar* b : { AngleY, AngleX, RAX, RAY, RAR, LAX, LAY })
             b->setPageStep(n);
 }
@@ -386,7 +389,7 @@ void Visu3D::AngleY_Change()
 
 void Visu3D::PlusMoins(QLineEdit* champ, int sens)
 {
-    champ->setText(FormatNombre3D(float(ValNombre(champ->text()) + double(sens) * PasIncrement3D)));
+    champ->setText(TexteChamp(float(ValNombreAffiche(champ->text()) + double(sens) * PasIncrement3D)));
 }
 
 void Visu3D::Command1_Click()

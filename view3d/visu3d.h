@@ -118,5 +118,8 @@ private:
     uint64_t generationTracee_ = 0;
 };
 
-// The number that begins a field's text, "." as the decimal point (0 when none).
+// The number that begins a field's text, the decimal mark boxes show or "." as its decimal
+// point (0 when none).
 float NombreChamp(const QString& texte);
+// A number as the fields show it: the general form with the decimal mark boxes show.
+QString TexteChamp(float valeur);

@@ -3,7 +3,6 @@
 #include "language/arrondi.h"
 #include "language/lng_module.h"
 #include "platform/surface.h"
-#include "view3d/export3d.h"
 #include "view3d/visu3d.h"
 
 #include <QLineEdit>
@@ -149,10 +148,10 @@ void Visu3D2::PasGlisser(int Button, int X, int Y)
         case 1:
             if (gauche) {
                 const float x = VueX0 + (-20 * s) * fx, y = VueY0 + (20 * s) * fy;
-                v.VueX->setText(FormatNombre3D(x));
-                v.VueY->setText(FormatNombre3D(y));
+                v.VueX->setText(TexteChamp(x));
+                v.VueY->setText(TexteChamp(y));
             } else {
-                v.VueZ->setText(FormatNombre3D(VueZ0 + (20 * s) * fy));
+                v.VueZ->setText(TexteChamp(VueZ0 + (20 * s) * fy));
             }
             break;
         case 2:

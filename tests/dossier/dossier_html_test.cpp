@@ -551,6 +551,16 @@ TEST_F(DossierHTMLTest, LesExemplesSuiventLesOptionsMaisPasLaCaseDeLEtape)
 
 // ---- Progress bars ----
 
+// The pixels of a bar's picture in the bar's colour.
+int Bleus(const platform::Surface& s)
+{
+    int n = 0;
+    for (int y = 0; y < s.ScaleHeight(); ++y)
+        for (int x = 0; x < s.ScaleWidth(); ++x)
+            n += s.Point(x, y) == 0xFF0000;
+    return n;
+}
+
 TEST_F(DossierHTMLTest, BarresDAvancement)
 {
     platform::Surface& s = w->Pb6_Tache->surface();
@@ -569,10 +579,21 @@ TEST_F(DossierHTMLTest, BarresDAvancement)
     EXPECT_NEAR(bleus(), W / 2, 2);
     EXPECT_EQ(w->Pb6_TacheTxt->text(), QStringLiteral("50 %"));
     w->cGif_Finish();
-    EXPECT_LE(bleus(), 1);
+    EXPECT_EQ(Bleus(s), 0) << "nothing is drawn at 0 %";
     EXPECT_EQ(w->Pb6_TacheTxt->text(), QStringLiteral("0 %"));
     w->MajAvancementGeneral(30);
     EXPECT_EQ(w->Pb6_GeneralTxt->text(), QStringLiteral("30 %"));
+}
+
+TEST_F(DossierHTMLTest, UneBarreAZeroOuMoinsNeMontreRien)
+{
+    platform::Surface& s = w->Pb6_General->surface();
+    for (int16_t p : { 0, -5 }) {
+        w->MajAvancementGeneral(p);
+        EXPECT_EQ(Bleus(s), 0) << p << " %";
+    }
+    w->MajAvancementGeneral(1);
+    EXPECT_GT(Bleus(s), 0) << "1 % shows";
 }
 
 } // namespace

@@ -86,6 +86,8 @@ TEST_F(Demarrage, PremierDemarrageDemandeLaLangueEtPrendLesDefauts)
     EXPECT_EQ(NomFichierLangue(), QStringLiteral("TavrinFR.LNG"));
     EXPECT_FALSE(t->Vue.LangueAnglaise);
     EXPECT_TRUE(t->Menu_LangueFrancais->isChecked());
+    EXPECT_EQ(t->Caption(),
+              QStringLiteral("Tavrin - V4.29 (29/09/2018) - Dessin de circuits imprimés à la main - Logiciel gratuit"));
     // The defaults of a first start.
     EXPECT_FLOAT_EQ(t->Vue.CoefZoom1, 0.12f);
     EXPECT_FLOAT_EQ(t->Vue.CoefZoom, 0.12f);
@@ -124,10 +126,7 @@ TEST_F(Demarrage, LaLegendeVientDuFichierDeLangue)
     platform::ScriptedAnswers reponses;
     reponses.push(ChoisirLangueNommee(QStringLiteral("English")));
     auto t = Demarrer();
-    EXPECT_EQ(t->Caption(), QStringLiteral("Tavrin - V4.29 (29/09/2018) - ") + t->ConstStr(1) + QStringLiteral(" - ")
-                                + t->ConstStr(2));
-    EXPECT_EQ(t->ConstStr(1), QStringLiteral("Dessin de circuits imprimés à la main"));
-    EXPECT_EQ(t->ConstStr(2), QStringLiteral("Logiciel gratuit"));
+    EXPECT_EQ(t->Caption(), QStringLiteral("Tavrin - V4.29 (29/09/2018) - Printed circuit boards drawn by hand - Freeware"));
     EXPECT_TRUE(t->Vue.LangueAnglaise);
     EXPECT_TRUE(t->Menu_LangueAnglais->isChecked());
     // The menus and the panels are translated.

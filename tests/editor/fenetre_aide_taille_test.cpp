@@ -357,6 +357,8 @@ TEST_F(Aide, LeTexteAProposFinitParLeServicePack)
                                          systeme, sp);
     EXPECT_EQ(texte, QString(attendu).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_TRUE(texte.contains(QStringLiteral("V4.29 (29/09/2018)")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("\n\nPrinted circuit boards drawn by hand\n\nFreeware\n\n")))
+        << "the two texts in the interface's language";
     EXPECT_EQ(titre, LNG_GetMsg("Tavrin", "AProposTitre"));
 }
 

@@ -477,22 +477,51 @@ TEST_F(Vue, ComposantsEnFrancaisPuisEnAnglais)
     EXPECT_EQ(t->MC_ListeCateg->item(0)->text(), t->ListeCategoriesAlias.first());
 }
 
+// Answers the language list by choosing the language of that name.
+platform::ScriptedAnswers::Answer ChoisirLangue(const char* langue)
+{
+    return [langue](platform::Form& f) {
+        auto& choix = static_cast<LNG_Choix&>(f);
+        choix.Liste_LNG->setCurrentItem(choix.Liste_LNG->findItems(QString::fromUtf8(langue), Qt::MatchExactly).value(0));
+        choix.Cmd_OK_Click();
+    };
+}
+
 TEST_F(Vue, ChangerDeLangueGardeLeNomDuDocumentDansLeTitre)
 {
     const QString titre = QStringLiteral("Tavrin - /home/essai/circuit.tvd");
     t->DefinirCaption(titre);
     platform::ScriptedAnswers reponses;
     for (const char* langue : { "Français", "English" }) {
-        reponses.push([langue](platform::Form& f) {
-            auto& choix = static_cast<LNG_Choix&>(f);
-            choix.Liste_LNG->setCurrentItem(
-                choix.Liste_LNG->findItems(QString::fromUtf8(langue), Qt::MatchExactly).value(0));
-            choix.Cmd_OK_Click();
-        });
+        reponses.push(ChoisirLangue(langue));
         t->Click(QStringLiteral("Menu_LangueChanger"));
         EXPECT_EQ(NomLangue(), QString::fromUtf8(langue));
         EXPECT_EQ(t->Caption(), titre) << langue;
     }
+}
+
+// The captions of the start-up and of a new document are made of texts of the language:
+// a language change makes them again in the new one.
+TEST_F(Vue, ChangerDeLangueRefaitLesTitresSansDocument)
+{
+    const auto changer = [this](const char* langue) {
+        platform::ScriptedAnswers reponses;
+        reponses.push(ChoisirLangue(langue));
+        t->Click(QStringLiteral("Menu_LangueChanger"));
+    };
+    changer("English");
+    t->SetCaption(t->CaptionDemarrage());
+    changer("Français");
+    EXPECT_EQ(t->Caption(),
+              QStringLiteral("Tavrin - V4.29 (29/09/2018) - Dessin de circuits imprimés à la main - Logiciel gratuit"));
+    {
+        platform::ScriptedAnswers reponses;
+        reponses.push([](platform::Form& f) { f.Click(QStringLiteral("CD_Annuler")); }); // project information
+        t->Click(QStringLiteral("Menu_FichierNouveau"));
+    }
+    EXPECT_EQ(t->Caption(), QStringLiteral("Tavrin - Dessin de circuits imprimés à la main - Logiciel gratuit"));
+    changer("English");
+    EXPECT_EQ(t->Caption(), QStringLiteral("Tavrin - Printed circuit boards drawn by hand - Freeware"));
 }
 
 TEST_F(Vue, ChangerDeLangueRetraduitTout)

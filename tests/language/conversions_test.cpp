@@ -128,6 +128,32 @@ INSTANTIATE_TEST_SUITE_P(Table, ValReelTable,
                                            std::make_tuple("sv_SE", "-1.5", -1.5), std::make_tuple("ar_EG", "-12.5", -12.5),
                                            std::make_tuple("fa_IR", "1,5", 1.0)));
 
+// The readers of typed angles, widths and sizes take the decimal mark the boxes show as the
+// point: where boxes show a comma, "40,6" is 40.6 before rounding, never cut to 40; where
+// they show a point, a comma still ends the number.
+using LecteurTape = int16_t (*)(const QString&);
+class LecteursTapes : public ::testing::TestWithParam<std::tuple<const char*, LecteurTape, const char*, int>> {
+protected:
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+TEST_P(LecteursTapes, LaMarqueDecimaleDesBoites)
+{
+    const auto& [locale, lire, texte, attendu] = GetParam();
+    QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+    EXPECT_EQ(lire(QString::fromUtf8(texte)), attendu) << locale << " " << texte;
+}
+INSTANTIATE_TEST_SUITE_P(Table, LecteursTapes,
+                         ::testing::Values(std::make_tuple("sv_SE", &ValLargeurPiste, "40,6", 41),
+                                           std::make_tuple("sv_SE", &ValLargeurPiste, "40.6", 41),
+                                           std::make_tuple("C", &ValLargeurPiste, "40,6", 40),
+                                           std::make_tuple("en_US", &ValLargeurPiste, "40,6", 40),
+                                           std::make_tuple("fr_FR", &ValAngle, "45,5", 46),
+                                           std::make_tuple("fr_FR", &ValAngle, "44,5", 44),
+                                           std::make_tuple("de_DE", &ValAngle, "1.500", 2),
+                                           std::make_tuple("sv_SE", &ValEntier, "-12,6", -13),
+                                           std::make_tuple("de_DE", &ValEntierPositif, "-2,6", 3),
+                                           std::make_tuple("ar_EG", &ValEntier, "2,6", 2)));
+
 // ---- Colours ----
 
 TEST(DecomposerCouleur, RedIsTheLowestByte)

@@ -168,8 +168,9 @@ struct CasSpirale {
 
 class SpiraleConstruite : public ::testing::TestWithParam<CasSpirale> {};
 
-// The announced inductance is the formula's on the spiral actually built, shown with three
-// significant digits, as close below the wanted value as whole mils allow.
+// The announced inductance is the formula's on the spiral actually built, shown in the general
+// number form (its digits, not three of them), as close below the wanted value as whole mils
+// allow.
 TEST_P(SpiraleConstruite, AnnonceLInductanceDeSesPropresCotes)
 {
     LocaleC c;
@@ -180,9 +181,9 @@ TEST_P(SpiraleConstruite, AnnonceLInductanceDeSesPropresCotes)
     const Mesures m = Mesurer(r.Pistes[0]);
     const double attendu = Wheeler(m);
     const double annonce = LAnnoncee(r);
-    EXPECT_NEAR(annonce, attendu, attendu * 0.005) << r.Information.toStdString();
+    EXPECT_NEAR(annonce, attendu, attendu * 1e-9) << r.Information.toStdString();
     const QString chiffres = QString::number(annonce, 'g', 15).remove(QLatin1Char('.')).remove(QRegularExpression("^0+"));
-    EXPECT_LE(chiffres.size(), 3) << r.Information.toStdString();
+    EXPECT_GT(chiffres.size(), 3) << r.Information.toStdString();
     // Below the wanted value, and close to it.
     EXPECT_LE(attendu, e.L);
     EXPECT_GT(attendu, e.L * 0.9);
@@ -214,8 +215,11 @@ TEST(GenererSpirale, ElargieMilParMilAutourDeLOrigine)
     EXPECT_EQ(Points(n.begin(), n.begin() + 7),
               (Points { { -6, 0 }, { -6, 28 }, { 28, 28 }, { 28, -28 }, { -28, -28 }, { -28, 50 }, { 50, 50 } }));
     EXPECT_EQ(Points(n.end() - 3, n.end()), (Points { { 270, -270 }, { -270, -270 }, { -270, 0 } }));
-    EXPECT_TRUE(r.Information.startsWith(QStringLiteral("L = 0.961 µH\r\nR = 0.62509714"))) << r.Information.toStdString();
-    EXPECT_TRUE(r.Information.endsWith(QStringLiteral(" Ohms\r\n")));
+    // Both numbers in the general form, with the user's decimal mark.
+    EXPECT_EQ(r.Information, QStringLiteral("L = 0.961119340579279 µH\r\nR = 0.625097142857143 Ohms\r\n"));
+    const LocaleC fr(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(GenererSpirale(Spirale(1, 10, 10, 10), kMsg).Information,
+              QStringLiteral("L = 0,961119340579279 µH\r\nR = 0,625097142857143 Ohms\r\n"));
 }
 
 TEST(GenererSpirale, EnMillimetresLesMemesMils)
@@ -245,7 +249,8 @@ TEST(GenererSpirale, UneSecondePasseQuandLaResistanceDepasse)
     EXPECT_EQ(p.Liste_Noeud[0], (Noeud { -22, 0, false }));
     EXPECT_EQ(p.Liste_Noeud[1], (Noeud { -22, 105, false }));
     EXPECT_EQ(p.Liste_Noeud.back(), (Noeud { -271, 0, false }));
-    EXPECT_TRUE(r.Information.startsWith(QStringLiteral("L = 0.100 µH"))) << r.Information.toStdString();
+    // Just below the wanted 0.1, which three digits would hide.
+    EXPECT_TRUE(r.Information.startsWith(QStringLiteral("L = 0.0999565604083995 µH"))) << r.Information.toStdString();
     EXPECT_TRUE(r.Information.contains(QStringLiteral("R = 0.04858"))) << r.Information.toStdString();
 }
 
@@ -255,19 +260,6 @@ TEST(GenererSpirale, VingtToursAuPlus)
     ASSERT_TRUE(r.Reussi()) << r.Problemes.toStdString();
     EXPECT_EQ(r.Pistes[0].Liste_Noeud.size(), 4u * 20 + 2);
     EXPECT_EQ(GenererSpirale(Spirale(5, 1000, 10, 10), kMsg).Problemes, QStringLiteral("L+G\r\n"));
-}
-
-TEST(FormatSignificatif, TroisChiffres)
-{
-    LocaleC c;
-    EXPECT_EQ(FormatSignificatif(0.16265, 3), QStringLiteral("0.163"));
-    EXPECT_EQ(FormatSignificatif(3.9399634, 3), QStringLiteral("3.94"));
-    EXPECT_EQ(FormatSignificatif(0.0999565, 3), QStringLiteral("0.100"));
-    EXPECT_EQ(FormatSignificatif(99.96, 3), QStringLiteral("100"));
-    EXPECT_EQ(FormatSignificatif(1234.5, 3), QStringLiteral("1230"));
-    EXPECT_EQ(FormatSignificatif(0, 3), QStringLiteral("0"));
-    LocaleC fr(QLocale(QLocale::French, QLocale::France));
-    EXPECT_EQ(FormatSignificatif(4.0213, 3), QStringLiteral("4,02"));
 }
 
 struct CasRefus {

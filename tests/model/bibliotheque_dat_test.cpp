@@ -212,6 +212,7 @@ TEST(ChargerBibliotheques, WithoutLibrariesReadsOnlyTheBuiltInTypes)
 
 TEST(ChargerBibliotheques, ReportsTheRefusedTypesOfEveryLibraryInOneMessage)
 {
+    ChargerAnglais();
     TempFolders dossiers;
     dossiers.writeProgramFile(QStringLiteral("Tavrin.DAT"), readBytes(SourceDAT));
     const QString a = dossiers.writeProgramFile(QStringLiteral("a.tvt"), UneBibliotheque(R"("B","C","B","C")"));
@@ -223,10 +224,10 @@ TEST(ChargerBibliotheques, ReportsTheRefusedTypesOfEveryLibraryInOneMessage)
     EXPECT_TRUE(ChargerBibliotheques(cat, false));
     EXPECT_EQ(int(cat.ListeTypesCompo.size()), cat.NbTypesDAT + 1);
     ASSERT_EQ(boites.textes.size(), 1);
-    const QString entete = LNG_GetMsg("ModuleTavrin", "LireTvtPb");
-    EXPECT_EQ(boites.textes[0], LNG_GetMsg("Tavrin", "OuvrirTvtPb1") + QStringLiteral("\r\n\r\n") + entete + " \"" + b +
-                                    "\" :\r\n<C  |  _B>    |    Y  |  _X\r\n\r\n" + entete + " \"" + c +
-                                    "\" :\r\nC  |  _Z    |    <C  |  _B>\r\n\r\n");
+    const QString entete = QStringLiteral("Problems while reading the library \"");
+    EXPECT_EQ(boites.textes[0], LNG_GetMsg("Tavrin", "OuvrirTvtPb1") + QStringLiteral("\r\n\r\n") + entete + b +
+                                    "\":\r\n<C  |  _B>    |    Y  |  _X\r\n\r\n" + entete + c +
+                                    "\":\r\nC  |  _Z    |    <C  |  _B>\r\n\r\n");
     EXPECT_EQ(boites.titres[0], QStringLiteral("Tavrin"));
     Q_UNUSED(a);
 }

@@ -26,9 +26,10 @@ QByteArray Bibliotheque(const QByteArray& genre, std::initializer_list<const cha
     return b;
 }
 
+// The heading of a report, the English language file loaded first (ChargerAnglais).
 QString Entete(const QString& chemin)
 {
-    return LNG_GetMsg("ModuleTavrin", "LireTvtPb") + QStringLiteral(" \"") + chemin + QStringLiteral("\" :");
+    return QStringLiteral("Problems while reading the library \"") + chemin + QStringLiteral("\":");
 }
 
 } // namespace
@@ -201,6 +202,7 @@ class Doublons : public ::testing::TestWithParam<CasDoublon> {};
 
 TEST_P(Doublons, ComparesTheFrenchAndTheEnglishPairsExactly)
 {
+    ChargerAnglais();
     const CasDoublon& c = GetParam();
     TempFolders dossiers;
     const QString a = dossiers.writeProgramFile(QStringLiteral("a.tvt"), Bibliotheque("TVT", {c.charge}));
@@ -232,6 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BibliothequeTVT, TwoEqualTypesInOneLibraryClash)
 {
+    ChargerAnglais();
     TempFolders dossiers;
     const QString a = dossiers.writeProgramFile(
         QStringLiteral("a.tvt"), Bibliotheque("TVT", {R"("R","C","E","F")", R"("X","Y","Z","W")", R"("R","C","E2","F2")"}));
@@ -259,6 +262,7 @@ TEST(BibliothequeTVT, TheDuplicateCheckOfTheCatalogueSkipsTheBuiltInTypes)
 
 TEST(BibliothequeTVT, OpeningALibraryTwiceRefusesEveryTypeAndListsItTwice)
 {
+    ChargerAnglais();
     TempFolders dossiers;
     const QString a = dossiers.writeProgramFile(QStringLiteral("a.tvt"),
                                                 Bibliotheque("TVT", {R"("R","C","E","F")", R"("X","Y","Z","W")"}));
@@ -292,6 +296,7 @@ class BibliothequeEndommagee : public ::testing::TestWithParam<CasEndommage> {};
 
 TEST_P(BibliothequeEndommagee, IsReportedWithItsFileAndLineAndKeepsTheTypesBefore)
 {
+    ChargerAnglais();
     ChargerAnglais();
     const CasEndommage& c = GetParam();
     TempFolders dossiers;

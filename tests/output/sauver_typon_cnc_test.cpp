@@ -1,6 +1,8 @@
 // The machining export: its opening, its checks and questions, the files of each face, and
 // the example pictures.
+#include "language/conversions.h"
 #include "language/lng_module.h"
+#include "language/nombres.h"
 #include "language/retraduction.h"
 #include "language/select_file.h"
 #include "output/parametres_cnc.h"
@@ -135,6 +137,25 @@ INSTANTIATE_TEST_SUITE_P(Cas, RefusCNC,
                                            CasRefus { "6.5", "0.5", "0.5", true, true, "ErrPpercagePgravure" },
                                            CasRefus { "6.5", "0.1", "2", false, false, "ErrFace" }),
                          [](const auto& info) { return std::string(info.param.cle); });
+
+// The designed sizes show the decimal mark the other boxes show, and read back the same.
+class ValeursCNCSousLaLocale : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ValeursCNCSousLaLocale, ShownWithTheBoxesDecimalMark)
+{
+    const LocaleUtilisateur l(GetParam());
+    HoteImagesEssai hote;
+    hote.Doc = PlancheTest();
+    Sauver_TyponCNC f { hote };
+    f.Load();
+    EXPECT_EQ(f.TxtDMax->text(), QStringLiteral("6") + MarqueDecimale() + QStringLiteral("5"));
+    EXPECT_EQ(f.TxtProfGravure->text(), QStringLiteral("0") + MarqueDecimale() + QStringLiteral("1"));
+    EXPECT_EQ(ValReel(f.TxtDMax->text()), 6.5);
+    EXPECT_EQ(ValReel(f.TxtProfGravure->text()), 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ValeursCNCSousLaLocale, ::testing::ValuesIn(LocalesEssai()),
+                         [](const auto& i) { return NomLocaleEssai(i.param); });
 
 TEST_F(SauverCNCEssai, BothFacesWrittenWithTheirParameterFiles)
 {

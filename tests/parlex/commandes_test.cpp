@@ -152,6 +152,15 @@ INSTANTIATE_TEST_SUITE_P(Cas, TexteIndex,
                          ::testing::Values(CasIndex{"abc", 0}, CasIndex{"7.5", 8}, CasIndex{" 12 ", 12},
                                            CasIndex{"2.5", 2}, CasIndex{"12abc", 12}));
 
+// Where boxes show a decimal comma, the index box reads it as one: rounded, not cut.
+TEST(TexteIndexSousLaLocale, LitLaVirguleDecimale)
+{
+    const LocaleUtilisateur l("sv_SE.UTF-8");
+    EXPECT_EQ(DefEntree::ValeurIndex(QStringLiteral("7,6")), 8);
+    EXPECT_EQ(DefEntree::ValeurIndex(QStringLiteral("7.6")), 8);
+    EXPECT_EQ(DefEntree::ValeurIndex(QStringLiteral("2,5")), 2);
+}
+
 TEST_F(Commandes, AnIndexTheFilesCannotHoldKeepsTheDialogOpen)
 {
     ScriptedAnswers r;

@@ -467,6 +467,32 @@ TEST_F(Fenetre, ALanguageChangeRebuildsTheTextsTheWindowMakes)
     EXPECT_TRUE(e->Choix_ID_Alias->isHidden());
 }
 
+// The caption keeps naming the library through a language change, in the new language:
+// its path once it has a file, "new library" before.
+class CaptionApresLangue : public Fenetre, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CaptionApresLangue, KeepsTheLibraryInTheNewLanguage)
+{
+    const bool ouverte = GetParam();
+    if (ouverte)
+        OuvrirTroisTypes();
+    const QString anglais = e->Caption();
+    dossiers.copyShipped(QStringLiteral("TavrinFR.LNG"));
+    ChargerLangue(QDir(dossiers.program()).filePath(QStringLiteral("TavrinFR.LNG")));
+    TraduireForme(e->Name());
+    RetraduireFenetres({ QStringLiteral("TypeCompoEdit") });
+    if (ouverte) {
+        EXPECT_EQ(e->Caption(), QStringLiteral("Editeur de composants - ") + Chemin(QStringLiteral("trois_types.tvt")));
+        EXPECT_EQ(anglais, QStringLiteral("Component editor - ") + Chemin(QStringLiteral("trois_types.tvt")));
+    } else {
+        EXPECT_EQ(e->Caption(), LNG_GetMsg("TypeCompoEdit", "MeCaption2"));
+        EXPECT_NE(e->Caption(), anglais);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, CaptionApresLangue, ::testing::Bool(),
+                         [](const auto& i) { return i.param ? "LibraryOpened" : "NewLibrary"; });
+
 // ---- Mirror and turn buttons: glyph and tool tip say what the picture shows ----
 
 namespace {

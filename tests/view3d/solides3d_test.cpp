@@ -3,9 +3,12 @@
 #include "view3d/solides3d.h"
 
 #include <QSet>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -208,6 +211,71 @@ TEST(Solides3D, ToreComptesDernierSommetEtVolume)
     const Volume fin = CreerTore(2 * R, 2 * rho, 0, 0, 0, 48, 32);
     AttendreFermeEtOriente(fin);
     EXPECT_NEAR(VolumeSigne(fin), 2 * kPi * kPi * R * rho * rho, 0.02 * 2 * kPi * kPi * R * rho * rho);
+}
+
+// The text mesh export writes vertices and faces in the builders' order, so the order is part
+// of the result: a three-sided cylinder and a three-by-three torus, written out by hand.
+namespace {
+
+using Paires = std::vector<std::pair<int32_t, int32_t>>;
+using Triplets = std::vector<std::array<int32_t, 3>>;
+
+Paires Aretes(const Volume& v)
+{
+    Paires r;
+    for (const ligne& l : v.Les_lignes)
+        r.push_back({ l.pt1, l.pt2 });
+    return r;
+}
+
+Triplets Faces(const Volume& v)
+{
+    Triplets r;
+    for (const Triangle& t : v.Les_triangles)
+        r.push_back({ t.pt1, t.pt2, t.pt3 });
+    return r;
+}
+
+void AttendreSommets(const Volume& v, const std::vector<P3>& attendus)
+{
+    ASSERT_EQ(v.Les_points.size(), attendus.size());
+    for (size_t i = 0; i < attendus.size(); ++i) {
+        const P3 p = Sommet(v, int32_t(i + 1));
+        EXPECT_NEAR(p.x, attendus[i].x, 1e-4) << "vertex " << i + 1;
+        EXPECT_NEAR(p.y, attendus[i].y, 1e-4) << "vertex " << i + 1;
+        EXPECT_NEAR(p.z, attendus[i].z, 1e-4) << "vertex " << i + 1;
+    }
+}
+
+} // namespace
+
+TEST(OrdreDesSolides, CylindreDeTroisCotes)
+{
+    const Volume v = CreerCylindre(6, 4, 0, 0, 0, 3);
+    const double s = 1.7320508; // 2 sin 120 degrees
+    AttendreSommets(v, { { 0, 3, 2 }, { 0, -3, 2 }, { s, 3, -1 }, { s, -3, -1 }, { -s, 3, -1 }, { -s, -3, -1 },
+                         { 0, 3, 0 }, { 0, -3, 0 } });
+    EXPECT_EQ(Aretes(v), (Paires { { 1, 2 }, { 3, 4 }, { 5, 6 }, { 2, 4 }, { 1, 3 }, { 4, 6 }, { 3, 5 }, { 6, 2 },
+                                   { 5, 1 }, { 2, 8 }, { 1, 7 }, { 4, 8 }, { 3, 7 }, { 6, 8 }, { 5, 7 } }));
+    EXPECT_EQ(Faces(v), (Triplets { { 3, 1, 4 }, { 1, 2, 4 }, { 5, 3, 6 }, { 3, 4, 6 }, { 1, 5, 2 }, { 5, 6, 2 },
+                                    { 4, 2, 8 }, { 1, 3, 7 }, { 6, 4, 8 }, { 3, 5, 7 }, { 2, 6, 8 }, { 5, 1, 7 } }));
+}
+
+TEST(OrdreDesSolides, ToreDeTroisSurTrois)
+{
+    const Volume v = CreerTore(20, 4, 0, 0, 0, 3, 3);
+    // Rings at 120, 240 and 360 degrees round the tube (distances 10 + 2 sin b, heights
+    // 2 cos b), each turned by 120, 240 and 360 degrees about the axis.
+    const double d1 = 11.7320508, d2 = 8.2679492, c = 0.8660254;
+    AttendreSommets(v, { { -d1 / 2, -1, d1 * c }, { -d1 / 2, -1, -d1 * c }, { d1, -1, 0 },
+                         { -d2 / 2, -1, d2 * c }, { -d2 / 2, -1, -d2 * c }, { d2, -1, 0 },
+                         { -5, 2, 10 * c }, { -5, 2, -10 * c }, { 10, 2, 0 } });
+    EXPECT_EQ(Aretes(v), (Paires { { 1, 2 }, { 1, 4 }, { 2, 3 }, { 2, 5 }, { 3, 1 }, { 3, 6 }, { 4, 5 }, { 4, 7 },
+                                   { 5, 6 }, { 5, 8 }, { 6, 4 }, { 6, 9 }, { 7, 8 }, { 7, 1 }, { 8, 9 }, { 8, 2 },
+                                   { 9, 7 }, { 9, 3 } }));
+    EXPECT_EQ(Faces(v), (Triplets { { 1, 2, 5 }, { 4, 1, 5 }, { 2, 3, 6 }, { 5, 2, 6 }, { 3, 1, 4 }, { 6, 3, 4 },
+                                    { 4, 5, 8 }, { 7, 4, 8 }, { 5, 6, 9 }, { 8, 5, 9 }, { 6, 4, 7 }, { 9, 6, 7 },
+                                    { 7, 8, 2 }, { 1, 7, 2 }, { 8, 9, 3 }, { 2, 8, 3 }, { 9, 7, 1 }, { 3, 9, 1 } }));
 }
 
 struct CasAngle {

@@ -3,6 +3,7 @@
 // dialog and the board's 3D view command.
 #include "language/arrondi.h"
 #include "language/lng_module.h"
+#include "language/nombres.h"
 #include "language/retraduction.h"
 #include "model/document.h"
 #include "platform/surface.h"
@@ -343,8 +344,9 @@ TEST_P(GlissersDesModes, ChaqueReglageSuitSonAxe)
         EXPECT_EQ((v->*(c.depart[i].first))->value(), ArrondiI32(attendu[i])) << i;
     EXPECT_EQ(v->AngleX->value(), ax);
     EXPECT_EQ(v->AngleY->value(), ay);
-    if (c.mode != 3 || c.bouton != 1)
+    if (c.mode != 3 || c.bouton != 1) {
         EXPECT_EQ(v->RAR->value(), rar);
+    }
 }
 
 const CasDrag CasDragTable[] = {
@@ -408,9 +410,9 @@ TEST_F(Vue3DEssai, VolumesPuisContoursTraceLesAretesPardessus)
 
 // ---- The options dialog and the board's command ----
 
-// Under every user's locale the buttons and drags write the fields as under C, and what they
-// write reads back to the value drawn: two presses of Z's minus go -40, -41, -42, and a drag
-// to a negative X draws that X.
+// Under every user's locale the buttons and drags write the fields as under C but with the
+// decimal mark the boxes show, and what they write reads back to the value drawn: two
+// presses of Z's minus go -40, -41, -42, and a drag to a negative X draws that X.
 class Vue3DLocales : public Vue3DEssai, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(Vue3DLocales, LesChampsSeRelisentALaValeurEcrite)
@@ -444,7 +446,10 @@ TEST_P(Vue3DLocales, LesChampsSeRelisentALaValeurEcrite)
     EXPECT_EQ(sousC.first.mid(0, 3), (QStringList{ QStringLiteral("-41"), QStringLiteral("-42"), QStringLiteral("1.25") }));
     const LocaleUtilisateur l(GetParam());
     const auto ici = parcours();
-    EXPECT_EQ(ici.first, sousC.first);
+    QStringList attendus;
+    for (const QString& t : sousC.first)
+        attendus << AvecMarqueDecimale(t);
+    EXPECT_EQ(ici.first, attendus);
     EXPECT_EQ(ici.second, sousC.second);
     EXPECT_LT(ici.second[0], -2.5f) << "the drag went to a negative X";
     for (const QString& t : ici.first)
