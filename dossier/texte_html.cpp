@@ -33,6 +33,8 @@ constexpr Position1252 Numeriques[] = {
 void Ajouter(QString& r, char16_t c)
 {
     switch (c) {
+    // A NUL (from a damaged document) is a blank, as in every file the program writes.
+    case u'\0': r += QLatin1Char(' '); return;
     case u'"': r += QLatin1String("&quot;"); return;
     case u'&': r += QLatin1String("&amp;"); return;
     case u'<': r += QLatin1String("&lt;"); return;

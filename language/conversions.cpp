@@ -402,6 +402,8 @@ void TriMots(const Textes& o, Element* e, int32_t Debut, int32_t Fin, uint32_t p
 
 } // namespace
 
+QByteArray CleDeTri(const QString& texte) { return platform::toCp1252(texte); }
+
 void TriRapide(QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t Fin)
 {
     // Out-of-range bounds would be a caller's fault; refusing them keeps it from corrupting

@@ -3,6 +3,7 @@
 // angles, track widths, integers and reals (each with its own clamping rule), colours split
 // into bytes and named in the user's language, and the quicksort of a text list carried
 // with a parallel index list.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -54,3 +55,7 @@ const QStringList& ClesNomsCouleurs();
 // before lower case, "€" 0x80 before "é" 0xE9) and moves Index(k) along with Liste(k). Quicksort with a random pivot: not stable.
 // Debut and Fin must lie within both lists; Debut >= Fin changes nothing.
 void TriRapide(QStringList& Liste, QList<int16_t>& Index, int32_t Debut, int32_t Fin);
+// A text's key in TriRapide's order, for whatever orders texts without it and must agree:
+// its Windows-1252 bytes, which QByteArray's comparison takes as TriRapide does (unsigned, a
+// text before any longer one it begins).
+QByteArray CleDeTri(const QString& texte);

@@ -216,6 +216,7 @@ void FeuilleInfos::ImprimerNomenclature()
 {
     struct Ligne {
         QString categ, type, ref, valeur;
+        QByteArray cleRef; // the reference in the bill of materials' order
         int16_t face = 0;
     };
     const int32_t h = HauteurLigne();
@@ -230,12 +231,14 @@ void FeuilleInfos::ImprimerNomenclature()
             l.type = anglais_ ? c->typec->ID_Alias : c->typec->ID;
         }
         l.ref = c->Ref;
+        l.cleRef = CleDeTri(c->Ref);
         l.valeur = c->Valeur;
         l.face = c->Face;
         t.push_back(std::move(l));
     }
     // Two plain selection passes, by reference then by face; neither keeps the order of equal
-    // keys, and the printed order is exactly theirs.
+    // keys, and the printed order is exactly theirs. References compare as the bill of
+    // materials sorts them, so both printouts list them alike.
     auto selection = [&t](auto plusPetit) {
         for (size_t i = 0; i < t.size(); ++i) {
             size_t m = i;
@@ -246,7 +249,7 @@ void FeuilleInfos::ImprimerNomenclature()
                 std::swap(t[i], t[m]);
         }
     };
-    selection([](const Ligne& a, const Ligne& b) { return a.ref < b.ref; });
+    selection([](const Ligne& a, const Ligne& b) { return a.cleRef < b.cleRef; });
     selection([](const Ligne& a, const Ligne& b) { return a.face < b.face; });
 
     const QString cms = LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("MotCMS"));

@@ -4,7 +4,7 @@
 // with one, kept): both must hold the same tags with the same attributes, so a document
 // text adds no tag, no attribute and no link of its own. Every tag of the page must close,
 // every "&" start a reference, and every link go to mailto:, http:, https:, an anchor of
-// the page or a percent-encoded file name.
+// the page or a percent-encoded file name. No NUL byte reaches the page.
 #include "fuzz/cibles.h"
 
 #include "dossier/contexte_dossier.h"
@@ -222,6 +222,8 @@ CIBLE_FUZZ(page_dossier)
 {
     const QByteArray page = Page(CasTire(octets, [](const QString& s) { return s; }));
     const QByteArray neutre = Page(CasTire(octets, Neutre));
+    if (const qsizetype nul = page.indexOf('\0'); nul >= 0)
+        return QStringLiteral("the page holds a NUL byte at %1").arg(nul);
     QList<Balise> balises, attendues;
     QString faute = Balises(page, balises);
     if (!faute.isEmpty())

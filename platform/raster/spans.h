@@ -20,11 +20,13 @@ namespace platform {
 
 constexpr int64_t CoordLimit = int64_t(1) << 28;
 
+// Clamped while still a double: a value beyond the 64-bit range has no integer to convert
+// to. NaN goes with the negative infinity.
 inline int64_t toPixel(double v)
 {
-    if (!std::isfinite(v))
-        return v > 0 ? CoordLimit : -CoordLimit;
-    return std::clamp(int64_t(std::nearbyint(v)), -CoordLimit, CoordLimit);
+    if (std::isnan(v))
+        return -CoordLimit;
+    return int64_t(std::nearbyint(std::clamp(v, -double(CoordLimit), double(CoordLimit))));
 }
 
 struct Span {

@@ -257,32 +257,42 @@ MasqueTexte masqueDe(const std::vector<MasqueTexte::Segment>& segments)
 
 // The pixels of the text within fenetre (relative to the reference pixel; a null rectangle
 // for the whole text). Drawn with whole-pixel offsets only, so a part is the very same
-// pixels as the whole text gives there.
+// pixels as the whole text gives there. A part is drawn with a margin around fenetre, and
+// only fenetre kept: Qt draws an underline or a strike-out that the scratch picture's edge
+// cuts otherwise than one it leaves whole (a row, or the pixel of a zero-width run such as
+// a leading combining mark, lost), so no edge of the scratch may fall on a pixel kept
+// unless the whole text's box ends there too.
 MasqueTexte calculerMasque(const QString& text, const QFont& font, const Mesure& m, double angleDegrees,
                            const QRect& fenetre = QRect())
 {
+    constexpr int Marge = 4;
     QRect bounds = etendueMasque(m, angleDegrees);
-    if (!fenetre.isNull())
-        bounds &= fenetre;
-    if (bounds.isEmpty())
+    QRect garde = bounds;
+    if (!fenetre.isNull()) {
+        garde &= fenetre;
+        bounds &= fenetre.adjusted(-Marge, -Marge, Marge, Marge);
+    }
+    if (garde.isEmpty())
         return {};
     Brouillon scratch(bounds.size());
     QPainter& p = scratch.peintre(transformee(bounds, angleDegrees));
     p.setFont(font);
     p.drawText(QPoint(0, m.ascent), text);
     std::vector<MasqueTexte::Segment>& segments = segmentsEnCours(0);
-    const int sw = scratch.largeur();
-    for (int sy = 0; sy < scratch.hauteur(); ++sy) {
+    // The columns and rows kept, in the scratch picture.
+    const int gx0 = garde.left() - bounds.left(), gx1 = garde.right() + 1 - bounds.left();
+    const int gy0 = garde.top() - bounds.top(), gy1 = garde.bottom() + 1 - bounds.top();
+    for (int sy = gy0; sy < gy1; ++sy) {
         const auto* src = scratch.ligne(sy);
-        if (rangeeVide(src, sw))
+        if (rangeeVide(src + gx0, gx1 - gx0))
             continue;
-        for (int sx = premierNonVide(src, 0, sw); sx < sw;) {
+        for (int sx = premierNonVide(src, gx0, gx1); sx < gx1;) {
             if (qAlpha(src[sx]) < 128) {
-                sx = premierNonVide(src, sx + 1, sw);
+                sx = premierNonVide(src, sx + 1, gx1);
                 continue;
             }
             const int debut = sx;
-            while (sx < sw && qAlpha(src[sx]) >= 128)
+            while (sx < gx1 && qAlpha(src[sx]) >= 128)
                 ++sx;
             segments.push_back({sy + bounds.y(), debut + bounds.x(), sx + bounds.x()});
         }

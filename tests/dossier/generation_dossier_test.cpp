@@ -564,6 +564,64 @@ TEST_F(Generation, LaPageEstLaMemeSousChaqueLocale)
         EXPECT_EQ(page(locale), c) << locale;
 }
 
+// A document whose texts hold NUL (a damaged file read as it stands) gives a page without a
+// NUL byte: every text the page takes from the document shows its NUL as a blank.
+TEST_F(Generation, UnNulDesTextesDuDocumentEstUnBlancDansLaPage)
+{
+    const QChar nul(u'\0');
+    QStringList attendus; // each text as the page must show it
+    const auto avecNul = [&](const QString& avant, const QString& apres) {
+        attendus << avant + QLatin1Char(' ') + apres;
+        return avant + nul + apres;
+    };
+    Document& doc = hote.Doc;
+    // The web site's text is also its link.
+    for (int i = 0; i < 12; ++i)
+        doc.InfosProjet.Texte(i) = avecNul(i == 3 ? QStringLiteral("http://site") : QStringLiteral("info%1").arg(i),
+                                           QStringLiteral("suite%1").arg(i));
+    ASSERT_TRUE(doc.InfosProjet.Siteweb.startsWith(QLatin1String("http://site")));
+    ASSERT_FALSE(doc.ListeComposants.empty());
+    const auto& c = doc.ListeComposants.front();
+    c->Ref = avecNul(QStringLiteral("R"), QStringLiteral("1"));
+    c->Valeur = avecNul(QStringLiteral("4"), QStringLiteral("k7"));
+    auto type = std::make_shared<TypeCompo>(*c->typec);
+    type->Categ = avecNul(QStringLiteral("Cat"), QStringLiteral("egorie"));
+    type->ID = avecNul(QStringLiteral("Ty"), QStringLiteral("pe"));
+    c->typec = type;
+    ASSERT_FALSE(doc.ListeTextesCuivre.empty());
+    doc.ListeTextesCuivre[0]->FName = avecNul(QStringLiteral("Ari"), QStringLiteral("al"));
+
+    DemandeDossier d;
+    d.Reglages = w->LireControles();
+    for (int16_t Html_Data::*coche :
+         {&Html_Data::Chk1_Projet, &Html_Data::Chk1_Carte, &Html_Data::Chk1_Date, &Html_Data::Chk1_Version,
+          &Html_Data::Chk1_Auteur, &Html_Data::Chk1_Organisation, &Html_Data::Chk1_Coordonnees, &Html_Data::Chk1_Mail,
+          &Html_Data::Chk1_www, &Html_Data::Chk2_Schema, &Html_Data::Chk3_Implantation, &Html_Data::Chk3_Comm,
+          &Html_Data::Chk4_Typon, &Html_Data::Chk4_Comm, &Html_Data::Chk5_Nomenclature, &Html_Data::Chk5_Liste,
+          &Html_Data::Chk5_Comm, &Html_Data::Chk5_Telechargement, &Html_Data::Chk5_TVD, &Html_Data::Chk5_CPlus})
+        d.Reglages.*coche = 1;
+    // No picture and no file to copy: only texts.
+    for (int16_t Html_Data::*coche :
+         {&Html_Data::Chk2_ImApercu, &Html_Data::Chk2_ImSchema, &Html_Data::Chk3_ImApercu, &Html_Data::Chk3_ImImplantation,
+          &Html_Data::Chk3_Apercu1, &Html_Data::Chk3_Im1, &Html_Data::Chk3_Apercu2, &Html_Data::Chk3_Im2,
+          &Html_Data::Chk4_ImApercu, &Html_Data::Chk4_ImTypon, &Html_Data::Chk5_TVT, &Html_Data::Chk5_Plus,
+          &Html_Data::Chk5_Plus2})
+        d.Reglages.*coche = 0;
+    d.Reglages.Opt2_CNon = d.Reglages.Opt2_CF = false;
+    d.Reglages.Opt2_CT = true;
+    d.Reglages.Txt2_Comm = avecNul(QStringLiteral("schema"), QStringLiteral("commente"));
+    d.Reglages.Txt5_CommPlus = avecNul(QStringLiteral("plus"), QStringLiteral("commente"));
+    d.DossierProgramme = dossiers.program();
+    Enregistreur e;
+    ASSERT_EQ(GenererDossier(d, hote, e), IssueDossier::Terminee) << e.messages.join(" | ").toStdString();
+
+    const QByteArray page = readBytes(Dest(QStringLiteral("carte.html")));
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_EQ(page.count('\0'), 0);
+    for (const QString& texte : attendus)
+        EXPECT_TRUE(page.contains(texte.toLatin1())) << texte.toStdString();
+}
+
 TEST(PolicesDuDocument, DistinctesDansLOrdreLaCasseCompte)
 {
     const std::pair<std::vector<const char*>, QStringList> cas[] = {

@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"LfSeul", QStringLiteral("un\ndeux"), QStringLiteral("undeux")},
         Cas{"LfUniquement", QStringLiteral("\n\n\n"), QString()},
         Cas{"Tabulation", QStringLiteral("a\tb"), QStringLiteral("a\tb")},
+        Cas{"NulEnBlanc", QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b") + QChar(u'\0'), QStringLiteral("a b ")},
         Cas{"Euro", QStringLiteral("5 \u20AC"), QStringLiteral("5 &euro;")},
         Cas{"Oe", QStringLiteral("\u0153uvre \u0152"), QStringLiteral("&oelig;uvre &#140;")},
         Cas{"YTrema", QStringLiteral("\u0178\u00FF"), QStringLiteral("&Yuml;&yuml;")},

@@ -513,6 +513,31 @@ TEST(TriRapide, OrdersByTheWindows1252Byte)
     EXPECT_EQ(index, (QList<int16_t>{6, 1, 7, 4, 2, 5, 0, 3}));
 }
 
+// What sorts texts without TriRapide and must agree with it compares their CleDeTri: any two
+// neighbours TriRapide leaves are in that order, with texts that have no Windows-1252 form.
+TEST(CleDeTri, OrdersAsTriRapide)
+{
+    const QStringList pieces{QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("z"), QStringLiteral("é"),
+                             QStringLiteral("€"), QStringLiteral("Œ"), QStringLiteral("0"), QStringLiteral("?"),
+                             QStringLiteral("Ω"), QString::fromUcs4(U"\U0001F600"), QString(QChar(u'\0'))};
+    QRandomGenerator gen(40);
+    QStringList liste;
+    QList<int16_t> index;
+    for (int k = 0; k < 500; ++k) {
+        QString t;
+        for (int n = int(gen.bounded(6)); n > 0; --n)
+            t += pieces[int(gen.bounded(int(pieces.size())))];
+        liste << t;
+        index << int16_t(k);
+    }
+    TriRapide(liste, index, 0, int32_t(liste.size()) - 1);
+    for (int k = 0; k + 1 < liste.size(); ++k)
+        EXPECT_FALSE(CleDeTri(liste[k + 1]) < CleDeTri(liste[k])) << k;
+    EXPECT_LT(CleDeTri(QStringLiteral("z")), CleDeTri(QStringLiteral("€")));
+    EXPECT_LT(CleDeTri(QStringLiteral("Œ")), CleDeTri(QStringLiteral("é")));
+    EXPECT_LT(CleDeTri(QStringLiteral("R1")), CleDeTri(QStringLiteral("R10")));
+}
+
 TEST(TriRapide, SortsOnlyTheRangeAsked)
 {
     QStringList liste{QStringLiteral("z"), QStringLiteral("d"), QStringLiteral("c"), QStringLiteral("b"),

@@ -6,6 +6,7 @@
 #include "language/lng_module.h"
 #include "model/bibliotheque_tvt.h"
 #include "model/document.h"
+#include "output/nomenclature_lignes.h"
 #include "tests/output/imprimante_enregistreuse.h"
 #include "tests/output/plaque_essai.h"
 #include "tests/support/testenv.h"
@@ -365,6 +366,30 @@ INSTANTIATE_TEST_SUITE_P(
         CasOrdre {"Ordinal", Composants({{"r1", 1, ""}, {"R10", 1, ""}, {"R2", 1, ""}}), {"R10", "R2", "r1"}},
         CasOrdre {"Vide", Document(), {}}),
     [](const auto& i) { return std::string(i.param.nom); });
+
+// The sheet's table and the bill of materials sorted by reference list the references in
+// one order, their Windows-1252 bytes: "€" 0x80 and "Œ" 0x8C before "é" 0xE9, capitals
+// before small letters, a reference before the longer ones it begins.
+TEST_F(FeuilleEssai, LaTableEtLaNomenclatureRangentLesReferencesPareil)
+{
+    Document d;
+    auto t = TypeDeuxPastilles();
+    for (const char* ref : {"é1", "R1a", "z", "Œ1", "9", "R10", "€1", "r1", "R2", "10", "R1"})
+        d.ListeComposants.push_back(Composant1(0, 0, 1, QString::fromUtf8(ref), QString(), t));
+    ImprimanteEnregistreuse imp;
+    FeuilleInfos f(imp, d, false);
+    f.PreparerPage();
+    f.ImprimerNomenclature();
+    const QStringList feuille = References(imp, f.BordGauche);
+
+    TrierNomenclature(d.ListeComposants, 3, false);
+    QStringList nomenclature;
+    for (int position : PositionsParLigne(d.ListeComposants))
+        nomenclature << d.ListeComposants[size_t(position - 1)]->Ref;
+
+    EXPECT_EQ(feuille, nomenclature);
+    EXPECT_EQ(feuille, (QStringList {"10", "9", "R1", "R10", "R1a", "R2", "r1", "z", "€1", "Œ1", "é1"}));
+}
 
 TEST_F(FeuilleEssai, LesColonnesSElargissentAuTexteLePlusLargePlusUnEcart)
 {

@@ -595,6 +595,7 @@ struct CasTexteGeant {
     int escapement;   // tenths of a degree
     bool opaque;
     int x, y;         // reference point, often outside the picture
+    bool decore = false;  // underlined and struck out
 };
 
 // The picture of one huge text, its mask made whole or only where the picture shows it.
@@ -607,7 +608,9 @@ QImage TexteGeant(const CasTexteGeant& c, const char* texte, bool entier)
     s.Cls();
     s.BackColor = Green;
     s.ForeColor = Red;
-    SelectedFont f(s, arial(c.hauteur, c.escapement, 700));
+    LogFont lf = arial(c.hauteur, c.escapement, 700);
+    lf.lfUnderline = lf.lfStrikeOut = c.decore;
+    SelectedFont f(s, lf);
     SetBkMode(s, c.opaque ? OPAQUE : TRANSPARENT);
     TextOutA(s, c.x, c.y, texte);
     textMaskWholeLimit() = avant;
@@ -619,14 +622,16 @@ QImage TexteGeant(const CasTexteGeant& c, const char* texte, bool entier)
 // A text far larger than the picture is made only where it shows: the very pixels the whole
 // text gives there, turned or not, cut on every side. The opaque cell of a turned text is a
 // filled turned box, whose edge pixels the rounding of the offset decides: there the part may
-// differ from the whole by the cell's edge line, never by a pixel of the text itself.
+// differ from the whole by the cell's edge line, never by a pixel of the text itself. The
+// underline and strike-out are checked unturned and at a right angle only: turned otherwise,
+// they are turned boxes too, and a few of their edge pixels follow the same rounding.
 TEST(Gdi, AHugeTextShowsTheSamePixelsWhenOnlyItsVisiblePartIsMade)
 {
     const CasTexteGeant cas[] = {
         { 400, 0, false, -150, -120 },  { 400, 0, true, 20, -300 },     { 900, 0, false, -2000, -200 },
         { 600, 300, false, -100, 150 }, { 600, 900, true, 120, 700 },   { 500, 2000, false, 500, 400 },
         { 700, 1300, true, -50, 250 },  { 700, 1350, false, -50, 250 }, { 300, 3300, false, -60, -40 },
-        { 2500, 0, true, -1500, -900 },
+        { 2500, 0, true, -1500, -900 }, { 400, 0, false, -150, -120, true }, { 600, 900, true, 120, 700, true },
     };
     int n = 0;
     for (const CasTexteGeant& c : cas) {
@@ -651,6 +656,77 @@ TEST(Gdi, AHugeTextShowsTheSamePixelsWhenOnlyItsVisiblePartIsMade)
         EXPECT_GT(encre, 100) << "case " << n << " shows too little of its text to prove anything";
     }
 }
+
+// An underlined or struck-out text cut by the picture's top or bottom edge at each row of its
+// cell, a leading combining mark's zero-width underline included: the part made only where
+// the picture shows it is the whole text cropped, whether the text is met for the first
+// time or its whole mask is already kept.
+struct CasDecoration {
+    const char* nom;
+    const char* police;
+    int pixels, graisse;
+    const char* texte;
+    bool souligne, barre;
+};
+
+void PrintTo(const CasDecoration& c, std::ostream* os) { *os << c.nom; }
+
+class DecorationCoupee : public ::testing::TestWithParam<CasDecoration> {};
+
+TEST_P(DecorationCoupee, LaPartieVisibleEstLeTexteEntierRecadre)
+{
+    const CasDecoration& c = GetParam();
+    const QFont police = makeExactFont(QString::fromLatin1(c.police), c.pixels, c.graisse, false, c.souligne, c.barre);
+    const QString texte = QString::fromUtf8(c.texte);
+    const int h = QFontMetrics(police).height();
+    constexpr int Largeur = 80;
+    const auto dessiner = [&](int x, int hauteurImage, int y, bool entier) {
+        const int64_t avant = textMaskWholeLimit();
+        textMaskWholeLimit() = entier ? std::numeric_limits<int64_t>::max() : 0;
+        Surface s(Largeur, hauteurImage);
+        s.BackColor = White;
+        s.Cls();
+        s.textOut(x, y, texte, police, Black, false, White);
+        textMaskWholeLimit() = avant;
+        return s.image();
+    };
+    // Cut at row r: by the top edge (the picture shows rows r to r + h - 1 of the cell) or by
+    // the bottom edge (rows 0 to r - 1); whole across (x 3) or cut by the left edge too.
+    const auto coupe = [&](int x, int r, bool parLeHaut) {
+        return parLeHaut ? dessiner(x, h, -r, false) : dessiner(x, r, 0, false);
+    };
+    const int xs[] = {3, -2};
+    std::vector<QImage> premieres;
+    for (const int x : xs)
+        for (int r = 1; r <= h; ++r)
+            for (const bool parLeHaut : {true, false})
+                premieres.push_back(coupe(x, r, parLeHaut));
+    size_t k = 0;
+    for (const int x : xs) {
+        // The whole text, with room above and below; from now on its mask is kept.
+        const QImage tout = dessiner(x, 3 * h, h, true);
+        if (x > 0) {
+            ASSERT_NE(tout, dessiner(x, 3 * h, 3 * h, true)) << "the text draws nothing";
+        }
+        for (int r = 1; r <= h; ++r)
+            for (const bool parLeHaut : {true, false}) {
+                const QImage attendue = parLeHaut ? tout.copy(0, h + r, Largeur, h) : tout.copy(0, h, Largeur, r);
+                SCOPED_TRACE(testing::Message() << "x " << x << ", row " << r << (parLeHaut ? " at the top" : " at the bottom"));
+                EXPECT_EQ(premieres[k++], attendue) << "made where the picture shows it";
+                EXPECT_EQ(coupe(x, r, parLeHaut), attendue) << "the whole mask kept";
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gdi, DecorationCoupee,
+    ::testing::Values(
+        CasDecoration{"MarqueSeuleSoulignee", "Liberation Sans", 8, 700, "\u0301", true, false},
+        CasDecoration{"MarqueSeuleDejaVu", "DejaVu Sans", 16, 400, "\u0301", true, false},
+        CasDecoration{"MarquePuisLettresMonoGras", "Liberation Mono", 20, 700, "\u0301ab", true, false},
+        CasDecoration{"MarquePuisLettresBarrees", "Liberation Sans", 13, 400, "\u0301ab", true, true},
+        CasDecoration{"LettresBarrees", "DejaVu Sans Mono", 11, 700, "ab", false, true}),
+    [](const auto& i) { return std::string(i.param.nom); });
 
 // Heights a damaged document can ask for, down to the lowest number, draw without a fault.
 TEST(Gdi, TheMostExtremeFontHeightsDrawWithoutAFault)

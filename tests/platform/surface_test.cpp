@@ -1,4 +1,5 @@
 #include "platform/surface.h"
+#include "platform/raster/spans.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <random>
 #include <set>
 #include <string>
@@ -160,6 +162,54 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         return n;
     });
+
+// A coordinate past the farthest one kept is drawn at that one, on its own side: values
+// beyond the 64-bit integers (1e300, 9.3e18) as the infinities are; NaN as the negative
+// infinity.
+struct FarCase {
+    const char* name;
+    double far;
+    double kept;
+};
+
+void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }
+
+class FarCoordinate : public ::testing::TestWithParam<FarCase> {};
+
+TEST_P(FarCoordinate, DrawsTheFigureAtTheFarthestCoordinateKept)
+{
+    const FarCase& c = GetParam();
+    const std::pair<const char*, std::function<void(Surface&, double)>> figures[] = {
+        {"line across", [](Surface& s, double v) { s.Line(5, 5, v, 5, Black); }},
+        {"line down", [](Surface& s, double v) { s.Line(5, 5, 5, v, Black); }},
+        {"slanted line", [](Surface& s, double v) { s.Line(5, 4, v, v, Black); }},
+        {"wide line from it", [](Surface& s, double v) {
+             s.DrawWidth = 3;
+             s.Line(v, 6, 6, 6, Black);
+         }},
+        {"box", [](Surface& s, double v) { s.Box(3, 4, v, v, Black); }},
+        {"filled box", [](Surface& s, double v) { s.BoxFilled(3, 4, v, 8, Black); }},
+    };
+    for (const auto& [figure, draw] : figures) {
+        Surface far(12, 12), kept(12, 12);
+        draw(far, c.far);
+        draw(kept, c.kept);
+        EXPECT_FALSE(inked(kept).empty()) << figure;
+        EXPECT_EQ(far.image(), kept.image()) << figure << art(far) << art(kept);
+    }
+}
+
+constexpr double Kept = double(platform::CoordLimit);
+
+INSTANTIATE_TEST_SUITE_P(
+    Surface, FarCoordinate,
+    ::testing::Values(FarCase{"plus_1e300", 1e300, Kept}, FarCase{"minus_1e300", -1e300, -Kept},
+                      FarCase{"plus_9_3e18", 9.3e18, Kept}, FarCase{"minus_9_3e18", -9.3e18, -Kept},
+                      FarCase{"plus_infinity", std::numeric_limits<double>::infinity(), Kept},
+                      FarCase{"minus_infinity", -std::numeric_limits<double>::infinity(), -Kept},
+                      FarCase{"NaN", std::numeric_limits<double>::quiet_NaN(), -Kept},
+                      FarCase{"just_past", Kept + 0.75, Kept}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Surface, LineWithoutColourUsesForeColor)
 {
