@@ -108,10 +108,11 @@ TEST(PanneauVide, SesLignesSontCellesDuMomentOuIlSeMontre)
         EXPECT_GT(encre, 100) << "the three lines are there";
         t.Form_Resize(); // the panes showing: drawn at once
         EXPECT_EQ(t.PrevCache->surface().image(), montre);
-        if (anglais.isNull())
+        if (anglais.isNull()) {
             anglais = montre;
-        else if (montre.size() == anglais.size())
+        } else if (montre.size() == anglais.size()) {
             EXPECT_NE(montre, anglais) << "the French lines";
+        }
     }
 }
 
