@@ -11,6 +11,11 @@ endif()
 if((TAVRIN_SANITIZE OR TAVRIN_SANITIZE_THREAD) AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "The sanitizer builds need clang: configure with -DCMAKE_CXX_COMPILER=clang++")
 endif()
+# Their reports need only file, line and function, which line tables give: the full debug
+# information of the ordinary build would make every compile and link of these trees slower.
+if(TAVRIN_SANITIZE OR TAVRIN_SANITIZE_THREAD)
+  add_compile_options(-gline-tables-only)
+endif()
 if(TAVRIN_SANITIZE)
   set(TAVRIN_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${TAVRIN_SANITIZE_FLAGS} -fsanitize=fuzzer-no-link)
