@@ -104,11 +104,6 @@ bool writeAll(QFileDevice& f, const char* data, qint64 size, QString* why)
     return true;
 }
 
-bool save(const QString& path, const QByteArray& bytes, QString* error)
-{
-    return writeBinaryFileInPieces(
-        path, [&](const PieceWriter& put) { return put(bytes.constData(), bytes.size()); }, error);
-}
 } // namespace
 
 // ---- Text and binary files ----
@@ -146,7 +141,7 @@ bool readTextFile(const QString& path, QString& text, QString* error)
 
 bool writeTextFile(const QString& path, const QString& text, LineEnds ends, QString* error)
 {
-    return save(path, toCp1252(convertLineEnds(text, ends)), error);
+    return writeBinaryFile(path, toCp1252(convertLineEnds(text, ends)), error);
 }
 
 bool writeTextLines(const QString& path, const QStringList& lines, LineEnds ends, QString* error)
@@ -157,7 +152,7 @@ bool writeTextLines(const QString& path, const QStringList& lines, LineEnds ends
         text += ends == LineEnds::Keep ? line : convertLineEnds(line, ends);
         text += end;
     }
-    return save(path, toCp1252(text), error);
+    return writeBinaryFile(path, toCp1252(text), error);
 }
 
 bool readBinaryFile(const QString& path, QByteArray& bytes, QString* error)
@@ -175,7 +170,8 @@ bool readBinaryFile(const QString& path, QByteArray& bytes, QString* error)
 
 bool writeBinaryFile(const QString& path, const QByteArray& bytes, QString* error)
 {
-    return save(path, bytes, error);
+    return writeBinaryFileInPieces(
+        path, [&](const PieceWriter& put) { return put(bytes.constData(), bytes.size()); }, error);
 }
 
 // The one path every file is written by: a temporary file beside the target, written
