@@ -9,6 +9,7 @@ function(tavrin_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
+  tavrin_unity(${name})
 endfunction()
 
 # One test program per tests/<folder>; every .cpp of the folder belongs to it.
@@ -26,4 +27,5 @@ function(tavrin_test folder)
   set_tests_properties(${folder} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 600)
   add_dependencies(test_${folder} shipped_data)
   add_dependencies(test_programs test_${folder})
+  tavrin_unity(test_${folder})
 endfunction()
