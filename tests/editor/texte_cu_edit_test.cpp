@@ -76,7 +76,7 @@ class TailleDeLApercu : public ::testing::TestWithParam<CasTaille> {};
 
 TEST_P(TailleDeLApercu, ArrondieEtGardeeDe2A100)
 {
-    EXPECT_EQ(TailleApercu(QString::fromLatin1(GetParam().texte)), GetParam().attendu) << GetParam().texte;
+    EXPECT_EQ(TaillePoliceApercu(QString::fromLatin1(GetParam().texte)), GetParam().attendu) << GetParam().texte;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, TailleDeLApercu,
