@@ -8,8 +8,6 @@
 
 namespace {
 
-QString Message(const char* cle) { return LNG_GetMsg(QStringLiteral("DossierHTML"), QLatin1String(cle)); }
-
 QString AvecRaison(const QString& texte, const QString& raison)
 {
     return raison.isEmpty() ? texte : texte + QStringLiteral("\r\n") + raison;
@@ -47,15 +45,15 @@ bool TailleDansDossier(ContexteDossier& Ctx, const QString& Nom, QString& Taille
 
 QString MessageCopie(const QString& Source, const QString& Destination, const QString& Raison)
 {
-    return AvecRaison(Message("TermErrCopie").arg(Source, Destination), Raison);
+    return AvecRaison(MessageDossier("TermErrCopie").arg(Source, Destination), Raison);
 }
 
 QString MessageEcriture(const QString& Fichier, const QString& Raison)
 {
-    return AvecRaison(Message("TermErrEcriture").arg(Fichier), Raison);
+    return AvecRaison(MessageDossier("TermErrEcriture").arg(Fichier), Raison);
 }
 
 QString MessageLecture(const QString& Fichier, const QString& Raison)
 {
-    return AvecRaison(Message("TermErrLecture").arg(Fichier), Raison);
+    return AvecRaison(MessageDossier("TermErrLecture").arg(Fichier), Raison);
 }

@@ -16,24 +16,18 @@
 
 namespace {
 
-const QString CrLf = QString::fromLatin1(CRLF);
-
-QString Message(const char* cle) { return LNG_GetMsg(QStringLiteral("DossierHTML"), QLatin1String(cle)); }
-
-bool Coche(int16_t v) { return v == 1; }
-
 // The checks of the destination and the root name, in the order they are reported; an empty
 // text when the run may go on.
 QString Refus(const QString& Destination, const QString& Racine)
 {
     if (!FichierValide(Destination, true))
-        return Message("TermErr1") + Destination + Message("TermErr2");
+        return MessageDossier("TermErr1") + Destination + MessageDossier("TermErr2");
     if (!platform::folderExists(Destination))
-        return Message("TermErrFichier") + CrLf + CrLf + Destination;
+        return MessageDossier("TermErrFichier") + FinLigneHTML + FinLigneHTML + Destination;
     if (Racine.isEmpty())
-        return Message("TermErr3");
+        return MessageDossier("TermErr3");
     if (!RacineValide(Racine))
-        return Message("TermErrRacine");
+        return MessageDossier("TermErrRacine");
     return QString();
 }
 
@@ -121,7 +115,7 @@ IssueDossier GenererDossier(const DemandeDossier& D, HoteDossier& Hote, SuiviGen
     } deverrouillage {Suivi};
 
     // The first task, the preparation, and the count of them all.
-    Suivi.Legende(Message("TermTache1"));
+    Suivi.Legende(MessageDossier("TermTache1"));
     const int16_t total = TotalTaches(v);
     int16_t faites = 1;
     Suivi.AvancementGeneral(PourcentTaches(faites, total));
@@ -129,7 +123,7 @@ IssueDossier GenererDossier(const DemandeDossier& D, HoteDossier& Hote, SuiviGen
     const QString destination = v.Txt6_Emplacement;
     const QString racine = v.Txt6_Racine;
     if (const QString refus = Refus(destination, racine); !refus.isEmpty()) {
-        Suivi.Message(refus, 0, Message("TermErrT"));
+        Suivi.Message(refus, 0, MessageDossier("TermErrT"));
         return IssueDossier::Refusee;
     }
 
@@ -159,13 +153,13 @@ IssueDossier GenererDossier(const DemandeDossier& D, HoteDossier& Hote, SuiviGen
     if (Coche(v.Chk6_SsDossier)) {
         const QString sous = Ctx.Dossier + racine;
         if (platform::fileExists(sous)) {
-            Suivi.Message(Message("TermErrFichier") + CrLf + CrLf + sous, 0, Message("TermErrT"));
+            Suivi.Message(MessageDossier("TermErrFichier") + FinLigneHTML + FinLigneHTML + sous, 0, MessageDossier("TermErrT"));
             return IssueDossier::Refusee;
         }
         if (!platform::folderExists(sous)) {
             QString raison;
             if (!platform::makeFolder(sous, &raison)) {
-                Suivi.Message(Message("TermErrDossier").arg(sous) + CrLf + raison, 0, Message("TermErrT"));
+                Suivi.Message(MessageDossier("TermErrDossier").arg(sous) + FinLigneHTML + raison, 0, MessageDossier("TermErrT"));
                 return IssueDossier::Echouee;
             }
             demander = false;
@@ -176,19 +170,19 @@ IssueDossier GenererDossier(const DemandeDossier& D, HoteDossier& Hote, SuiviGen
     if (demander) {
         const QStringList remplaces = FichiersARemplacer(v, Ctx.Noms, Ctx.Bibliotheques, Ctx.Dossier, Ctx.Bmp);
         if (!remplaces.isEmpty()) {
-            const QString texte = Message("TermErr4") + CrLf + CrLf + remplaces.join(CrLf);
-            if (Suivi.Message(texte, 4, Message("TermErrT2")) != 6)
+            const QString texte = MessageDossier("TermErr4") + FinLigneHTML + FinLigneHTML + remplaces.join(FinLigneHTML);
+            if (Suivi.Message(texte, 4, MessageDossier("TermErrT2")) != 6)
                 return IssueDossier::Abandonnee;
         }
     }
 
     // The page is built in memory and written last, in one piece.
     QString page;
-    Ctx.Ecrire = [&](const QString& Morceau) { page += Morceau + CrLf; };
+    Ctx.Ecrire = [&](const QString& Morceau) { page += Morceau + FinLigneHTML; };
     Ctx.Etape = [&](const char* Cle) {
         ++faites;
         Suivi.AvancementGeneral(PourcentTaches(faites, total));
-        Suivi.Legende(Message(Cle));
+        Suivi.Legende(MessageDossier(Cle));
         Suivi.Patienter();
     };
     Ctx.Tache = [&](int16_t Pourcent) { Suivi.AvancementTache(Pourcent); };
@@ -200,7 +194,7 @@ IssueDossier GenererDossier(const DemandeDossier& D, HoteDossier& Hote, SuiviGen
     const bool ecrit = SectionSchema(Ctx) && SectionNomenclature(Ctx) && SectionTypon(Ctx)
         && SectionImplantation(Ctx) && SectionTelechargements(Ctx, D.DossierProgramme) && Ctx.Echec.isEmpty();
     if (!ecrit && Ctx.Echec.isEmpty())
-        Ctx.Echoue(Message("TermErrEchec"));
+        Ctx.Echoue(MessageDossier("TermErrEchec"));
     if (ecrit) {
         Ctx.Ecrire(PiedDePage(D.Programme, D.Version, D.Jour));
         Ctx.Ecrire(FinPage());
@@ -211,7 +205,7 @@ IssueDossier GenererDossier(const DemandeDossier& D, HoteDossier& Hote, SuiviGen
     }
 
     if (!Ctx.Echec.isEmpty()) {
-        Suivi.Message(Message("TermErrEchec") + CrLf + CrLf + Ctx.Echec, 0, Message("TermErrT"));
+        Suivi.Message(MessageDossier("TermErrEchec") + FinLigneHTML + FinLigneHTML + Ctx.Echec, 0, MessageDossier("TermErrT"));
         return IssueDossier::Echouee;
     }
     return IssueDossier::Terminee;

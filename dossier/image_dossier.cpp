@@ -20,8 +20,6 @@
 
 namespace {
 
-QString Message(const char* Cle) { return LNG_GetMsg(QStringLiteral("DossierHTML"), QLatin1String(Cle)); }
-
 void Tache(ContexteDossier& Ctx, int16_t Pourcent)
 {
     if (Ctx.Tache)
@@ -35,7 +33,7 @@ bool LienMesure(ContexteDossier& Ctx, const QString& Nom, const char* Cle, bool 
     QString taille;
     if (!TailleDansDossier(Ctx, Nom, taille))
         return false;
-    Texte += LienFichier(Nom, Message(Cle), taille, DeuxSauts);
+    Texte += LienFichier(Nom, MessageDossier(Cle), taille, DeuxSauts);
     return true;
 }
 

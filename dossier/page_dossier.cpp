@@ -1,5 +1,6 @@
 #include "dossier/page_dossier.h"
 
+#include "dossier/regles_dossier.h"
 #include "dossier/texte_html.h"
 #include "language/lng_module.h"
 
@@ -7,12 +8,6 @@
 #include <QUrl>
 
 namespace {
-
-const QString Fin = QString::fromLatin1(CRLF);
-
-QString Message(const char* cle) { return LNG_GetMsg(QStringLiteral("DossierHTML"), QLatin1String(cle)); }
-
-bool Coche(int16_t v) { return v == 1; }
 
 // The nine rows of the information table, in the order they are written.
 enum class Cellule { Texte, Mail, Web };
@@ -59,6 +54,8 @@ QString ValeurCellule(const Rangee& r, const QString& t)
 
 } // namespace
 
+QString MessageDossier(const char* Cle) { return LNG_GetMsg(QStringLiteral("DossierHTML"), QLatin1String(Cle)); }
+
 QString CibleSiteWeb(const QString& Adresse)
 {
     const QString a = Adresse.trimmed();
@@ -89,26 +86,25 @@ QString TexteTaille(qint64 Octets)
     return QStringLiteral(" (%1 ko)").arg(n);
 }
 
-
 QString TitreSection(const QString& Ancre, const QString& Libelle, bool DeuxSauts)
 {
     return QStringLiteral("<A NAME=\"") + Ancre + QStringLiteral("\"></A>")
         + QStringLiteral("<BR><U><FONT COLOR=#000099 SIZE=+1>") + TexteHTML(Libelle)
         + QStringLiteral(" <A HREF=\"#Sommaire\">[^]</A></FONT></U><BR>") + (DeuxSauts ? QStringLiteral("<BR>") : QString())
-        + Fin;
+        + FinLigneHTML;
 }
 
 QString BaliseImage(const QString& NomFichier)
 {
     return QStringLiteral("<CENTER><IMG SRC=\"") + NomFichierURL(NomFichier)
-        + QStringLiteral("\" ALT=\"\"></CENTER><BR CLEAR=ALL>") + Fin;
+        + QStringLiteral("\" ALT=\"\"></CENTER><BR CLEAR=ALL>") + FinLigneHTML;
 }
 
 QString LienFichier(const QString& NomFichier, const QString& Libelle, const QString& Taille, bool DeuxSauts)
 {
     return QStringLiteral("<CENTER><A HREF=\"") + NomFichierURL(NomFichier) + QStringLiteral("\">")
         + TexteHTML(Libelle + NomFichier + Taille) + QStringLiteral("</A></CENTER><BR>")
-        + (DeuxSauts ? QStringLiteral("<BR>") : QString()) + Fin;
+        + (DeuxSauts ? QStringLiteral("<BR>") : QString()) + FinLigneHTML;
 }
 
 QString TitrePage(const InfosProjet& Infos, const Html_Data& Cases)
@@ -148,13 +144,13 @@ QString SectionInformation(const InfosProjet& Infos, const Html_Data& Cases)
 {
     if (!InformationPresente(Infos, Cases))
         return {};
-    QString t = TitreSection(QStringLiteral("Information"), Message("html1"), true);
-    t += QStringLiteral("<CENTER><TABLE BORDER=1 CELLPADDING=5 CELLSPACING=0>") + Fin;
+    QString t = TitreSection(QStringLiteral("Information"), MessageDossier("html1"), true);
+    t += QStringLiteral("<CENTER><TABLE BORDER=1 CELLPADDING=5 CELLSPACING=0>") + FinLigneHTML;
     for (const Rangee& r : Rangees)
         if (Presente(r, Infos, Cases))
-            t += QStringLiteral("<TR><TD BGCOLOR=#ffff99>") + TexteHTML(Message(r.cle)) + QStringLiteral("</TD><TD>")
-                + ValeurCellule(r, Infos.*(r.texte)) + QStringLiteral("</TD></TR>") + Fin;
-    t += QStringLiteral("</TABLE></CENTER><BR>") + Fin;
+            t += QStringLiteral("<TR><TD BGCOLOR=#ffff99>") + TexteHTML(MessageDossier(r.cle)) + QStringLiteral("</TD><TD>")
+                + ValeurCellule(r, Infos.*(r.texte)) + QStringLiteral("</TD></TR>") + FinLigneHTML;
+    t += QStringLiteral("</TABLE></CENTER><BR>") + FinLigneHTML;
     return t;
 }
 
@@ -162,28 +158,28 @@ QString DebutPage(const InfosProjet& Infos, const Html_Data& Cases)
 {
     const QString titre = TitrePage(Infos, Cases);
     const SectionsPage s = SectionsDeLaPage(Infos, Cases);
-    QString t = QStringLiteral("<HTML>") + Fin;
-    t += QStringLiteral("<HEAD><TITLE>") + titre + QStringLiteral("</TITLE></HEAD>") + Fin;
-    t += QStringLiteral("<BODY>") + Fin;
+    QString t = QStringLiteral("<HTML>") + FinLigneHTML;
+    t += QStringLiteral("<HEAD><TITLE>") + titre + QStringLiteral("</TITLE></HEAD>") + FinLigneHTML;
+    t += QStringLiteral("<BODY>") + FinLigneHTML;
     t += QStringLiteral("<A NAME=\"Sommaire\"></A><CENTER><FONT COLOR=#000099 SIZE=+2>") + titre
-        + QStringLiteral("</FONT></CENTER>") + Fin;
-    t += QStringLiteral("<BR><U><FONT COLOR=#000099 SIZE=+1>") + TexteHTML(Message("html27"))
-        + QStringLiteral("</FONT></U><BR><BR>") + Fin;
-    t += QStringLiteral("<UL>") + Fin;
+        + QStringLiteral("</FONT></CENTER>") + FinLigneHTML;
+    t += QStringLiteral("<BR><U><FONT COLOR=#000099 SIZE=+1>") + TexteHTML(MessageDossier("html27"))
+        + QStringLiteral("</FONT></U><BR><BR>") + FinLigneHTML;
+    t += QStringLiteral("<UL>") + FinLigneHTML;
     const struct {
         bool present;
         const char* ancre;
         QString libelle;
     } entrees[6] = {
-        {s.Information, "Information", Message("html1")},     {s.Schema, "Schema", Message("html9")},
-        {s.Nomenclature, "Nomenclature", Message("html18")},  {s.Typon, "Typon", Message("html13")},
-        {s.Implantation, "Implantation", Message("html11")}, {s.Telechargements, "Telechargements", Message("html23")},
+        {s.Information, "Information", MessageDossier("html1")},     {s.Schema, "Schema", MessageDossier("html9")},
+        {s.Nomenclature, "Nomenclature", MessageDossier("html18")},  {s.Typon, "Typon", MessageDossier("html13")},
+        {s.Implantation, "Implantation", MessageDossier("html11")}, {s.Telechargements, "Telechargements", MessageDossier("html23")},
     };
     for (const auto& e : entrees)
         if (e.present)
             t += QStringLiteral("<A HREF=\"#") + QLatin1String(e.ancre) + QStringLiteral("\">") + TexteHTML(e.libelle)
-                + QStringLiteral("</A><BR>") + Fin;
-    t += QStringLiteral("</UL>") + Fin;
+                + QStringLiteral("</A><BR>") + FinLigneHTML;
+    t += QStringLiteral("</UL>") + FinLigneHTML;
     t += SectionInformation(Infos, Cases);
     return t;
 }
@@ -193,7 +189,7 @@ QString PiedDePage(const QString& Programme, const QString& Version, const QDate
     return QStringLiteral("<BR><HR><CENTER><FONT SIZE=-1>")
         + TexteHTML(Programme + QLatin1Char(' ') + Version + QStringLiteral(" - ")
                     + Jour.toString(QStringLiteral("dd/MM/yyyy")))
-        + QStringLiteral("</FONT></CENTER>") + Fin;
+        + QStringLiteral("</FONT></CENTER>") + FinLigneHTML;
 }
 
 QString FinPage() { return QStringLiteral("</BODY></HTML>"); }

@@ -13,6 +13,10 @@
 
 // The line end of the page.
 inline constexpr const char* CRLF = "\r\n";
+inline const QString FinLigneHTML = QString::fromLatin1(CRLF);
+
+// A message of the language section "DossierHTML".
+QString MessageDossier(const char* Cle);
 
 // A bare file name as SRC and HREF hold it: every character but letters, digits and
 // "-._~" percent-encoded (UTF-8), so that no name can leave the attribute or the folder.

@@ -5,8 +5,6 @@
 
 namespace {
 
-bool Coche(int16_t valeur) { return valeur == 1; }
-
 // The states of a step: every control disabled when the step is off; otherwise each its own
 // condition.
 class Etats {

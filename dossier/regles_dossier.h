@@ -9,6 +9,9 @@
 #include <functional>
 #include <vector>
 
+// A box of the settings counts as ticked at 1 only.
+inline bool Coche(int16_t Valeur) { return Valeur == 1; }
+
 // The Enabled state a rule gives one control, by the control's name.
 struct EtatActif {
     QString Nom;

@@ -3,6 +3,7 @@
 #include "dossier/fichiers_dossier.h"
 #include "dossier/image_dossier.h"
 #include "dossier/page_dossier.h"
+#include "dossier/regles_dossier.h"
 #include "dossier/texte_html.h"
 #include "language/lng_module.h"
 #include "model/document.h"
@@ -11,12 +12,6 @@
 #include "output/image_typon.h"
 
 namespace {
-
-const QString Fin = QString::fromLatin1(CRLF);
-
-QString Message(const char* Cle) { return LNG_GetMsg(QStringLiteral("DossierHTML"), QLatin1String(Cle)); }
-
-bool Coche(int16_t v) { return v == 1; }
 
 void Etape(ContexteDossier& Ctx, const char* Cle)
 {
@@ -48,7 +43,7 @@ const ImageCuivre ImagesCuivre[4] = {
     {&Html_Data::Chk4_Face2, &Html_Data::Chk4_ImTypon, "TermTache5-4", nullptr, 2, &NomsDossier::Typon2, "html17"},
 };
 
-ParametresImageTypon OptionsTypon(const Html_Data& v, int16_t Cu, double Echelle)
+ParametresImageTypon OptionsImageTypon(const Html_Data& v, int16_t Cu, double Echelle)
 {
     ParametresImageTypon p;
     p.Cu = Cu;
@@ -163,29 +158,29 @@ bool SectionTypon(ContexteDossier& Ctx)
     if (!Coche(v.Chk4_Typon))
         return true;
     Etape(Ctx, "TermTache5");
-    QString texte = TitreSection(QStringLiteral("Typon"), Message("html13"), false);
+    QString texte = TitreSection(QStringLiteral("Typon"), MessageDossier("html13"), false);
     texte += QStringLiteral("<UL>")
         + TexteHTML(LNG_GetMsg(QStringLiteral("TypImpr"),
                                v.Opt4_Ii ? QStringLiteral("TypInverseMsg") : QStringLiteral("TypNonInverseMsg")))
-        + QStringLiteral("</UL>") + Fin;
+        + QStringLiteral("</UL>") + FinLigneHTML;
 
     for (const ImageCuivre& i : ImagesCuivre) {
         if (!Coche(v.*(i.Face)) || !Coche(v.*(i.Genre)))
             continue;
         Etape(Ctx, i.CleEtape);
         if (i.CleFace)
-            texte += QStringLiteral("<UL>") + TexteHTML(Message(i.CleFace)) + QStringLiteral("</UL><BR>") + Fin;
+            texte += QStringLiteral("<UL>") + TexteHTML(MessageDossier(i.CleFace)) + QStringLiteral("</UL><BR>") + FinLigneHTML;
         const double facteur = i.CleFace ? FacteurApercu(ReglageOuDefaut(v, &Html_Data::Ld4_ZApercu))
                                          : FacteurPleineTaille(ReglageOuDefaut(v, &Html_Data::Ld4_ZTypon));
         const double echelle = facteur * double(CoefZoom1(Ctx));
-        const ParametresImageTypon options = OptionsTypon(v, i.Cu, echelle);
+        const ParametresImageTypon options = OptionsImageTypon(v, i.Cu, echelle);
         const RenduImage rendu = [&Ctx, options](platform::Surface& s) { ImageTypon(s, options, *Ctx.Doc); };
         if (!ImageDossier(Ctx, echelle, rendu, Ctx.Noms.*(i.Nom), SuiteImage {i.CleLien, false}, texte))
             return false;
     }
 
     if (Coche(v.Chk4_Comm))
-        texte += QStringLiteral("<UL>") + TexteHTML(Ctx.Doc->InfosProjet.C_Typ) + QStringLiteral("</UL>") + Fin;
+        texte += QStringLiteral("<UL>") + TexteHTML(Ctx.Doc->InfosProjet.C_Typ) + QStringLiteral("</UL>") + FinLigneHTML;
     if (Ctx.Ecrire)
         Ctx.Ecrire(texte);
     return true;
@@ -197,7 +192,7 @@ bool SectionImplantation(ContexteDossier& Ctx)
     if (!Coche(v.Chk3_Implantation))
         return true;
     Etape(Ctx, "TermTache4");
-    QString texte = TitreSection(QStringLiteral("Implantation"), Message("html11"), true);
+    QString texte = TitreSection(QStringLiteral("Implantation"), MessageDossier("html11"), true);
 
     // The previews; one step and one scale for the block.
     if (Coche(v.Chk3_ImApercu)) {
@@ -218,7 +213,7 @@ bool SectionImplantation(ContexteDossier& Ctx)
     }
 
     if (Coche(v.Chk3_Comm))
-        texte += QStringLiteral("<UL>") + TexteHTML(Ctx.Doc->InfosProjet.C_Imp) + QStringLiteral("</UL><BR>") + Fin;
+        texte += QStringLiteral("<UL>") + TexteHTML(Ctx.Doc->InfosProjet.C_Imp) + QStringLiteral("</UL><BR>") + FinLigneHTML;
 
     for (const ImageAjoutee& a : ImagesAjoutees) {
         if (!Coche(v.*(a.Case)))

@@ -2,6 +2,7 @@
 
 #include "dossier/fichiers_dossier.h"
 #include "dossier/page_dossier.h"
+#include "dossier/regles_dossier.h"
 #include "dossier/texte_html.h"
 #include "language/enregistrements.h"
 #include "language/lng_module.h"
@@ -13,12 +14,6 @@
 
 namespace {
 
-const QString Fin = QString::fromLatin1(CRLF);
-
-QString Message(const char* cle) { return LNG_GetMsg(QStringLiteral("DossierHTML"), QLatin1String(cle)); }
-
-bool Coche(int16_t v) { return v == 1; }
-
 // A download of the last section: a plain link, not centred, its label ending with the
 // measured size of the file in the dossier folder.
 bool Telechargement(ContexteDossier& Ctx, QString& t, const QString& Nom, const QString& Libelle,
@@ -28,7 +23,7 @@ bool Telechargement(ContexteDossier& Ctx, QString& t, const QString& Nom, const 
     if (!TailleDansDossier(Ctx, Nom, taille))
         return false;
     t += QStringLiteral("<A HREF=\"") + NomFichierURL(Nom) + QStringLiteral("\">") + TexteHTML(Libelle + taille)
-        + QLatin1String(Fermeture) + Fin;
+        + QLatin1String(Fermeture) + FinLigneHTML;
     return true;
 }
 
@@ -50,7 +45,7 @@ bool SectionSchema(ContexteDossier& Ctx)
     if (!Coche(v.Chk2_Schema))
         return true;
     Ctx.Etape("TermTache3");
-    QString t = TitreSection(QStringLiteral("Schema"), Message("html9"), true);
+    QString t = TitreSection(QStringLiteral("Schema"), MessageDossier("html9"), true);
     if (Coche(v.Chk2_ImApercu)) {
         Ctx.Etape("TermTache3-1");
         if (!CopierDansDossier(Ctx, v.Txt2_FApercu, Ctx.Noms.SchemaApercu))
@@ -62,15 +57,15 @@ bool SectionSchema(ContexteDossier& Ctx)
         QString taille;
         if (!CopierDansDossier(Ctx, v.Txt2_FSchema, Ctx.Noms.Schema) || !TailleDansDossier(Ctx, Ctx.Noms.Schema, taille))
             return false;
-        t += LienFichier(Ctx.Noms.Schema, Message("html10"), taille, false);
+        t += LienFichier(Ctx.Noms.Schema, MessageDossier("html10"), taille, false);
     }
     if (v.Opt2_CF) {
         QString commentaire;
         if (!LireCommentaire(Ctx, v.Txt2_FComm, commentaire))
             return false;
-        t += QStringLiteral("<UL>") + TexteHTML(commentaire) + QStringLiteral("</UL>") + Fin;
+        t += QStringLiteral("<UL>") + TexteHTML(commentaire) + QStringLiteral("</UL>") + FinLigneHTML;
     } else if (v.Opt2_CT) {
-        t += QStringLiteral("<UL>") + TexteHTML(v.Txt2_Comm) + QStringLiteral("</UL>") + Fin;
+        t += QStringLiteral("<UL>") + TexteHTML(v.Txt2_Comm) + QStringLiteral("</UL>") + FinLigneHTML;
     }
     Ctx.Ecrire(t);
     return true;
@@ -82,13 +77,13 @@ bool SectionNomenclature(ContexteDossier& Ctx)
     if (!Coche(v.Chk5_Nomenclature))
         return true;
     Ctx.Etape("TermTache6");
-    QString t = TitreSection(QStringLiteral("Nomenclature"), Message("html18"), true);
+    QString t = TitreSection(QStringLiteral("Nomenclature"), MessageDossier("html18"), true);
     if (Coche(v.Chk5_Liste)) {
-        t += QStringLiteral("<CENTER><TABLE BORDER=1 CELLPADDING=5 CELLSPACING=0>") + Fin;
+        t += QStringLiteral("<CENTER><TABLE BORDER=1 CELLPADDING=5 CELLSPACING=0>") + FinLigneHTML;
         t += QStringLiteral("<TR>");
         for (const char* cle : {"html19", "html20", "html21", "html21-2", "html22"})
-            t += QStringLiteral("<TD BGCOLOR=#ffff99><B>") + TexteHTML(Message(cle)) + QStringLiteral("</B></TD>");
-        t += QStringLiteral("</TR>") + Fin;
+            t += QStringLiteral("<TD BGCOLOR=#ffff99><B>") + TexteHTML(MessageDossier(cle)) + QStringLiteral("</B></TD>");
+        t += QStringLiteral("</TR>") + FinLigneHTML;
         const bool anglais = Ctx.Vue && Ctx.Vue->LangueAnglaise;
         for (const auto& c : Ctx.Doc->ListeComposants) {
             const QString cellules[5] = {CategAffichee(*c, anglais), TypeAffiche(*c, anglais), c->Ref, c->Valeur,
@@ -96,12 +91,12 @@ bool SectionNomenclature(ContexteDossier& Ctx)
             t += QStringLiteral("<TR>");
             for (const QString& cellule : cellules)
                 t += QStringLiteral("<TD>") + TexteCelluleHTML(cellule) + QStringLiteral("</TD>");
-            t += QStringLiteral("</TR>") + Fin;
+            t += QStringLiteral("</TR>") + FinLigneHTML;
         }
-        t += QStringLiteral("</TABLE></CENTER><BR>") + Fin;
+        t += QStringLiteral("</TABLE></CENTER><BR>") + FinLigneHTML;
     }
     if (Coche(v.Chk5_Comm))
-        t += QStringLiteral("<UL>") + TexteHTML(Ctx.Doc->InfosProjet.C_Nom) + QStringLiteral("</UL>") + Fin;
+        t += QStringLiteral("<UL>") + TexteHTML(Ctx.Doc->InfosProjet.C_Nom) + QStringLiteral("</UL>") + FinLigneHTML;
     Ctx.Ecrire(t);
     return true;
 }
@@ -112,8 +107,8 @@ bool SectionTelechargements(ContexteDossier& Ctx, const QString& DossierProgramm
     if (!Coche(v.Chk5_Telechargement))
         return true;
     Ctx.Etape("TermTache7");
-    QString t = TitreSection(QStringLiteral("Telechargements"), Message("html23"), false);
-    t += QStringLiteral("<UL>") + Fin;
+    QString t = TitreSection(QStringLiteral("Telechargements"), MessageDossier("html23"), false);
+    t += QStringLiteral("<UL>") + FinLigneHTML;
 
     if (Coche(v.Chk5_TVD)) {
         Ctx.Etape("TermTache7-1");
@@ -124,21 +119,21 @@ bool SectionTelechargements(ContexteDossier& Ctx, const QString& DossierProgramm
         const QByteArray octets = OctetsDocumentTVD(*Ctx.Doc, 3, &raison);
         if (!raison.isEmpty() || !platform::writeBinaryFile(chemin, octets, &raison))
             return Ctx.Echoue(MessageEcriture(chemin, raison));
-        if (!Telechargement(Ctx, t, Ctx.Noms.Document, Message("html24") + Ctx.Noms.Document, "</A><BR><BR>"))
+        if (!Telechargement(Ctx, t, Ctx.Noms.Document, MessageDossier("html24") + Ctx.Noms.Document, "</A><BR><BR>"))
             return false;
         if (!Ctx.Polices.isEmpty()) {
-            t += TexteHTML(Message("TermTache7-1-2") + Ctx.Noms.Document) + QStringLiteral(" :<BR><BR>") + Fin
+            t += TexteHTML(MessageDossier("TermTache7-1-2") + Ctx.Noms.Document) + QStringLiteral(" :<BR><BR>") + FinLigneHTML
                 + QStringLiteral("<UL>");
             for (const QString& police : Ctx.Polices)
                 t += TexteHTML(police) + QStringLiteral("<BR>");
-            t += QStringLiteral("</UL><BR>") + Fin;
+            t += QStringLiteral("</UL><BR>") + FinLigneHTML;
         }
     }
 
     if (Coche(v.Chk5_TVT)) {
         Ctx.Etape("TermTache7-2");
         if (!Ctx.Bibliotheques.isEmpty()) {
-            t += TexteHTML(Message("html25")) + QStringLiteral("<BR><BR>") + Fin + QStringLiteral("<UL>");
+            t += TexteHTML(MessageDossier("html25")) + QStringLiteral("<BR><BR>") + FinLigneHTML + QStringLiteral("<UL>");
             for (const QString& entree : Ctx.Bibliotheques) {
                 const QString nom = ExtraireNomFichier(entree, true);
                 // A bare name is a library of the program folder; a path, one the user loaded.
@@ -146,7 +141,7 @@ bool SectionTelechargements(ContexteDossier& Ctx, const QString& DossierProgramm
                 if (!CopierDansDossier(Ctx, source, nom) || !Telechargement(Ctx, t, nom, nom, "</A><BR>"))
                     return false;
             }
-            t += QStringLiteral("</UL><BR>") + Fin;
+            t += QStringLiteral("</UL><BR>") + FinLigneHTML;
         }
     }
 
@@ -163,12 +158,12 @@ bool SectionTelechargements(ContexteDossier& Ctx, const QString& DossierProgramm
         if (p.etape)
             Ctx.Etape(p.etape);
         if (!CopierDansDossier(Ctx, p.chemin, p.nom)
-            || !Telechargement(Ctx, t, p.nom, Message("html26") + p.nom, "</A><BR><BR>"))
+            || !Telechargement(Ctx, t, p.nom, MessageDossier("html26") + p.nom, "</A><BR><BR>"))
             return false;
     }
 
     if (Coche(v.Chk5_CPlus))
-        t += TexteHTML(v.Txt5_CommPlus) + QStringLiteral("<BR>") + Fin;
+        t += TexteHTML(v.Txt5_CommPlus) + QStringLiteral("<BR>") + FinLigneHTML;
     t += QStringLiteral("</UL>");
     Ctx.Ecrire(t);
     return true;

@@ -1,6 +1,7 @@
 #include "editor/bloc_coef_past.h"
 
 #include "editor/choix_coef_past.h"
+#include "editor/tavrin.h"
 #include "language/arrondi.h"
 #include "model/etat_vue.h"
 #include "platform/form.h"
@@ -27,11 +28,17 @@ void Effacer(platform::Surface& S, const QColor& fond)
 
 // Designed columns, in twips.
 constexpr int32_t kColonneG = 120, kColonnePas = 585, kColonneL = 510;
-constexpr int32_t kBoutonPasH = 330, kMoletteHauteur = 1020;
+constexpr int32_t kMoletteHauteur = 1020;
 
 double Sinus(int degres) { return std::sin(degres * std::numbers::pi / 180.0); }
 
 } // namespace
+
+double EchelleBaseCoef()
+{
+    const Tavrin* t = Tavrin::Instance();
+    return t && t->Vue.CoefZoom1 > 0 ? double(t->Vue.CoefZoom1) : 0.12;
+}
 
 void DessinerExempleCoef(platform::Surface& S, const QColor& Fond, double Z, int16_t Coef)
 {
@@ -139,13 +146,13 @@ void CreerControlesCoef(QWidget* Parent, QObject* Contexte, const RangeesCoef& H
     for (size_t i = 0; i < 4; ++i) {
         const int32_t g = kColonneG + int32_t(i) * kColonnePas;
         const QString pas = QString::number(PasColonnesCoef[i]);
-        C.ButP[i] = AddControl<QPushButton>(Parent, QStringLiteral("ButP") + pas, g, H.Plus, kColonneL, kBoutonPasH);
+        C.ButP[i] = AddControl<QPushButton>(Parent, QStringLiteral("ButP") + pas, g, H.Plus, kColonneL, HauteurBoutonPasCoef);
         C.ButP[i]->setText(QStringLiteral("\u25B2"));
         C.ButP[i]->setToolTip(QString::fromLatin1(bullesP[i]));
         C.Img[i] = AddControl<platform::PictureBox>(Parent, QStringLiteral("Img") + pas, g, H.Molette, kColonneL,
                                                     kMoletteHauteur);
         C.Img[i]->setMouseTracking(true);
-        C.ButM[i] = AddControl<QPushButton>(Parent, QStringLiteral("ButM") + pas, g, H.Moins, kColonneL, kBoutonPasH);
+        C.ButM[i] = AddControl<QPushButton>(Parent, QStringLiteral("ButM") + pas, g, H.Moins, kColonneL, HauteurBoutonPasCoef);
         C.ButM[i]->setText(QStringLiteral("\u25BC"));
         C.ButM[i]->setToolTip(QString::fromLatin1(bullesM[i]));
         QObject::connect(C.ButP[i], &QPushButton::clicked, Contexte, [Ajouter, i] { Ajouter(PasColonnesCoef[i]); });

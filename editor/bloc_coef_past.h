@@ -16,6 +16,12 @@ namespace platform { class PictureBox; class Surface; }
 // The steps of the four columns, left to right.
 inline constexpr std::array<int32_t, 4> PasColonnesCoef = { 1000, 100, 10, 1 };
 
+// The height of a step button, in twips.
+inline constexpr int32_t HauteurBoutonPasCoef = 330;
+
+// Pixels per mil at zoom 1, for the preview: the main window's, or its default.
+double EchelleBaseCoef();
+
 // The block's controls, as the dialogs hold them.
 struct ControlesCoef {
     EtiquetteCoef*& Valeur;

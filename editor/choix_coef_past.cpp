@@ -26,16 +26,9 @@ namespace {
 // Designed places, in twips: the rows of the four columns (steps 1000, 100, 10, 1) of a
 // plus button, a wheel and a minus button under the value; the preview to their right,
 // the two buttons under it.
-constexpr int32_t kPlusH = 660, kMoletteH = 1050, kMoinsH = 2130;
-constexpr int32_t kExempleG = 2520, kExempleL = 1680;
-constexpr int32_t kLargeur = 4320, kHauteur = 2640;
-
-// Pixels per mil at zoom 1, for the preview: the main window's, or its default.
-double EchelleBase()
-{
-    const Tavrin* t = Tavrin::Instance();
-    return t && t->Vue.CoefZoom1 > 0 ? double(t->Vue.CoefZoom1) : 0.12;
-}
+constexpr int32_t kPlusHCoef = 660, kMoletteHCoef = 1050, kMoinsHCoef = 2130;
+constexpr int32_t kExempleGCoef = 2520, kExempleLCoef = 1680;
+constexpr int32_t kLargeurCoef = 4320, kHauteurCoef = 2640;
 
 } // namespace
 
@@ -46,23 +39,23 @@ ChoixCoefPast::ChoixCoefPast() : platform::Form(QStringLiteral("ChoixCoefPast"))
     SetCaption(QStringLiteral("Coefficient calibre pastilles"));
 
     CreerControlesCoef(
-        this, this, { 120, kPlusH, kMoletteH, kMoinsH }, { Valeur, ButP, Img, ButM }, [this] { Valeur_DblClick(); },
+        this, this, { 120, kPlusHCoef, kMoletteHCoef, kMoinsHCoef }, { Valeur, ButP, Img, ButM }, [this] { Valeur_DblClick(); },
         [this](int32_t Pas) { AjouterCoef(Pas); },
         [this](int Roue, int16_t Button, int16_t Shift, float X, float Y) { Molette(Roue, Button, Shift, X, Y); });
 
-    Exemple = AddControl<platform::PictureBox>(this, QStringLiteral("Exemple"), kExempleG, 120, kExempleL,
-                                               kMoinsH - 120 - 60);
+    Exemple = AddControl<platform::PictureBox>(this, QStringLiteral("Exemple"), kExempleGCoef, 120, kExempleLCoef,
+                                               kMoinsHCoef - 120 - 60);
     Exemple->setToolTip(QStringLiteral("Aperçu"));
-    BoutonAnnuler = AddControl<QPushButton>(this, QStringLiteral("BoutonAnnuler"), kExempleG, kMoinsH, 810, 375);
+    BoutonAnnuler = AddControl<QPushButton>(this, QStringLiteral("BoutonAnnuler"), kExempleGCoef, kMoinsHCoef, 810, 375);
     BoutonAnnuler->setText(QStringLiteral("Annuler"));
-    BoutonOK = AddControl<QPushButton>(this, QStringLiteral("BoutonOK"), kExempleG + 870, kMoinsH, 810, 375);
+    BoutonOK = AddControl<QPushButton>(this, QStringLiteral("BoutonOK"), kExempleGCoef + 870, kMoinsHCoef, 810, 375);
     BoutonOK->setText(QStringLiteral("OK"));
     SetDefaultButton(BoutonOK);
     SetCancelButton(BoutonAnnuler);
     connect(BoutonOK, &QPushButton::clicked, this, &ChoixCoefPast::BoutonOK_Click);
     connect(BoutonAnnuler, &QPushButton::clicked, this, &ChoixCoefPast::BoutonAnnuler_Click);
 
-    FixerTaille(*this, kLargeur, kHauteur);
+    FixerTaille(*this, kLargeurCoef, kHauteurCoef);
     AfficherValeur();
 }
 
@@ -120,7 +113,7 @@ void ChoixCoefPast::Molette(int Roue, int16_t Button, int16_t, float, float Y)
 
 void ChoixCoefPast::DessinerExemple()
 {
-    DessinerExempleCoef(Exemple->surface(), palette().color(QPalette::Window), EchelleBase(), CoefCourant);
+    DessinerExempleCoef(Exemple->surface(), palette().color(QPalette::Window), EchelleBaseCoef(), CoefCourant);
     Exemple->Refresh();
 }
 

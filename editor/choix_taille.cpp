@@ -15,8 +15,8 @@ namespace {
 
 // Designed places, in twips: the board drawing on the left (the margins' band and the
 // inner board on it), the unit options and the buttons on the right.
-constexpr int32_t kLargeur = 6660, kHauteur = 3720;
-constexpr int32_t kBoiteL = 900, kBoiteH = 285, kLabelL = 1200, kLabelH = 255;
+constexpr int32_t kLargeurTaille = 6660, kHauteurTaille = 3720;
+constexpr int32_t kBoiteL = 900, kBoiteH = 285, kLabelL = 1200, kLabelHTaille = 255;
 
 } // namespace
 
@@ -39,7 +39,7 @@ ChoixTaille::ChoixTaille() : platform::Form(QStringLiteral("ChoixTaille"))
 
     auto champ = [this](const char* nomLabel, const char* legende, int32_t gl, int32_t hl, const char* nomBoite,
                         int32_t gb, int32_t hb, int32_t ll = kLabelL) {
-        auto* l = platform::AddControl<QLabel>(this, QString::fromLatin1(nomLabel), gl, hl, ll, kLabelH);
+        auto* l = platform::AddControl<QLabel>(this, QString::fromLatin1(nomLabel), gl, hl, ll, kLabelHTaille);
         l->setText(QString::fromUtf8(legende));
         return platform::AddControl<QLineEdit>(this, QString::fromLatin1(nomBoite), gb, hb, kBoiteL, kBoiteH);
     };
@@ -74,7 +74,7 @@ ChoixTaille::ChoixTaille() : platform::Form(QStringLiteral("ChoixTaille"))
     connect(BoutonOK, &QPushButton::clicked, this, &ChoixTaille::BoutonOK_Click);
     connect(BoutonAnnuler, &QPushButton::clicked, this, &ChoixTaille::BoutonAnnuler_Click);
 
-    FixerTaille(*this, kLargeur, kHauteur);
+    FixerTaille(*this, kLargeurTaille, kHauteurTaille);
 }
 
 ChoixTaille& ChoixTaille::Instance()

@@ -31,9 +31,6 @@ bool ComposantsAcceptes(const Document& Doc, size_t Ajout)
 
 namespace {
 
-constexpr int16_t ModeCopie = platform::DrawModeCopyPen;
-constexpr int16_t ModeInverse = platform::DrawModeNotXorPen;
-
 // Whether every object of a set stays within 16 bits when shifted by (dx, dy): a set is
 // moved whole or not at all.
 bool EnsembleDeplacable(const ListeTextesCuivreT& textes, const ListeComposantsT& compos, const ListePistesT& pistes,

@@ -15,9 +15,14 @@
 // what was drawn, and moving the pointer redraws only the ghost, never the board.
 #include "editor/canevas_logique.h"
 #include "model/document.h"
+#include "platform/surface.h"
 
 #include <cstdint>
 #include <memory>
+
+// The canvas's two pens: normal drawing, and the inverting one of the ghosts.
+inline constexpr int16_t ModeCopie = platform::DrawModeCopyPen;
+inline constexpr int16_t ModeInverse = platform::DrawModeNotXorPen;
 
 class Composant;
 class Piste;

@@ -27,9 +27,6 @@
 
 namespace {
 
-constexpr int16_t ModeCopie = platform::DrawModeCopyPen;
-constexpr int16_t ModeInverse = platform::DrawModeNotXorPen;
-
 // An angle as the pointer panel shows a picked object's: a blank before a positive one.
 QString TexteAngle(int16_t angle) { return angle < 0 ? QString::number(angle) : QLatin1Char(' ') + QString::number(angle); }
 

@@ -12,13 +12,6 @@
 #include <QRadioButton>
 #include <utility>
 
-namespace {
-
-constexpr int16_t ModeCopie = platform::DrawModeCopyPen;
-constexpr int16_t ModeInverse = platform::DrawModeNotXorPen;
-
-} // namespace
-
 void EditionCanevas::ClicSelectionMultiple(int16_t Button, int16_t Shift, const PointGrille& P)
 {
     switch (T.EtatSouris) {

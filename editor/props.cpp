@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int16_t ModeInverse = platform::DrawModeNotXorPen;
-
 // Designed places, in twips. The fields stand in a column on the left, the two buttons
 // under them, so that the narrow track form keeps them; the coefficient block fills the
 // frame to their right.
@@ -34,14 +32,7 @@ constexpr int32_t kCadreG = 2160, kCadreH = 60, kCadreL = 3420, kCadreHauteur = 
 // Inside the frame: the rows of the four columns (steps 1000, 100, 10, 1) under the
 // value, the preview on their right.
 constexpr int32_t kValeurH = 270, kPlusH = 780, kMoletteH = 1170, kMoinsH = 2250;
-constexpr int32_t kBoutonPasH = 330;
 constexpr int32_t kExempleG = 2520, kExempleL = 780;
-
-double EchelleBase()
-{
-    const Tavrin* t = Tavrin::Instance();
-    return t && t->Vue.CoefZoom1 > 0 ? double(t->Vue.CoefZoom1) : 0.12;
-}
 
 // Sets a text box's text without running its handler when the text is the same (a change
 // of text runs it, as typing would).
@@ -86,7 +77,7 @@ Props::Props() : platform::Form(QStringLiteral("Props"))
         [this] { Valeur_DblClick(); }, [this](int32_t Pas) { AjouterCoef(Pas); },
         [this](int Roue, int16_t Button, int16_t Shift, float X, float Y) { Img_MouseMove(Roue, Button, Shift, X, Y); });
     Exemple = AddControl<platform::PictureBox>(CoefPast, QStringLiteral("Exemple"), kExempleG, kValeurH, kExempleL,
-                                               kMoinsH + kBoutonPasH - kValeurH);
+                                               kMoinsH + HauteurBoutonPasCoef - kValeurH);
     Exemple->setToolTip(QStringLiteral("Aperçu"));
 
     BoutonOK = AddControl<QPushButton>(this, QStringLiteral("BoutonOK"), kChampG, kBoutonsH, kBoutonL, kBoutonHauteur);
@@ -314,7 +305,7 @@ void Props::DessinerExemple()
 {
     if (!CompoEdite)
         return;
-    DessinerExempleCoef(Exemple->surface(), palette().color(QPalette::Window), EchelleBase(), CompoEdite->CoefPast);
+    DessinerExempleCoef(Exemple->surface(), palette().color(QPalette::Window), EchelleBaseCoef(), CompoEdite->CoefPast);
     Exemple->Refresh();
 }
 

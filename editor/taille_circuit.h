@@ -3,6 +3,7 @@
 // against their limits, stored into the document in whole mil, and the document shifted so
 // that every object keeps its place relative to the board's top-left inner corner (which
 // becomes the grid origin). Nothing is scaled; the right and bottom margins move nothing.
+#include "language/conversions.h"
 #include "model/document.h"
 #include "model/etat_vue.h"
 
@@ -25,10 +26,6 @@ enum class VerdictTaille {
     TropGrande,  // length + margins or height + margins above 30000 mil (762 mm)
     HorsLimites, // an object of the document would leave the board coordinates' range
 };
-
-// Mil per millimetre, and millimetres per mil, as the unit switch uses them.
-inline constexpr double MilParMM = 39.3700787401575;
-inline constexpr double MMParMil = 0.0254;
 
 // The values of the document, in whole mil.
 ValeursTaille ValeursDocument(const Document& doc);

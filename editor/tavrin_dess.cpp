@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int16_t ModeCopie = platform::DrawModeCopyPen;
-constexpr int16_t ModeInverse = platform::DrawModeNotXorPen;
-
 // The tracks then the components of a set, each kind meeting the pen it needs.
 void DessinerPistesPuisComposants(platform::Surface& S, const ListePistesT& pistes, const ListeComposantsT& compos,
                                   const EtatVue& Vue)

@@ -28,17 +28,17 @@ const QString kEchantillon = QStringLiteral("0123456789 ABCD abcd");
 // Designed places, in twips: the text's content on the left, its look on the right, the
 // preview across the bottom above the two buttons.
 constexpr int32_t kMarge = 120;
-constexpr int32_t kCadreL = 3480, kOptionH = 285, kOptionPas = 300;
+constexpr int32_t kCadreLTexte = 3480, kOptionH = 285, kOptionPas = 300;
 constexpr int32_t kDroite = 3720, kDroiteL = 2760;
 constexpr int32_t kLigneH = 315;
 constexpr int32_t kApercuHaut = 3720, kApercuH = 960;
-constexpr int32_t kBoutonsHaut = 4800, kBoutonL = 1200, kBoutonH = 375;
-constexpr int32_t kLargeur = kDroite + kDroiteL + kMarge;
-constexpr int32_t kHauteur = kBoutonsHaut + kBoutonH + kMarge;
+constexpr int32_t kBoutonsHaut = 4800, kBoutonLTexte = 1200, kBoutonH = 375;
+constexpr int32_t kLargeurTexte = kDroite + kDroiteL + kMarge;
+constexpr int32_t kHauteurTexte = kBoutonsHaut + kBoutonH + kMarge;
 
 } // namespace
 
-int16_t TailleApercu(const QString& Texte)
+int16_t TaillePoliceApercu(const QString& Texte)
 {
     return int16_t(std::clamp(ArrondiI32(ValNombreAffiche(Texte)), 2, 100));
 }
@@ -54,19 +54,19 @@ TexteCuEdit::TexteCuEdit() : platform::Form(QStringLiteral("TexteCuEdit"))
 
     // The text's content.
     const int32_t cadreH = kOptionPas * 10 + kLigneH + 60;
-    Frame1 = AddControl<QGroupBox>(this, QStringLiteral("Frame1"), kMarge, kMarge, kCadreL, cadreH);
+    Frame1 = AddControl<QGroupBox>(this, QStringLiteral("Frame1"), kMarge, kMarge, kCadreLTexte, cadreH);
     Frame1->setTitle(QStringLiteral("Valeur du texte :"));
     static const char* const liens[9] = { "Nom de l'auteur", "Adresse email", "Organisation", "Site Internet",
                                           "Nom du projet", "Carte", "Date", "Version",
                                           "Autre texte à taper ci-dessous :" };
     for (int i = 0; i < 9; ++i) {
         FLien[size_t(i)] = AddControl<QRadioButton>(Frame1, QStringLiteral("FLien"), kMarge, 270 + i * kOptionPas,
-                                                    kCadreL - 2 * kMarge, kOptionH, i);
+                                                    kCadreLTexte - 2 * kMarge, kOptionH, i);
         FLien[size_t(i)]->setText(QString::fromUtf8(liens[i]));
     }
     FLien[8]->setChecked(true);
     FValeur = AddControl<QLineEdit>(Frame1, QStringLiteral("FValeur"), kMarge, 270 + 9 * kOptionPas,
-                                    kCadreL - 2 * kMarge, kLigneH);
+                                    kCadreLTexte - 2 * kMarge, kLigneH);
     // A copper text's own text is stored with a 16-bit length.
     FValeur->setMaxLength(32767);
 
@@ -98,12 +98,12 @@ TexteCuEdit::TexteCuEdit() : platform::Form(QStringLiteral("TexteCuEdit"))
     Split->setToolTip(QStringLiteral("Inversé (comme dans un mirroir)"));
 
     ImgPrev = AddControl<platform::PictureBox>(this, QStringLiteral("ImgPrev"), kMarge, kApercuHaut,
-                                               kLargeur - 2 * kMarge, kApercuH);
+                                               kLargeurTexte - 2 * kMarge, kApercuH);
 
-    BtAnnuler = AddControl<QPushButton>(this, QStringLiteral("BtAnnuler"), kLargeur - kMarge - 2 * kBoutonL - 120,
-                                        kBoutonsHaut, kBoutonL, kBoutonH);
+    BtAnnuler = AddControl<QPushButton>(this, QStringLiteral("BtAnnuler"), kLargeurTexte - kMarge - 2 * kBoutonLTexte - 120,
+                                        kBoutonsHaut, kBoutonLTexte, kBoutonH);
     BtAnnuler->setText(QStringLiteral("Annuler"));
-    BtOK = AddControl<QPushButton>(this, QStringLiteral("BtOK"), kLargeur - kMarge - kBoutonL, kBoutonsHaut, kBoutonL,
+    BtOK = AddControl<QPushButton>(this, QStringLiteral("BtOK"), kLargeurTexte - kMarge - kBoutonLTexte, kBoutonsHaut, kBoutonLTexte,
                                    kBoutonH);
     BtOK->setText(QStringLiteral("OK"));
     SetDefaultButton(BtOK);
@@ -128,7 +128,7 @@ TexteCuEdit::TexteCuEdit() : platform::Form(QStringLiteral("TexteCuEdit"))
     connect(BtOK, &QPushButton::clicked, this, &TexteCuEdit::BtOK_Click);
     connect(BtAnnuler, &QPushButton::clicked, this, &TexteCuEdit::BtAnnuler_Click);
 
-    FixerTaille(*this, kLargeur, kHauteur);
+    FixerTaille(*this, kLargeurTexte, kHauteurTexte);
 }
 
 void TexteCuEdit::DefinirInfos(const InfosProjet& I)
@@ -152,7 +152,7 @@ void TexteCuEdit::DessinerApercu()
     S.FontUnderline = FUnderline->isChecked();
     S.FontItalic = FItalic->isChecked();
     S.FontStrikethru = FStrikethru->isChecked();
-    S.FontSize = TailleApercu(FSize->text());
+    S.FontSize = TaillePoliceApercu(FSize->text());
     // With no entry chosen the font keeps its name (that of a text whose font is not listed).
     if (const QListWidgetItem* police = FName->currentItem(); police && FName->currentRow() >= 0)
         S.FontName = police->text();

@@ -31,7 +31,7 @@ namespace platform { class PictureBox; }
 
 // The size a typed text gives the preview's font: the number rounded (halves to even) and
 // kept within 2 to 100 points.
-int16_t TailleApercu(const QString& Texte);
+int16_t TaillePoliceApercu(const QString& Texte);
 
 class TexteCuEdit : public platform::Form {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/document.h"
+#include "parlex/entree.h"
 
 struct EtatLectureTVT;
 
@@ -88,6 +89,13 @@ private:
 };
 
 } // namespace fuzz
+
+// Two entries of a language file whose six fields are the same.
+inline bool EntreesEgales(const Entree& a, const Entree& b)
+{
+    return a.Categ == b.Categ && a.Feuille == b.Feuille && a.Controle == b.Controle && a.Propriete == b.Propriete &&
+        a.Valeur == b.Valeur && a.Index == b.Index;
+}
 
 // Defines the target nom: CIBLE_FUZZ(document) { ... return {}; } with the input in octets.
 #define CIBLE_FUZZ(nom)                                                                        \

@@ -9,6 +9,12 @@
 #include <QStringList>
 #include <cstdint>
 
+// Mil per millimetre, and millimetres per mil.
+inline constexpr double MilParMM = 39.3700787401575;
+inline constexpr double MMParMil = 0.0254;
+// Radians per degree.
+inline constexpr double DegVersRad = 0.0174532925199433;
+
 // True when both texts have the same characters, letter case counting.
 bool ChainesEgales(const QString& a, const QString& b);
 

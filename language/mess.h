@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <functional>
 
+// The line break inside a message text.
+inline const QString CrLf = QStringLiteral("\r\n");
+
 class QPlainTextEdit;
 class QPushButton;
 

@@ -20,6 +20,8 @@ QChar MarqueDecimale();
 // A number in the file form shown with MarqueDecimale().
 QString AvecMarqueDecimale(const QString& FormeFichier);
 inline QString NombreGeneralAffiche(double Valeur, int Chiffres) { return AvecMarqueDecimale(NombreGeneral(Valeur, Chiffres)); }
+// The same, with as many significant digits as the value needs up to Chiffres (15 unless given).
+inline QString FormatGeneral(double Valeur, int Chiffres = 15) { return NombreGeneralAffiche(Valeur, Chiffres); }
 // What a box shows or the user typed, the shown decimal mark made a point, for the readers
 // of the leading-number rule (ValNombre, ValEntier, ValAngle...).
 QString AvecPointDecimal(const QString& Texte);

@@ -234,7 +234,7 @@ struct Disposition {
 };
 constexpr Disposition kFichier{9480, 7200, 6180, 4740, 7080};
 constexpr Disposition kDossier{4755, 7740, 6840, 60, 2400};
-constexpr int32_t kBoutonW = 2175, kBoutonH = 435;
+constexpr int32_t kBoutonWFichier = 2175, kBoutonHFichier = 435;
 
 } // namespace
 
@@ -262,8 +262,8 @@ Select_File::Select_File() : platform::Form(QStringLiteral("Select_File"))
     Label1 = platform::AddControl<QLabel>(this, QStringLiteral("Label1"), 6360, 5460, 615, 255);
     Filtre = platform::AddControl<QComboBox>(this, QStringLiteral("Filtre"), 7080, 5400, 2175, 315);
     Nom = platform::AddControl<QLineEdit>(this, QStringLiteral("Nom"), 4740, 5820, 4515, 288);
-    Annuler = platform::AddControl<QPushButton>(this, QStringLiteral("Annuler"), 4740, 6240, kBoutonW, kBoutonH);
-    OK = platform::AddControl<QPushButton>(this, QStringLiteral("OK"), 7080, 6240, kBoutonW, kBoutonH);
+    Annuler = platform::AddControl<QPushButton>(this, QStringLiteral("Annuler"), 4740, 6240, kBoutonWFichier, kBoutonHFichier);
+    OK = platform::AddControl<QPushButton>(this, QStringLiteral("OK"), 7080, 6240, kBoutonWFichier, kBoutonHFichier);
     Label1->setText(QStringLiteral("Filtre :"));
     Filtre->setEditable(true);
     Filtre->setInsertPolicy(QComboBox::NoInsert);
@@ -314,8 +314,8 @@ QString Select_File::SFichier(int16_t Sorte, const QString& Filtre)
     f.SetCaption(LNG_GetMsg(v.SectionTitres, v.ClesTitres[size_t(Sorte - 1)]));
     const Disposition& d = Sorte == 3 ? kDossier : kFichier;
     FixerTaille(f, d.largeur, d.hauteur);
-    platform::PlaceControl(f.Annuler, d.annulerL, d.boutonsT, kBoutonW, kBoutonH);
-    platform::PlaceControl(f.OK, d.okL, d.boutonsT, kBoutonW, kBoutonH);
+    platform::PlaceControl(f.Annuler, d.annulerL, d.boutonsT, kBoutonWFichier, kBoutonHFichier);
+    platform::PlaceControl(f.OK, d.okL, d.boutonsT, kBoutonWFichier, kBoutonHFichier);
     for (QWidget* w : {static_cast<QWidget*>(f.Fichier), static_cast<QWidget*>(f.Filtre),
                        static_cast<QWidget*>(f.Label1), static_cast<QWidget*>(f.Nom)})
         w->setVisible(Sorte != 3);

@@ -1,6 +1,7 @@
 #include "managers/macro_calcul.h"
 
 #include "language/arrondi.h"
+#include "language/conversions.h"
 #include "language/nombres.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 
 namespace {
 
-constexpr double MilParMM = 39.3700787401575;
-constexpr double MMParMil = 0.0254;
 constexpr double Resistivite = 0.0172;
 const QString CRLF = QStringLiteral("\r\n");
 
@@ -121,8 +120,6 @@ bool EstPair(int16_t n) { return std::fabs(std::fmod(double(n), 2.0)) < 0.1; }
 int16_t NbBrinsInf(double x, int16_t placement) { return AjusterBrins(Tronquer(x), placement, -1); }
 
 int16_t NbBrinsSup(double x, int16_t placement) { return AjusterBrins(Tronquer(x) + 1, placement, +1); }
-
-QString FormatGeneral(double x) { return NombreGeneralAffiche(x, 15); }
 
 // ---------------------------------------------------------------------------------------
 // Macro 1: square spiral

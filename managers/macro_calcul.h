@@ -8,6 +8,7 @@
 // Board lengths are in mil (1 mm = 39.3700787401575 mil, 1 mil = 0.0254 mm), copper
 // thickness in micrometres; the copper resistivity constant 0.0172 makes a square of copper
 // t micrometres thick 0.0172 / t ohm.
+#include "language/nombres.h"
 #include "model/piste.h"
 
 #include <QString>
@@ -51,10 +52,6 @@ bool EstPair(int16_t n);
 // count of at least 2; any other placement the bare count. Counts beyond 16 bits saturate.
 int16_t NbBrinsInf(double x, int16_t placement);
 int16_t NbBrinsSup(double x, int16_t placement);
-
-// A number in the general format of the user's locale: as many significant digits as it
-// needs (at most 15), the locale's decimal separator, no thousands separator.
-QString FormatGeneral(double x);
 
 // ---- Macro 1: square spiral inductance ----------------------------------------------
 struct EntreeSpirale {

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr double MilParMM = 39.3700787401575;
-constexpr double MMParMil = 0.0254;
 constexpr int32_t Rouge = 0x0000FF;
 
 // Designed places, in twips: the three panels share one rectangle at the top, the face

@@ -20,17 +20,14 @@
 
 namespace {
 
-constexpr double MilParMm = 39.3700787401575;
-constexpr double MmParMil = 0.0254;
-
 // Designed places, in twips.
 constexpr int32_t kCase = 375;
 constexpr int32_t kPasCase = 480;
 constexpr int32_t kLigneHaut = 600;
 constexpr int32_t kGrilleGauche = 2300;
 constexpr int32_t kPlansGauche = 4900;
-constexpr int32_t kLargeur = 9200;
-constexpr int32_t kHauteur = 8200;
+constexpr int32_t kLargeurPreferences = 9200;
+constexpr int32_t kHauteurPreferences = 8200;
 
 // Font sizes of a pitch button: a value waits to be committed, or not.
 constexpr int kPoliceAttente = 15;
@@ -70,7 +67,7 @@ float PasSaisi(const QString& texteMil, bool milSaisi, const QString& texteMm, b
     if (milSaisi)
         v = ValReel(texteMil);
     else if (mmSaisi)
-        v = ValReel(texteMm) * MilParMm;
+        v = ValReel(texteMm) * MilParMM;
     // A number beyond the single range is no pitch either.
     if (!std::isfinite(v) || std::fabs(v) > 3.0e38)
         return 0;
@@ -78,11 +75,6 @@ float PasSaisi(const QString& texteMil, bool milSaisi, const QString& texteMm, b
 }
 
 bool PasGrilleAccepte(float pas) { return pas >= 10.0f && pas < 10000.0f; }
-
-QString FormatGeneral(double valeur, int Chiffres)
-{
-    return NombreGeneralAffiche(valeur, Chiffres);
-}
 
 // ---- Colour box -------------------------------------------------------------------------
 
@@ -239,7 +231,7 @@ PrefCouleurs::PrefCouleurs() : platform::Form(QStringLiteral("PrefCouleurs"))
     SetDefaultButton(CD_OK);
     SetCancelButton(CD_Annuler);
     SetCaption(QStringLiteral("Choix des couleurs"));
-    FixerTaille(*this, kLargeur, kHauteur);
+    FixerTaille(*this, kLargeurPreferences, kHauteurPreferences);
     setWindowFlag(Qt::Dialog);
 
     // The change handlers follow every change of value, also while a thumb is dragged.
@@ -294,9 +286,9 @@ void PrefCouleurs::Ouvrir()
     PoliceBouton(ButPGA, kPoliceRepos);
     PoliceBouton(ButPGP, kPoliceRepos);
     TxtPGPmil->setText(FormatGeneral(vue.PasGrillePerso, 7));
-    TxtPGPmm->setText(FormatGeneral(double(vue.PasGrillePerso) * MmParMil));
+    TxtPGPmm->setText(FormatGeneral(double(vue.PasGrillePerso) * MMParMil));
     TxtPGAmil->setText(FormatGeneral(vue.PasGrilleAff, 7));
-    TxtPGAmm->setText(FormatGeneral(double(vue.PasGrilleAff) * MmParMil));
+    TxtPGAmm->setText(FormatGeneral(double(vue.PasGrilleAff) * MMParMil));
     for (int i = 0; i < NbCouleursPref; ++i)
         CouleursInitiales[size_t(i)] = ImageCouleur[size_t(i)]->Couleur();
     PasPersoInitial = vue.PasGrillePerso;
@@ -384,7 +376,7 @@ void PrefCouleurs::ValiderPas(QLineEdit* mil, QLineEdit* mm, QPushButton* bouton
         PasEnAttente_ = true;
         if (milSaisi) {
             DefinirFondBoite(mil, Qt::white);
-            mm->setText(FormatGeneral(double(valeur) * MmParMil));
+            mm->setText(FormatGeneral(double(valeur) * MMParMil));
         } else if (mmSaisi) {
             DefinirFondBoite(mm, Qt::white);
             mil->setText(FormatGeneral(valeur, 7));

@@ -6,6 +6,7 @@
 // was opened with. The grid pitches are committed by the button beside their two boxes.
 //
 // The dialog writes the main window's view state itself (managers/fenetre_preferences.h).
+#include "language/nombres.h"
 #include "platform/form.h"
 
 #include <QFrame>
@@ -31,10 +32,6 @@ int32_t PositionEchelle(float CoefZoom1);
 float PasSaisi(const QString& texteMil, bool milSaisi, const QString& texteMm, bool mmSaisi);
 // A grid pitch the preferences accept: from 10 mil up to, not including, 10000 mil.
 bool PasGrilleAccepte(float pas);
-
-// A number in the general format of the user's locale: as many digits as it needs, up to
-// Chiffres significant ones, no thousands separator.
-QString FormatGeneral(double valeur, int Chiffres = 15);
 
 // ---- The dialog ---------------------------------------------------------------------------
 

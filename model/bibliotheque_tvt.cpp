@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
-
 // Exit code of the program when its built-in types are missing or damaged.
 constexpr int CodeSortieDAT = 1;
 

@@ -1,6 +1,7 @@
 #include "model/composant.h"
 
 #include "language/arrondi.h"
+#include "language/conversions.h"
 #include "model/etat_vue.h"
 #include "model/projection.h"
 #include "model/transfo.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double DegVersRad = 0.0174532925199433;
 // Cell height of the labels: the size divided by this single-precision constant, in mil.
 constexpr float DiviseurTaille = 0.12f;
 // Draw style of the outlines of turned-over components on pictures and prints.

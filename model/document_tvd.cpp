@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
-
 // ---- Writing ----
 
 void Ligne(EcrivainEnregistrements& f, std::initializer_list<int16_t> valeurs)
@@ -111,7 +109,7 @@ bool LireTexteSeul(LecteurEnregistrements& f, QString& valeur) { return f.LireTe
 bool LireBooleenSeul(LecteurEnregistrements& f, bool& valeur) { return f.LireBooleen(valeur) && f.LireFinLigne(); }
 
 // A count: never negative. Its fault is reported like the reader's own.
-bool LireCompte(LecteurEnregistrements& f, int16_t& n, QString& erreur)
+bool LireCompteLigne(LecteurEnregistrements& f, int16_t& n, QString& erreur)
 {
     const int ligne = f.Ligne();
     if (!LireLigne(f, {&n}))
@@ -150,7 +148,7 @@ bool LireObjetsTVD(LecteurEnregistrements& f, int16_t v, Document& nv, const Cat
         return false;
 
     int16_t n = 0;
-    if (!LireCompte(f, n, erreur))
+    if (!LireCompteLigne(f, n, erreur))
         return false;
     for (int i = 0; i < n; ++i) {
         auto c = std::make_shared<Composant>();
@@ -171,7 +169,7 @@ bool LireObjetsTVD(LecteurEnregistrements& f, int16_t v, Document& nv, const Cat
         if (v >= 3) {
             for (auto* liste : {&c->ListeNumPastEstPlanMasseCU1, &c->ListeNumPastEstPlanMasseCU2}) {
                 int16_t nb = 0;
-                if (!LireCompte(f, nb, erreur))
+                if (!LireCompteLigne(f, nb, erreur))
                     return false;
                 for (int k = 0; k < nb; ++k) {
                     int16_t num = 0;
@@ -190,12 +188,12 @@ bool LireObjetsTVD(LecteurEnregistrements& f, int16_t v, Document& nv, const Cat
         }
     }
 
-    if (!LireCompte(f, n, erreur))
+    if (!LireCompteLigne(f, n, erreur))
         return false;
     for (int i = 0; i < n; ++i) {
         auto p = std::make_shared<Piste>();
         int16_t nb = 0;
-        if (!LireLigne(f, {&p->Largeur}) || !LireLigne(f, {&p->Face}) || !LireCompte(f, nb, erreur))
+        if (!LireLigne(f, {&p->Largeur}) || !LireLigne(f, {&p->Face}) || !LireCompteLigne(f, nb, erreur))
             return false;
         for (int k = 0; k < nb; ++k) {
             Noeud nd;
@@ -210,7 +208,7 @@ bool LireObjetsTVD(LecteurEnregistrements& f, int16_t v, Document& nv, const Cat
 
     if (v < 2)
         return true;
-    if (!LireCompte(f, n, erreur))
+    if (!LireCompteLigne(f, n, erreur))
         return false;
     for (int i = 0; i < n; ++i) {
         auto t = std::make_shared<TexteCuivre>();
@@ -230,7 +228,6 @@ bool LireObjetsTVD(LecteurEnregistrements& f, int16_t v, Document& nv, const Cat
     }
     return true;
 }
-
 
 QByteArray OctetsDocumentTVD(const Document& doc, int16_t NumFormat, QString* erreur)
 {

@@ -1,6 +1,7 @@
 #include "model/rafraichir_bibliotheques.h"
 
 #include "language/lng_module.h"
+#include "language/mess.h"
 #include "model/bibliotheque_tvt.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -9,8 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
 
 bool UtiliseType(const ListeComposantsT& liste, const TypeCompo& t)
 {

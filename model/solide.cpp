@@ -1,6 +1,7 @@
 #include "model/solide.h"
 
 #include "language/arrondi.h"
+#include "language/conversions.h"
 #include "model/etat_vue.h"
 #include "model/projection.h"
 #include "platform/surface.h"
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double DegVersRad = 0.0174532925199433;
 
 // A figure of the outline seen from above, ready to draw.
 struct Figure {

@@ -1,6 +1,7 @@
 #include "model/texte_cuivre.h"
 
 #include "language/arrondi.h"
+#include "language/conversions.h"
 #include "model/composant.h"
 #include "model/etat_vue.h"
 #include "model/infos_projet.h"
@@ -13,9 +14,8 @@
 
 namespace {
 
-constexpr double DegVersRad = 0.0174532925199433;
 // The font's cell height in mil is FSize divided by this.
-constexpr double DiviseurTaille = 0.12;
+constexpr double DiviseurTailleTexte = 0.12;
 
 // Face shown by the two copper layers.
 bool FaceMontree(int16_t face, bool l0, bool l1)
@@ -44,7 +44,7 @@ int Colonne(int16_t face, int16_t CoulCU3)
 platform::FontHandle PoliceTexte(const TexteCuivre& t, double E, int16_t A, bool miroir)
 {
     platform::LogFont lf;
-    lf.lfHeight = ArrondiI32(E / DiviseurTaille * t.FSize);
+    lf.lfHeight = ArrondiI32(E / DiviseurTailleTexte * t.FSize);
     lf.lfEscapement = miroir ? 1800 + 10 * int32_t(A) : 3600 - 10 * int32_t(A);
     lf.lfOrientation = lf.lfEscapement;
     lf.lfWeight = t.FBold ? 700 : 400;

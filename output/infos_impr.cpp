@@ -30,7 +30,7 @@
 namespace {
 
 // Designed size of the dialog, in twips.
-constexpr int32_t kLargeur = 7200, kHauteur = 6600;
+constexpr int32_t kLargeurInfos = 7200, kHauteurInfos = 6600;
 const QString kNom = QStringLiteral("InfosImpr");
 const QString kTaillesDefaut = QStringLiteral("8");
 
@@ -86,7 +86,7 @@ InfosImpr::InfosImpr(HoteSorties& hote, QWidget* parent) : platform::Form(kNom, 
     chk_coo = Case(QStringLiteral("chk_coo"), QStringLiteral("Coordonnées"), col2, haut + 2 * pas, large);
     chk_mai = Case(QStringLiteral("chk_mai"), QStringLiteral("E-mail"), col2, haut + 3 * pas, large);
     chk_www = Case(QStringLiteral("chk_www"), QStringLiteral("Page internet"), col2, haut + 4 * pas, large);
-    const int32_t bas = haut + 5 * pas + 60, largeTout = kLargeur - 480;
+    const int32_t bas = haut + 5 * pas + 60, largeTout = kLargeurInfos - 480;
     chk_tvt = Case(QStringLiteral("chk_tvt"), QStringLiteral("Noms des fichiers TVT utilisés"), 240, bas, largeTout);
     Chk_Nom = Case(QStringLiteral("Chk_Nom"), QStringLiteral("Inclure la liste des composants"), 240, bas + pas,
                    largeTout);
@@ -113,7 +113,7 @@ InfosImpr::InfosImpr(HoteSorties& hote, QWidget* parent) : platform::Form(kNom, 
     connect(ButOK, &QPushButton::clicked, this, &InfosImpr::ButOK_Click);
     connect(ButAnnuler, &QPushButton::clicked, this, &InfosImpr::ButAnnuler_Click);
 
-    FixerTaille(*this, kLargeur, kHauteur);
+    FixerTaille(*this, kLargeurInfos, kHauteurInfos);
 }
 
 QCheckBox* InfosImpr::Case(const QString& nom, const QString& texte, int32_t x, int32_t y, int32_t largeur)

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int32_t kNoir = 0x000000;
-constexpr int32_t kBlanc = 0xFFFFFF;
+constexpr int32_t kNoirOptions = 0x000000;
+constexpr int32_t kBlancOptions = 0xFFFFFF;
 
 // The sample board in units of the picture: u across, v down, the picture 13 u by 7 v.
 struct Echantillon {
@@ -95,7 +95,7 @@ void DessinerExemples(platform::Surface& TexImp, platform::Surface& TexCU1, plat
     Couleur(TexImp, c[4]);
     Disque(TexImp, e, 6, 2, 0.5 * u);
     Disque(TexImp, e, 11.5, 2, 0.5 * u);
-    Couleur(TexImp, kBlanc);
+    Couleur(TexImp, kBlancOptions);
     Disque(TexImp, e, 6, 2, u / 6);
     Disque(TexImp, e, 11.5, 2, u / 6);
     Couleur(TexImp, c[2]);
@@ -108,26 +108,26 @@ void DessinerExemples(platform::Surface& TexImp, platform::Surface& TexCU1, plat
     // The artworks: face 2 stands mirrored left to right unless face 1 is the mirrored one.
     const bool M = o.Inverse;
     auto X2 = [M](double x) { return M ? x : 13.0 - x; };
-    int32_t T = kNoir;
+    int32_t T = kNoirOptions;
     TexCU1.Cls();
     TexCU2.Cls();
     if (o.ModeGravure == 2 || o.ModeGravure == 3) {
         const QPointF coin = e.P(13, 7);
         for (platform::Surface* s : {&TexCU1, &TexCU2}) {
-            Couleur(*s, kNoir);
-            s->BoxFilled(0, 0, coin.x(), coin.y(), kNoir);
+            Couleur(*s, kNoirOptions);
+            s->BoxFilled(0, 0, coin.x(), coin.y(), kNoirOptions);
         }
         if (!o.TexteNegatif)
-            Texte(TexCU1, e, kBlanc, false);
+            Texte(TexCU1, e, kBlancOptions, false);
         else
-            T = kBlanc;
-        Couleur(TexCU1, kBlanc);
+            T = kBlancOptions;
+        Couleur(TexCU1, kBlancOptions);
         TexCU1.DrawWidth = Largeur(ct * u * 0.005 + g);
         PisteFace1(TexCU1, e);
         TexCU1.DrawWidth = 1;
         Disque(TexCU1, e, 6, 2, cp * u * 0.005 + g * 0.5);
         Disque(TexCU1, e, 11.5, 2, cp * u * 0.005 + g * 0.5);
-        Couleur(TexCU2, kBlanc);
+        Couleur(TexCU2, kBlancOptions);
         TexCU2.DrawWidth = Largeur(ct * u * 0.005 + g);
         Segment(TexCU2, e, X2(11.5), 2, X2(11.5), 7);
         TexCU2.DrawWidth = 1;
@@ -142,7 +142,7 @@ void DessinerExemples(platform::Surface& TexImp, platform::Surface& TexCU1, plat
     TexCU1.DrawWidth = 1;
     Disque(TexCU1, e, 6, 2, cp * u * 0.005);
     Disque(TexCU1, e, 11.5, 2, cp * u * 0.005);
-    Couleur(TexCU1, kBlanc);
+    Couleur(TexCU1, kBlancOptions);
     Disque(TexCU1, e, 6, 2, cp * u / 600);
     Disque(TexCU1, e, 11.5, 2, cp * u / 600);
 
@@ -152,7 +152,7 @@ void DessinerExemples(platform::Surface& TexImp, platform::Surface& TexCU1, plat
     TexCU2.DrawWidth = 1;
     Disque(TexCU2, e, X2(6), 2, cp * u * 0.005);
     Disque(TexCU2, e, X2(11.5), 2, cp * u * 0.005);
-    Couleur(TexCU2, kBlanc);
+    Couleur(TexCU2, kBlancOptions);
     Disque(TexCU2, e, X2(6), 2, cp * u / 600);
     Disque(TexCU2, e, X2(11.5), 2, cp * u / 600);
 
@@ -160,8 +160,8 @@ void DessinerExemples(platform::Surface& TexImp, platform::Surface& TexCU1, plat
         const QPointF coin = e.P(13, 7);
         for (platform::Surface* s : {&TexCU1, &TexCU2}) {
             s->DrawMode = platform::DrawModeNotXorPen;
-            Couleur(*s, kNoir);
-            s->BoxFilled(0, 0, coin.x(), coin.y(), kNoir);
+            Couleur(*s, kNoirOptions);
+            s->BoxFilled(0, 0, coin.x(), coin.y(), kNoirOptions);
             s->DrawMode = platform::DrawModeCopyPen;
         }
     }

@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr int32_t Blanc = 0xFFFFFF;
-constexpr int32_t Noir = 0x000000;
+constexpr int32_t BlancCnc = 0xFFFFFF;
+constexpr int32_t NoirCnc = 0x000000;
 
 // The fixed piece of board of the examples, in units U across and V down.
 struct Exemple {
@@ -71,7 +71,7 @@ void Vider(platform::Surface& s, int32_t fond)
     s.DrawWidth = 1;
 }
 
-int16_t Largeur(double w) { return std::max<int16_t>(1, ArrondiI16(w)); }
+int16_t LargeurTrait(double w) { return std::max<int16_t>(1, ArrondiI16(w)); }
 
 } // namespace
 
@@ -82,18 +82,18 @@ void DessinerExemplesCNC(platform::Surface& TexImp, platform::Surface& TexCU1, p
     const double U = e.U;
     const double EC = O.Ecart * U / 50;
     const double rp = O.CoefPastille * U * 0.005;
-    const int16_t wt = Largeur(O.CoefPiste * U * 0.005);
+    const int16_t wt = LargeurTrait(O.CoefPiste * U * 0.005);
     const double rh = O.CoefTrou * U / 600;
 
     // The screen view, always the same.
     Vider(TexImp, Fond);
     e.Texte(TexImp, C[0], false);
-    TexImp.DrawWidth = Largeur(0.5 * U);
+    TexImp.DrawWidth = LargeurTrait(0.5 * U);
     e.PisteFace1(TexImp, C[0]);
     e.PisteFace2(TexImp, C[1]);
     TexImp.DrawWidth = 1;
     e.Pastilles(TexImp, 0.5 * U, C[4]);
-    e.Pastilles(TexImp, U / 6, Blanc);
+    e.Pastilles(TexImp, U / 6, BlancCnc);
     TexImp.ForeColor = C[2];
     TexImp.Line(6 * U, 2 * e.V, 7 * U, 2 * e.V, C[2]);
     TexImp.Line(11.5 * U, 2 * e.V, 10.5 * U, 2 * e.V, C[2]);
@@ -115,7 +115,7 @@ void DessinerExemplesCNC(platform::Surface& TexImp, platform::Surface& TexCU1, p
     for (Face& f : faces)
         if (f.montree)
             f.s.BoxFilled(0, 0, 13 * U, 7 * e.V, C[27]);
-    int32_t c = Noir;
+    int32_t c = NoirCnc;
     if (O.GravureMasse) {
         for (Face& f : faces)
             if (f.montree)
@@ -128,7 +128,7 @@ void DessinerExemplesCNC(platform::Surface& TexImp, platform::Surface& TexCU1, p
         }
         for (Face& f : faces)
             if (f.montree) {
-                f.s.DrawWidth = Largeur(O.CoefPiste * U * 0.005 + EC);
+                f.s.DrawWidth = LargeurTrait(O.CoefPiste * U * 0.005 + EC);
                 (e.*f.piste)(f.s, C[27]);
                 f.s.DrawWidth = 1;
                 e.Pastilles(f.s, rp + EC / 2, C[27]);

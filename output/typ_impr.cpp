@@ -23,7 +23,7 @@
 namespace {
 
 // Designed size of the dialog, in twips.
-constexpr int32_t kLargeur = 7800, kHauteur = 7365;
+constexpr int32_t kLargeurTypImpr = 7800, kHauteurTypImpr = 7365;
 
 } // namespace
 
@@ -45,13 +45,13 @@ QString AvertissementPlanMasse(bool Face1, bool Face2, bool PresenceCU1PM, bool 
 }
 
 TypImpr::TypImpr(HoteSorties& hote, QWidget* parent)
-    : FenetreImpression(QStringLiteral("TypImpr"), hote, 120, 120, kLargeur - 240, parent)
+    : FenetreImpression(QStringLiteral("TypImpr"), hote, 120, 120, kLargeurTypImpr - 240, parent)
 {
     using platform::AddControl;
     SetCaption(QStringLiteral("Imprimer les typons"));
 
     // Page 1: printer, scale, faces, options.
-    Setup_1 = AddControl<QFrame>(this, QStringLiteral("Setup_1"), 0, 0, kLargeur, 6840);
+    Setup_1 = AddControl<QFrame>(this, QStringLiteral("Setup_1"), 0, 0, kLargeurTypImpr, 6840);
     AddControl<QLabel>(Setup_1, QStringLiteral("Label1"), 300, 150, 1260, 255)->setText(QStringLiteral("Imprimante :"));
     ChoixImpr = AddControl<QComboBox>(Setup_1, QStringLiteral("ChoixImpr"), 1620, 120, 3360, 315);
     AddControl<QLabel>(Setup_1, QStringLiteral("Label2"), 5100, 150, 900, 255)->setText(QStringLiteral("Echelle :"));
@@ -65,9 +65,9 @@ TypImpr::TypImpr(HoteSorties& hote, QWidget* parent)
     Options->DefinirVue(&hote_.VueSorties());
 
     // Page 2: the paper preview and the rotations.
-    Setup_2 = AddControl<QFrame>(this, QStringLiteral("Setup_2"), 0, 0, kLargeur, 6840);
+    Setup_2 = AddControl<QFrame>(this, QStringLiteral("Setup_2"), 0, 0, kLargeurTypImpr, 6840);
     ImagePapier = new platform::PictureBox(QStringLiteral("ImagePapier"), Setup_2);
-    platform::PlaceControl(ImagePapier, 120, 120, kLargeur - 240, 6585);
+    platform::PlaceControl(ImagePapier, 120, 120, kLargeurTypImpr - 240, 6585);
     ImagePapier->setToolTip(QStringLiteral("Bouton gauche pour déplacer Face 1, bouton droit pour face 2"));
     Label7 = AddControl<QLabel>(this, QStringLiteral("Label7"), 120, 6930, 1500, 255);
     Label7->setText(QStringLiteral("Rotation face 1 :"));
@@ -92,7 +92,7 @@ TypImpr::TypImpr(HoteSorties& hote, QWidget* parent)
         }
     });
 
-    FixerTaille(*this, kLargeur, kHauteur);
+    FixerTaille(*this, kLargeurTypImpr, kHauteurTypImpr);
 }
 
 void TypImpr::show1()

@@ -23,8 +23,6 @@
 
 namespace {
 
-const QString kRetour = QStringLiteral("\r\n");
-
 QString sansSeparateurFinal(const QString& dossier)
 {
     return dossier.size() > 1 && dossier.endsWith(QLatin1Char('/')) ? dossier.left(dossier.size() - 1) : dossier;
@@ -97,7 +95,7 @@ void Createur::M_SupprimerEntree_Click()
         chemin = QLatin1Char('"') + e.Propriete + QLatin1Char('"') + QStringLiteral(" de ") + e.Feuille;
         break;
     }
-    if (Mess::Montrer(entete + kRetour + kRetour + chemin + QStringLiteral(" ?"), 4,
+    if (Mess::Montrer(entete + CrLf + CrLf + chemin + QStringLiteral(" ?"), 4,
                       LNG_GetMsg("Createur", "SuppEnTitre")) != 6)
         return;
     MajListe = true;

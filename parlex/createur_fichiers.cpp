@@ -13,7 +13,6 @@
 namespace {
 
 const QString kFiltre = QStringLiteral("*.LNG");
-const QString kRetour = QStringLiteral("\r\n");
 
 } // namespace
 
@@ -49,7 +48,7 @@ void Createur::M_Ouvrir_Click()
 
 void Createur::SignalerEchec(const QString& texte, const QString& chemin, const QString& erreur, const QString& titre)
 {
-    Mess::Montrer(texte + kRetour + kRetour + QLatin1Char('"') + chemin + QLatin1Char('"') + kRetour + kRetour + erreur, 0,
+    Mess::Montrer(texte + CrLf + CrLf + QLatin1Char('"') + chemin + QLatin1Char('"') + CrLf + CrLf + erreur, 0,
                   titre);
 }
 

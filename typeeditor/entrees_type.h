@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <cstdint>
 
+// A whole value as a field shows it.
+inline QString TexteEntier(int64_t v) { return QString::number(v); }
+
 namespace platform { class Surface; }
 
 // The entry of a pad in the pad list: its type's name, its position (or, for a stretchable

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr double Grille = 7200, Rapporteur = 4896, Rayon = 2448, Bande = 1728, Ecart = 113.4, Pas = 72;
-constexpr int32_t Noir = 0x000000, Rouge = 0x0000FF;
+constexpr int32_t NoirRegles = 0x000000, Rouge = 0x0000FF;
 
 struct Niveau {
     int16_t Largeur;
@@ -21,7 +21,7 @@ void DessinerRegles(DessinRegles& d, const ZoneRegles& z, bool Couleur)
 {
     const double L = z.Gauche + 0.02 * z.Largeur, T = z.Haut + 0.02 * z.Largeur;
     const double W = 0.96 * z.Largeur, H = 0.96 * z.Hauteur;
-    const int32_t couleurs[3] = { Couleur ? Rouge : Noir, Noir, Noir };
+    const int32_t couleurs[3] = { Couleur ? Rouge : NoirRegles, NoirRegles, NoirRegles };
     // The grid, the band and the protractor together are centred in the usable area.
     const double X0 = L + W / 2 - Grille / 2, Y0 = T + H / 2 - (Grille + Rapporteur + Bande) / 2;
     auto ligne = [&](int n, double x1, double y1, double x2, double y2) {

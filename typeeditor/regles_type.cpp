@@ -21,7 +21,7 @@ int64_t Demi(int64_t n) { return n / 2; }
 // The step along a series: the next value in the direction, or the value moved by 10
 // when it is not a starting value of that direction.
 template <size_t N>
-int32_t Pas(const std::array<std::pair<int16_t, int16_t>, N>& table, int16_t v, int32_t sinon)
+int32_t PasTable(const std::array<std::pair<int16_t, int16_t>, N>& table, int16_t v, int32_t sinon)
 {
     for (const auto& [de, vers] : table)
         if (de == v)
@@ -51,7 +51,7 @@ int16_t Produit(double k, int16_t v) { return ArrondiI16(k * v); }
 
 std::optional<int32_t> TrouMoins(int16_t h)
 {
-    const int32_t n = Pas(TrouBas, h, h - 10);
+    const int32_t n = PasTable(TrouBas, h, h - 10);
     if (n < 10)
         return std::nullopt;
     return n;
@@ -59,15 +59,15 @@ std::optional<int32_t> TrouMoins(int16_t h)
 
 std::optional<int32_t> TrouPlus(int16_t h, double d)
 {
-    const int32_t n = Pas(TrouHaut, h, h + 10);
+    const int32_t n = PasTable(TrouHaut, h, h + 10);
     if (n > 0.8 * d)
         return std::nullopt;
     return n;
 }
 
-int32_t DiametreMoins(int16_t c) { return Pas(DiamBas, c, c - 10); }
+int32_t DiametreMoins(int16_t c) { return PasTable(DiamBas, c, c - 10); }
 
-int32_t DiametrePlus(int16_t c) { return Pas(DiamHaut, c, c + 10); }
+int32_t DiametrePlus(int16_t c) { return PasTable(DiamHaut, c, c + 10); }
 
 void ValiderCalibre(Pastille& p, int16_t v) { p.Calibre = std::max<int16_t>(v, 10); }
 

@@ -10,6 +10,7 @@
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/surface.h"
+#include "typeeditor/controles_dialogue.h"
 #include "typeeditor/hote_type_compo_edit.h"
 #include "typeeditor/regle_impr.h"
 #include "typeeditor/type_compo_edit_importer.h"
@@ -38,7 +39,7 @@ namespace {
 
 constexpr int32_t LargeurClient = 8040;
 constexpr int32_t HauteurClient = 6900;
-constexpr int32_t Blanc = 0xFFFFFF;
+constexpr int32_t BlancFenetre = 0xFFFFFF;
 constexpr int32_t GrisFond = 0xC0C0C0;
 constexpr int ZoomsMenu[4] = { 1, 2, 5, 10 };
 
@@ -113,29 +114,23 @@ QAction* Entree(platform::Form& f, QMenu* menu, const char* nom, const char* leg
     return a;
 }
 
-template <class W>
-W* Creer(QWidget* parent, const char* nom, int32_t l, int32_t t, int32_t w, int32_t h)
-{
-    return platform::AddControl<W>(parent, QString::fromLatin1(nom), l, t, w, h);
-}
-
 QLabel* Etiquette(QWidget* parent, const char* nom, int32_t l, int32_t t, int32_t w, int32_t h, const char* texte)
 {
-    QLabel* e = Creer<QLabel>(parent, nom, l, t, w, h);
+    QLabel* e = CreerControle<QLabel>(parent, nom, l, t, w, h);
     e->setText(QString::fromUtf8(texte));
     return e;
 }
 
 QPushButton* Bouton(QWidget* parent, const char* nom, int32_t l, int32_t t, const char* texte)
 {
-    QPushButton* b = Creer<QPushButton>(parent, nom, l, t, 1215, 375);
+    QPushButton* b = CreerControle<QPushButton>(parent, nom, l, t, 1215, 375);
     b->setText(QString::fromUtf8(texte));
     return b;
 }
 
 QPushButton* Glyphe(QWidget* parent, const char* nom, int32_t l, int32_t t, const QString& face)
 {
-    QPushButton* b = Creer<QPushButton>(parent, nom, l, t, 435, 435);
+    QPushButton* b = CreerControle<QPushButton>(parent, nom, l, t, 435, 435);
     b->setText(face);
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(14);
@@ -145,8 +140,8 @@ QPushButton* Glyphe(QWidget* parent, const char* nom, int32_t l, int32_t t, cons
 
 QLineEdit* Champ(QWidget* parent, const char* nom, int32_t l, int32_t t)
 {
-    QLineEdit* c = Creer<QLineEdit>(parent, nom, l, t, 855, 315);
-    TypeCompoEdit::DefinirCouleurFond(c, Blanc);
+    QLineEdit* c = CreerControle<QLineEdit>(parent, nom, l, t, 855, 315);
+    TypeCompoEdit::DefinirCouleurFond(c, BlancFenetre);
     return c;
 }
 
@@ -223,15 +218,15 @@ void TypeCompoEdit::CreerControles()
     CD_TypeCompo_Supprimer = Bouton(this, "CD_TypeCompo_Supprimer", 6780, 60, "Supprimer");
     Label1 = Etiquette(this, "Label1", 60, 630, 870, 315, "ID :");
     Label2 = Etiquette(this, "Label2", 60, 1110, 870, 315, "Catégorie :");
-    Choix_ID = Creer<QComboBox>(this, "Choix_ID", 960, 600, 2175, 315);
-    Choix_ID_Alias = Creer<QComboBox>(this, "Choix_ID_Alias", 3240, 600, 2175, 315);
-    Choix_Categ = Creer<QLabel>(this, "Choix_Categ", 960, 1080, 2175, 315);
-    Choix_Categ_Alias = Creer<QLabel>(this, "Choix_Categ_Alias", 3240, 1080, 2175, 315);
+    Choix_ID = CreerControle<QComboBox>(this, "Choix_ID", 960, 600, 2175, 315);
+    Choix_ID_Alias = CreerControle<QComboBox>(this, "Choix_ID_Alias", 3240, 600, 2175, 315);
+    Choix_Categ = CreerControle<QLabel>(this, "Choix_Categ", 960, 1080, 2175, 315);
+    Choix_Categ_Alias = CreerControle<QLabel>(this, "Choix_Categ_Alias", 3240, 1080, 2175, 315);
     for (QLabel* l : { Choix_Categ, Choix_Categ_Alias }) {
         l->setAutoFillBackground(true);
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
-        DefinirCouleurFond(l, Blanc);
+        DefinirCouleurFond(l, BlancFenetre);
         l->installEventFilter(this);
     }
     connect(Choix_ID, &QComboBox::currentIndexChanged, this, [this] { Choix_ID_Change(); });
@@ -249,7 +244,7 @@ void TypeCompoEdit::CreerControles()
     Inverser2 = Glyphe(this, "Inverser2", 7560, 1020, QStringLiteral("\u21D4"));
 
     // ---- Pads ----
-    Choix_Pastille = Creer<QListWidget>(this, "Choix_Pastille", 60, 1740, 5295, 1230);
+    Choix_Pastille = CreerControle<QListWidget>(this, "Choix_Pastille", 60, 1740, 5295, 1230);
     connect(Choix_Pastille, &QListWidget::currentRowChanged, this, [this](int r) {
         if (r >= 0)
             Choix_Pastille_Click();
@@ -264,7 +259,7 @@ void TypeCompoEdit::CreerControles()
     CD_Pastille_Bouger_XPlus = Glyphe(this, "CD_Pastille_Bouger_XPlus", 6480, 2700, GlypheXPlus);
     CD_Pastille_Bouger_ZMoins = Glyphe(this, "CD_Pastille_Bouger_ZMoins", 7020, 2700, QStringLiteral("\u2296"));
     CD_Pastille_Bouger_TMoins = Glyphe(this, "CD_Pastille_Bouger_TMoins", 7560, 2700, QStringLiteral("\u25CB"));
-    Choix_PTyp = Creer<platform::PictureBox>(this, "Choix_PTyp", 60, 3300, 735, 735);
+    Choix_PTyp = CreerControle<platform::PictureBox>(this, "Choix_PTyp", 60, 3300, 735, 735);
     Label_PX = Etiquette(this, "Label_PX", 840, 3360, 900, 315, "X :");
     Label_PY = Etiquette(this, "Label_PY", 1740, 3360, 900, 315, "Y :");
     Label_PDiam = Etiquette(this, "Label_PDiam", 2640, 3360, 900, 315, "Diam. :");
@@ -276,7 +271,7 @@ void TypeCompoEdit::CreerControles()
     Choix_PY = Champ(this, "Choix_PY", 1740, 3720);
     Choix_PCal = Champ(this, "Choix_PCal", 2640, 3720);
     Choix_PCalT = Champ(this, "Choix_PCalT", 3540, 3720);
-    Check_Patte = Creer<QCheckBox>(this, "Check_Patte", 4500, 3720, 810, 315);
+    Check_Patte = CreerControle<QCheckBox>(this, "Check_Patte", 4500, 3720, 810, 315);
     Check_Patte->setText(QStringLiteral("Patte"));
     connect(Check_Patte, &QCheckBox::toggled, this, [this] { Check_Patte_Click(); });
     Choix_PPX = Champ(this, "Choix_PPX", 5340, 3720);
@@ -284,7 +279,7 @@ void TypeCompoEdit::CreerControles()
     Choix_PPZ = Champ(this, "Choix_PPZ", 7140, 3720);
 
     // ---- Solids ----
-    Choix_Solide = Creer<QListWidget>(this, "Choix_Solide", 60, 4380, 5295, 1230);
+    Choix_Solide = CreerControle<QListWidget>(this, "Choix_Solide", 60, 4380, 5295, 1230);
     connect(Choix_Solide, &QListWidget::currentRowChanged, this, [this](int r) {
         if (r >= 0)
             Choix_Solide_Click();
@@ -300,7 +295,7 @@ void TypeCompoEdit::CreerControles()
     CD_Solide_Bouger_XPlus = Glyphe(this, "CD_Solide_Bouger_XPlus", 6480, 5340, GlypheXPlus);
     CD_Solide_Bouger_ZMoins = Glyphe(this, "CD_Solide_Bouger_ZMoins", 7020, 5340, GlypheZMoins);
     CD_Solide_Bouger_AngleMoins = Glyphe(this, "CD_Solide_Bouger_AngleMoins", 7560, 5340, QStringLiteral("\u21BA"));
-    Choix_STyp = Creer<platform::PictureBox>(this, "Choix_STyp", 60, 5940, 735, 735);
+    Choix_STyp = CreerControle<platform::PictureBox>(this, "Choix_STyp", 60, 5940, 735, 735);
     Label_SCouleur3D = Etiquette(this, "Label_SCouleur3D", 840, 6000, 900, 315, "Couleur :");
     Label_SX = Etiquette(this, "Label_SX", 1740, 6000, 900, 315, "X :");
     Label_SY = Etiquette(this, "Label_SY", 2640, 6000, 900, 315, "Y :");
@@ -309,11 +304,11 @@ void TypeCompoEdit::CreerControles()
     Label_STY = Etiquette(this, "Label_STY", 5340, 6000, 900, 315, "TY :");
     Label_STZ = Etiquette(this, "Label_STZ", 6240, 6000, 900, 315, "TZ :");
     Label_SAngle = Etiquette(this, "Label_SAngle", 7140, 6000, 900, 315, "Angle :");
-    Choix_SCouleur3D = Creer<QLabel>(this, "Choix_SCouleur3D", 840, 6360, 855, 315);
+    Choix_SCouleur3D = CreerControle<QLabel>(this, "Choix_SCouleur3D", 840, 6360, 855, 315);
     Choix_SCouleur3D->setAutoFillBackground(true);
     Choix_SCouleur3D->setFrameShape(QFrame::Panel);
     Choix_SCouleur3D->setFrameShadow(QFrame::Sunken);
-    DefinirCouleurFond(Choix_SCouleur3D, Blanc);
+    DefinirCouleurFond(Choix_SCouleur3D, BlancFenetre);
     Choix_SX = Champ(this, "Choix_SX", 1740, 6360);
     Choix_SY = Champ(this, "Choix_SY", 2640, 6360);
     Choix_SZ = Champ(this, "Choix_SZ", 3540, 6360);
@@ -323,10 +318,10 @@ void TypeCompoEdit::CreerControles()
     Choix_SAngle = Champ(this, "Choix_SAngle", 7140, 6360);
 
     // ---- Quick selection, over the pad band ----
-    SelRapide_Label = Creer<QLabel>(this, "SelRapide_Label", 960, 1080, 2175, 315);
-    SelRapide_Label_Alias = Creer<QLabel>(this, "SelRapide_Label_Alias", 3240, 1080, 2175, 315);
-    SelRapide_Liste = Creer<QListWidget>(this, "SelRapide_Liste", 3240, 1380, 2175, 4935);
-    SelRapide_Liste_Alias = Creer<QListWidget>(this, "SelRapide_Liste_Alias", 960, 1380, 2175, 4935);
+    SelRapide_Label = CreerControle<QLabel>(this, "SelRapide_Label", 960, 1080, 2175, 315);
+    SelRapide_Label_Alias = CreerControle<QLabel>(this, "SelRapide_Label_Alias", 3240, 1080, 2175, 315);
+    SelRapide_Liste = CreerControle<QListWidget>(this, "SelRapide_Liste", 3240, 1380, 2175, 4935);
+    SelRapide_Liste_Alias = CreerControle<QListWidget>(this, "SelRapide_Liste_Alias", 960, 1380, 2175, 4935);
     for (QLabel* l : { SelRapide_Label, SelRapide_Label_Alias }) {
         l->setAutoFillBackground(true);
         DefinirCouleurFond(l, 0xC0FFFF);

@@ -24,11 +24,10 @@
 
 namespace {
 
-constexpr int32_t Blanc = 0xFFFFFF;
+constexpr int32_t BlancCommandes = 0xFFFFFF;
 constexpr int32_t RougeClair = CouleurRGB(255, 204, 204);
-constexpr int16_t Entree = 13;
+constexpr int16_t ToucheEntree = 13;
 
-QString Texte(int64_t v) { return QString::number(v); }
 
 // A number written for a field's own reading, which takes "." as its decimal point.
 QString TexteReel(double v) { return QString::number(v, 'g', 17); }
@@ -112,9 +111,9 @@ void TypeCompoEdit::ValiderChampPastille(QLineEdit* champ, int16_t KeyAscii)
 {
     SelRapide_Liste_LostFocus();
     DefinirCouleurFond(champ, RougeClair);
-    if (KeyAscii != Entree)
+    if (KeyAscii != ToucheEntree)
         return;
-    DefinirCouleurFond(champ, Blanc);
+    DefinirCouleurFond(champ, BlancCommandes);
     Pastille* p = PastilleEnCours();
     if (!p)
         return;
@@ -138,7 +137,7 @@ void TypeCompoEdit::ValiderChampPastille(QLineEdit* champ, int16_t KeyAscii)
                                               : patte->Z;
         cible = v;
     }
-    champ->setText(Texte(v));
+    champ->setText(TexteEntier(v));
     MarquerModifie();
     ActuListePastille(*p, Choix_Pastille->currentRow(), !Choix_PX->isEnabled());
     if (M_AffichageAuto->isChecked())
@@ -159,7 +158,7 @@ void TypeCompoEdit::EcrireEtValider(QLineEdit* champ, const QString& texte, void
 {
     champ->setText(texte);
     MarquerModifie();
-    (this->*Valider)(Entree);
+    (this->*Valider)(ToucheEntree);
 }
 
 void TypeCompoEdit::CD_Pastille_Bouger_TMoins_Click()
@@ -168,7 +167,7 @@ void TypeCompoEdit::CD_Pastille_Bouger_TMoins_Click()
     if (!PastilleEnCours())
         return;
     if (const auto n = TrouMoins(ArrondiI16(ValNombreAffiche(Choix_PCalT->text()))))
-        EcrireEtValider(Choix_PCalT, Texte(*n), &TypeCompoEdit::Choix_PCalT_KeyPress);
+        EcrireEtValider(Choix_PCalT, TexteEntier(*n), &TypeCompoEdit::Choix_PCalT_KeyPress);
 }
 
 void TypeCompoEdit::CD_Pastille_Bouger_TPlus_Click()
@@ -177,7 +176,7 @@ void TypeCompoEdit::CD_Pastille_Bouger_TPlus_Click()
     if (!PastilleEnCours())
         return;
     if (const auto n = TrouPlus(ArrondiI16(ValNombreAffiche(Choix_PCalT->text())), ValNombreAffiche(Choix_PCal->text())))
-        EcrireEtValider(Choix_PCalT, Texte(*n), &TypeCompoEdit::Choix_PCalT_KeyPress);
+        EcrireEtValider(Choix_PCalT, TexteEntier(*n), &TypeCompoEdit::Choix_PCalT_KeyPress);
 }
 
 void TypeCompoEdit::CD_Pastille_Bouger_ZMoins_Click()
@@ -185,7 +184,7 @@ void TypeCompoEdit::CD_Pastille_Bouger_ZMoins_Click()
     SelRapide_Liste_LostFocus();
     if (!PastilleEnCours())
         return;
-    EcrireEtValider(Choix_PCal, Texte(DiametreMoins(ArrondiI16(ValNombreAffiche(Choix_PCal->text())))),
+    EcrireEtValider(Choix_PCal, TexteEntier(DiametreMoins(ArrondiI16(ValNombreAffiche(Choix_PCal->text())))),
                     &TypeCompoEdit::Choix_PCal_KeyPress);
 }
 
@@ -194,7 +193,7 @@ void TypeCompoEdit::CD_Pastille_Bouger_ZPlus_Click()
     SelRapide_Liste_LostFocus();
     if (!PastilleEnCours())
         return;
-    EcrireEtValider(Choix_PCal, Texte(DiametrePlus(ArrondiI16(ValNombreAffiche(Choix_PCal->text())))),
+    EcrireEtValider(Choix_PCal, TexteEntier(DiametrePlus(ArrondiI16(ValNombreAffiche(Choix_PCal->text())))),
                     &TypeCompoEdit::Choix_PCal_KeyPress);
 }
 
@@ -281,26 +280,26 @@ void TypeCompoEdit::ValiderChampSolideFenetre(ChampSolide champ, int16_t KeyAsci
     QLineEdit* c = champs[int(champ)];
     SelRapide_Liste_LostFocus();
     DefinirCouleurFond(c, RougeClair);
-    if (KeyAscii != Entree)
+    if (KeyAscii != ToucheEntree)
         return;
-    DefinirCouleurFond(c, Blanc);
+    DefinirCouleurFond(c, BlancCommandes);
     Solide* s = SolideEnCours();
     if (!s)
         return;
     MarquerModifie();
     const EffetChampSolide e = ValiderChampSolide(*s, champ, c->text());
     if (champ == ChampSolide::SAngle)
-        c->setText((s->angle >= 0 ? QStringLiteral(" ") : QString()) + Texte(s->angle));
+        c->setText((s->angle >= 0 ? QStringLiteral(" ") : QString()) + TexteEntier(s->angle));
     else
-        c->setText(Texte(e.Lu));
+        c->setText(TexteEntier(e.Lu));
     if (e.MontrerSTX)
-        Choix_STX->setText(Texte(s->TX));
+        Choix_STX->setText(TexteEntier(s->TX));
     if (e.MontrerSTY)
-        Choix_STY->setText(Texte(s->TY));
+        Choix_STY->setText(TexteEntier(s->TY));
     if (e.MontrerSTZ)
-        Choix_STZ->setText(Texte(s->TZ));
+        Choix_STZ->setText(TexteEntier(s->TZ));
     if (e.RevaliderSZ)
-        Choix_SZ_KeyPress(Entree);
+        Choix_SZ_KeyPress(ToucheEntree);
     // The commit of the bottom just made wrote the entry and drew the views.
     s = SolideEnCours();
     if (!s)
@@ -344,8 +343,8 @@ void TypeCompoEdit::TournerSolide(int32_t d)
     if (!SolideEnCours())
         return;
     const int64_t a = int64_t(ArrondiI32(ValNombreAffiche(Choix_SAngle->text()) + d)) % 360;
-    Choix_SAngle->setText(Texte(a));
-    Choix_SAngle_KeyPress(Entree);
+    Choix_SAngle->setText(TexteEntier(a));
+    Choix_SAngle_KeyPress(ToucheEntree);
     MarquerModifie();
 }
 
@@ -366,9 +365,9 @@ void TypeCompoEdit::BougerSolide(int axe, double d)
     premiers[axe]->setText(TexteReel(ValNombreAffiche(premiers[axe]->text()) + d));
     if (segment)
         seconds[axe]->setText(TexteReel(ValNombreAffiche(seconds[axe]->text()) + d));
-    ValiderChampSolideFenetre(champsPremiers[axe], Entree);
+    ValiderChampSolideFenetre(champsPremiers[axe], ToucheEntree);
     if (segment)
-        ValiderChampSolideFenetre(champsSeconds[axe], Entree);
+        ValiderChampSolideFenetre(champsSeconds[axe], ToucheEntree);
     MarquerModifie();
 }
 

@@ -19,9 +19,8 @@
 
 namespace {
 
-constexpr int32_t Blanc = 0xFFFFFF;
+constexpr int32_t BlancCourant = 0xFFFFFF;
 
-QString Texte(int64_t v) { return QString::number(v); }
 
 // Moves a list's selection back onto its last entry when it lies beyond the n items it
 // stands for; false when there is no item to select.
@@ -85,7 +84,7 @@ void TypeCompoEdit::Actu_TypeCompo()
         return;
     Choix_Categ->setText(t->Categ);
     Choix_Categ_Alias->setText(t->Categ_Alias);
-    DefinirCouleurFond(Choix_Categ, Blanc);
+    DefinirCouleurFond(Choix_Categ, BlancCourant);
 
     Choix_Pastille->clear();
     Label_Etirable->setText(t->Etirable ? LNG_GetMsg("TypeCompoEdit", "LabelEtirable_Etirable")
@@ -131,16 +130,16 @@ void TypeCompoEdit::Actu_Pastille()
         return;
     DessIconePastille(p->Typ, Choix_PTyp->surface());
     Choix_PTyp->Refresh();
-    Choix_PX->setText(Texte(p->X));
-    Choix_PY->setText(Texte(p->Y));
-    Choix_PCal->setText(Texte(p->Calibre));
+    Choix_PX->setText(TexteEntier(p->X));
+    Choix_PY->setText(TexteEntier(p->Y));
+    Choix_PCal->setText(TexteEntier(p->Calibre));
     const Patte* patte = PatteEnCours();
     for (QLineEdit* c : { Choix_PPX, Choix_PPY, Choix_PPZ })
         c->setEnabled(patte != nullptr);
     if (patte) {
-        Choix_PPX->setText(Texte(patte->X));
-        Choix_PPY->setText(Texte(patte->Y));
-        Choix_PPZ->setText(Texte(patte->Z));
+        Choix_PPX->setText(TexteEntier(patte->X));
+        Choix_PPY->setText(TexteEntier(patte->Y));
+        Choix_PPZ->setText(TexteEntier(patte->Z));
     }
     // Only brings the box in line with the pad: the box's handler then adds or removes
     // nothing.
@@ -149,7 +148,7 @@ void TypeCompoEdit::Actu_Pastille()
     synchroPatte_ = false;
     Choix_PCalT->setEnabled(p->EstPercee());
     if (p->EstPercee())
-        Choix_PCalT->setText(Texte(p->CalibreT));
+        Choix_PCalT->setText(TexteEntier(p->CalibreT));
     for (QLineEdit* c : { Choix_PPX, Choix_PPY, Choix_PPZ, Choix_PCalT })
         c->setVisible(c->isEnabled());
     Label_PPX->setVisible(Choix_PPX->isEnabled());
@@ -188,7 +187,7 @@ void TypeCompoEdit::Actu_Solide()
             for (const auto& [champ, etiquette, nom, valeur] : champs) {
                 champ->setToolTip(QString::fromLatin1(nom));
                 etiquette->setText(QString::fromLatin1(nom) + QStringLiteral(" :"));
-                champ->setText(Texte(valeur));
+                champ->setText(TexteEntier(valeur));
             }
         } else {
             Choix_SX->setToolTip(LNG_GetMsg("TypeCompoEdit", "Sol_ChoixSX.TTT"));
@@ -209,17 +208,17 @@ void TypeCompoEdit::Actu_Solide()
             taille(Choix_STX, Label_STX, "TX", true);
             taille(Choix_STY, Label_STY, "TY", ty);
             taille(Choix_STZ, Label_STZ, "TZ", tz);
-            Choix_SX->setText(Texte(X));
-            Choix_SY->setText(Texte(Y));
-            Choix_SZ->setText(Texte(Z - dz));
-            Choix_STX->setText(Texte(s->TX));
-            Choix_STY->setText(Texte(s->TY));
-            Choix_STZ->setText(Texte(s->TZ));
+            Choix_SX->setText(TexteEntier(X));
+            Choix_SY->setText(TexteEntier(Y));
+            Choix_SZ->setText(TexteEntier(Z - dz));
+            Choix_STX->setText(TexteEntier(s->TX));
+            Choix_STY->setText(TexteEntier(s->TY));
+            Choix_STZ->setText(TexteEntier(s->TZ));
         }
     }
     for (QLineEdit* c : { Choix_SX, Choix_SY, Choix_SZ, Choix_STX, Choix_STY, Choix_STZ, Choix_SAngle })
-        DefinirCouleurFond(c, Blanc);
-    Choix_SAngle->setText(Texte(s->angle));
+        DefinirCouleurFond(c, BlancCourant);
+    Choix_SAngle->setText(TexteEntier(s->angle));
     DefinirCouleurFond(Choix_SCouleur3D, s->Couleur3D & 0xFFFFFF);
     Choix_SCouleur3D->setToolTip(LNG_GetMsg("TypeCompoEdit", "Choix_SCouleur3D.TTT") + QStringLiteral(" [") +
                                  NomCouleur(CouleurFond(Choix_SCouleur3D)) + QStringLiteral("]"));
@@ -250,8 +249,8 @@ void TypeCompoEdit::ActuListeSolide(const Solide& s, int Index)
         return;
     Choix_Solide->item(Index)->setText(EntreeSolide(s, true));
     if (s.Typ != 5) {
-        Choix_SX->setText(Texte(s.X));
-        Choix_SY->setText(Texte(s.Y));
+        Choix_SX->setText(TexteEntier(s.X));
+        Choix_SY->setText(TexteEntier(s.Y));
         Choix_SZ->setText(NombreAffiche(s.Z - s.TZ * 0.5));
     }
 }
@@ -307,9 +306,9 @@ void TypeCompoEdit::Check_Patte_Click()
             n.X = p->X;
             n.Y = p->Y;
             n.Z = 0;
-            Choix_PPX->setText(Texte(n.X));
-            Choix_PPY->setText(Texte(n.Y));
-            Choix_PPZ->setText(Texte(n.Z));
+            Choix_PPX->setText(TexteEntier(n.X));
+            Choix_PPY->setText(TexteEntier(n.Y));
+            Choix_PPZ->setText(TexteEntier(n.Z));
             t->Liste_Patte.push_back(n);
             ActuListePastille(*p, i, !Choix_PX->isEnabled());
             for (QLineEdit* c : { Choix_PPX, Choix_PPY, Choix_PPZ })

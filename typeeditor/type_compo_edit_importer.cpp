@@ -4,36 +4,27 @@
 #include "language/lng_module.h"
 #include "language/zone_travail.h"
 #include "model/type_compo.h"
+#include "typeeditor/controles_dialogue.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-template <class W>
-W* Creer(QWidget* parent, const char* nom, int32_t l, int32_t t, int32_t w, int32_t h)
-{
-    return platform::AddControl<W>(parent, QString::fromLatin1(nom), l, t, w, h);
-}
-
-} // namespace
-
 TypeCompoEditImporter::TypeCompoEditImporter() : platform::Form(QStringLiteral("TypeCompoEditImporter"))
 {
     setWindowFlag(Qt::Dialog);
-    Label1 = Creer<QLabel>(this, "Label1", 120, 120, 5535, 255);
+    Label1 = CreerControle<QLabel>(this, "Label1", 120, 120, 5535, 255);
     Label1->setText(QStringLiteral("Choisissez le type à importer :"));
-    LblCateg = Creer<QLabel>(this, "LblCateg", 120, 480, 2655, 255);
+    LblCateg = CreerControle<QLabel>(this, "LblCateg", 120, 480, 2655, 255);
     LblCateg->setText(QStringLiteral("Catégorie :"));
-    LblID = Creer<QLabel>(this, "LblID", 3000, 480, 2655, 255);
+    LblID = CreerControle<QLabel>(this, "LblID", 3000, 480, 2655, 255);
     LblID->setText(QStringLiteral("Type :"));
-    ListeCateg = Creer<QListWidget>(this, "ListeCateg", 120, 780, 2655, 3015);
-    ListeID = Creer<QListWidget>(this, "ListeID", 3000, 780, 2655, 3015);
-    Annuler = Creer<QPushButton>(this, "Annuler", 120, 3960, 2655, 435);
+    ListeCateg = CreerControle<QListWidget>(this, "ListeCateg", 120, 780, 2655, 3015);
+    ListeID = CreerControle<QListWidget>(this, "ListeID", 3000, 780, 2655, 3015);
+    Annuler = CreerControle<QPushButton>(this, "Annuler", 120, 3960, 2655, 435);
     Annuler->setText(QStringLiteral("Annuler"));
-    OK = Creer<QPushButton>(this, "OK", 3000, 3960, 2655, 435);
+    OK = CreerControle<QPushButton>(this, "OK", 3000, 3960, 2655, 435);
     OK->setText(QStringLiteral("OK"));
     SetDefaultButton(OK);
     SetCancelButton(Annuler);

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int32_t GaucheFR = 1260, GaucheEN = 3540, LargeurChamp = 2175, LargeurSeule = 4455, HauteurChamp = 315;
-constexpr int32_t LargeurClient = 5835;
+constexpr int32_t LargeurClientNouv = 5835;
 // The title bar and frame that the designed heights include.
 constexpr int32_t CadreH = 420;
 
@@ -79,7 +79,7 @@ TypeCompoEditNouv::TypeCompoEditNouv() : platform::Form(QStringLiteral("TypeComp
     // field must leave it following the other one. textEdited comes before textChanged.
     connect(TexteID, &QLineEdit::textEdited, this, [this] { TexteID_KeyPress(); });
     connect(TexteID_Alias, &QLineEdit::textEdited, this, [this] { TexteID_Alias_KeyPress(); });
-    FixerTaille(*this, LargeurClient, 3915 - CadreH);
+    FixerTaille(*this, LargeurClientNouv, 3915 - CadreH);
 }
 
 void TypeCompoEditNouv::Contexte(const ListeTypesT* Bibliotheque, const ListeTypesT* Charges, bool LangueAnglaise)
@@ -144,7 +144,7 @@ void TypeCompoEditNouv::show1(bool ProposerEtirable, bool BiLingue)
     Placer(ListeCateg_Alias, gaucheEN, hautCateg, largeur, HauteurChamp);
     Placer(Cmd_Annuler, GaucheFR, hautBoutons, LargeurChamp, 435);
     Placer(Cmd_OK, GaucheEN, hautBoutons, LargeurChamp, 435);
-    FixerTaille(*this, LargeurClient, hauteur - CadreH);
+    FixerTaille(*this, LargeurClientNouv, hauteur - CadreH);
     Show(true);
 }
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 namespace {
-constexpr int32_t T(int px) { return px * 15; }
+constexpr int32_t Px(int px) { return px * 15; }
 } // namespace
 
 Params3D& Params3D::Instance()
@@ -24,22 +24,22 @@ Params3D::Params3D() : platform::Form(QStringLiteral("Params3D"))
     using platform::AddControl;
     setWindowFlag(Qt::Dialog);
     SetCaption(QStringLiteral("Options 3D"));
-    CheckS = AddControl<QCheckBox>(this, QStringLiteral("CheckS"), T(14), T(14), T(316), T(22));
+    CheckS = AddControl<QCheckBox>(this, QStringLiteral("CheckS"), Px(14), Px(14), Px(316), Px(22));
     CheckS->setText(QStringLiteral("Surfaces courbes précises"));
     CheckS->setToolTip(QStringLiteral("Améliore le rendu des cylindres et des tores mais ralentit l'affichage"));
     CheckS->setChecked(true);
-    CheckP = AddControl<QCheckBox>(this, QStringLiteral("CheckP"), T(14), T(42), T(316), T(22));
+    CheckP = AddControl<QCheckBox>(this, QStringLiteral("CheckP"), Px(14), Px(42), Px(316), Px(22));
     CheckP->setText(QStringLiteral("Plaquette solide"));
     CheckP->setToolTip(QStringLiteral("Plus réaliste, mais l'affichage 'Volume' est moins bon"));
-    BoutonOK = AddControl<QPushButton>(this, QStringLiteral("BoutonOK"), T(112), T(80), T(104), T(28));
+    BoutonOK = AddControl<QPushButton>(this, QStringLiteral("BoutonOK"), Px(112), Px(80), Px(104), Px(28));
     BoutonOK->setText(QStringLiteral("OK"));
-    BoutonAnnuler = AddControl<QPushButton>(this, QStringLiteral("BoutonAnnuler"), T(226), T(80), T(104), T(28));
+    BoutonAnnuler = AddControl<QPushButton>(this, QStringLiteral("BoutonAnnuler"), Px(226), Px(80), Px(104), Px(28));
     BoutonAnnuler->setText(QStringLiteral("Annuler"));
     SetDefaultButton(BoutonOK);
     SetCancelButton(BoutonAnnuler);
     connect(BoutonOK, &QPushButton::clicked, this, [this] { BoutonOK_Click(); });
     connect(BoutonAnnuler, &QPushButton::clicked, this, [this] { BoutonAnnuler_Click(); });
-    FixerTaille(*this, T(344), T(120));
+    FixerTaille(*this, Px(344), Px(120));
 }
 
 void Params3D::Form_Load()

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr double kDegre = 0.0174532925199433;
 // Designed in pixels of 15 twips.
 constexpr int32_t T(int px) { return px * 15; }
 constexpr int kLargeur = 440, kHauteur = 594;
@@ -438,7 +437,7 @@ void Visu3D::Tracer()
     platform::Surface& s = img->Image3D->surface();
     s.BackColor = kCouleurFenetre;
     s.Cls();
-    const float k = float(kDegre);
+    const float k = float(DegVersRad);
     if (RotationModifiee || VueModifiee) {
         scene.Tourner(float(-RAX->value()) * k, float(-RAY->value()) * k, float(-RAR->value()) * k);
         scene.Projection(NombreChamp(VueX->text()), NombreChamp(VueY->text()), NombreChamp(VueZ->text()),

@@ -1,10 +1,10 @@
 #include "view3d/volumes_composant.h"
 
+#include "language/conversions.h"
 #include "model/composant.h"
 #include "view3d/solides3d.h"
 
 namespace {
-constexpr double kDegre = 0.0174532925199433;
 constexpr float kQuart = 1.5708f;
 // Half the board's thickness (50 mil) in whole mil: the component side's height.
 constexpr int32_t kDemiEpaisseur = 50 / 2;
@@ -52,7 +52,7 @@ Volume VolumeDansType(const Solide& s, bool soudure, const ParametresVolumes& P)
     const float inv = float(1.0 / double(P.Echelle));
     // Lengths in mil (computed wide, so differences never wrap) to scene units.
     auto u = [inv](int32_t mil) { return float(mil) * inv; };
-    const float b = float(s.angle * kDegre);
+    const float b = float(s.angle * DegVersRad);
     Volume v;
     switch (s.Typ) {
     case 0:
@@ -92,7 +92,7 @@ void AjouterVolumesComposant(ListeObjets3D& Scene, const Composant& Compo, const
     const TypeCompo& type = *Compo.typec;
     const float inv = float(1.0 / double(P.Echelle));
     auto u = [inv](int32_t mil) { return float(mil) * inv; };
-    const float a = type.Etirable ? AngleVecteur(Compo.CompoSin, Compo.CompoCos) : float(Compo.angle * kDegre);
+    const float a = type.Etirable ? AngleVecteur(Compo.CompoSin, Compo.CompoCos) : float(Compo.angle * DegVersRad);
     const bool soudure = Compo.Face == 2 || Compo.Face == 4;
     for (const Solide& s : type.Liste_Solide) {
         if (s.Typ < 0 || s.Typ > 4)

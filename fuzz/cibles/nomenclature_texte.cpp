@@ -15,7 +15,7 @@ namespace {
 
 // Where a text stands in its column: the column's characters are the text, then blanks up
 // to the width plus the two that part the columns.
-bool Colonne(const QString& ligne, qsizetype& pos, const QString& texte, int32_t largeur)
+bool Cellule(const QString& ligne, qsizetype& pos, const QString& texte, int32_t largeur)
 {
     const QString attendu = texte + QString(std::max<qsizetype>(0, largeur - texte.size()) + 2, u' ');
     if (ligne.mid(pos, attendu.size()) != attendu)
@@ -77,17 +77,17 @@ CIBLE_FUZZ(nomenclature_texte)
     const LargeursNomenclature l = CalculerLargeurs(liste, e, anglais);
     const QString entete = LigneEntete(l, e);
     qsizetype pos = 5 + l.Num + 2;
-    if (!entete.startsWith(QString(pos, u' ')) || !Colonne(entete, pos, e.Categ, l.Categ) || !Colonne(entete, pos, e.Type, l.Type)
-        || !Colonne(entete, pos, e.Ref, l.Ref) || !Colonne(entete, pos, e.Valeur, l.Valeur) || entete.mid(pos) != e.Face)
+    if (!entete.startsWith(QString(pos, u' ')) || !Cellule(entete, pos, e.Categ, l.Categ) || !Cellule(entete, pos, e.Type, l.Type)
+        || !Cellule(entete, pos, e.Ref, l.Ref) || !Cellule(entete, pos, e.Valeur, l.Valeur) || entete.mid(pos) != e.Face)
         return QStringLiteral("the header line does not hold its texts in their columns");
     for (int i = 0; i < n; ++i) {
         const Composant& c = *liste[size_t(i)];
         const QString ligne = FormaterLigne(i + 1, c, l, anglais, libelles);
         pos = 0;
-        if (!Colonne(ligne, pos, c.Marked ? QStringLiteral("[X]") : QStringLiteral("[ ]"), 3)
-            || !Colonne(ligne, pos, QString::number(i + 1), l.Num) || !Colonne(ligne, pos, CategAffichee(c, anglais), l.Categ)
-            || !Colonne(ligne, pos, TypeAffiche(c, anglais), l.Type) || !Colonne(ligne, pos, c.Ref, l.Ref)
-            || !Colonne(ligne, pos, c.Valeur, l.Valeur) || ligne.mid(pos) != LibelleFace(libelles, c.Face))
+        if (!Cellule(ligne, pos, c.Marked ? QStringLiteral("[X]") : QStringLiteral("[ ]"), 3)
+            || !Cellule(ligne, pos, QString::number(i + 1), l.Num) || !Cellule(ligne, pos, CategAffichee(c, anglais), l.Categ)
+            || !Cellule(ligne, pos, TypeAffiche(c, anglais), l.Type) || !Cellule(ligne, pos, c.Ref, l.Ref)
+            || !Cellule(ligne, pos, c.Valeur, l.Valeur) || ligne.mid(pos) != LibelleFace(libelles, c.Face))
             return QStringLiteral("line %1 does not hold its texts in their columns").arg(i + 1);
         if (ligne.size() - LibelleFace(libelles, c.Face).size() != entete.size() - e.Face.size())
             return QStringLiteral("line %1 is not as wide as the header").arg(i + 1);

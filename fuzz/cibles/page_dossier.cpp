@@ -21,7 +21,7 @@
 
 namespace {
 
-using Texte = std::function<QString(const QString&)>;
+using TransformeTexte = std::function<QString(const QString&)>;
 
 // The document's texts and the settings drawn from the input; each text goes through
 // `texte` as it is placed, so the same draw gives the page and its neutral twin.
@@ -31,7 +31,7 @@ struct Cas {
     Document doc;
 };
 
-Cas CasTire(const QByteArray& octets, const Texte& texte)
+Cas CasTire(const QByteArray& octets, const TransformeTexte& texte)
 {
     fuzz::Tirage t(octets);
     Cas c;

@@ -5,16 +5,6 @@
 #include "language/lng_module.h"
 #include "parlex/fichier_lng.h"
 
-namespace {
-
-bool Egales(const Entree& a, const Entree& b)
-{
-    return a.Categ == b.Categ && a.Feuille == b.Feuille && a.Controle == b.Controle && a.Propriete == b.Propriete &&
-        a.Valeur == b.Valeur && a.Index == b.Index;
-}
-
-} // namespace
-
 CIBLE_FUZZ(parlex_langue)
 {
     FichierEntrees f;
@@ -38,7 +28,7 @@ CIBLE_FUZZ(parlex_langue)
         if (relu.Logiciel != f.Logiciel || relu.Langue != f.Langue || relu.Entrees.size() != f.Entrees.size())
             return QStringLiteral("the file written back has another header or another number of entries");
         for (qsizetype i = 0; i < f.Entrees.size(); ++i)
-            if (!Egales(relu.Entrees[i], f.Entrees[i]))
+            if (!EntreesEgales(relu.Entrees[i], f.Entrees[i]))
                 return fuzz::Difference(QStringLiteral("entry %1 written back").arg(i), OctetsFichierEntrees(f),
                                         OctetsFichierEntrees(relu));
     }

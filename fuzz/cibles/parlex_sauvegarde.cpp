@@ -7,16 +7,6 @@
 
 #include <QStringList>
 
-namespace {
-
-bool Egales(const Entree& a, const Entree& b)
-{
-    return a.Categ == b.Categ && a.Feuille == b.Feuille && a.Controle == b.Controle && a.Propriete == b.Propriete &&
-        a.Valeur == b.Valeur && a.Index == b.Index;
-}
-
-} // namespace
-
 CIBLE_FUZZ(parlex_sauvegarde)
 {
     fuzz::Tirage t(octets);
@@ -77,7 +67,7 @@ CIBLE_FUZZ(parlex_sauvegarde)
                                        .toPercentEncoding("|"));
     };
     for (qsizetype i = 0; i < gardees.size(); ++i)
-        if (!Egales(relu.Entrees[i], gardees[i]))
+        if (!EntreesEgales(relu.Entrees[i], gardees[i]))
             return QStringLiteral("entry %1 saved as [%2] reads back as [%3]").arg(i).arg(Montrer(gardees[i]), Montrer(relu.Entrees[i]));
     return {};
 }

@@ -55,7 +55,7 @@ void Cuivre(Html_Data& v, bool miroir, int angle, bool plan, bool canaux)
     v.Ld4_Angle = int16_t(angle / 90);
 }
 
-const CasDossier Cas[] = {
+const CasDossier CasBandes[] = {
     { "copper_face1_plain_face2_mirrored", [](Html_Data& v) { Cuivre(v, false, 0, false, false); }, false },
     { "copper_face1_mirrored_plane_turned90", [](Html_Data& v) { Cuivre(v, true, 90, true, false); }, false },
     { "copper_channels_turned270", [](Html_Data& v) { Cuivre(v, false, 270, false, true); }, false },
@@ -135,7 +135,7 @@ TEST_P(ImagesDossierEnBandes, WriteTheFilesOfThePicturesDrawnWhole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, ImagesDossierEnBandes, ::testing::Combine(::testing::ValuesIn(Cas), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Sections, ImagesDossierEnBandes, ::testing::Combine(::testing::ValuesIn(CasBandes), ::testing::Bool()),
                          [](const auto& i) {
                              return std::string(std::get<0>(i.param).nom) + (std::get<1>(i.param) ? "_bmp" : "_gif");
                          });

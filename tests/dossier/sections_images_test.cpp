@@ -791,7 +791,7 @@ TEST(ReglageOuDefaut, HorsDeSaPlageLeDefaut)
 
 // ---- Failures: reported with the file, nothing claimed in the page ----
 
-struct CasEchec {
+struct CasEchecImages {
     const char* nom;
     // The settings, the document and the context of the case; the dossier folder is given.
     std::function<void(Html_Data&, Document&, ContexteDossier&, const QString& dossier)> preparer;
@@ -799,7 +799,7 @@ struct CasEchec {
     const char* dansLeMessage;
 };
 
-std::vector<CasEchec> CasEchecs()
+std::vector<CasEchecImages> CasEchecsImages()
 {
     return {
         {"DossierDisparu",
@@ -846,11 +846,11 @@ std::vector<CasEchec> CasEchecs()
     };
 }
 
-class EchecsImages : public SectionsImages, public ::testing::WithParamInterface<CasEchec> {};
+class EchecsImages : public SectionsImages, public ::testing::WithParamInterface<CasEchecImages> {};
 
 TEST_P(EchecsImages, SignaleeAvecLeFichierRienDAnnonce)
 {
-    const CasEchec& c = GetParam();
+    const CasEchecImages& c = GetParam();
     Html_Data v = Aucun();
     ContexteDossier ctx = Contexte(v);
     c.preparer(v, doc, ctx, dossier);
@@ -869,7 +869,7 @@ TEST_P(EchecsImages, SignaleeAvecLeFichierRienDAnnonce)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, EchecsImages, ::testing::ValuesIn(CasEchecs()),
+INSTANTIATE_TEST_SUITE_P(Cas, EchecsImages, ::testing::ValuesIn(CasEchecsImages()),
                          [](const auto& i) { return std::string(i.param.nom); });
 
 // The size of a file that cannot be read is a failure naming it, never a size.

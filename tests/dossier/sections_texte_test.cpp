@@ -20,7 +20,7 @@
 
 namespace {
 
-QString M(const char* cle) { return LNG_GetMsg(QStringLiteral("DossierHTML"), QLatin1String(cle)); }
+QString MSections(const char* cle) { return LNG_GetMsg(QStringLiteral("DossierHTML"), QLatin1String(cle)); }
 const QString F = QStringLiteral("\r\n");
 
 // A context on a document of its own, writing into a temporary dossier folder; the text each
@@ -93,9 +93,9 @@ bool Schema(ContexteDossier& c) { return SectionSchema(c); }
 bool Nomenclature(ContexteDossier& c) { return SectionNomenclature(c); }
 bool Telechargements(ContexteDossier& c) { return SectionTelechargements(c, QStringLiteral("/nulle/part")); }
 
-QString TitreSchema() { return TitreSection(QStringLiteral("Schema"), M("html9"), true); }
-QString TitreNomenclature() { return TitreSection(QStringLiteral("Nomenclature"), M("html18"), true); }
-QString TitreTele() { return TitreSection(QStringLiteral("Telechargements"), M("html23"), false); }
+QString TitreSchema() { return TitreSection(QStringLiteral("Schema"), MSections("html9"), true); }
+QString TitreNomenclature() { return TitreSection(QStringLiteral("Nomenclature"), MSections("html18"), true); }
+QString TitreTele() { return TitreSection(QStringLiteral("Telechargements"), MSections("html23"), false); }
 QString Tableau(const QString& lignes)
 {
     return QStringLiteral("<CENTER><TABLE BORDER=1 CELLPADDING=5 CELLSPACING=0>\r\n<TR>"
@@ -170,7 +170,7 @@ const CasSection CasSections[] = {
      Schema,
      [](Essai&) {
          return TitreSchema() + BaliseImage(QStringLiteral("s.gif"))
-             + LienFichier(QStringLiteral("s.gif"), M("html10"), QStringLiteral(" (1 ko)"), false);
+             + LienFichier(QStringLiteral("s.gif"), MSections("html10"), QStringLiteral(" (1 ko)"), false);
      },
      {"TermTache3", "TermTache3-1", "TermTache3-2"},
      {"s.gif"},
@@ -255,7 +255,7 @@ const CasSection CasSections[] = {
      [](Essai& e) {
          const QString taille = TexteTaille(platform::fileLength(e.ctx.Dossier + QStringLiteral("r&d.tvd")));
          return TitreTele() + QStringLiteral("<UL>\r\n<A HREF=\"r%26d.tvd\">Circuit document: r&amp;d.tvd") + taille
-             + QStringLiteral("</A><BR><BR>\r\n") + TexteHTML(M("TermTache7-1-2"))
+             + QStringLiteral("</A><BR><BR>\r\n") + TexteHTML(MSections("TermTache7-1-2"))
              + QStringLiteral("r&amp;d.tvd :<BR><BR>\r\n<UL>Arial<BR>&lt;Evil&gt;<BR></UL><BR>\r\n</UL>");
      },
      {"TermTache7", "TermTache7-1"},
@@ -319,7 +319,7 @@ TEST(SectionTelechargements, BibliothequesDuDossierDuProgrammeEtChargeesAilleurs
     e.ctx.Bibliotheques = QStringList {QStringLiteral("maison.tvt"), perso};
     ASSERT_TRUE(SectionTelechargements(e.ctx, prog));
     ASSERT_EQ(e.ecrits.size(), 1);
-    EXPECT_EQ(e.ecrits[0], TitreTele() + QStringLiteral("<UL>\r\n") + M("html25")
+    EXPECT_EQ(e.ecrits[0], TitreTele() + QStringLiteral("<UL>\r\n") + MSections("html25")
                                + QStringLiteral("<BR><BR>\r\n<UL><A HREF=\"maison.tvt\">maison.tvt (1 ko)</A><BR>\r\n"
                                                 "<A HREF=\"perso.tvt\">perso.tvt (2 ko)</A><BR>\r\n</UL><BR>\r\n</UL>"));
     EXPECT_EQ(e.Dest("maison.tvt"), QByteArray("bibliotheque du programme"));
@@ -362,14 +362,14 @@ TEST(SectionTelechargements, DocumentAvecUnCaractereHorsDuJeuNonCopie)
     EXPECT_TRUE(e.FichiersDest().isEmpty());
 }
 
-struct CasEchec {
+struct CasEchecSections {
     const char* nom;
     std::function<void(Essai&)> regler;
     std::function<bool(ContexteDossier&)> section;
     QString fichier; // relative to the sources folder
 };
-void PrintTo(const CasEchec& c, std::ostream* os) { *os << c.nom; }
-class EchecsSections : public ::testing::TestWithParam<CasEchec> {};
+void PrintTo(const CasEchecSections& c, std::ostream* os) { *os << c.nom; }
+class EchecsSections : public ::testing::TestWithParam<CasEchecSections> {};
 
 // A source gone since the wizard checked it stops the section before it appends anything,
 // with a message naming the file; nothing claims it was copied.
@@ -383,7 +383,7 @@ TEST_P(EchecsSections, SourceDisparue)
     EXPECT_TRUE(e.ctx.Echec.contains(QDir(e.sources.path()).filePath(GetParam().fichier))) << e.ctx.Echec.toStdString();
     EXPECT_TRUE(e.FichiersDest().isEmpty());
 }
-const CasEchec CasEchecs[] = {
+const CasEchecSections CasEchecsSections[] = {
     {"ApercuDuSchema",
      [](Essai& e) {
          e.ctx.Reglages.Chk2_Schema = e.ctx.Reglages.Chk2_ImApercu = 1;
@@ -408,7 +408,7 @@ const CasEchec CasEchecs[] = {
      },
      Telechargements, QStringLiteral("parti.zip")},
 };
-INSTANTIATE_TEST_SUITE_P(Table, EchecsSections, ::testing::ValuesIn(CasEchecs),
+INSTANTIATE_TEST_SUITE_P(Table, EchecsSections, ::testing::ValuesIn(CasEchecsSections),
                          [](const auto& i) { return std::string(i.param.nom); });
 
 } // namespace

@@ -13,15 +13,15 @@
 
 namespace {
 
-struct Cas {
+struct CasTexteHTML {
     const char* nom;
     QString entree;
     QString attendu;
 };
 
-void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
+void PrintTo(const CasTexteHTML& c, std::ostream* os) { *os << c.nom; }
 
-class TexteHTMLExact : public ::testing::TestWithParam<Cas> {};
+class TexteHTMLExact : public ::testing::TestWithParam<CasTexteHTML> {};
 
 TEST_P(TexteHTMLExact, Resultat)
 {
@@ -31,29 +31,29 @@ TEST_P(TexteHTMLExact, Resultat)
 INSTANTIATE_TEST_SUITE_P(
     Classes, TexteHTMLExact,
     ::testing::Values(
-        Cas{"Vide", QString(), QString()},
-        Cas{"AsciiOrdinaire", QStringLiteral("R1 10k, C2 'x' = 5%"), QStringLiteral("R1 10k, C2 'x' = 5%")},
-        Cas{"Reserves", QStringLiteral("a & b \"c\" <d>"), QStringLiteral("a &amp; b &quot;c&quot; &lt;d&gt;")},
-        Cas{"Balise", QStringLiteral("<script>alert(1)</script>"),
+        CasTexteHTML{"Vide", QString(), QString()},
+        CasTexteHTML{"AsciiOrdinaire", QStringLiteral("R1 10k, C2 'x' = 5%"), QStringLiteral("R1 10k, C2 'x' = 5%")},
+        CasTexteHTML{"Reserves", QStringLiteral("a & b \"c\" <d>"), QStringLiteral("a &amp; b &quot;c&quot; &lt;d&gt;")},
+        CasTexteHTML{"Balise", QStringLiteral("<script>alert(1)</script>"),
             QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;")},
-        Cas{"CrLf", QStringLiteral("un\r\ndeux"), QStringLiteral("un<BR>\r\ndeux")},
-        Cas{"CrSeul", QStringLiteral("un\rdeux"), QStringLiteral("un<BR>\r\ndeux")},
-        Cas{"LfSeul", QStringLiteral("un\ndeux"), QStringLiteral("undeux")},
-        Cas{"LfUniquement", QStringLiteral("\n\n\n"), QString()},
-        Cas{"Tabulation", QStringLiteral("a\tb"), QStringLiteral("a\tb")},
-        Cas{"NulEnBlanc", QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b") + QChar(u'\0'), QStringLiteral("a b ")},
-        Cas{"Euro", QStringLiteral("5 \u20AC"), QStringLiteral("5 &euro;")},
-        Cas{"Oe", QStringLiteral("\u0153uvre \u0152"), QStringLiteral("&oelig;uvre &#140;")},
-        Cas{"YTrema", QStringLiteral("\u0178\u00FF"), QStringLiteral("&Yuml;&yuml;")},
-        Cas{"GuillemetBas", QStringLiteral("\u201A"), QStringLiteral("&#130;")},
-        Cas{"TiretsEtPoints", QStringLiteral("\u2013\u2014\u2026\u2122"), QStringLiteral("&#150;&#151;&#133;&#153;")},
-        Cas{"ChevronsSimplesCopies", QStringLiteral("\u2039x\u203A"), QStringLiteral("\u2039x\u203A")},
-        Cas{"EspaceInsecableCopiee", QStringLiteral("a\u00A0b"), QStringLiteral("a\u00A0b")},
-        Cas{"Accents", QStringLiteral("\u00C9t\u00E9 \u00E0 \u00DF"), QStringLiteral("&Eacute;t&eacute; &agrave; &szlig;")},
-        Cas{"Latin1Bornes", QStringLiteral("\u00A1\u00AB\u00B0\u00C0"), QStringLiteral("&iexcl;&laquo;&deg;&Agrave;")},
-        Cas{"PositionsNonDefinies", QStringLiteral("\u0081\u008D\u008F\u0090\u009D"),
+        CasTexteHTML{"CrLf", QStringLiteral("un\r\ndeux"), QStringLiteral("un<BR>\r\ndeux")},
+        CasTexteHTML{"CrSeul", QStringLiteral("un\rdeux"), QStringLiteral("un<BR>\r\ndeux")},
+        CasTexteHTML{"LfSeul", QStringLiteral("un\ndeux"), QStringLiteral("undeux")},
+        CasTexteHTML{"LfUniquement", QStringLiteral("\n\n\n"), QString()},
+        CasTexteHTML{"Tabulation", QStringLiteral("a\tb"), QStringLiteral("a\tb")},
+        CasTexteHTML{"NulEnBlanc", QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b") + QChar(u'\0'), QStringLiteral("a b ")},
+        CasTexteHTML{"Euro", QStringLiteral("5 \u20AC"), QStringLiteral("5 &euro;")},
+        CasTexteHTML{"Oe", QStringLiteral("\u0153uvre \u0152"), QStringLiteral("&oelig;uvre &#140;")},
+        CasTexteHTML{"YTrema", QStringLiteral("\u0178\u00FF"), QStringLiteral("&Yuml;&yuml;")},
+        CasTexteHTML{"GuillemetBas", QStringLiteral("\u201A"), QStringLiteral("&#130;")},
+        CasTexteHTML{"TiretsEtPoints", QStringLiteral("\u2013\u2014\u2026\u2122"), QStringLiteral("&#150;&#151;&#133;&#153;")},
+        CasTexteHTML{"ChevronsSimplesCopies", QStringLiteral("\u2039x\u203A"), QStringLiteral("\u2039x\u203A")},
+        CasTexteHTML{"EspaceInsecableCopiee", QStringLiteral("a\u00A0b"), QStringLiteral("a\u00A0b")},
+        CasTexteHTML{"Accents", QStringLiteral("\u00C9t\u00E9 \u00E0 \u00DF"), QStringLiteral("&Eacute;t&eacute; &agrave; &szlig;")},
+        CasTexteHTML{"Latin1Bornes", QStringLiteral("\u00A1\u00AB\u00B0\u00C0"), QStringLiteral("&iexcl;&laquo;&deg;&Agrave;")},
+        CasTexteHTML{"PositionsNonDefinies", QStringLiteral("\u0081\u008D\u008F\u0090\u009D"),
             QStringLiteral("\u0081\u008D\u008F\u0090\u009D")},
-        Cas{"HorsWindows1252", QStringLiteral("\u0100\u263A\u03A9"), QStringLiteral("\u0100\u263A\u03A9")}),
+        CasTexteHTML{"HorsWindows1252", QStringLiteral("\u0100\u263A\u03A9"), QStringLiteral("\u0100\u263A\u03A9")}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(TexteCelluleHTML, VideBlancsEtSautsDeLigne)

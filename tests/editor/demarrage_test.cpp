@@ -40,7 +40,7 @@ platform::ScriptedAnswers::Answer ChoisirLangueNommee(const QString& nom)
     };
 }
 
-platform::ScriptedAnswers::Answer Annuler()
+platform::ScriptedAnswers::Answer AnnulerDemarrage()
 {
     return [](platform::Form& f) { static_cast<LNG_Choix&>(f).Cmd_Annuler_Click(); };
 }
@@ -144,7 +144,7 @@ TEST_F(Demarrage, LaLegendeVientDuFichierDeLangue)
 TEST_F(Demarrage, ChoixDeLangueAnnuleGardeLAnglais)
 {
     platform::ScriptedAnswers reponses;
-    reponses.push(Annuler());
+    reponses.push(AnnulerDemarrage());
     auto t = Demarrer();
     EXPECT_EQ(NomFichierLangue(), QStringLiteral("TavrinEN.LNG"));
     EXPECT_TRUE(t->Vue.LangueAnglaise);

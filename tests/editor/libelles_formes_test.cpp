@@ -78,7 +78,7 @@ TEST_P(LibellesFormes, AucunLibelleNEstCoupe)
 
     QStringList coupures;
     for (platform::Form* f : formes)
-        coupures << Coupures(*f);
+        coupures << LibellesCoupes(*f);
 
     // Texts the main window's panels receive as the state changes.
     const std::pair<QLabel*, QStringList> etats[] = {

@@ -7,7 +7,7 @@
 
 namespace {
 
-QString Fixture(const char* nom) { return fixturePath(QStringLiteral("editor/") + QLatin1String(nom)); }
+QString FixtureLnd(const char* nom) { return fixturePath(QStringLiteral("editor/") + QLatin1String(nom)); }
 
 TEST(ParametresLND, FichierAbsent)
 {
@@ -19,7 +19,7 @@ TEST(ParametresLND, FichierAbsent)
 
 TEST(ParametresLND, Version4LitChaqueChampASaPlace)
 {
-    const LectureLND l = LireParametresLND(Fixture("lnd_v4_choix.LND"));
+    const LectureLND l = LireParametresLND(FixtureLnd("lnd_v4_choix.LND"));
     ASSERT_EQ(l.Etat, EtatLectureLND::Lu) << l.Erreur.toStdString();
     EXPECT_EQ(l.Version, 4);
     EXPECT_TRUE(l.Corrections.isEmpty());
@@ -48,19 +48,19 @@ TEST(ParametresLND, Version4LitChaqueChampASaPlace)
 }
 
 // What each older version lacks keeps the built-in defaults.
-struct CasVersion {
+struct CasVersionLnd {
     const char* fichier;
     int16_t version;
     int dernierSlotLu; // slots 0..dernierSlotLu come from the file (base + slot), -1 none
     int32_t base;
 };
 
-class VersionAncienne : public ::testing::TestWithParam<CasVersion> {};
+class VersionAncienne : public ::testing::TestWithParam<CasVersionLnd> {};
 
 TEST_P(VersionAncienne, LaQueueManquanteGardeSesDefauts)
 {
-    const CasVersion& c = GetParam();
-    const LectureLND l = LireParametresLND(Fixture(c.fichier));
+    const CasVersionLnd& c = GetParam();
+    const LectureLND l = LireParametresLND(FixtureLnd(c.fichier));
     ASSERT_EQ(l.Etat, EtatLectureLND::Lu) << l.Erreur.toStdString();
     EXPECT_EQ(l.Version, c.version);
     const auto defauts = CouleursParDefaut();
@@ -71,13 +71,13 @@ TEST_P(VersionAncienne, LaQueueManquanteGardeSesDefauts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, VersionAncienne,
-                         ::testing::Values(CasVersion { "lnd_v1.LND", 1, -1, 0 },
-                                           CasVersion { "lnd_v2.LND", 2, 25, 2000 },
-                                           CasVersion { "lnd_v3.LND", 3, 32, 3000 }));
+                         ::testing::Values(CasVersionLnd { "lnd_v1.LND", 1, -1, 0 },
+                                           CasVersionLnd { "lnd_v2.LND", 2, 25, 2000 },
+                                           CasVersionLnd { "lnd_v3.LND", 3, 32, 3000 }));
 
 TEST(ParametresLND, Version1DonneLesDefautsDeLaSuite)
 {
-    const LectureLND l = LireParametresLND(Fixture("lnd_v1.LND"));
+    const LectureLND l = LireParametresLND(FixtureLnd("lnd_v1.LND"));
     ASSERT_EQ(l.Etat, EtatLectureLND::Lu);
     const ParametresLND& p = l.Parametres;
     EXPECT_EQ(p.FichierLangue, QStringLiteral("TavrinFR.LNG"));
@@ -98,7 +98,7 @@ TEST(ParametresLND, Version1DonneLesDefautsDeLaSuite)
 
 TEST(ParametresLND, Version2LitLesPasEtLeZoom)
 {
-    const LectureLND l = LireParametresLND(Fixture("lnd_v2.LND"));
+    const LectureLND l = LireParametresLND(FixtureLnd("lnd_v2.LND"));
     ASSERT_EQ(l.Etat, EtatLectureLND::Lu);
     EXPECT_FLOAT_EQ(l.Parametres.CoefZoom1, 0.2f);
     EXPECT_FLOAT_EQ(l.Parametres.PasGrillePerso, 200.0f);
@@ -111,7 +111,7 @@ class FichierRefuse : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FichierRefuse, RienNEstRepris)
 {
-    const LectureLND l = LireParametresLND(Fixture(GetParam()));
+    const LectureLND l = LireParametresLND(FixtureLnd(GetParam()));
     EXPECT_EQ(l.Etat, EtatLectureLND::Refuse);
     EXPECT_EQ(l.Parametres, ParametresLND());
 }
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Fichiers, FichierRefuse,
 
 TEST(ParametresLND, ValeursHorsLimitesRemplaceesParLeursDefauts)
 {
-    const LectureLND l = LireParametresLND(Fixture("lnd_hors_limites.LND"));
+    const LectureLND l = LireParametresLND(FixtureLnd("lnd_hors_limites.LND"));
     ASSERT_EQ(l.Etat, EtatLectureLND::Lu) << l.Erreur.toStdString();
     const ParametresLND d;
     const ParametresLND& p = l.Parametres;
@@ -178,17 +178,17 @@ TEST(ParametresLND, EcritLaVersion4OctetPourOctet)
     p.FichierLangue = QStringLiteral("TavrinEN.LNG");
     const QString chemin = QDir(d.settings()).filePath(QStringLiteral("Tavrin.LND"));
     ASSERT_TRUE(EcrireParametresLND(chemin, p));
-    EXPECT_EQ(readBytes(chemin), readBytes(Fixture("lnd_v4_defauts.LND")));
+    EXPECT_EQ(readBytes(chemin), readBytes(FixtureLnd("lnd_v4_defauts.LND")));
 }
 
 TEST(ParametresLND, RelectureDeCeQuiAEteEcrit)
 {
     TempFolders d;
-    const LectureLND original = LireParametresLND(Fixture("lnd_v4_choix.LND"));
+    const LectureLND original = LireParametresLND(FixtureLnd("lnd_v4_choix.LND"));
     ASSERT_EQ(original.Etat, EtatLectureLND::Lu);
     const QString chemin = QDir(d.settings()).filePath(QStringLiteral("Tavrin.LND"));
     ASSERT_TRUE(EcrireParametresLND(chemin, original.Parametres));
-    EXPECT_EQ(readBytes(chemin), readBytes(Fixture("lnd_v4_choix.LND")));
+    EXPECT_EQ(readBytes(chemin), readBytes(FixtureLnd("lnd_v4_choix.LND")));
 }
 
 TEST(ParametresLND, EchecDEcritureSignale)

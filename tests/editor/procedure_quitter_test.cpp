@@ -14,7 +14,7 @@ namespace {
 using platform::Form;
 using platform::ScriptedAnswers;
 
-class FenetreFactice : public FenetreQuitter {
+class FenetreQuitterFactice : public FenetreQuitter {
 public:
     void LaisserPasserMessages() override { etapes << QStringLiteral("messages"); }
     ParametresLND ParametresCourants() const override
@@ -56,7 +56,7 @@ protected:
     void AvecUnTexte() { f.doc.ListeTextesCuivre.push_back(std::make_shared<TexteCuivre>()); }
 
     TempFolders dossiers;
-    FenetreFactice f;
+    FenetreQuitterFactice f;
 };
 
 TEST_F(ProcedureQuitterTest, OrdreDesEtapesEtParametresEcrits)

@@ -76,7 +76,7 @@ class TailleDeLApercu : public ::testing::TestWithParam<CasTaille> {};
 
 TEST_P(TailleDeLApercu, ArrondieEtGardeeDe2A100)
 {
-    EXPECT_EQ(TailleApercu(QString::fromLatin1(GetParam().texte)), GetParam().attendu) << GetParam().texte;
+    EXPECT_EQ(TaillePoliceApercu(QString::fromLatin1(GetParam().texte)), GetParam().attendu) << GetParam().texte;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, TailleDeLApercu,
@@ -183,13 +183,13 @@ TEST_F(Dialogue, LesChoixSeRelisentDansUnTexteCuivre)
     EXPECT_EQ(t.FTransparent, avant.FTransparent);
 }
 
-struct CasBouton {
+struct CasBoutonTexteCu {
     const char* depart;
     bool plus;
     const char* attendu;
 };
 
-class BoutonsDeTaille : public Dialogue, public ::testing::WithParamInterface<CasBouton> {};
+class BoutonsDeTaille : public Dialogue, public ::testing::WithParamInterface<CasBoutonTexteCu> {};
 
 TEST_P(BoutonsDeTaille, GardentLaTailleDe2A100)
 {
@@ -201,11 +201,11 @@ TEST_P(BoutonsDeTaille, GardentLaTailleDe2A100)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, BoutonsDeTaille,
-                         ::testing::Values(CasBouton { "8", true, "9" }, CasBouton { "8", false, "7" },
-                                           CasBouton { "99", true, "100" }, CasBouton { "100", true, "100" },
-                                           CasBouton { "2", false, "2" }, CasBouton { "250", false, "100" },
-                                           CasBouton { "0", true, "2" }, CasBouton { "7.5", true, "9" },
-                                           CasBouton { "x", false, "2" }, CasBouton { "1e999", true, "100" }));
+                         ::testing::Values(CasBoutonTexteCu { "8", true, "9" }, CasBoutonTexteCu { "8", false, "7" },
+                                           CasBoutonTexteCu { "99", true, "100" }, CasBoutonTexteCu { "100", true, "100" },
+                                           CasBoutonTexteCu { "2", false, "2" }, CasBoutonTexteCu { "250", false, "100" },
+                                           CasBoutonTexteCu { "0", true, "2" }, CasBoutonTexteCu { "7.5", true, "9" },
+                                           CasBoutonTexteCu { "x", false, "2" }, CasBoutonTexteCu { "1e999", true, "100" }));
 
 TEST_F(Dialogue, LeTexteVideMontreLEchantillon)
 {

@@ -320,13 +320,13 @@ TEST_F(Vue, ToleranceHorsMenuNeChangePasLaDistance)
 
 // ---- Grid ----
 
-struct CasPas {
+struct CasPasVue {
     int16_t index;
     float pas;
     const char* legende; // after the grid word
 };
 
-class PasDeGrille : public ::testing::TestWithParam<CasPas> {};
+class PasDeGrille : public ::testing::TestWithParam<CasPasVue> {};
 
 TEST_P(PasDeGrille, PasEtLegende)
 {
@@ -340,12 +340,12 @@ TEST_P(PasDeGrille, PasEtLegende)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pas, PasDeGrille,
-                         ::testing::Values(CasPas { 0, 100.0f, " 100 mil (2,54 mm)" }, CasPas { 1, 50.0f, " 50 mil (1,27 mm)" },
-                                           CasPas { 2, 10.0f, " 10 mil (0,254 mm)" }, CasPas { 3, 5.0f, " 5 mil (0,127 mm)" },
-                                           CasPas { 4, 1.0f, " 1 mil (0,0254 mm)" },
-                                           CasPas { 5, 39.370079f, " 1 mm (39,37 mil)" },
-                                           CasPas { 6, 3.9370079f, " 0,1 mm (3,937 mil)" },
-                                           CasPas { 7, 25.0f, " 25.0 mil (0.635 mm)" }));
+                         ::testing::Values(CasPasVue { 0, 100.0f, " 100 mil (2,54 mm)" }, CasPasVue { 1, 50.0f, " 50 mil (1,27 mm)" },
+                                           CasPasVue { 2, 10.0f, " 10 mil (0,254 mm)" }, CasPasVue { 3, 5.0f, " 5 mil (0,127 mm)" },
+                                           CasPasVue { 4, 1.0f, " 1 mil (0,0254 mm)" },
+                                           CasPasVue { 5, 39.370079f, " 1 mm (39,37 mil)" },
+                                           CasPasVue { 6, 3.9370079f, " 0,1 mm (3,937 mil)" },
+                                           CasPasVue { 7, 25.0f, " 25.0 mil (0.635 mm)" }));
 
 TEST_F(Vue, LegendesDuPasPersonnaliseEtDeLaGrilleAffichee)
 {
@@ -533,7 +533,8 @@ TEST_F(Vue, ChangerDeLangueRetraduitTout)
         choix.Cmd_OK_Click();
     });
     t->Click(QStringLiteral("Menu_LangueChanger"));
-    EXPECT_EQ(NomFichierLangue(), QStringLiteral("TavrinFR.LNG"));
+    // Qualified: a test fixture of the same name may share this file's compile.
+    EXPECT_EQ(::NomFichierLangue(), QStringLiteral("TavrinFR.LNG"));
     EXPECT_FALSE(t->Vue.LangueAnglaise);
     EXPECT_TRUE(t->Menu_LangueFrancais->isChecked());
     EXPECT_EQ(t->Ctl<QAction>(QStringLiteral("Menu_Fichier"))->text(), QStringLiteral("&Fichier"));

@@ -125,13 +125,13 @@ TEST_F(Enregistrements, ReaderReadsEveryFieldFormBack)
     EXPECT_FALSE(f.EnErreur());
 }
 
-struct CasForme {
+struct CasFormeEnregistrement {
     double valeur;
     const char* reel;   // double precision
     const char* simple; // the same value in single precision
 };
 
-class FormesNombres : public ::testing::TestWithParam<CasForme> {};
+class FormesNombres : public ::testing::TestWithParam<CasFormeEnregistrement> {};
 
 TEST_P(FormesNombres, WritesThePointFormWithoutLeadingZero)
 {
@@ -140,18 +140,18 @@ TEST_P(FormesNombres, WritesThePointFormWithoutLeadingZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FormesNombres,
-                         ::testing::Values(CasForme{0.5, ".5", ".5"}, CasForme{-0.5, "-.5", "-.5"},
-                                           CasForme{0.0, "0", "0"}, CasForme{-0.0, "0", "0"},
-                                           CasForme{3.0, "3", "3"}, CasForme{-1250.0, "-1250", "-1250"},
-                                           CasForme{39.3700787401575, "39.3700787401575", "39.37008"},
-                                           CasForme{0.0001, ".0001", ".0001"},
-                                           CasForme{0.00001, "1E-05", "1E-05"},
-                                           CasForme{-1.5e-5, "-1.5E-05", "-1.5E-05"},
-                                           CasForme{1234567.0, "1234567", "1234567"},
-                                           CasForme{12345678.0, "12345678", "1.2345678E+07"},
-                                           CasForme{1e15, "1E+15", "1E+15"},
-                                           CasForme{123456789012345.0, "123456789012345", "1.2345679E+14"},
-                                           CasForme{1e100, "1E+100", "3.4028235E+38"}));
+                         ::testing::Values(CasFormeEnregistrement{0.5, ".5", ".5"}, CasFormeEnregistrement{-0.5, "-.5", "-.5"},
+                                           CasFormeEnregistrement{0.0, "0", "0"}, CasFormeEnregistrement{-0.0, "0", "0"},
+                                           CasFormeEnregistrement{3.0, "3", "3"}, CasFormeEnregistrement{-1250.0, "-1250", "-1250"},
+                                           CasFormeEnregistrement{39.3700787401575, "39.3700787401575", "39.37008"},
+                                           CasFormeEnregistrement{0.0001, ".0001", ".0001"},
+                                           CasFormeEnregistrement{0.00001, "1E-05", "1E-05"},
+                                           CasFormeEnregistrement{-1.5e-5, "-1.5E-05", "-1.5E-05"},
+                                           CasFormeEnregistrement{1234567.0, "1234567", "1234567"},
+                                           CasFormeEnregistrement{12345678.0, "12345678", "1.2345678E+07"},
+                                           CasFormeEnregistrement{1e15, "1E+15", "1E+15"},
+                                           CasFormeEnregistrement{123456789012345.0, "123456789012345", "1.2345679E+14"},
+                                           CasFormeEnregistrement{1e100, "1E+100", "3.4028235E+38"}));
 
 TEST(FormesNombresLimites, NonFiniteValuesStayReadable)
 {

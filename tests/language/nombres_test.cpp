@@ -13,17 +13,17 @@
 
 namespace {
 
-struct CasForme {
+struct CasFormeGenerale {
     double valeur;
     int chiffres;
     const char* attendu;
 };
 
-class FormeGeneraleTable : public ::testing::TestWithParam<CasForme> {};
+class FormeGeneraleTable : public ::testing::TestWithParam<CasFormeGenerale> {};
 
 TEST_P(FormeGeneraleTable, DigitsPointAndExponentLikeTheGeneralFormat)
 {
-    const CasForme& c = GetParam();
+    const CasFormeGenerale& c = GetParam();
     char b[FormeGeneraleMax];
     EXPECT_EQ(std::string(b, size_t(FormeGenerale(b, c.valeur, c.chiffres))), c.attendu);
     EXPECT_EQ(NombreGeneral(c.valeur, c.chiffres), QString::fromLatin1(c.attendu));
@@ -31,19 +31,19 @@ TEST_P(FormeGeneraleTable, DigitsPointAndExponentLikeTheGeneralFormat)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FormeGeneraleTable,
-    ::testing::Values(CasForme{1.5, 7, "1.5"}, CasForme{-24.12743, 7, "-24.12743"}, CasForme{-0.0, 7, "0"},
-                      CasForme{0, 7, "0"}, CasForme{134, 7, "134"}, CasForme{1500000, 7, "1500000"},
-                      CasForme{1e7, 7, "1e+07"}, CasForme{0.0001, 7, "0.0001"}, CasForme{0.00001, 7, "1e-05"},
-                      CasForme{double(0.1f), 7, "0.1"}, CasForme{double(-0.4999937f), 7, "-0.4999937"},
+    ::testing::Values(CasFormeGenerale{1.5, 7, "1.5"}, CasFormeGenerale{-24.12743, 7, "-24.12743"}, CasFormeGenerale{-0.0, 7, "0"},
+                      CasFormeGenerale{0, 7, "0"}, CasFormeGenerale{134, 7, "134"}, CasFormeGenerale{1500000, 7, "1500000"},
+                      CasFormeGenerale{1e7, 7, "1e+07"}, CasFormeGenerale{0.0001, 7, "0.0001"}, CasFormeGenerale{0.00001, 7, "1e-05"},
+                      CasFormeGenerale{double(0.1f), 7, "0.1"}, CasFormeGenerale{double(-0.4999937f), 7, "-0.4999937"},
                       // An exact half of the last digit goes away from zero.
-                      CasForme{674676.25, 7, "674676.3"}, CasForme{-1488734.5, 7, "-1488735"},
-                      CasForme{15790105, 7, "1.579011e+07"}, CasForme{9999999.5, 7, "1e+07"},
-                      CasForme{0.125, 2, "0.13"}, CasForme{2.5, 1, "3"},
+                      CasFormeGenerale{674676.25, 7, "674676.3"}, CasFormeGenerale{-1488734.5, 7, "-1488735"},
+                      CasFormeGenerale{15790105, 7, "1.579011e+07"}, CasFormeGenerale{9999999.5, 7, "1e+07"},
+                      CasFormeGenerale{0.125, 2, "0.13"}, CasFormeGenerale{2.5, 1, "3"},
                       // Not quite a half: to the nearest.
-                      CasForme{double(0.35f), 1, "0.3"}, CasForme{0.254, 15, "0.254"}, CasForme{1e300, 15, "1e+300"},
-                      CasForme{std::numeric_limits<double>::infinity(), 7, "inf"},
-                      CasForme{-std::numeric_limits<double>::infinity(), 7, "-inf"},
-                      CasForme{std::numeric_limits<double>::quiet_NaN(), 7, "nan"}));
+                      CasFormeGenerale{double(0.35f), 1, "0.3"}, CasFormeGenerale{0.254, 15, "0.254"}, CasFormeGenerale{1e300, 15, "1e+300"},
+                      CasFormeGenerale{std::numeric_limits<double>::infinity(), 7, "inf"},
+                      CasFormeGenerale{-std::numeric_limits<double>::infinity(), 7, "-inf"},
+                      CasFormeGenerale{std::numeric_limits<double>::quiet_NaN(), 7, "nan"}));
 
 class NombresSousLaLocale : public ::testing::TestWithParam<std::string> {};
 

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int32_t Gris = CouleurRGB(128, 128, 128);
-constexpr int32_t Noir = 0;
-constexpr int32_t Jaune = CouleurRGB(255, 255, 0);
 constexpr int32_t Orange = CouleurRGB(255, 128, 0);
 constexpr int32_t Violet = CouleurRGB(128, 0, 128);
 constexpr int32_t Cyan = CouleurRGB(0, 255, 255);

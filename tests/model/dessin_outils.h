@@ -12,6 +12,9 @@ constexpr int32_t Blanc = 0xFFFFFF;
 constexpr int32_t Rouge = CouleurRGB(255, 0, 0);
 constexpr int32_t Bleu = CouleurRGB(0, 0, 255);
 constexpr int32_t Vert = CouleurRGB(0, 160, 0);
+constexpr int32_t Noir = 0;
+constexpr int32_t Gris = CouleurRGB(128, 128, 128);
+constexpr int32_t Jaune = CouleurRGB(255, 255, 0);
 
 // A white picture of the given size, ready for figures filled in their own colour.
 inline void Preparer(platform::Surface& s, int32_t remplissage = Rouge)

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int32_t Jaune = CouleurRGB(255, 255, 0);
-
 // A text whose cell is about 25 pixels high at one pixel per mil, centred at (150, 150).
 TexteCuivre Texte(const QString& v = QStringLiteral("TEXTE"))
 {

@@ -9,9 +9,6 @@ namespace {
 
 constexpr int32_t VertAxes = CouleurRGB(0, 255, 0);
 constexpr int32_t VertFleches = CouleurRGB(0, 153, 0);
-constexpr int32_t Noir = 0;
-constexpr int32_t Gris = CouleurRGB(128, 128, 128);
-constexpr int32_t Jaune = CouleurRGB(255, 255, 0);
 
 struct TroisVues {
     platform::Surface face { 400, 300 };

@@ -7,8 +7,6 @@
 
 namespace {
 
-int32_t Px(const QImage& i, int x, int y) { return platform::rgbValueFromQRgb(i.pixel(x, y)); }
-
 TEST(InverserImage, TwiceGivesBackThePictureAndOnceTurnsRows)
 {
     for (int h : { 4, 5 }) {

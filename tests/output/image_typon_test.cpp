@@ -32,8 +32,6 @@ ParametresImageTypon Params(int16_t cu, int16_t mode, bool inverse = false)
     return p;
 }
 
-int32_t Px(const QImage& i, int x, int y) { return platform::rgbValueFromQRgb(i.pixel(x, y)); }
-
 TEST(ImageTypon, NormalModeHoldsCopperAndTheBoardOutline)
 {
     const Document d = PlancheTest();

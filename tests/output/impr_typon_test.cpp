@@ -36,7 +36,7 @@ QImage Rendre(Document& d, const Rendu& r, TailleBande bande, double echelle = 0
     return dest.Image();
 }
 
-bool Noir(const QImage& i, int x, int y) { return qGray(i.pixel(x, y)) < 128; }
+bool NoirImpr(const QImage& i, int x, int y) { return qGray(i.pixel(x, y)) < 128; }
 
 class BandesIndifferentes : public ::testing::TestWithParam<Rendu> {};
 
@@ -129,7 +129,7 @@ TEST(ImprimerTypon, UnQuartDeTourEchangeLargeurEtHauteur)
 
 // Pixels at 1 pixel per mil around the face-2 track (1000,400)-(1600,400), 30 mil wide,
 // with a 20-mil gap (EpaisseurPM 40): the track covers y 385..415, its clearance y 365..435.
-struct CasStyle {
+struct CasStyleImprTypon {
     int16_t Mode;
     double CoefPiste;
     int yDedans;       // a row inside the track
@@ -139,33 +139,33 @@ struct CasStyle {
     bool ecartNoir;
     bool planNoir;
 };
-class Styles : public ::testing::TestWithParam<CasStyle> {};
+class Styles : public ::testing::TestWithParam<CasStyleImprTypon> {};
 
 TEST_P(Styles, PisteEcartEtPlanDeMasse)
 {
-    const CasStyle& c = GetParam();
+    const CasStyleImprTypon& c = GetParam();
     Document d = PlaqueEssai(false);
     Rendu r;
     r.Cu = 2;
     r.Mode = c.Mode;
     r.CoefPiste = c.CoefPiste;
     const QImage i = Rendre(d, r, {512, 512}, 1.0);
-    EXPECT_EQ(Noir(i, 1300, c.yDedans), c.dedansNoir);
-    EXPECT_EQ(Noir(i, 1300, c.yEcart), c.ecartNoir);
-    EXPECT_EQ(Noir(i, 1300, c.yPlan), c.planNoir);
+    EXPECT_EQ(NoirImpr(i, 1300, c.yDedans), c.dedansNoir);
+    EXPECT_EQ(NoirImpr(i, 1300, c.yEcart), c.ecartNoir);
+    EXPECT_EQ(NoirImpr(i, 1300, c.yPlan), c.planNoir);
     // The inner rectangle's outline is black in every style; the margin is white.
-    EXPECT_TRUE(Noir(i, 200, 700));
-    EXPECT_FALSE(Noir(i, 100, 700));
+    EXPECT_TRUE(NoirImpr(i, 200, 700));
+    EXPECT_FALSE(NoirImpr(i, 100, 700));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gravures, Styles,
-    ::testing::Values(CasStyle {1, 1.0, 400, 425, 600, true, false, false},  // copper only
-                      CasStyle {2, 1.0, 400, 425, 600, true, false, true},   // ground plane with a gap
-                      CasStyle {3, 1.0, 400, 425, 600, false, true, false},  // the same turned over
-                      CasStyle {1, 2.0, 425, 445, 600, true, false, false},  // track twice as wide: 60 mil
-                      CasStyle {2, 2.0, 425, 445, 470, true, false, true},   // its clearance reaches 450
-                      CasStyle {2, 0.5, 395, 410, 440, true, false, true})); // 15 mil, clearance to 427
+    ::testing::Values(CasStyleImprTypon {1, 1.0, 400, 425, 600, true, false, false},  // copper only
+                      CasStyleImprTypon {2, 1.0, 400, 425, 600, true, false, true},   // ground plane with a gap
+                      CasStyleImprTypon {3, 1.0, 400, 425, 600, false, true, false},  // the same turned over
+                      CasStyleImprTypon {1, 2.0, 425, 445, 600, true, false, false},  // track twice as wide: 60 mil
+                      CasStyleImprTypon {2, 2.0, 425, 445, 470, true, false, true},   // its clearance reaches 450
+                      CasStyleImprTypon {2, 0.5, 395, 410, 440, true, false, true})); // 15 mil, clearance to 427
 
 TEST(ImprimerTypon, LesPistesDuPlanDeMasseNOntPasDEcart)
 {
@@ -174,11 +174,11 @@ TEST(ImprimerTypon, LesPistesDuPlanDeMasseNOntPasDEcart)
     r.Mode = 2;
     const QImage i = Rendre(d, r, {512, 512}, 1.0);
     // Ground-plane track (300,1250)-(800,1250), 40 mil: black, and black right beside it.
-    EXPECT_TRUE(Noir(i, 500, 1250));
-    EXPECT_TRUE(Noir(i, 500, 1275));
+    EXPECT_TRUE(NoirImpr(i, 500, 1250));
+    EXPECT_TRUE(NoirImpr(i, 500, 1275));
     // Ordinary face-1 track (600,1100)-(1500,1100), 50 mil: black, white gap at 1135.
-    EXPECT_TRUE(Noir(i, 1000, 1100));
-    EXPECT_FALSE(Noir(i, 1000, 1135));
+    EXPECT_TRUE(NoirImpr(i, 1000, 1100));
+    EXPECT_FALSE(NoirImpr(i, 1000, 1135));
 }
 
 TEST(ImprimerTypon, PastillesPerceesEtCoefficient)
@@ -187,12 +187,12 @@ TEST(ImprimerTypon, PastillesPerceesEtCoefficient)
     Rendu r;
     const QImage normal = Rendre(d, r, {512, 512}, 1.0);
     // Pad at (1000, 400) on face 1: 80 mil round pad with a 30 mil hole.
-    EXPECT_FALSE(Noir(normal, 1000, 400)); // the hole
-    EXPECT_TRUE(Noir(normal, 1030, 400));  // the copper ring
-    EXPECT_FALSE(Noir(normal, 1050, 400)); // outside the pad
+    EXPECT_FALSE(NoirImpr(normal, 1000, 400)); // the hole
+    EXPECT_TRUE(NoirImpr(normal, 1030, 400));  // the copper ring
+    EXPECT_FALSE(NoirImpr(normal, 1050, 400)); // outside the pad
     r.CoefPast = 1.5;                       // 120 mil pad
     const QImage grand = Rendre(d, r, {512, 512}, 1.0);
-    EXPECT_TRUE(Noir(grand, 1050, 400));
+    EXPECT_TRUE(NoirImpr(grand, 1050, 400));
 }
 
 TEST(ImprimerTypon, TextesNormauxEtNegatifsDansLePlan)
@@ -209,7 +209,7 @@ TEST(ImprimerTypon, TextesNormauxEtNegatifsDansLePlan)
         int n = 0;
         for (int y = 760; y < 840; ++y)
             for (int x = 1120; x < 1280; ++x)
-                n += Noir(i, x, y) == noir;
+                n += NoirImpr(i, x, y) == noir;
         return n;
     };
     EXPECT_GT(compter(normal, false), compter(normal, true));
@@ -226,9 +226,9 @@ TEST(ImprimerTypon, StyleAnglaisSansObjetDonneUnRectangleBlancBordeDeNoir)
     Rendu r;
     r.Mode = 3;
     const QImage i = Rendre(d, r, {300, 300}, 0.5);
-    EXPECT_FALSE(Noir(i, 250, 200));
-    EXPECT_TRUE(Noir(i, 50, 200));  // the outline at x = 50
-    EXPECT_FALSE(Noir(i, 20, 200)); // the margin
+    EXPECT_FALSE(NoirImpr(i, 250, 200));
+    EXPECT_TRUE(NoirImpr(i, 50, 200));  // the outline at x = 50
+    EXPECT_FALSE(NoirImpr(i, 20, 200)); // the margin
 }
 
 // Which way each copper text comes out on each layer: in the unmirrored layer a text of

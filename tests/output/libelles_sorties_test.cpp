@@ -39,7 +39,7 @@ TEST_P(LibellesSorties, AucunLibelleNEstCoupe)
 
     QStringList coupures;
     auto verifier = [&](platform::Form& f, const QString& etat) {
-        for (const QString& c : Coupures(f))
+        for (const QString& c : LibellesCoupes(f))
             coupures << etat + QStringLiteral(": ") + c;
     };
     for (platform::Form* f : formes)

@@ -31,11 +31,11 @@ const Document& Planche()
     return d;
 }
 
-using Rendu = std::function<void(platform::Surface&)>;
+using RenduLignes = std::function<void(platform::Surface&)>;
 
 struct CasImage {
     const char* nom;
-    Rendu rendu;
+    RenduLignes rendu;
 };
 
 ParametresImageTypon Typon(int16_t cu, bool inverse, int16_t mode, int16_t rotation, bool negatif)
@@ -51,12 +51,12 @@ ParametresImageTypon Typon(int16_t cu, bool inverse, int16_t mode, int16_t rotat
     return p;
 }
 
-Rendu RenduTypon(const ParametresImageTypon& p)
+RenduLignes RenduTypon(const ParametresImageTypon& p)
 {
     return [p](platform::Surface& s) { ImageTypon(s, p, Planche()); };
 }
 
-Rendu RenduImplantation(bool inverse, int16_t rotation)
+RenduLignes RenduImplantation(bool inverse, int16_t rotation)
 {
     return [=](platform::Surface& s) {
         ParametresImplantation p;
@@ -82,7 +82,7 @@ const CasImage Cas[] = {
 
 constexpr int W0 = 600, H0 = 400; // 3000 x 2000 mil at 0.2 pixel a mil
 
-QImage Entiere(const Rendu& r)
+QImage Entiere(const RenduLignes& r)
 {
     platform::Surface s(W0, H0);
     s.BackColor = 0xFFFFFF;

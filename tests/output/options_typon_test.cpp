@@ -52,17 +52,17 @@ TEST(DessinerExemples, EcranIndependantDesOptions)
 }
 
 // Pixels of the face-1 artwork along x = 50, across the track (4,2)-(6,2) at y = 20.
-struct CasStyle {
+struct CasStyleOptions {
     int16_t mode;
     int16_t ecart;
     int16_t coefPiste;
     int32_t surPiste, dansEcart, dansPlan; // at y 20, 24 and 27
 };
-class StylesExemples : public ::testing::TestWithParam<CasStyle> {};
+class StylesExemples : public ::testing::TestWithParam<CasStyleOptions> {};
 
 TEST_P(StylesExemples, PisteEcartEtPlan)
 {
-    const CasStyle& c = GetParam();
+    const CasStyleOptions& c = GetParam();
     Exemples e;
     OptionsTyponValeurs o;
     o.ModeGravure = c.mode;
@@ -76,13 +76,13 @@ TEST_P(StylesExemples, PisteEcartEtPlan)
 
 INSTANTIATE_TEST_SUITE_P(
     Gravures, StylesExemples,
-    ::testing::Values(CasStyle {1, 20, 100, 0x0000FF, Exemples::kFond, Exemples::kFond}, // no plane
-                      CasStyle {2, 20, 100, 0x0000FF, kBlanc, kNoir},                    // gap of 4 px
-                      CasStyle {3, 20, 100, Complement(0x0000FF), kNoir, kBlanc},        // turned over
-                      CasStyle {2, 100, 100, 0x0000FF, kBlanc, kBlanc},                  // gap of 20 px
-                      CasStyle {2, 10, 100, 0x0000FF, kNoir, kNoir},                     // gap of 2 px
-                      CasStyle {1, 20, 200, 0x0000FF, 0x0000FF, Exemples::kFond},        // track 10 px
-                      CasStyle {2, 20, 50, 0x0000FF, kNoir, kNoir}));                    // track 2 px
+    ::testing::Values(CasStyleOptions {1, 20, 100, 0x0000FF, Exemples::kFond, Exemples::kFond}, // no plane
+                      CasStyleOptions {2, 20, 100, 0x0000FF, kBlanc, kNoir},                    // gap of 4 px
+                      CasStyleOptions {3, 20, 100, Complement(0x0000FF), kNoir, kBlanc},        // turned over
+                      CasStyleOptions {2, 100, 100, 0x0000FF, kBlanc, kBlanc},                  // gap of 20 px
+                      CasStyleOptions {2, 10, 100, 0x0000FF, kNoir, kNoir},                     // gap of 2 px
+                      CasStyleOptions {1, 20, 200, 0x0000FF, 0x0000FF, Exemples::kFond},        // track 10 px
+                      CasStyleOptions {2, 20, 50, 0x0000FF, kNoir, kNoir}));                    // track 2 px
 
 TEST(DessinerExemples, CoefficientDesPastilles)
 {

@@ -50,6 +50,9 @@ inline Document PlancheTest(int16_t margeHaut = 50, int16_t margeBas = 50)
     return d;
 }
 
+// The colour of one pixel of a picture, as the surfaces give it (0x00BBGGRR).
+inline int32_t Px(const QImage& i, int x, int y) { return platform::rgbValueFromQRgb(i.pixel(x, y)); }
+
 // A blank white picture of the given size.
 inline void Vierge(platform::Surface& s, int w, int h)
 {

@@ -101,7 +101,7 @@ TEST_F(SauverCNCEssai, OpeningNamesTheDocumentAndChoosesTheFacesFromTheBoard)
     });
 }
 
-struct CasRefus {
+struct CasRefusCnc {
     const char* dmax;
     const char* gravure;
     const char* percage;
@@ -109,11 +109,11 @@ struct CasRefus {
     const char* cle;
 };
 
-class RefusCNC : public SauverCNCEssai, public ::testing::WithParamInterface<CasRefus> {};
+class RefusCNC : public SauverCNCEssai, public ::testing::WithParamInterface<CasRefusCnc> {};
 
 TEST_P(RefusCNC, BadValueIsRefusedAndNothingIsWritten)
 {
-    const CasRefus c = GetParam();
+    const CasRefusCnc c = GetParam();
     Ouvrir([&](Sauver_TyponCNC& w) {
         w.TxtDMax->setText(QString::fromLatin1(c.dmax));
         w.TxtProfGravure->setText(QString::fromLatin1(c.gravure));
@@ -131,11 +131,11 @@ TEST_P(RefusCNC, BadValueIsRefusedAndNothingIsWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, RefusCNC,
-                         ::testing::Values(CasRefus { "-1", "0.1", "2", true, true, "ErrDmax" },
-                                           CasRefus { "6.5", "", "2", true, true, "ErrPgravure" },
-                                           CasRefus { "6.5", "0.1", "0", true, true, "ErrPpercage" },
-                                           CasRefus { "6.5", "0.5", "0.5", true, true, "ErrPpercagePgravure" },
-                                           CasRefus { "6.5", "0.1", "2", false, false, "ErrFace" }),
+                         ::testing::Values(CasRefusCnc { "-1", "0.1", "2", true, true, "ErrDmax" },
+                                           CasRefusCnc { "6.5", "", "2", true, true, "ErrPgravure" },
+                                           CasRefusCnc { "6.5", "0.1", "0", true, true, "ErrPpercage" },
+                                           CasRefusCnc { "6.5", "0.5", "0.5", true, true, "ErrPpercagePgravure" },
+                                           CasRefusCnc { "6.5", "0.1", "2", false, false, "ErrFace" }),
                          [](const auto& info) { return std::string(info.param.cle); });
 
 // The designed sizes show the decimal mark the other boxes show, and read back the same.
@@ -252,10 +252,10 @@ TEST_F(SauverCNCEssai, GroundPlaneOptionsAndValueLabelsFollowTheControls)
 
 // ---- The example pictures ----
 
-struct Exemples {
+struct ExemplesCnc {
     platform::Surface imp { 149, 81 }, cu1 { 149, 81 }, cu2 { 149, 81 };
     std::array<int32_t, NbCouleursPref> c = CouleursParDefaut();
-    Exemples()
+    ExemplesCnc()
     {
         c[27] = 0x101010;
         c[28] = 0xE0E0E0;
@@ -266,7 +266,7 @@ struct Exemples {
 
 TEST(ExemplesCNC, DefaultsShowHolesAndCutFrameOnFaceOneOnly)
 {
-    Exemples e;
+    ExemplesCnc e;
     e.Dessiner(OptionsExemplesCNC {});
     const double U = 149 / 13.0, V = 81 / 7.0;
     // face 1 mirrored left to right: its pad at 6U is at W - 1 - 6U
@@ -282,7 +282,7 @@ TEST(ExemplesCNC, DefaultsShowHolesAndCutFrameOnFaceOneOnly)
 
 TEST(ExemplesCNC, HiddenFaceStaysBlankAndGroundPlaneKeepsCopper)
 {
-    Exemples e;
+    ExemplesCnc e;
     OptionsExemplesCNC o;
     o.Face1 = false;
     o.GravureMasse = true;

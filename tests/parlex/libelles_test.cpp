@@ -35,15 +35,15 @@ TEST_P(Libelles, NoCaptionIsCut)
 
     QStringList coupures;
     for (platform::Form* f : formes)
-        coupures << Coupures(*f);
+        coupures << LibellesCoupes(*f);
     // The captions the dialogs take as their state changes.
     Rech::Instance().Style(true);
-    coupures << Coupures(Rech::Instance());
+    coupures << LibellesCoupes(Rech::Instance());
     Rech::Instance().Style(false);
-    coupures << Coupures(Rech::Instance());
+    coupures << LibellesCoupes(Rech::Instance());
     for (int k = 1; k <= 3; ++k) {
         DefEntree::Instance().Categ_Click(k);
-        coupures << Coupures(DefEntree::Instance());
+        coupures << LibellesCoupes(DefEntree::Instance());
     }
     EXPECT_TRUE(coupures.isEmpty()) << GetParam() << ":\n" << coupures.join(u'\n').toStdString();
     // Every caption and tool tip came from the language file.

@@ -13,16 +13,16 @@ using namespace platform;
 
 namespace {
 
-constexpr int32_t White = 0xFFFFFF;
-constexpr int32_t Black = 0x000000;
-constexpr int32_t Red = 0x0000FF;
-constexpr int32_t Green = 0x00FF00;
+constexpr int32_t GdiWhite = 0xFFFFFF;
+constexpr int32_t GdiBlack = 0x000000;
+constexpr int32_t GdiRed = 0x0000FF;
+constexpr int32_t GdiGreen = 0x00FF00;
 
-using Pixels = std::set<std::pair<int, int>>;
+using GdiPixels = std::set<std::pair<int, int>>;
 
-Pixels inColour(const Surface& s, int32_t colour)
+GdiPixels inColourGdi(const Surface& s, int32_t colour)
 {
-    Pixels out;
+    GdiPixels out;
     for (int y = 0; y < s.ScaleHeight(); ++y)
         for (int x = 0; x < s.ScaleWidth(); ++x)
             if (s.Point(x, y) == colour)
@@ -30,9 +30,9 @@ Pixels inColour(const Surface& s, int32_t colour)
     return out;
 }
 
-Pixels notColour(const Surface& s, int32_t colour)
+GdiPixels notColour(const Surface& s, int32_t colour)
 {
-    Pixels out;
+    GdiPixels out;
     for (int y = 0; y < s.ScaleHeight(); ++y)
         for (int x = 0; x < s.ScaleWidth(); ++x)
             if (s.Point(x, y) != colour)
@@ -40,7 +40,7 @@ Pixels notColour(const Surface& s, int32_t colour)
     return out;
 }
 
-QRect boundsOf(const Pixels& px)
+QRect boundsOfGdi(const GdiPixels& px)
 {
     QRect r;
     for (auto [x, y] : px)
@@ -83,8 +83,8 @@ TEST(Gdi, PolygonOnAxesMatchesTheBoxWithTheSameCorners)
     Surface poly(20, 16), box(20, 16);
     for (Surface* s : {&poly, &box}) {
         s->FillStyle = FillStyleSolid;
-        s->FillColor = Red;
-        s->ForeColor = Black;
+        s->FillColor = GdiRed;
+        s->ForeColor = GdiBlack;
     }
     const QPoint pts[] = {{3, 2}, {15, 2}, {15, 12}, {3, 12}};
     EXPECT_TRUE(Polygon(poly, pts, 4));
@@ -96,26 +96,26 @@ TEST(Gdi, TurnedPolygonIsFilledInsideItsOutline)
 {
     Surface s(32, 32);
     s.FillStyle = FillStyleSolid;
-    s.FillColor = Red;
-    s.ForeColor = Black;
+    s.FillColor = GdiRed;
+    s.ForeColor = GdiBlack;
     const QPoint pts[] = {{16, 2}, {29, 16}, {16, 29}, {3, 16}};
     Polygon(s, pts, 4);
     for (const QPoint& p : pts)
-        EXPECT_EQ(s.Point(p.x(), p.y()), Black) << p.x() << "," << p.y();
-    EXPECT_EQ(s.Point(16, 16), Red);
-    EXPECT_EQ(s.Point(3, 3), White);
-    EXPECT_EQ(boundsOf(notColour(s, White)), QRect(QPoint(3, 2), QPoint(29, 29)));
+        EXPECT_EQ(s.Point(p.x(), p.y()), GdiBlack) << p.x() << "," << p.y();
+    EXPECT_EQ(s.Point(16, 16), GdiRed);
+    EXPECT_EQ(s.Point(3, 3), GdiWhite);
+    EXPECT_EQ(boundsOfGdi(notColour(s, GdiWhite)), QRect(QPoint(3, 2), QPoint(29, 29)));
     // Each row is one run: outline, inside, outline.
     for (int y = 3; y < 29; ++y) {
         int first = -1, last = -1;
         for (int x = 0; x < 32; ++x)
-            if (s.Point(x, y) != White) {
+            if (s.Point(x, y) != GdiWhite) {
                 if (first < 0)
                     first = x;
                 last = x;
             }
         for (int x = first; x <= last; ++x)
-            EXPECT_NE(s.Point(x, y), White) << x << "," << y;
+            EXPECT_NE(s.Point(x, y), GdiWhite) << x << "," << y;
     }
 }
 
@@ -123,12 +123,12 @@ TEST(Gdi, PolygonWithTransparentFillDrawsOnlyItsOutline)
 {
     Surface s(32, 32);
     s.FillStyle = FillStyleTransparent;
-    s.FillColor = Red;
+    s.FillColor = GdiRed;
     const QPoint pts[] = {{16, 2}, {29, 16}, {16, 29}, {3, 16}};
     Polygon(s, pts, 4);
-    EXPECT_TRUE(inColour(s, Red).empty());
-    EXPECT_EQ(s.Point(16, 16), White);
-    EXPECT_FALSE(inColour(s, Black).empty());
+    EXPECT_TRUE(inColourGdi(s, GdiRed).empty());
+    EXPECT_EQ(s.Point(16, 16), GdiWhite);
+    EXPECT_FALSE(inColourGdi(s, GdiBlack).empty());
 }
 
 TEST(Gdi, PolygonNeedsTwoPoints)
@@ -137,7 +137,7 @@ TEST(Gdi, PolygonNeedsTwoPoints)
     const QPoint one[] = {{2, 2}};
     EXPECT_FALSE(Polygon(s, one, 1));
     EXPECT_FALSE(Polygon(s, nullptr, 0));
-    EXPECT_TRUE(notColour(s, White).empty());
+    EXPECT_TRUE(notColour(s, GdiWhite).empty());
 }
 
 // --- fonts and text --------------------------------------------------------------------
@@ -153,7 +153,7 @@ TEST(Gdi, TextAtEscapement900RunsUpwardsFromItsReferencePoint)
         SelectedFont f(turned, arial(20, 900));
         TextOutA(turned, 50, 150, "Tavrin");
     }
-    const QRect a = boundsOf(notColour(flat, White)), b = boundsOf(notColour(turned, White));
+    const QRect a = boundsOfGdi(notColour(flat, GdiWhite)), b = boundsOfGdi(notColour(turned, GdiWhite));
     ASSERT_FALSE(a.isEmpty());
     ASSERT_FALSE(b.isEmpty());
     EXPECT_GT(a.width(), a.height());
@@ -198,7 +198,7 @@ TEST(Gdi, TextExtentGrowsWithTheTextAndHoldsTheInk)
     EXPECT_LT(GetTextExtentPoint32A(s, "").width(), one.width());
 
     TextOutA(s, 10, 20, "R1 100k");
-    const QRect ink = boundsOf(notColour(s, White));
+    const QRect ink = boundsOfGdi(notColour(s, GdiWhite));
     EXPECT_TRUE(QRect(QPoint(10, 20), GetTextExtentPoint32A(s, "R1 100k")).contains(ink));
 }
 
@@ -437,21 +437,21 @@ TEST(Gdi, FontsThatDifferOnlyByTheirAngleShareTheirWidths)
 TEST(Gdi, BackgroundModeDecidesWhetherTheCellIsPainted)
 {
     Surface s(120, 40);
-    s.BackColor = Red;
+    s.BackColor = GdiRed;
     s.Cls();
-    s.BackColor = White;
+    s.BackColor = GdiWhite;
     SelectedFont f(s, arial(20));
     const QSize cell = GetTextExtentPoint32A(s, "ii");
 
     EXPECT_EQ(SetBkMode(s, OPAQUE), TRANSPARENT) << "a new surface's font is transparent";
     TextOutA(s, 5, 5, "ii");
-    EXPECT_EQ(s.Point(5, 5), White);
-    EXPECT_EQ(s.Point(5 + cell.width() - 1, 5 + cell.height() - 1), White);
-    EXPECT_EQ(s.Point(5 + cell.width(), 5), Red);
+    EXPECT_EQ(s.Point(5, 5), GdiWhite);
+    EXPECT_EQ(s.Point(5 + cell.width() - 1, 5 + cell.height() - 1), GdiWhite);
+    EXPECT_EQ(s.Point(5 + cell.width(), 5), GdiRed);
 
     EXPECT_EQ(SetBkMode(s, TRANSPARENT), OPAQUE);
     TextOutA(s, 60, 5, "ii");
-    EXPECT_EQ(s.Point(60, 5), Red);
+    EXPECT_EQ(s.Point(60, 5), GdiRed);
 
     // Setting FontTransparent afterwards decides again, as the picture's property does.
     s.FontTransparent = false;
@@ -462,26 +462,26 @@ TEST(Gdi, TextColourFollowsSetTextColorUntilForeColorChanges)
 {
     Surface s(80, 30);
     SelectedFont f(s, arial(20));
-    s.ForeColor = Black;
-    EXPECT_EQ(SetTextColor(s, Red), Black);
+    s.ForeColor = GdiBlack;
+    EXPECT_EQ(SetTextColor(s, GdiRed), GdiBlack);
     TextOutA(s, 2, 2, "W");
-    EXPECT_FALSE(inColour(s, Red).empty());
-    EXPECT_TRUE(inColour(s, Black).empty());
+    EXPECT_FALSE(inColourGdi(s, GdiRed).empty());
+    EXPECT_TRUE(inColourGdi(s, GdiBlack).empty());
 
     s.Cls();
-    s.ForeColor = Green;
-    EXPECT_EQ(GetTextColor(s), Green);
+    s.ForeColor = GdiGreen;
+    EXPECT_EQ(GetTextColor(s), GdiGreen);
     TextOutA(s, 2, 2, "W");
-    EXPECT_FALSE(inColour(s, Green).empty());
-    EXPECT_TRUE(inColour(s, Red).empty());
+    EXPECT_FALSE(inColourGdi(s, GdiGreen).empty());
+    EXPECT_TRUE(inColourGdi(s, GdiRed).empty());
 }
 
 TEST(Gdi, TurnedTextInNotXorModeIsErasedByTheSecondDrawing)
 {
     Surface s(120, 120);
     s.FillStyle = FillStyleSolid;
-    s.FillColor = Green;
-    s.Box(10, 10, 100, 100, Red);
+    s.FillColor = GdiGreen;
+    s.Box(10, 10, 100, 100, GdiRed);
     const QImage before = s.image().copy();
     s.DrawMode = DrawModeNotXorPen;
     SetBkMode(s, OPAQUE);
@@ -515,7 +515,7 @@ TEST(Gdi, BitBltCopiesABlockExactly)
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 12; ++x) {
             const bool inside = x >= 5 && x < 9 && y >= 6 && y < 9;
-            EXPECT_EQ(dst.Point(x, y), inside ? src.Point(x - 3, y - 5) : White) << x << "," << y;
+            EXPECT_EQ(dst.Point(x, y), inside ? src.Point(x - 3, y - 5) : GdiWhite) << x << "," << y;
         }
 }
 
@@ -526,14 +526,14 @@ TEST(Gdi, BitBltClipsAtBothPictures)
     BitBlt(dst, 4, -1, 4, 4, src, 0, 0);
     EXPECT_EQ(dst.Point(4, 0), src.Point(0, 1));
     EXPECT_EQ(dst.Point(5, 2), src.Point(1, 3));
-    EXPECT_EQ(notColour(dst, White).size(), 2u * 3u);
+    EXPECT_EQ(notColour(dst, GdiWhite).size(), 2u * 3u);
 }
 
 TEST(Gdi, BitBltXorTwiceRestores)
 {
     Surface src(6, 6), dst(6, 6);
     fillDistinct(src);
-    dst.BackColor = Red;
+    dst.BackColor = GdiRed;
     dst.Cls();
     const QImage before = dst.image().copy();
     BitBlt(dst, 0, 0, 6, 6, src, 0, 0, SRCINVERT);
@@ -604,10 +604,10 @@ QImage TexteGeant(const CasTexteGeant& c, const char* texte, bool entier)
     const int64_t avant = textMaskWholeLimit();
     textMaskWholeLimit() = entier ? std::numeric_limits<int64_t>::max() : 0;
     Surface s(300, 200);
-    s.BackColor = White;
+    s.BackColor = GdiWhite;
     s.Cls();
-    s.BackColor = Green;
-    s.ForeColor = Red;
+    s.BackColor = GdiGreen;
+    s.ForeColor = GdiRed;
     LogFont lf = arial(c.hauteur, c.escapement, 700);
     lf.lfUnderline = lf.lfStrikeOut = c.decore;
     SelectedFont f(s, lf);
@@ -684,9 +684,9 @@ TEST_P(DecorationCoupee, LaPartieVisibleEstLeTexteEntierRecadre)
         const int64_t avant = textMaskWholeLimit();
         textMaskWholeLimit() = entier ? std::numeric_limits<int64_t>::max() : 0;
         Surface s(Largeur, hauteurImage);
-        s.BackColor = White;
+        s.BackColor = GdiWhite;
         s.Cls();
-        s.textOut(x, y, texte, police, Black, false, White);
+        s.textOut(x, y, texte, police, GdiBlack, false, GdiWhite);
         textMaskWholeLimit() = avant;
         return s.image();
     };

@@ -83,7 +83,7 @@ inline QString Coupure(QWidget* w)
     return {};
 }
 
-inline QStringList Coupures(platform::Form& f)
+inline QStringList LibellesCoupes(platform::Form& f)
 {
     QStringList out;
     for (QWidget* w : f.findChildren<QWidget*>()) {

@@ -52,6 +52,17 @@ inline platform::ScriptedAnswers::Answer RepondreMess(const char* bouton, QStrin
     };
 }
 
+// A type that has only its names and categories, in both languages.
+inline std::shared_ptr<TypeCompo> Type(const char* id, const char* categ, const char* idEN, const char* categEN)
+{
+    auto t = std::make_shared<TypeCompo>();
+    t->ID = QString::fromUtf8(id);
+    t->Categ = QString::fromUtf8(categ);
+    t->ID_Alias = QString::fromUtf8(idEN);
+    t->Categ_Alias = QString::fromUtf8(categEN);
+    return t;
+}
+
 class EditeurEssai : public ::testing::Test {
 protected:
     EditeurEssai()

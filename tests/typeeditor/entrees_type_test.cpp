@@ -30,7 +30,7 @@ Pastille Pad(int16_t typ, int16_t x, int16_t y, int16_t cal, int16_t calT)
     return t.Liste_Pastille[0];
 }
 
-Solide Sol(int16_t typ, int16_t x, int16_t y, int16_t z, int16_t tx, int16_t ty, int16_t tz, int16_t angle)
+Solide SolEntrees(int16_t typ, int16_t x, int16_t y, int16_t z, int16_t tx, int16_t ty, int16_t tz, int16_t angle)
 {
     TypeCompo t;
     t.AddSolide(x, y, z, tx, ty, tz, angle, typ, 0);
@@ -61,14 +61,14 @@ TEST_F(Entrees, PadEntriesNameTheTypePositionSizesAndPin)
 
 TEST_F(Entrees, SolidEntriesTakeWholeOrExactHalves)
 {
-    const Solide boite = Sol(0, 0, 0, 100, 200, 150, 75, 90);
+    const Solide boite = SolEntrees(0, 0, 0, 100, 200, 150, 75, 90);
     EXPECT_EQ(EntreeSolide(boite, false), N("ChoixSol0") + B + "(0; 0; 63)" + B + "200 × 150 × 75" + B + "90°");
     EXPECT_EQ(EntreeSolide(boite, true), N("ChoixSol0") + B + "(0; 0; 62.5)" + B + "200 × 150 × 75" + B + "90°");
-    const Solide segment = Sol(5, 100, 0, 50, 101, 0, -3, -15);
+    const Solide segment = SolEntrees(5, 100, 0, 50, 101, 0, -3, -15);
     EXPECT_EQ(EntreeSolide(segment, false), N("ChoixSol5") + B + "(150; 0; 49)" + B + "(50; 0; 51)" + B + "-15°");
     EXPECT_EQ(EntreeSolide(segment, true), N("ChoixSol5") + B + "(150.5; 0; 48.5)" + B + "(49.5; 0; 51.5)" + B + "-15°");
     // Sums beyond the 16-bit range are shown as they are.
-    EXPECT_TRUE(EntreeSolide(Sol(5, 30000, 0, 0, 10000, 0, 0, 0), false).contains(QStringLiteral("(35000; 0; 0)")));
+    EXPECT_TRUE(EntreeSolide(SolEntrees(5, 30000, 0, 0, 10000, 0, 0, 0), false).contains(QStringLiteral("(35000; 0; 0)")));
 }
 
 TEST(Categories, DistinctInOrderOfFirstAppearanceLetterCaseCounting)
@@ -87,7 +87,7 @@ namespace {
 
 constexpr int32_t Fond = 0xC0FFFF;
 constexpr int32_t Noir = 0;
-constexpr int32_t Blanc = 0xFFFFFF;
+constexpr int32_t BlancEntrees = 0xFFFFFF;
 
 // The extent of the pixels of one colour: left, top, right, bottom (inclusive).
 QRect Etendue(const platform::Surface& s, int32_t couleur)
@@ -122,9 +122,9 @@ TEST_P(IconePastille, DrawsTheShapeCentredAndTheHoleOfDrilledTypes)
     EXPECT_NEAR(noir.height(), c.hauteurNoire, 2);
     EXPECT_NEAR(noir.center().x(), c.w / 2, 1);
     EXPECT_NEAR(noir.center().y(), c.h / 2, 1);
-    EXPECT_EQ(s.Point(c.w / 2, c.h / 2), c.trou ? Blanc : Noir);
+    EXPECT_EQ(s.Point(c.w / 2, c.h / 2), c.trou ? BlancEntrees : Noir);
     if (c.trou) {
-        const QRect blanc = Etendue(s, Blanc);
+        const QRect blanc = Etendue(s, BlancEntrees);
         EXPECT_NEAR(blanc.width(), 0.375 * 0.625 * std::min(c.w, c.h), 2);
     }
 }
@@ -167,7 +167,7 @@ TEST(IconeSolide, EachTypeDrawsItsFigureAndAnUnknownOneNothing)
     EXPECT_EQ(s.Point(100 - 31, 50 - 5), Noir);  // the back edge on the left
     // The flat torus: a grey ring round a white hole.
     DessIconeSolide(4, s);
-    EXPECT_EQ(s.Point(100, 50), Blanc);
+    EXPECT_EQ(s.Point(100, 50), BlancEntrees);
     EXPECT_EQ(s.Point(100 + 20, 50), CouleurRGB(224, 224, 224));
     // The circle: an outline, the inside left as background.
     DessIconeSolide(7, s);

@@ -39,16 +39,6 @@ protected:
     TypeCompoEditVue& V(TypeCompoEditVue::Sorte s) { return e->Vue(s); }
 };
 
-std::shared_ptr<TypeCompo> Type(const char* id, const char* categ, const char* idEn, const char* categEn)
-{
-    auto t = std::make_shared<TypeCompo>();
-    t->ID = QString::fromUtf8(id);
-    t->Categ = QString::fromUtf8(categ);
-    t->ID_Alias = QString::fromUtf8(idEn);
-    t->Categ_Alias = QString::fromUtf8(categEn);
-    return t;
-}
-
 } // namespace
 
 TEST_F(Fenetre, OpensEmptyWithItsViewsAndReopensEmptyAfterAClose)

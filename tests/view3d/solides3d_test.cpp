@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPiSolides = 3.14159265358979;
 
 struct P3 {
     double x, y, z;
@@ -117,10 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cas, TourVolume,
     ::testing::Values(CasTour{ 0, 0, 1, 0, { 1, 2, 3 }, { 1, 2, 3 } },
                       // Clockwise seen from the axis's tip.
-                      CasTour{ 0, 0, 1, float(kPi / 2), { 1, 0, 0 }, { 0, -1, 0 } },
-                      CasTour{ 0, 0, -1, float(kPi / 2), { 1, 0, 0 }, { 0, 1, 0 } },
-                      CasTour{ 1, 0, 0, float(kPi / 2), { 0, 1, 0 }, { 0, 0, -1 } },
-                      CasTour{ 0, 2, 0, float(kPi), { 1, 5, 0 }, { -1, 5, 0 } },
+                      CasTour{ 0, 0, 1, float(kPiSolides / 2), { 1, 0, 0 }, { 0, -1, 0 } },
+                      CasTour{ 0, 0, -1, float(kPiSolides / 2), { 1, 0, 0 }, { 0, 1, 0 } },
+                      CasTour{ 1, 0, 0, float(kPiSolides / 2), { 0, 1, 0 }, { 0, 0, -1 } },
+                      CasTour{ 0, 2, 0, float(kPiSolides), { 1, 5, 0 }, { -1, 5, 0 } },
                       // A point on the axis stays.
                       CasTour{ 1, 1, 1, 1.0f, { 2, 2, 2 }, { 2, 2, 2 } }));
 
@@ -183,7 +183,7 @@ TEST_P(Cylindre, ComptesPlacesEtVolume)
     EXPECT_EQ(bas.y, -3);
     AttendreFermeEtOriente(v);
     // A prism on a regular n-gon of radius 2.
-    EXPECT_NEAR(VolumeSigne(v), 0.5 * n * 4 * std::sin(2 * kPi / n) * L, 1e-3);
+    EXPECT_NEAR(VolumeSigne(v), 0.5 * n * 4 * std::sin(2 * kPiSolides / n) * L, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, Cylindre, ::testing::Values(8, 15, 30));
@@ -210,7 +210,8 @@ TEST(Solides3D, ToreComptesDernierSommetEtVolume)
     // Close to the smooth ring's 2 pi^2 R rho^2 for fine segment counts.
     const Volume fin = CreerTore(2 * R, 2 * rho, 0, 0, 0, 48, 32);
     AttendreFermeEtOriente(fin);
-    EXPECT_NEAR(VolumeSigne(fin), 2 * kPi * kPi * R * rho * rho, 0.02 * 2 * kPi * kPi * R * rho * rho);
+    EXPECT_NEAR(VolumeSigne(fin), 2 * kPiSolides * kPiSolides * R * rho * rho,
+                0.02 * 2 * kPiSolides * kPiSolides * R * rho * rho);
 }
 
 // The text mesh export writes vertices and faces in the builders' order, so the order is part

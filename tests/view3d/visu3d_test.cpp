@@ -540,7 +540,7 @@ TEST_P(Vue3DLangues, AucuneLegendeCoupee)
     QStringList coupures;
     for (platform::Form* f : { static_cast<platform::Form*>(&v), static_cast<platform::Form*>(&p) }) {
         TraduireForme(f->Name());
-        coupures << Coupures(*f);
+        coupures << LibellesCoupes(*f);
     }
     // The explanation of every mouse mode fits in its lines.
     for (QRadioButton* o : v.Option) {
