@@ -96,7 +96,7 @@ Visu3D::Visu3D() : platform::Form(QStringLiteral("Visu3D"))
         connect(b, &QScrollBar::valueChanged, this, [this, handler] { (this->*handler)(); });
         return b;
     };
-    auto bouton = [this](QWidget* parent, const char* nom, const QString& texte, int x, int y, int w, int h) {
+    auto bouton = [](QWidget* parent, const char* nom, const QString& texte, int x, int y, int w, int h) {
         auto* b = AddControl<QPushButton>(parent, QString::fromLatin1(nom), T(x), T(y), T(w), T(h));
         b->setText(texte);
         b->setAutoDefault(false);

@@ -135,7 +135,9 @@ void Visu3D2::PasGlisser(int Button, int X, int Y)
         // the horizontal one, each wrapped.
         auto deuxAngles = [&](QScrollBar* b1, float& depart1, QScrollBar* b2, float& depart2) {
             float a1 = depart1 - 180 * fy, a2 = depart2 - 180 * fx;
-            const bool hors = Enrouler(a1) | Enrouler(a2);
+            // Both angles are wrapped, whatever the first one says.
+            const bool hors1 = Enrouler(a1), hors2 = Enrouler(a2);
+            const bool hors = hors1 || hors2;
             barre(b1, a1);
             barre(b2, a2);
             if (hors) {
