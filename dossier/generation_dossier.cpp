@@ -9,6 +9,7 @@
 #include "dossier/sections_texte.h"
 #include "language/enregistrements.h"
 #include "language/lng_module.h"
+#include "language/mess.h"
 #include "model/document.h"
 #include "output/bibliotheques_utilisees.h"
 #include "platform/codec.h"
@@ -23,7 +24,7 @@ QString Refus(const QString& Destination, const QString& Racine)
     if (!FichierValide(Destination, true))
         return MessageDossier("TermErr1") + Destination + MessageDossier("TermErr2");
     if (!platform::folderExists(Destination))
-        return MessageDossier("TermErrFichier") + FinLigneHTML + FinLigneHTML + Destination;
+        return MessageDossier("TermErrFichier") + CrLf + CrLf + Destination;
     if (Racine.isEmpty())
         return MessageDossier("TermErr3");
     if (!RacineValide(Racine))
@@ -153,13 +154,13 @@ IssueDossier GenererDossier(const DemandeDossier& D, HoteDossier& Hote, SuiviGen
     if (Coche(v.Chk6_SsDossier)) {
         const QString sous = Ctx.Dossier + racine;
         if (platform::fileExists(sous)) {
-            Suivi.Message(MessageDossier("TermErrFichier") + FinLigneHTML + FinLigneHTML + sous, 0, MessageDossier("TermErrT"));
+            Suivi.Message(MessageDossier("TermErrFichier") + CrLf + CrLf + sous, 0, MessageDossier("TermErrT"));
             return IssueDossier::Refusee;
         }
         if (!platform::folderExists(sous)) {
             QString raison;
             if (!platform::makeFolder(sous, &raison)) {
-                Suivi.Message(MessageDossier("TermErrDossier").arg(sous) + FinLigneHTML + raison, 0, MessageDossier("TermErrT"));
+                Suivi.Message(MessageDossier("TermErrDossier").arg(sous) + CrLf + raison, 0, MessageDossier("TermErrT"));
                 return IssueDossier::Echouee;
             }
             demander = false;
@@ -170,7 +171,7 @@ IssueDossier GenererDossier(const DemandeDossier& D, HoteDossier& Hote, SuiviGen
     if (demander) {
         const QStringList remplaces = FichiersARemplacer(v, Ctx.Noms, Ctx.Bibliotheques, Ctx.Dossier, Ctx.Bmp);
         if (!remplaces.isEmpty()) {
-            const QString texte = MessageDossier("TermErr4") + FinLigneHTML + FinLigneHTML + remplaces.join(FinLigneHTML);
+            const QString texte = MessageDossier("TermErr4") + CrLf + CrLf + remplaces.join(CrLf);
             if (Suivi.Message(texte, 4, MessageDossier("TermErrT2")) != 6)
                 return IssueDossier::Abandonnee;
         }
@@ -205,7 +206,7 @@ IssueDossier GenererDossier(const DemandeDossier& D, HoteDossier& Hote, SuiviGen
     }
 
     if (!Ctx.Echec.isEmpty()) {
-        Suivi.Message(MessageDossier("TermErrEchec") + FinLigneHTML + FinLigneHTML + Ctx.Echec, 0, MessageDossier("TermErrT"));
+        Suivi.Message(MessageDossier("TermErrEchec") + CrLf + CrLf + Ctx.Echec, 0, MessageDossier("TermErrT"));
         return IssueDossier::Echouee;
     }
     return IssueDossier::Terminee;
