@@ -1,7 +1,22 @@
+# The files of the current source folder that match patterns given relative to it. The folder's
+# own path goes in as text: a checkout under "p[1]" or "a*b" would otherwise be read as a
+# pattern and match nothing.
+function(tavrin_glob var)
+  string(REPLACE "[" "[[]" _ici "${CMAKE_CURRENT_SOURCE_DIR}")
+  string(REPLACE "*" "[*]" _ici "${_ici}")
+  string(REPLACE "?" "[?]" _ici "${_ici}")
+  set(_motifs)
+  foreach(_m IN LISTS ARGN)
+    list(APPEND _motifs "${_ici}/${_m}")
+  endforeach()
+  file(GLOB _trouves CONFIGURE_DEPENDS ${_motifs})
+  set(${var} "${_trouves}" PARENT_SCOPE)
+endfunction()
+
 # One static library per subsystem folder; every .cpp of the folder belongs to it.
 function(tavrin_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  tavrin_glob(_src *.cpp *.h)
   if(NOT _src)
     set(_src ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
@@ -15,7 +30,7 @@ endfunction()
 # One test program per tests/<folder>; every .cpp of the folder belongs to it.
 function(tavrin_test folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  tavrin_glob(_src ${folder}/*.cpp)
   if(NOT _src)
     return()
   endif()

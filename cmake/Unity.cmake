@@ -34,7 +34,10 @@ function(_tavrin_unity_batches target)
     get_source_file_property(_defs "${_f}" COMPILE_DEFINITIONS)
     get_source_file_property(_opts "${_f}" COMPILE_OPTIONS)
     get_source_file_property(_seul "${_f}" SKIP_UNITY_BUILD_INCLUDE)
-    if(_defs OR _opts OR _seul OR NOT _f MATCHES "^${CMAKE_SOURCE_DIR}/")
+    # Only the tree's own files; the checkout's folder is compared as a path, never read as a
+    # pattern (it may hold "+", brackets or parentheses).
+    cmake_path(IS_PREFIX CMAKE_SOURCE_DIR "${_f}" NORMALIZE _du_projet)
+    if(_defs OR _opts OR _seul OR NOT _du_projet)
       continue()
     endif()
     list(APPEND _lots "${_f}")
