@@ -176,7 +176,7 @@ QString Difference(const QString& quoi, const QByteArray& avant, const QByteArra
     const auto extrait = [i](const QByteArray& o) {
         return QString::fromLatin1(o.mid(std::max<qsizetype>(0, i - 20), 60).toPercentEncoding(" ,.\"#-"));
     };
-    return QStringLiteral("%1 changed at byte %2: [%3] became [%4]").arg(quoi).arg(i).arg(extrait(avant), extrait(apres));
+    return QStringLiteral("%1 changed at byte %2: [%3] became [%4]").arg(quoi, QString::number(i), extrait(avant), extrait(apres));
 }
 
 int64_t Tirage::Entier(int64_t min, int64_t max)

@@ -399,7 +399,9 @@ bool Createur::InitTraitement(const QString& DossierSources, SourceRefusee* refu
 
 void Createur::SignalerSourceRefusee(const SourceRefusee& refus, const QString& titre)
 {
-    Mess::Montrer(LNG_GetMsg("Createur", "SourceTropProfonde").arg(refus.Fichier).arg(refus.Ligne).arg(kProfondeurBlocsMax),
+    // One pass over the message: a "%1" in the folder's name stays as it is.
+    Mess::Montrer(LNG_GetMsg("Createur", "SourceTropProfonde")
+                      .arg(refus.Fichier, QString::number(refus.Ligne), QString::number(kProfondeurBlocsMax)),
                   0, titre);
 }
 

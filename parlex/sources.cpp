@@ -307,7 +307,8 @@ QStringList RapportAnalyse(const CollectionEntrees& liste, const CollectionEntre
         if (e.Categ == 1)
             r << QStringLiteral("1,%1,%2,%3").arg(champ(e.Feuille), champ(e.Controle), champ(e.Propriete));
         else
-            r << QStringLiteral("2,%1,%2,%3,%4").arg(champ(e.Feuille), champ(e.Controle)).arg(e.Index).arg(champ(e.Propriete));
+            r << QStringLiteral("2,%1,%2,%3,%4")
+                     .arg(champ(e.Feuille), champ(e.Controle), QString::number(e.Index), champ(e.Propriete));
     }
     r << QStringLiteral("Liste des messages présents dans le code source et absents du fichier LNG en mémoire :");
     for (const Entree& s : sources)

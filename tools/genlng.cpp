@@ -105,7 +105,7 @@ int main(int argc, char** argv)
         QString section;
         for (int n = 0; n < lignes.size(); ++n) {
             const QString ligne = lignes[n].trimmed();
-            const QString ou = QStringLiteral("%1:%2").arg(nomFichier).arg(n + 1);
+            const QString ou = QStringLiteral("%1:%2").arg(nomFichier, QString::number(n + 1));
             if (ligne.isEmpty() || ligne.startsWith(QLatin1Char('#')))
                 continue;
             if (auto m = reSection.match(ligne); m.hasMatch()) {
@@ -164,15 +164,13 @@ int main(int argc, char** argv)
             const QString& t = e.textes[lang];
             const int n = platform::cp1252Length(t);
             if (e.genre == 1)
-                out += QStringLiteral("1,\"%1\",\"%2\",\"%3\",%4\r\n").arg(e.section, e.controle, e.propriete).arg(n);
+                out += QStringLiteral("1,\"%1\",\"%2\",\"%3\",%4\r\n")
+                           .arg(e.section, e.controle, e.propriete, QString::number(n));
             else if (e.genre == 2)
                 out += QStringLiteral("2,\"%1\",\"%2\",%3,\"%4\",%5\r\n")
-                           .arg(e.section, e.controle)
-                           .arg(e.index)
-                           .arg(e.propriete)
-                           .arg(n);
+                           .arg(e.section, e.controle, QString::number(e.index), e.propriete, QString::number(n));
             else
-                out += QStringLiteral("3,\"%1\",\"%2\",%3\r\n").arg(e.section, e.cle).arg(n);
+                out += QStringLiteral("3,\"%1\",\"%2\",%3\r\n").arg(e.section, e.cle, QString::number(n));
             out += t + QStringLiteral("\r\n");
         }
         QString raison;

@@ -182,7 +182,8 @@ QString Verifier3DG(const Document& d)
                     return QStringLiteral(".3dg line %1: \"%2\" is not a number").arg(i + 1).arg(Latin1(champs[size_t(k)]));
                 if (std::fabs(v - attendu) > 5e-7 * std::fabs(attendu) + 1e-30)
                     return QStringLiteral(".3dg line %1: %2 reads as %3, written for %4")
-                        .arg(i + 1).arg(Latin1(champs[size_t(k)])).arg(v, 0, 'g', 17).arg(attendu, 0, 'g', 17);
+                        .arg(QString::number(i + 1), Latin1(champs[size_t(k)]), QString::number(v, 'g', 17),
+                             QString::number(attendu, 'g', 17));
             }
             ++n;
         } else if (ligne.starts_with('f')) {
@@ -193,7 +194,7 @@ QString Verifier3DG(const Document& d)
                 long long s = -1;
                 const auto [finEntier, erreur] = std::from_chars(c.data(), c.data() + c.size(), s);
                 if (erreur != std::errc() || finEntier != c.data() + c.size() || s < 0 || size_t(s) >= sommets)
-                    return QStringLiteral(".3dg line %1 names vertex %2 of %3").arg(i + 1).arg(Latin1(c)).arg(sommets);
+                    return QStringLiteral(".3dg line %1 names vertex %2 of %3").arg(QString::number(i + 1), Latin1(c), QString::number(sommets));
             }
         } else {
             return QStringLiteral(".3dg line %1 is neither a vertex nor a face: %2").arg(i + 1).arg(Latin1(ligne));

@@ -118,3 +118,21 @@ TEST(GenLng, AnOutputCutShortFailsTheRunAndLeavesNoFile)
     EXPECT_TRUE(s.erreurs.contains(LimiteTailleFichiers::Raison())) << s.erreurs.toStdString();
     EXPECT_FALSE(s.ecrit);
 }
+
+namespace {
+
+class GenLngClePourcent : public ::testing::TestWithParam<const char*> {};
+
+} // namespace
+
+// A quoted message key is written as it is, whatever "%" it holds.
+TEST_P(GenLngClePourcent, IsWrittenAsItIs)
+{
+    const QByteArray cle(GetParam());
+    const Sortie s = Generer("[Tavrin]\n\"" + cle + "\".en = Half\n\"" + cle + "\".fr = Moiti\xc3\xa9\n");
+    ASSERT_EQ(s.code, 0) << s.erreurs.toStdString();
+    EXPECT_EQ(s.octets, "\"TAVRIN\",\"English\"\r\n3,\"Tavrin\",\"" + cle + "\",4\r\nHalf\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cles, GenLngClePourcent, ::testing::Values("Key%1", "Key%2", "Key%4", "%%", "50%% %1"),
+                         [](const auto& info) { return "Cle" + std::to_string(info.index); });

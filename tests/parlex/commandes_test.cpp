@@ -512,9 +512,8 @@ TEST_F(Commandes, AFormNestedTooDeepIsRefusedByNewAndByTheCheck)
         lignes << "Begin VB.Frame F" << "Caption = \"f\"";
     ASSERT_TRUE(platform::writeTextLines(dossier + "/profond.frm", lignes));
     const QString attendu = LNG_GetMsg("Createur", "SourceTropProfonde")
-                                .arg(dossier + "/profond.frm")
-                                .arg(1 + 2 * (kProfondeurBlocsMax - 1) + 1)
-                                .arg(kProfondeurBlocsMax);
+                                .arg(dossier + "/profond.frm", QString::number(1 + 2 * (kProfondeurBlocsMax - 1) + 1),
+                                     QString::number(kProfondeurBlocsMax));
     const auto choisirDossier = [&](Form& f) {
         static_cast<Select_File&>(f).Dossier->SetPath(dossier);
         static_cast<Select_File&>(f).OK_Click();
@@ -545,3 +544,40 @@ TEST_F(Commandes, AFormNestedTooDeepIsRefusedByNewAndByTheCheck)
     EXPECT_FALSE(QFile::exists(e.dossiers.settings() + "/Analyse.txt"));
     EXPECT_TRUE(c->isEnabled());
 }
+
+namespace {
+
+class SourceProfondeDansDossier : public Commandes, public ::testing::WithParamInterface<const char*> {};
+
+} // namespace
+
+// The refusal of a form nested too deep names it by its path as it is, whatever "%" its
+// folder's name holds.
+TEST_P(SourceProfondeDansDossier, NamesTheFormAsItIs)
+{
+    const QString dossier = e.dossiers.program() + "/" + QString::fromUtf8(GetParam());
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    QStringList lignes{"Begin VB.Form W"};
+    for (int i = 0; i < kProfondeurBlocsMax + 10; ++i)
+        lignes << "Begin VB.Frame F" << "Caption = \"f\"";
+    ASSERT_TRUE(platform::writeTextLines(dossier + "/profond.frm", lignes));
+    // Each place filled in turn, the path last, so that nothing reads what it brings.
+    const QString attendu = LNG_GetMsg("Createur", "SourceTropProfonde")
+                                .replace("%3", QString::number(kProfondeurBlocsMax))
+                                .replace("%2", QString::number(2 * kProfondeurBlocsMax))
+                                .replace("%1", dossier + "/profond.frm");
+    QString texte;
+    ScriptedAnswers r;
+    r.push([&](Form& f) {
+        static_cast<Select_File&>(f).Dossier->SetPath(dossier);
+        static_cast<Select_File&>(f).OK_Click();
+    });
+    r.push(e.Repondre(true, &texte));
+    c->M_Verifier_Click();
+    EXPECT_EQ(r.pending(), 0);
+    EXPECT_EQ(texte, attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dossiers, SourceProfondeDansDossier,
+                         ::testing::Values("50%1 off", "50%2 off", "%3", "A%4", "%%", "%%1"),
+                         [](const auto& info) { return "Dossier" + std::to_string(info.index); });

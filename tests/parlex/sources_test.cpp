@@ -38,7 +38,8 @@ QStringList decrire(const CollectionEntrees& l)
 {
     QStringList out;
     for (const Entree& e : l)
-        out << QStringLiteral("%1 %2.%3(%4).%5=%6").arg(e.Categ).arg(e.Feuille, e.Controle).arg(e.Index).arg(e.Propriete, e.Valeur);
+        out << QStringLiteral("%1 %2.%3(%4).%5=%6")
+                   .arg(QString::number(e.Categ), e.Feuille, e.Controle, QString::number(e.Index), e.Propriete, e.Valeur);
     return out;
 }
 
@@ -187,3 +188,31 @@ TEST(Sources, AnEmptyListAndAFolderWithoutSourcesGiveTheTwoTitlesOnly)
     const CollectionEntrees l = EntreesDesFormes(fixturePath("parlex/sources"));
     EXPECT_EQ(RapportAnalyse(l, EntreesDesFormes(fixturePath("parlex/sources"))).size(), 2);
 }
+
+namespace {
+
+// Names holding what a message pattern would read as a place for an argument.
+const char* const kNomsPourcent[] = {"F%1", "Opt%3", "%2", "A%4", "%%", "50%% %1"};
+
+class RapportNomsPourcent : public ::testing::TestWithParam<const char*> {};
+
+} // namespace
+
+// Each record of the report holds every name as it is, whatever "%" it holds, in each of the
+// three places a name goes.
+TEST_P(RapportNomsPourcent, KeepsTheNamesAsTheyAre)
+{
+    const QString nom = QString::fromUtf8(GetParam());
+    const CollectionEntrees liste = {entree(2, nom, "C", 7, "Caption"), entree(2, "F", nom, 7, "Caption"),
+                                     entree(2, "F", "C", 7, nom), entree(1, nom, nom, 0, nom),
+                                     entree(3, "Section", "", 0, "Cle")};
+    const CollectionEntrees sources = {entree(3, nom, "", 0, nom)};
+    const QString q = QLatin1Char('"') + nom + QLatin1Char('"');
+    EXPECT_EQ(RapportAnalyse(liste, sources).mid(1),
+              (QStringList{"2," + q + ",\"C\",7,\"Caption\"", "2,\"F\"," + q + ",7,\"Caption\"",
+                           "2,\"F\",\"C\",7," + q, "1," + q + "," + q + "," + q,
+                           RapportAnalyse({}, {}).at(1), "3," + q + "," + q}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Noms, RapportNomsPourcent, ::testing::ValuesIn(kNomsPourcent),
+                         [](const auto& info) { return "Nom" + std::to_string(info.index); });
