@@ -371,14 +371,15 @@ bool AccepterEcrasement(const QString& chemin)
     return Mess::Montrer(texte, 4, LNG_GetMsg(v.SectionEcraser, v.CleEcraserTitre)) != 7;
 }
 
-QString Select_File::chemin(const QString& nom) const
+QString CheminNomTape(const QString& Dossier, const QString& Nom)
 {
-    const QString n = platform::withForwardSlashes(nom);
-    // A name typed as a full path stands for itself.
+    const QString n = platform::withForwardSlashes(Nom);
     if (n.startsWith(QLatin1Char('/')))
         return n;
-    return platform::joinPath(Dossier->Path(), n);
+    return platform::joinPath(Dossier, n);
 }
+
+QString Select_File::chemin(const QString& nom) const { return CheminNomTape(Dossier->Path(), nom); }
 
 void Select_File::rafraichirListes()
 {

@@ -166,3 +166,7 @@ QString ExtensionParDefaut(const QString& Filtre);
 // Whether a file may be written at chemin: true when none exists there, otherwise the
 // user's answer to the dialog's overwrite question (Oui).
 bool AccepterEcrasement(const QString& chemin);
+
+// The path of a name typed in a name box beside a folder list: a full path stands for
+// itself, any other name lies in Dossier ("\" is taken as "/" in both).
+QString CheminNomTape(const QString& Dossier, const QString& Nom);

@@ -282,7 +282,8 @@ bool ExportImage::PreparerChemin(QString& Chemin, bool& Gif)
     if (n.Nom != Nom->text())
         Nom->setText(n.Nom);
     Gif = n.Gif;
-    Chemin = platform::joinPath(Dossier->Path(), n.Nom);
+    // A full path typed in the box is taken as it is, as in the file dialog.
+    Chemin = CheminNomTape(Dossier->Path(), n.Nom);
     return AccepterEcrasement(Chemin);
 }
 

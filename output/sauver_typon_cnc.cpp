@@ -400,7 +400,7 @@ void Sauver_TyponCNC::OK_Click()
     // 5-6. The root and the files it would replace.
     if (Nom->text().isEmpty())
         return;
-    const QString racine = platform::joinPath(Dossier->Path(), Nom->text());
+    const QString racine = CheminNomTape(Dossier->Path(), Nom->text());
     QString existants;
     for (int16_t face : { int16_t(1), int16_t(2) }) {
         if (!(face == 1 ? TypFace1 : TypFace2)->isChecked())

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -204,6 +205,52 @@ TEST_F(SauverGifEssai, FailedWriteAndOversizedPictureAreReportedAndTheWindowStay
     EXPECT_EQ(reponses.shown().count(QStringLiteral("Mess")), 2);
     EXPECT_FALSE(QFile::exists(Chemin("enorme.bmp")));
 }
+
+struct CasNomTape {
+    const char* tape;    // typed in the name box; a leading "@" stands for another folder's path
+    const char* fichier; // where the picture goes, in the same terms
+};
+void PrintTo(const CasNomTape& c, std::ostream* os) { *os << c.tape; }
+
+class NomTapeImage : public SauverGifEssai, public ::testing::WithParamInterface<CasNomTape> {};
+
+// A full path typed in the name box is taken as it is, as in the file dialog; any other name
+// lies in the folder of the list.
+TEST_P(NomTapeImage, GoesWhereTheNameSays)
+{
+    QTemporaryDir ailleurs;
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("sous")));
+    auto chemin = [&](const char* n) {
+        const QString s = QString::fromUtf8(n);
+        return s.startsWith(QLatin1Char('@')) ? ailleurs.path() + s.mid(1) : s;
+    };
+    Ouvrir([&](Sauver_Gif& w) {
+        w.ImageCircuitParams->setChecked(true);
+        w.Nom->setText(chemin(GetParam().tape));
+        w.OK_Click();
+    });
+    EXPECT_FALSE(f.isVisible());
+    const QString attendu = chemin(GetParam().fichier);
+    const QString p = attendu.startsWith(QLatin1Char('/')) ? attendu : Chemin(attendu.toUtf8().constData());
+    QImage lue;
+    EXPECT_TRUE(lue.load(p)) << p.toStdString();
+    // Nothing else was written in either folder.
+    QStringList tous;
+    for (const QString& racine : { dossier.path(), ailleurs.path() }) {
+        QDirIterator it(racine, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            tous << it.next();
+    }
+    EXPECT_EQ(tous, QStringList { p });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, NomTapeImage,
+                         ::testing::Values(CasNomTape { "@/pic.gif", "@/pic.gif" },
+                                           CasNomTape { "@/pic", "@/pic.bmp" },
+                                           CasNomTape { "pic.gif", "pic.gif" },
+                                           CasNomTape { "sous/pic.gif", "sous/pic.gif" },
+                                           CasNomTape { "sous\\pic.bmp", "sous/pic.bmp" }),
+                         [](const auto& info) { return "Nom" + std::to_string(info.index); });
 
 TEST_F(SauverGifEssai, OptionsFollowTheChoiceOfPictureAndTheirCheckBoxes)
 {

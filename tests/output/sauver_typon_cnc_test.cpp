@@ -236,6 +236,28 @@ TEST_F(SauverCNCEssai, EmptyNameEndsSilentlyAndAFailedWriteIsReported)
     EXPECT_TRUE(messages[0].contains(QStringLiteral("carte_1.BMP")));
 }
 
+// The root typed in the name box: a full path is taken as it is, any other name lies in the
+// folder of the list.
+TEST_F(SauverCNCEssai, AFullPathTypedAsTheRootIsTakenAsItIs)
+{
+    QTemporaryDir ailleurs;
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("sous")));
+    for (const QString& tape : { ailleurs.path() + QStringLiteral("/carte"), QStringLiteral("sous/carte") }) {
+        Ouvrir([&](Sauver_TyponCNC& w) {
+            w.TypFace2->setChecked(false);
+            w.Nom->setText(tape);
+            w.OK_Click();
+        });
+        EXPECT_FALSE(f.isVisible()) << messages.join(QStringLiteral("\n")).toStdString();
+    }
+    EXPECT_TRUE(messages.isEmpty());
+    for (const char* n : { "carte_1.BMP", "carte_1.BMP.BT1", "carte_1.BMP.BT2", "carte_1.BMP.BT4", "carte_1.BMP.BT5" }) {
+        EXPECT_TRUE(QFile::exists(QDir(ailleurs.path()).filePath(QLatin1String(n)))) << n;
+        EXPECT_TRUE(QFile::exists(Chemin("sous/") + QLatin1String(n))) << n;
+    }
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "sous" });
+}
+
 TEST_F(SauverCNCEssai, GroundPlaneOptionsAndValueLabelsFollowTheControls)
 {
     EXPECT_FALSE(f.TypEcartPlanMasse->isVisibleTo(&f));
