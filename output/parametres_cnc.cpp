@@ -127,20 +127,26 @@ QByteArray OctetsBT5(const ParametresFichiersCNC& P)
 }
 
 bool EcrireFichiersCNC(const QString& Racine, int16_t Face, const QImage& Image, ParametresFichiersCNC P,
-                       QString& Erreur)
+                       QString& Erreur, QStringList* Ecrits)
 {
     const NomsFichiersCNC n = NommerFichiersCNC(Racine, Face);
     auto echec = [&](const QString& chemin, const QString& raison) {
         Erreur = chemin + (raison.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + raison);
         return false;
     };
+    auto ecrit = [&](const QString& chemin) {
+        if (Ecrits)
+            Ecrits->append(chemin);
+        return true;
+    };
     auto ecrire = [&](const QString& chemin, const QByteArray& octets) {
         QString raison;
-        return platform::writeBinaryFile(chemin, octets, &raison) || echec(chemin, raison);
+        return (platform::writeBinaryFile(chemin, octets, &raison) && ecrit(chemin)) || echec(chemin, raison);
     };
     QString raison;
     if (!EcrireBMP(n.Image, Image, &raison))
         return echec(n.Image, raison);
+    ecrit(n.Image);
     P.LongueurImage = platform::fileLength(n.Image);
     P.DateImage = platform::fileModified(n.Image);
     return ecrire(n.BT1, OctetsBT1(P)) && ecrire(n.BT2, OctetsBT2(P)) && ecrire(n.BT4, OctetsBT4(P))

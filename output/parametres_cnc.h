@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // The five names for a root (folder and typed name) and a face (1 or 2).
@@ -35,6 +36,7 @@ QByteArray OctetsBT5(const ParametresFichiersCNC& P);
 
 // Writes the bitmap, measures it, then writes the four parameter files, each replacing a
 // file of its name. False at the first file that could not be written, with its path and
-// the system's reason in Erreur; the files written before it stay.
+// the system's reason in Erreur; the files written before it stay. Each file written whole
+// is appended to Ecrits, when given: the one refused is the next of the five names in order.
 bool EcrireFichiersCNC(const QString& Racine, int16_t Face, const QImage& Image, ParametresFichiersCNC P,
-                       QString& Erreur);
+                       QString& Erreur, QStringList* Ecrits = nullptr);

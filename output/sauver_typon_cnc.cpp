@@ -427,7 +427,9 @@ void Sauver_TyponCNC::OK_Click()
     p.CoefPiste = TypCoeffPiste->value() / 100.0;
     p.CoefPastilleTrou = TypCoefTrou->value() / 100.0;
 
-    // 8. Each chosen face: its bitmap, then its parameter files.
+    // 8. Each chosen face: its bitmap, then its parameter files. A refusal says which files of
+    // the set were written before it, so that a new bitmap is not taken with old parameters.
+    QStringList ecrits;
     for (int16_t face : { int16_t(1), int16_t(2) }) {
         if (!(face == 1 ? TypFace1 : TypFace2)->isChecked())
             continue;
@@ -457,9 +459,17 @@ void Sauver_TyponCNC::OK_Click()
         f.CouleurGravee = vue.CouleursPref[27];
         f.CouleurPercee = vue.CouleursPref[29];
         QString erreur;
-        if (!EcrireFichiersCNC(racine, face, image.image(), f, erreur))
-            return Echec(LNG_GetMsg(QStringLiteral("Sauver_Gif"), QStringLiteral("SauverGifErreurEcriture"))
-                         + QStringLiteral("\r\n\r\n") + erreur);
+        const qsizetype avant = ecrits.size();
+        if (!EcrireFichiersCNC(racine, face, image.image(), f, erreur, &ecrits)) {
+            QString texte = ecrits.size() == avant
+                ? LNG_GetMsg(QStringLiteral("Sauver_Gif"), QStringLiteral("SauverGifErreurEcriture"))
+                : LNG_GetMsg(QStringLiteral("Sauver_TyponCNC"), QStringLiteral("ErrEcritureParametres"));
+            texte += CrLf + CrLf + erreur;
+            if (!ecrits.isEmpty())
+                texte += CrLf + CrLf + LNG_GetMsg(QStringLiteral("Sauver_TyponCNC"), QStringLiteral("ErrFichiersEcrits")) + CrLf
+                    + ecrits.join(CrLf);
+            return Echec(texte);
+        }
     }
 
     // 9. Done.

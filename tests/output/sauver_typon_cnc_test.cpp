@@ -258,6 +258,74 @@ TEST_F(SauverCNCEssai, AFullPathTypedAsTheRootIsTakenAsItIs)
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "sous" });
 }
 
+struct CasRefusCNC {
+    const char* refuse;       // the file of the set that cannot be written
+    bool parametres;          // a parameter file, not a bitmap
+    const char* ecrits;       // the files written before it, in order, separated by blanks
+};
+void PrintTo(const CasRefusCNC& c, std::ostream* os) { *os << c.refuse; }
+
+class RefusFichierCNC : public SauverCNCEssai, public ::testing::WithParamInterface<CasRefusCNC> {};
+
+// One file of the set cannot be written (a folder stands at its name): the message names it as
+// the bitmap or as a parameter file, with the system's reason, and lists the files of the set
+// written before it; nothing after it is written and the window stays open.
+TEST_P(RefusFichierCNC, NamesTheFileAndTheFilesWritten)
+{
+    const CasRefusCNC& c = GetParam();
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QLatin1String(c.refuse)));
+    Ouvrir([&](Sauver_TyponCNC& w) {
+        w.Nom->setText(QStringLiteral("carte"));
+        Repondre(true);
+        w.OK_Click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.OK->isEnabled());
+        EXPECT_TRUE(w.Annuler->isEnabled());
+        w.Annuler_Click();
+    });
+    ASSERT_EQ(messages.size(), 1);
+    const QString debut = (c.parametres
+                               ? LNG_GetMsg(QStringLiteral("Sauver_TyponCNC"), QStringLiteral("ErrEcritureParametres"))
+                               : LNG_GetMsg(QStringLiteral("Sauver_Gif"), QStringLiteral("SauverGifErreurEcriture")))
+        + QStringLiteral("\n\n") + Chemin(c.refuse) + QStringLiteral("\n\n");
+    EXPECT_TRUE(messages[0].startsWith(debut)) << messages[0].toStdString();
+    const QStringList ecrits = QString::fromLatin1(c.ecrits).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList chemins;
+    for (const QString& n : ecrits)
+        chemins << Chemin(n.toLatin1().constData());
+    const QString liste = QStringLiteral("\n\n") + LNG_GetMsg(QStringLiteral("Sauver_TyponCNC"), QStringLiteral("ErrFichiersEcrits"))
+        + QStringLiteral("\n") + chemins.join(QLatin1Char('\n'));
+    if (ecrits.isEmpty()) {
+        EXPECT_FALSE(messages[0].contains(QStringLiteral("\n\n") + LNG_GetMsg(QStringLiteral("Sauver_TyponCNC"), QStringLiteral("ErrFichiersEcrits"))));
+        // the reason closes the message
+        EXPECT_GT(messages[0].size(), debut.size());
+        EXPECT_FALSE(messages[0].mid(debut.size()).contains(QLatin1Char('\n')));
+    } else {
+        EXPECT_TRUE(messages[0].endsWith(liste)) << messages[0].toStdString();
+        // between the path and the list, the system's reason alone
+        const QString raison = messages[0].mid(debut.size(), messages[0].size() - debut.size() - liste.size());
+        EXPECT_FALSE(raison.isEmpty());
+        EXPECT_FALSE(raison.contains(QLatin1Char('\n'))) << raison.toStdString();
+    }
+    // What stands in the folder: the files listed, the folder in the way, nothing else.
+    QStringList attendus = ecrits;
+    attendus << QLatin1String(c.refuse);
+    attendus.sort();
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries, QDir::Name), attendus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, RefusFichierCNC,
+    ::testing::Values(CasRefusCNC { "carte_1.BMP", false, "" },
+                      CasRefusCNC { "carte_1.BMP.BT1", true, "carte_1.BMP" },
+                      CasRefusCNC { "carte_1.BMP.BT5", true, "carte_1.BMP carte_1.BMP.BT1 carte_1.BMP.BT2 carte_1.BMP.BT4" },
+                      CasRefusCNC { "carte_2.BMP", false,
+                                    "carte_1.BMP carte_1.BMP.BT1 carte_1.BMP.BT2 carte_1.BMP.BT4 carte_1.BMP.BT5" },
+                      CasRefusCNC { "carte_2.BMP.BT4", true,
+                                    "carte_1.BMP carte_1.BMP.BT1 carte_1.BMP.BT2 carte_1.BMP.BT4 carte_1.BMP.BT5 "
+                                    "carte_2.BMP carte_2.BMP.BT1 carte_2.BMP.BT2" }),
+    [](const auto& info) { return "Refus" + std::to_string(info.index); });
+
 TEST_F(SauverCNCEssai, GroundPlaneOptionsAndValueLabelsFollowTheControls)
 {
     EXPECT_FALSE(f.TypEcartPlanMasse->isVisibleTo(&f));
