@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/app.h"
+#include "platform/clipboard.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -92,6 +93,7 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, parent ? Qt::
         return true;
     }();
     (void)shortcutsFirst;
+    guardTextBoxPastes();
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
 }

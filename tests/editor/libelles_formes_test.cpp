@@ -1,6 +1,7 @@
 // Every window laid out in English and in French: no caption may be wider than its
 // control, since the controls stand at their designed twips in the default font.
 #include "tests/editor/fenetre_essai.h"
+#include "tests/editor/toutes_les_formes.h"
 #include "tests/support/libelles_coupes.h"
 
 #include "dossier/dossier_html.h"
@@ -43,29 +44,6 @@ namespace {
 
 class LibellesFormes : public ::testing::TestWithParam<const char*>, public FenetreEssai {};
 class LibellesFormesPlacement : public ::testing::Test, public FenetreEssai {};
-
-// Every window of the program, loaded with its design texts.
-struct ToutesLesFormes {
-    explicit ToutesLesFormes(Tavrin& t)
-        : gestionnaire(t), gestionnaireTVT(t), sauverGif(t.HoteDesSorties()), sauverTyponGif(t.HoteDesSorties()), sauverTyponCNC(t.HoteDesSorties())
-    {
-        formes = { &t, &texteCu, &infoProjet, &gestionnaire, &gestionnaireTVT, &sauverGif, &sauverTyponGif,
-                   &sauverTyponCNC, &ChoixTaille::Instance(), &Props::Instance(), &ChoixCoefPast::Instance(),
-                   &t.FenetreMacroEdit(), &PrefCouleurs::Instance(), &FenetreEspaceEcran::Instance(),
-                   &LNG_Choix::Instance(), &Select_File::Instance(), &Mess::Instance(), &Pres::Instance(),
-                   &ChoixCouleur::Instance(), &t.FenetreDossierHTML() };
-        for (platform::Form* f : formes)
-            f->Load();
-    }
-    TexteCuEdit texteCu;
-    InfoProjet infoProjet;
-    Gestionnaire gestionnaire;
-    GestionnaireTVT gestionnaireTVT;
-    Sauver_Gif sauverGif;
-    Sauver_TyponGif sauverTyponGif;
-    Sauver_TyponCNC sauverTyponCNC;
-    std::vector<platform::Form*> formes;
-};
 
 TEST_P(LibellesFormes, AucunLibelleNEstCoupe)
 {

@@ -1,9 +1,12 @@
 #pragma once
 // Parlex's main window started headless on temporary folders, with the answers the tests
 // give to its dialogs.
+#include "language/choix_langue.h"
 #include "language/mess.h"
 #include "language/select_file.h"
 #include "parlex/createur.h"
+#include "parlex/dialogues.h"
+#include "parlex/sel_police.h"
 #include "platform/form.h"
 #include "tests/support/testenv.h"
 
@@ -12,6 +15,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <memory>
+#include <vector>
 
 class CreateurEssai {
 public:
@@ -33,6 +37,24 @@ public:
         c = std::make_unique<Createur>();
         c->Load();
         return *c;
+    }
+
+    // Every window of Parlex, loaded with its design texts, the main window first (started).
+    std::vector<platform::Form*> ChargerToutesLesFormes()
+    {
+        std::vector<platform::Form*> formes{c.get(),
+                                            &DefEntree::Instance(),
+                                            &Retirer::Instance(),
+                                            &Importer::Instance(),
+                                            &Rech::Instance(),
+                                            &RechConf::Instance(),
+                                            &SelPolice::Instance(),
+                                            &LNG_Choix::Instance(),
+                                            &Select_File::Instance(),
+                                            &Mess::Instance()};
+        for (platform::Form* f : formes)
+            f->Load();
+        return formes;
     }
 
     // A file of the temporary program folder; returns its path.

@@ -17,19 +17,8 @@ class Libelles : public ::testing::TestWithParam<const char*> {};
 TEST_P(Libelles, NoCaptionIsCut)
 {
     CreateurEssai e;
-    Createur& c = e.Demarrer();
-    std::vector<platform::Form*> formes{&c,
-                                        &DefEntree::Instance(),
-                                        &Retirer::Instance(),
-                                        &Importer::Instance(),
-                                        &Rech::Instance(),
-                                        &RechConf::Instance(),
-                                        &SelPolice::Instance(),
-                                        &LNG_Choix::Instance(),
-                                        &Select_File::Instance(),
-                                        &Mess::Instance()};
-    for (platform::Form* f : formes)
-        f->Load();
+    e.Demarrer();
+    const std::vector<platform::Form*> formes = e.ChargerToutesLesFormes();
     ASSERT_TRUE(ChargerLangue(QDir(e.dossiers.program()).filePath(QString::fromLatin1(GetParam()))));
     TraduireFormes();
 

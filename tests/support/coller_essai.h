@@ -1,0 +1,82 @@
+#pragma once
+// Pastes typed into every box of the loaded windows that a user can write several lines in,
+// through the same path as the keyboard's (shortcuts first, then the box).
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+struct ToucheColler {
+    const char* nom;
+    Qt::Key touche;
+    Qt::KeyboardModifiers modificateurs;
+};
+
+// The keys a keyboard pastes with. The text boxes paste on those the desktop binds to
+// "paste" (the Paste key is bound on none of the desktops known here: it does nothing).
+inline const ToucheColler TouchesColler[] = {
+    {"CtrlV", Qt::Key_V, Qt::ControlModifier},
+    {"MajInser", Qt::Key_Insert, Qt::ShiftModifier},
+    {"ToucheColler", Qt::Key_Paste, Qt::NoModifier},
+};
+
+inline bool ToucheCollerDuBureau(const ToucheColler& k)
+{
+    return QKeySequence::keyBindings(QKeySequence::Paste).contains(QKeySequence(k.modificateurs | k.touche));
+}
+
+// Presses and releases the key, shortcuts first, as the keyboard does (with no text: QTest
+// knows no character for the Paste key).
+inline void TaperColler(QWidget* w, const ToucheColler& k)
+{
+    QTest::sendKeyEvent(QTest::Click, w, k.touche, QString(), k.modificateurs);
+}
+
+inline std::string NomToucheColler(const ::testing::TestParamInfo<ToucheColler>& info) { return info.param.nom; }
+
+// The editable multi-line boxes of the loaded windows, found by walking their children, so
+// that a box added to any of them later is found without being named here.
+inline QList<QWidget*> BoitesMultilignesEditables()
+{
+    QList<QWidget*> boites;
+    for (platform::Form* f : platform::LoadedForms()) {
+        for (QWidget* w : f->findChildren<QWidget*>()) {
+            if (w->window() != f || boites.contains(w))
+                continue;
+            auto* p = qobject_cast<QPlainTextEdit*>(w);
+            auto* t = qobject_cast<QTextEdit*>(w);
+            if ((p && !p->isReadOnly()) || (t && !t->isReadOnly()))
+                boites << w;
+        }
+    }
+    return boites;
+}
+
+inline QString TexteBoiteMultiligne(const QWidget* w)
+{
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w))
+        return p->toPlainText();
+    return qobject_cast<const QTextEdit*>(w)->toPlainText();
+}
+
+inline void DefinirTexteBoiteMultiligne(QWidget* w, const QString& texte)
+{
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        p->setPlainText(texte);
+        p->moveCursor(QTextCursor::End);
+    } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+        t->setPlainText(texte);
+        t->moveCursor(QTextCursor::End);
+    }
+}
+
+inline QString NomBoite(const QWidget* w) { return w->window()->objectName() + u'.' + w->objectName(); }
+
+// The clipboard as an empty desktop clipboard gives it: an object that holds no format.
+inline void ViderPressePapiers() { QApplication::clipboard()->setMimeData(new QMimeData); }
