@@ -3,6 +3,7 @@
 // name at the folder's length limit saves like any other, and every refusal gives its reason.
 // The cases of other users run as the administrator (as CI does): files are given to an
 // unprivileged account, and a child process drops to it where the saver must be ordinary.
+#include "platform/app.h"
 #include "platform/file_chunks.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -17,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include <csignal>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -431,6 +433,25 @@ TEST_F(ReplacedFiles, ANameLongerThanTheFolderAllowsIsRefusedWithItsReason)
     EXPECT_FALSE(platform::writeBinaryFile(path(QString(252, QLatin1Char('a')) + QStringLiteral(".tvd")), "x", &error));
     EXPECT_EQ(error.toStdString(), strerrorText(ENAMETOOLONG).toStdString());
     EXPECT_EQ(entries(), QStringList());
+}
+
+// ---- The file-size limit's signal ----
+
+TEST_F(ReplacedFiles, PastTheFileSizeLimitAProgramIsToldWhyInsteadOfEnded)
+{
+    const QString board = path(QStringLiteral("board.tvd"));
+    const ChildReport r = runInChild(0, {}, [&](QString& error) {
+        std::signal(SIGXFSZ, SIG_DFL); // as a program starts
+        platform::prepareProcess();
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        return platform::writeBinaryFile(board, QByteArray(10000, 'x'), &error) ? 0 : 1;
+    });
+    EXPECT_EQ(r.signal, 0) << "the program was ended by a signal";
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.text.toStdString(), LimiteTailleFichiers::Raison().toStdString());
 }
 
 } // namespace
