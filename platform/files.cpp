@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -338,6 +339,11 @@ bool replaceInPlace(const QByteArray& target, const std::function<bool(const Pie
     struct stat st{};
     if (::fstat(fd.get(), &st) != 0)
         return fail(error, systemReason(errno));
+    // Under a file-size limit below the old content's length, the old content could not be
+    // written back after a failure: refused before anything is changed.
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(st.st_size) > limit.rlim_cur)
+        return fail(error, systemReason(EFBIG));
     KeptContent kept;
     QString why;
     if (!kept.take(fd.get(), qint64(st.st_size), &why))

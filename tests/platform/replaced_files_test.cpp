@@ -311,6 +311,25 @@ INSTANTIATE_TEST_SUITE_P(Sizes, InPlacePastTheLimit,
                          ::testing::Values(InPlaceFailure{4097, false}, InPlaceFailure{300000, false},
                                            InPlaceFailure{4097, true}, InPlaceFailure{300000, true}));
 
+// Under a limit below the old file's length the old content could not be written back: the
+// file is left whole and the limit told.
+TEST_F(ReplacedFiles, AFileLongerThanTheLimitIsNotWrittenInPlace)
+{
+    const QByteArray old(10000, 'o');
+    const QString board = make(QStringLiteral("board.tvd"), old);
+    const QString second = path(QStringLiteral("second.tvd"));
+    ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(second).constData()), 0);
+    QString error;
+    bool saved = true;
+    {
+        const LimiteTailleFichiers limit(4096);
+        saved = platform::writeBinaryFile(board, "new", &error);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error.toStdString(), LimiteTailleFichiers::Raison().toStdString());
+    EXPECT_EQ(readBytes(second), old);
+}
+
 TEST_F(ReplacedFiles, ALargeOldContentIsKeptInTheCacheFolderAndRemovedOnceSaved)
 {
     platform::setKeptInMemoryLimit(10);
