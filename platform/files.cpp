@@ -160,7 +160,7 @@ int createInFolder(const QString& folder, mode_t mode, QByteArray* name, int* er
     for (int attempt = 0; attempt < 100; ++attempt) {
         QString leaf = QStringLiteral(".tv");
         for (int i = 0; i < 8; ++i)
-            leaf += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+            leaf += QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))]);
         const QByteArray candidate = QFile::encodeName(joinPath(folder, leaf));
         const int fd = ::open(candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
