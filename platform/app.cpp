@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,6 +28,8 @@ int logicalDpi(bool x)
 } // namespace
 
 void doEvents() { QCoreApplication::processEvents(); }
+
+void prepareProcess() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void endProgram(int code)
 {

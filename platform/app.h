@@ -7,6 +7,11 @@
 
 namespace platform {
 
+// What both programs set up first in main(): a write past the file-size limit (ulimit -f)
+// fails with its reason ("File too large") and is told like any other failed save, instead
+// of the system's signal ending the program with its unsaved work.
+void prepareProcess();
+
 // Lets pending window messages run (long operations call it between their steps).
 void doEvents();
 

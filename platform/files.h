@@ -3,8 +3,10 @@
 // directory listings that behave as users of files made on Windows expect (patterns
 // without regard to letter case, name order).
 //
-// Saving always goes through a temporary file renamed over the target once everything
-// was written, so a failed save leaves the old file as it was. Failures are reported with
+// A failed save leaves the old file as it was: a new file is written beside the target and
+// renamed over it once whole, or, where that would lose what the old file had (its owner,
+// group, other names), the file is written in place with its old content kept aside
+// (file_chunks.h). Failures are reported with
 // a bool and, when asked for, the system's reason in `error`.
 #include <QByteArray>
 #include <QDateTime>

@@ -10,6 +10,7 @@ namespace {
 QString& programOverride() { static QString s; return s; }
 QString& settingsOverride() { static QString s; return s; }
 QString& currentOverride() { static QString s; return s; }
+QString& cacheOverride() { static QString s; return s; }
 } // namespace
 
 QString programFolder()
@@ -41,9 +42,20 @@ QString currentFolder()
     return QDir::currentPath();
 }
 
+QString cacheFolder()
+{
+    if (!cacheOverride().isEmpty())
+        return cacheOverride();
+    QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache))
+        cache = QDir::tempPath();
+    return cache;
+}
+
 void setProgramFolder(const QString& folder) { programOverride() = folder; }
 void setSettingsFolder(const QString& folder) { settingsOverride() = folder; }
 void setCurrentFolder(const QString& folder) { currentOverride() = folder; }
+void setCacheFolder(const QString& folder) { cacheOverride() = folder; }
 
 QString absolutePath(const QString& path)
 {

@@ -12,6 +12,10 @@ namespace platform {
 QString programFolder();
 QString settingsFolder();
 
+// The user's cache folder (what is kept aside for a while, such as the old content of a file
+// being written in place), made when missing.
+QString cacheFolder();
+
 // The folder the program was started from, against which the paths a user typed on the
 // command line are read. The process's own current folder is never changed.
 QString currentFolder();
@@ -20,6 +24,7 @@ QString currentFolder();
 void setProgramFolder(const QString& folder);
 void setSettingsFolder(const QString& folder);
 void setCurrentFolder(const QString& folder);
+void setCacheFolder(const QString& folder);
 
 // A path as the user typed it, made absolute against the current folder and cleaned
 // ("./a.tvd", "../b/a.tvd"); an empty path stays empty.

@@ -1,9 +1,11 @@
 #include "parlex/createur.h"
+#include "platform/app.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    platform::prepareProcess();
     QApplication app(argc, argv);
     Createur fenetre;
     QObject::connect(&fenetre, &Createur::Fermee, &app, &QApplication::quit, Qt::QueuedConnection);

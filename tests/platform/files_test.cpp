@@ -113,33 +113,6 @@ TEST_F(FilesTest, SavingOverAFolderFailsAndLeavesTheFolder)
     EXPECT_FALSE(platform::writeBinaryFile(target, "x"));
 }
 
-TEST_F(FilesTest, SavingIntoAReadOnlyFolderFailsAndLeavesTheOldFile)
-{
-    const QString sub = path(QStringLiteral("ro"));
-    ASSERT_TRUE(QDir().mkdir(sub));
-    const QString out = sub + QStringLiteral("/doc.tvd");
-    {
-        QFile f(out);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("old");
-    }
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    {
-        QFile probe(sub + QStringLiteral("/probe"));
-        if (probe.open(QIODevice::WriteOnly)) { // the super-user writes anyway
-            probe.remove();
-            QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            GTEST_SKIP() << "read-only folders are writable for this user";
-        }
-    }
-    QString error;
-    EXPECT_FALSE(platform::writeTextFile(out, QStringLiteral("new"), LineEnds::CrLf, &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(readBytes(out), QByteArray("old"));
-    EXPECT_EQ(QDir(sub).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("doc.tvd")});
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
-
 TEST_F(FilesTest, SavingIntoAMissingFolderFails)
 {
     QString error;

@@ -1,0 +1,476 @@
+// A file that a save replaces stays the user's file: its owner, group, mode and other names
+// are kept, a folder that takes no new file does not stop the save of a writable file, a
+// name at the folder's length limit saves like any other, and every refusal gives its reason.
+// The cases of other users run as the administrator (as CI does): files are given to an
+// unprivileged account, and a child process drops to it where the saver must be ordinary.
+#include "platform/app.h"
+#include "platform/file_chunks.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+#include <csignal>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+bool runByAdministrator() { return ::geteuid() == 0; }
+
+struct stat statOf(const QString& path)
+{
+    struct stat st{};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st;
+}
+
+void setOwner(const QString& path, uid_t uid, gid_t gid, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(::chown(name.constData(), uid, gid), 0) << path.toStdString();
+    ASSERT_EQ(::chmod(name.constData(), mode), 0) << path.toStdString();
+}
+
+QString strerrorText(int err) { return QString::fromLocal8Bit(std::generic_category().message(err)); }
+
+// The unprivileged account and the shared group the administrator's runs use.
+struct Accounts {
+    uid_t nobody;
+    gid_t nogroup;
+    gid_t users;
+};
+std::optional<Accounts> accounts()
+{
+    const passwd* pw = ::getpwnam("nobody");
+    const group* gr = ::getgrnam("users");
+    if (!pw || !gr || pw->pw_gid == gr->gr_gid)
+        return std::nullopt;
+    return Accounts{pw->pw_uid, pw->pw_gid, gr->gr_gid};
+}
+
+// What a child run reported: its exit code (-1 when a signal ended it) and its text.
+struct ChildReport {
+    int code = -1;
+    int signal = 0;
+    QString text;
+};
+
+// Runs work in a child process, as another user when groups is not empty (the first group
+// is the primary one). work returns the exit code and may fill the text handed back.
+ChildReport runInChild(uid_t uid, const std::vector<gid_t>& groups, const std::function<int(QString&)>& work)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        QString text;
+        int code = 120;
+        if (groups.empty()
+            || (::setgroups(groups.size(), groups.data()) == 0 && ::setgid(groups[0]) == 0 && ::setuid(uid) == 0))
+            code = work(text);
+        const QByteArray bytes = text.toUtf8();
+        [[maybe_unused]] const ssize_t n = ::write(fds[1], bytes.constData(), size_t(bytes.size()));
+        ::_exit(code);
+    }
+    ::close(fds[1]);
+    QByteArray out;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
+        out.append(buffer, n);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ChildReport r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    r.text = QString::fromUtf8(out);
+    return r;
+}
+
+// A save as an ordinary user: in a child dropped to the unprivileged account (groups first
+// primary) when the tests run as the administrator, in this process otherwise. The text is
+// the save's error, empty when it succeeded.
+std::optional<QString> saveAsOrdinaryUser(const std::vector<gid_t>& groups, const QString& path, const QByteArray& bytes)
+{
+    const auto save = [&](QString& error) {
+        return platform::writeBinaryFile(path, bytes, &error) ? 0 : 1;
+    };
+    if (!runByAdministrator()) {
+        QString error;
+        return save(error) == 0 ? QString() : error;
+    }
+    const ChildReport r = runInChild(accounts()->nobody, groups, save);
+    if (r.code != 0 && r.code != 1)
+        return std::nullopt;
+    return r.code == 0 ? QString() : r.text;
+}
+
+class ReplacedFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Open to every user, as a shared folder is (the unprivileged account works in it).
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+        platform::setCacheFolder(cache.path());
+    }
+    void TearDown() override
+    {
+        platform::setCacheFolder(QString());
+        platform::setKeptInMemoryLimit(-1);
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString make(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
+        f.write(bytes);
+        return path(name);
+    }
+    QStringList entries(const QString& folder) const
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    QStringList entries() const { return entries(dir.path()); }
+    QTemporaryDir dir;
+    QTemporaryDir cache;
+};
+
+// ---- Owner, group and mode ----
+
+enum class Saver {
+    Administrator,  // this process, run as root
+    OwnerInGroup,   // the file's owner, the file's group one of their other groups
+    MemberOfGroup,  // another user than the owner, a member of the file's group
+    OwnerOutOfGroup // the file's owner, no longer a member of its group
+};
+
+struct OwnershipCase {
+    const char* name;
+    Saver saver;
+    bool ownedByNobody; // else by root
+    bool groupUsers;    // else root's group
+    mode_t mode;
+};
+void PrintTo(const OwnershipCase& c, std::ostream* os) { *os << c.name; }
+
+class KeepingOwnership : public ReplacedFiles, public ::testing::WithParamInterface<OwnershipCase> {};
+
+TEST_P(KeepingOwnership, TheSavedFileKeepsItsOwnerGroupAndMode)
+{
+    if (!runByAdministrator() || !accounts())
+        GTEST_SKIP() << "giving a file to another user needs the administrator and the accounts nobody and users";
+    const Accounts a = *accounts();
+    const OwnershipCase& c = GetParam();
+    const QString board = make(QStringLiteral("circuit_v3.tvd"), "old board");
+    const uid_t uid = c.ownedByNobody ? a.nobody : 0;
+    const gid_t gid = c.groupUsers ? a.users : 0;
+    setOwner(board, uid, gid, c.mode);
+
+    std::optional<QString> error;
+    switch (c.saver) {
+    case Saver::Administrator: {
+        QString why;
+        error = platform::writeBinaryFile(board, "new board", &why) ? QString() : why;
+        break;
+    }
+    case Saver::OwnerInGroup:
+    case Saver::MemberOfGroup:
+        error = saveAsOrdinaryUser({a.nogroup, a.users}, board, "new board");
+        break;
+    case Saver::OwnerOutOfGroup:
+        error = saveAsOrdinaryUser({a.nogroup}, board, "new board");
+        break;
+    }
+    ASSERT_TRUE(error.has_value()) << "the child run failed";
+    EXPECT_EQ(error->toStdString(), "");
+    EXPECT_EQ(readBytes(board), QByteArray("new board"));
+    const struct stat st = statOf(board);
+    EXPECT_EQ(st.st_uid, uid);
+    EXPECT_EQ(st.st_gid, gid);
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("circuit_v3.tvd")}) << "no temporary file left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Savers, KeepingOwnership,
+    ::testing::Values(OwnershipCase{"AUsersFileSavedByTheAdministrator", Saver::Administrator, true, true, 0640},
+                      OwnershipCase{"TheAdministratorsOwnPrivateFile", Saver::Administrator, false, false, 0600},
+                      OwnershipCase{"OwnFileInAnotherOfTheUsersGroups", Saver::OwnerInGroup, true, true, 0640},
+                      OwnershipCase{"AnotherUsersFileSharedWithTheGroup", Saver::MemberOfGroup, false, true, 0664},
+                      OwnershipCase{"OwnFileOfAGroupTheUserLeft", Saver::OwnerOutOfGroup, true, false, 0644}),
+    [](const ::testing::TestParamInfo<OwnershipCase>& i) { return std::string(i.param.name); });
+
+// ---- Other names ----
+
+TEST_F(ReplacedFiles, EveryNameOfTheFileShowsTheSavedContent)
+{
+    const QString board = make(QStringLiteral("board.tvd"), "old board");
+    const QString second = path(QStringLiteral("second name.tvd"));
+    const QString link = path(QStringLiteral("link.tvd"));
+    ASSERT_TRUE(QFile::link(second, link));
+    ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(second).constData()), 0);
+    const ino_t inode = statOf(board).st_ino;
+    const QString names[] = {board, second, link};
+    for (const QString& saved : names) {
+        SCOPED_TRACE(saved.toStdString());
+        const QByteArray content = "saved through " + QFile::encodeName(saved);
+        QString error;
+        ASSERT_TRUE(platform::writeBinaryFile(saved, content, &error)) << error.toStdString();
+        for (const QString& name : names)
+            EXPECT_EQ(readBytes(name), content) << name.toStdString();
+        EXPECT_EQ(statOf(board).st_ino, inode);
+        EXPECT_EQ(statOf(board).st_nlink, nlink_t(2));
+        EXPECT_TRUE(S_ISLNK(statOf(link).st_mode));
+    }
+    EXPECT_EQ(entries().size(), 3) << "no temporary file left behind";
+}
+
+TEST_F(ReplacedFiles, AFileIsNotCopiedOntoAnotherOfItsNames)
+{
+    const QString board = make(QStringLiteral("board.tvd"), "the board");
+    const QString second = path(QStringLiteral("second.tvd"));
+    ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(second).constData()), 0);
+    const QString link = path(QStringLiteral("link.tvd"));
+    ASSERT_TRUE(QFile::link(board, link));
+    QString error;
+    EXPECT_FALSE(platform::copyFile(board, second, &error));
+    EXPECT_EQ(error.toStdString(), "A file cannot be copied onto itself");
+    EXPECT_FALSE(platform::copyFile(link, board, &error));
+    EXPECT_EQ(readBytes(board), QByteArray("the board"));
+}
+
+// A file written in place that the system refuses half-way (a file-size limit, as a full
+// disk) gets its old content back, whether it was kept in memory or in the cache folder, and
+// the reason is told.
+struct InPlaceFailure {
+    int size;
+    bool keptInCacheFolder;
+};
+void PrintTo(const InPlaceFailure& c, std::ostream* os)
+{
+    *os << c.size << (c.keptInCacheFolder ? " kept in the cache folder" : " kept in memory");
+}
+
+class InPlacePastTheLimit : public ReplacedFiles, public ::testing::WithParamInterface<InPlaceFailure> {};
+
+TEST_P(InPlacePastTheLimit, PutsTheOldContentBackAndTellsWhy)
+{
+    if (GetParam().keptInCacheFolder)
+        platform::setKeptInMemoryLimit(0);
+    const QByteArray old = "old board, with two names";
+    const QString board = make(QStringLiteral("board.tvd"), old);
+    const QString second = path(QStringLiteral("second.tvd"));
+    ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(second).constData()), 0);
+    const QString source = make(QStringLiteral("source.bin"), QByteArray(GetParam().size, 's'));
+    QString error, copyError, piecesError;
+    bool saved = true, copied = true, piecesSaved = true;
+    {
+        const LimiteTailleFichiers limit(4096);
+        saved = platform::writeBinaryFile(board, QByteArray(GetParam().size, 'x'), &error);
+        copied = platform::copyFile(source, second, &copyError);
+        piecesSaved = platform::writeBinaryFileInPieces(
+            second,
+            [&](const platform::PieceWriter& put) {
+                const QByteArray piece(1000, 'p');
+                for (int done = 0; done < GetParam().size; done += piece.size())
+                    if (!put(piece.constData(), std::min<qint64>(piece.size(), GetParam().size - done)))
+                        return false;
+                return true;
+            },
+            &piecesError);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error.toStdString(), LimiteTailleFichiers::Raison().toStdString());
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(copyError.toStdString(), LimiteTailleFichiers::Raison().toStdString());
+    EXPECT_FALSE(piecesSaved);
+    EXPECT_EQ(piecesError.toStdString(), LimiteTailleFichiers::Raison().toStdString());
+    EXPECT_EQ(readBytes(board), old);
+    EXPECT_EQ(statOf(board).st_nlink, nlink_t(2));
+    EXPECT_EQ(entries().size(), 3) << "no temporary file left behind";
+    EXPECT_EQ(entries(cache.path()), QStringList()) << "nothing left in the cache folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, InPlacePastTheLimit,
+                         ::testing::Values(InPlaceFailure{4097, false}, InPlaceFailure{300000, false},
+                                           InPlaceFailure{4097, true}, InPlaceFailure{300000, true}));
+
+// Under a limit below the old file's length the old content could not be written back: the
+// file is left whole and the limit told.
+TEST_F(ReplacedFiles, AFileLongerThanTheLimitIsNotWrittenInPlace)
+{
+    const QByteArray old(10000, 'o');
+    const QString board = make(QStringLiteral("board.tvd"), old);
+    const QString second = path(QStringLiteral("second.tvd"));
+    ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(second).constData()), 0);
+    QString error;
+    bool saved = true;
+    {
+        const LimiteTailleFichiers limit(4096);
+        saved = platform::writeBinaryFile(board, "new", &error);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error.toStdString(), LimiteTailleFichiers::Raison().toStdString());
+    EXPECT_EQ(readBytes(second), old);
+}
+
+TEST_F(ReplacedFiles, ALargeOldContentIsKeptInTheCacheFolderAndRemovedOnceSaved)
+{
+    platform::setKeptInMemoryLimit(10);
+    const QString board = make(QStringLiteral("board.tvd"), QByteArray(100000, 'o'));
+    ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(path(QStringLiteral("b2.tvd"))).constData()), 0);
+    QStringList keptMeanwhile;
+    QString error;
+    ASSERT_TRUE(platform::writeBinaryFileInPieces(
+        board,
+        [&](const platform::PieceWriter& put) {
+            keptMeanwhile = entries(cache.path());
+            return put("new", 3);
+        },
+        &error))
+        << error.toStdString();
+    EXPECT_EQ(keptMeanwhile.size(), 1) << "the old content stands in the cache folder while the new is written";
+    EXPECT_EQ(entries(cache.path()), QStringList());
+    EXPECT_EQ(readBytes(path(QStringLiteral("b2.tvd"))), QByteArray("new"));
+}
+
+// ---- A folder that takes no new file ----
+
+TEST_F(ReplacedFiles, AWritableFileInAFolderThatTakesNoNewFileIsSavedInPlace)
+{
+    if (runByAdministrator() && !accounts())
+        GTEST_SKIP() << "needs the account nobody";
+    const QString folder = path(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString writable = folder + QStringLiteral("/circuit_v3.tvd");
+    const QString readOnly = folder + QStringLiteral("/locked.tvd");
+    const QString fresh = folder + QStringLiteral("/new.tvd");
+    for (const QString& f : {writable, readOnly}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(writable).constData(), 0666), 0);
+    // The saver's own file, as when run by an ordinary user: a file beside it is tried first.
+    if (runByAdministrator()) {
+        ASSERT_EQ(::chown(QFile::encodeName(writable).constData(), accounts()->nobody, accounts()->nogroup), 0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+
+    const std::vector<gid_t> groups = runByAdministrator() ? std::vector<gid_t>{accounts()->nogroup} : std::vector<gid_t>{};
+    const std::optional<QString> savedWritable = saveAsOrdinaryUser(groups, writable, "new");
+    const std::optional<QString> savedReadOnly = saveAsOrdinaryUser(groups, readOnly, "new");
+    const std::optional<QString> savedFresh = saveAsOrdinaryUser(groups, fresh, "new");
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+
+    ASSERT_TRUE(savedWritable && savedReadOnly && savedFresh) << "the child run failed";
+    EXPECT_EQ(savedWritable->toStdString(), "");
+    EXPECT_EQ(readBytes(writable), QByteArray("new"));
+    EXPECT_EQ(statOf(writable).st_mode & 07777, mode_t(0666));
+    // The file refuses: the caller names it.
+    EXPECT_EQ(savedReadOnly->toStdString(), strerrorText(EACCES).toStdString());
+    EXPECT_EQ(readBytes(readOnly), QByteArray("old"));
+    // The folder refuses: the reason names it.
+    EXPECT_EQ(savedFresh->toStdString(),
+              QStringLiteral("The folder \"%1\" refused a new file: %2").arg(folder, strerrorText(EACCES)).toStdString());
+    EXPECT_FALSE(QFile::exists(fresh));
+    EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("circuit_v3.tvd"), QStringLiteral("locked.tvd")}));
+}
+
+// ---- Long names ----
+
+struct LongNameCase {
+    int bytes; // the name's length in bytes, extension included
+    bool accented;
+    bool exists;
+};
+void PrintTo(const LongNameCase& c, std::ostream* os)
+{
+    *os << c.bytes << " bytes" << (c.accented ? ", accented" : "") << (c.exists ? ", saved over" : ", new");
+}
+
+// A name of that many bytes: "é" (two bytes each) or "a", then ".tvd".
+QString longName(const LongNameCase& c)
+{
+    QString name;
+    int left = c.bytes - 4;
+    if (c.accented)
+        for (; left >= 2; left -= 2)
+            name += QChar(0xE9);
+    name += QString(left, QLatin1Char('a'));
+    return name + QStringLiteral(".tvd");
+}
+
+class LongNames : public ReplacedFiles, public ::testing::WithParamInterface<LongNameCase> {};
+
+TEST_P(LongNames, SaveLikeAnyOther)
+{
+    const QString name = longName(GetParam());
+    ASSERT_EQ(QFile::encodeName(name).size(), GetParam().bytes);
+    const QString board = path(name);
+    if (GetParam().exists)
+        make(name, "old board");
+    QString error;
+    EXPECT_TRUE(platform::writeBinaryFile(board, "new board", &error)) << error.toStdString();
+    EXPECT_EQ(readBytes(board), QByteArray("new board"));
+    EXPECT_EQ(entries(), QStringList{name});
+}
+
+// Around the length at which a temporary name derived from the target's no longer fits.
+std::vector<LongNameCase> longNameCases()
+{
+    std::vector<LongNameCase> cases;
+    for (int bytes : {200, 248, 249, 250, 255})
+        for (bool accented : {false, true})
+            for (bool exists : {false, true})
+                cases.push_back({bytes, accented, exists});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongNames, ::testing::ValuesIn(longNameCases()));
+
+TEST_F(ReplacedFiles, ANameLongerThanTheFolderAllowsIsRefusedWithItsReason)
+{
+    QString error;
+    EXPECT_FALSE(platform::writeBinaryFile(path(QString(252, QLatin1Char('a')) + QStringLiteral(".tvd")), "x", &error));
+    EXPECT_EQ(error.toStdString(), strerrorText(ENAMETOOLONG).toStdString());
+    EXPECT_EQ(entries(), QStringList());
+}
+
+// ---- The file-size limit's signal ----
+
+TEST_F(ReplacedFiles, PastTheFileSizeLimitAProgramIsToldWhyInsteadOfEnded)
+{
+    const QString board = path(QStringLiteral("board.tvd"));
+    const ChildReport r = runInChild(0, {}, [&](QString& error) {
+        std::signal(SIGXFSZ, SIG_DFL); // as a program starts
+        platform::prepareProcess();
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        return platform::writeBinaryFile(board, QByteArray(10000, 'x'), &error) ? 0 : 1;
+    });
+    EXPECT_EQ(r.signal, 0) << "the program was ended by a signal";
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.text.toStdString(), LimiteTailleFichiers::Raison().toStdString());
+}
+
+} // namespace
