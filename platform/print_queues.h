@@ -21,6 +21,11 @@ QueueState askQueueState(const QString& queue);
 // system cannot be asked.
 long long askLastJob(const QString& queue);
 
+// Tests: the program run in place of the status command, and how long it is waited for. In
+// test mode the machine's own status command is never run: with no stand-in the print system
+// cannot be asked, so no test depends on the print system of the machine it runs on.
+void setStatusCommandForTests(const QString& program, int timeoutMs = 15000);
+
 // The status command's answers read, in the C locale: its list of queues accepting jobs, and
 // its list of jobs ("<queue>-<number> <user> ..." per line).
 QueueState readQueueState(const QString& listing, const QString& queue);

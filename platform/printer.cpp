@@ -52,7 +52,8 @@ const TestPrinter* testPrinter(const QString& name)
     return nullptr;
 }
 
-bool usingTestPrinters() { return !testPrinters().printers.isEmpty(); }
+// Tests see only the printers they stand in: never a queue of the machine they run on.
+bool usingTestPrinters() { return testMode() || !testPrinters().printers.isEmpty(); }
 
 QStringList systemPrinterNames()
 {

@@ -66,7 +66,8 @@ public:
     // The system's default printer, or the PDF printer when there is none.
     static QString defaultPrinterName();
     // Tests: stands a list of system printers (and their default, empty for none) in for the
-    // system's; each writes a PDF file named after it in folder. An empty list ends it.
+    // system's; each writes a PDF file named after it in folder. An empty list ends it. In test
+    // mode the system's printers are never listed: without this list there are none.
     static void setTestPrinters(const QStringList& names, const QString& defaultName, const QString& folder);
     // The same with the print system's answers for each.
     static void setTestQueues(const QList<TestPrinter>& printers, const QString& defaultName, const QString& folder);

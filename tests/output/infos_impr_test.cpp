@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QFontInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -90,12 +91,15 @@ protected:
 
 TEST_F(InfosImprEssai, LaTailleResteEntre2Et100DansLaBoite)
 {
+    QTemporaryDir d;
+    ImprimantesEssai imprimantes({"Atelier", "Bureau"}, "Bureau", d.path());
     InfosImpr f(h);
     ScriptedAnswers a;
     a.push([&](Form&) {
         EXPECT_EQ(f.FSize->text(), QStringLiteral("8"));
-        EXPECT_EQ(f.ChoixImpr->currentIndex(), f.ChoixImpr->count() - 1);
-        EXPECT_EQ(f.ChoixImpr->count(), platform::Printer::printerNames().size());
+        // The list opens on the system's default printer.
+        EXPECT_EQ(f.ChoixImpr->currentText(), QStringLiteral("Bureau"));
+        EXPECT_EQ(f.ChoixImpr->count(), 3);
         EXPECT_GE(f.FName->currentRow(), 0);
         EXPECT_LT(f.FName->currentRow(), f.FName->count());
         // While typing the box keeps what is typed and the sample shows the size used;

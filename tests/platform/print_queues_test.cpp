@@ -1,6 +1,11 @@
 // The print system's answers about its queues, as its status command gives them in the C locale.
 #include "platform/print_queues.h"
 
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -54,6 +59,45 @@ TEST(QueueJobs, HighestNumberOfThatQueueOnly)
     EXPECT_EQ(readLastJob(jobs, QStringLiteral("Stopped")), 31);
     EXPECT_EQ(readLastJob(jobs, QStringLiteral("Bureau")), 0);
     EXPECT_EQ(readLastJob(QString(), QStringLiteral("PDF")), 0);
+}
+
+// A stand-in for the status command in folder: each run adds a line (its arguments) to the
+// file "runs" beside it, then runs body.
+QString writeStatusCommand(const QString& folder, const QString& name, const QString& body)
+{
+    const QString path = QDir(folder).filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(QStringLiteral("#!/bin/sh\necho \"$*\" >> '%1/runs'\n%2\n").arg(folder, body).toUtf8());
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    return path;
+}
+
+int statusRuns(const QString& folder)
+{
+    return int(readBytes(QDir(folder).filePath(QStringLiteral("runs"))).count('\n'));
+}
+
+// Tests never ask the machine's print system, even with its status command first on the path.
+TEST(StatusCommand, TheMachinesOwnIsNeverRunByATest)
+{
+    QTemporaryDir dir;
+    writeStatusCommand(dir.path(), QStringLiteral("lpstat"), QStringLiteral("echo 'Office accepting requests'"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.path()) + ':' + path);
+    const QueueState s = askQueueState(QStringLiteral("Office"));
+    const long long last = askLastJob(QStringLiteral("Office"));
+    qputenv("PATH", path);
+    EXPECT_FALSE(s.known);
+    EXPECT_EQ(last, -1);
+    EXPECT_EQ(statusRuns(dir.path()), 0);
+    // The same program stood in is run, and its answer read.
+    setStatusCommandForTests(QDir(dir.path()).filePath(QStringLiteral("lpstat")));
+    EXPECT_TRUE(askQueueState(QStringLiteral("Office")).known);
+    setStatusCommandForTests(QString());
+    EXPECT_EQ(statusRuns(dir.path()), 1);
 }
 
 } // namespace
