@@ -108,8 +108,15 @@ long long readLastJob(const QString& listing, const QString& queue)
 QueueState askQueueState(const QString& queue)
 {
     QString out;
-    return runStatus({QStringLiteral("-a") + queue}, out) == Status::Answered ? readQueueState(out, queue)
-                                                                               : QueueState();
+    switch (runStatus({QStringLiteral("-a") + queue}, out)) {
+    case Status::Answered: return readQueueState(out, queue);
+    case Status::TimedOut: {
+        QueueState s;
+        s.timedOut = true;
+        return s;
+    }
+    default: return QueueState();
+    }
 }
 
 long long askLastJob(const QString& queue)

@@ -13,6 +13,7 @@ struct QueueState {
     bool known = false;    // the print system answered for this queue
     bool accepting = true; // it takes jobs (a stopped queue still does: it holds them)
     QString message;       // what it says about the queue, such as why it refuses jobs
+    bool timedOut = false; // the print system did not answer in time
 };
 
 // The queue's state; unknown when the print system cannot be asked.

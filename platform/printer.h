@@ -54,6 +54,8 @@ struct TestPrinter {
     bool acceptsJobs = true; // the queue takes jobs
     bool makesJob = true;    // a document sent becomes a job
     QString message = {};    // what the print system says about the queue
+    // Its state and jobs are asked of the status command (a stand-in in tests) instead.
+    bool asksStatusCommand = false;
 };
 
 class Printer {
