@@ -155,13 +155,13 @@ void Printer::makePrinter(const QString& name)
     pdfBytes_.reset();
     if (name == pdfPrinterName()) {
         newPdfWriter();
-    } else if (testPrinter(name)) {
+    } else if (const TestPrinter* t = testPrinter(name)) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setResolution(300);
         printer_->setOutputFileName(QDir(testPrinters().folder).filePath(name + QStringLiteral(".pdf")));
         printer_->setPageSize(QPageSize(QPageSize::Letter));
-        printer_->setPageMargins(QMarginsF(0.2, 0.2, 0.2, 0.2), QPageLayout::Inch);
+        printer_->setPageMargins(t->margins, QPageLayout::Inch);
     } else {
         printer_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
     }

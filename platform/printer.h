@@ -11,6 +11,7 @@
 #include "platform/surface.h"
 
 #include <QList>
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
@@ -56,6 +57,8 @@ struct TestPrinter {
     QString message = {};    // what the print system says about the queue
     // Its state and jobs are asked of the status command (a stand-in in tests) instead.
     bool asksStatusCommand = false;
+    // The printer's margins on its Letter paper, in inches.
+    QMarginsF margins = QMarginsF(0.2, 0.2, 0.2, 0.2);
 };
 
 class Printer {
