@@ -6,7 +6,6 @@
 #include "output/hote_sorties.h"
 #include "output/liste_imprimantes.h"
 #include "platform/app.h"
-#include "platform/files.h"
 #include "platform/printer.h"
 
 #include <QAbstractButton>
@@ -160,6 +159,5 @@ bool FenetreImpression::Imprimer(bool Face1, bool Face2, double Facteur, const I
 
 QString FenetreImpression::NomTravail() const
 {
-    const QString fichier = platform::fileNamePart(hote_.DocumentSorties().NomFichierTVD);
-    return fichier.isEmpty() ? Caption() : fichier;
+    return NomTravailImpression(hote_.DocumentSorties(), Caption());
 }

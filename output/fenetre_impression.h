@@ -78,8 +78,7 @@ protected:
     // faces printed on one page, the document ended. False when nothing was sent, or it
     // failed (then said).
     bool Imprimer(bool Face1, bool Face2, double Facteur, const ImprimerFace& Face);
-    // The name the print job carries: the document's file name, or the dialog's caption for a
-    // document never saved.
+    // The name the print job carries (NomTravailImpression).
     QString NomTravail() const;
 
     HoteSorties& hote_;
