@@ -9,6 +9,7 @@
 #include "platform/form.h"
 #include "platform/printer.h"
 #include "platform/app.h"
+#include "platform/files.h"
 #include "platform/surface.h"
 
 #include <QComboBox>
@@ -179,6 +180,12 @@ EchelleImpression PreparerImpression(platform::Printer& p, double facteur)
     e.OrigineX = zone.x();
     e.OrigineY = zone.y();
     return e;
+}
+
+QString NomTravailImpression(const Document& Doc, const QString& Legende)
+{
+    const QString fichier = platform::fileNamePart(Doc.NomFichierTVD);
+    return fichier.isEmpty() ? Legende : fichier;
 }
 
 QString MessageEchecImpression(const platform::PrintFailure& echec, const QString& Section)

@@ -100,6 +100,9 @@ struct EchelleImpression {
     int32_t PageY(double pouces) const;
 };
 EchelleImpression PreparerImpression(platform::Printer& p, double facteur);
+// The name a print job carries, so that the print system's queue tells the boards apart: the
+// document's file name, or the dialog's caption for a document never saved.
+QString NomTravailImpression(const Document& Doc, const QString& Legende);
 // Why a print failed, as the user is told: for the PDF entry the file and the system's reason;
 // for a printer its name, and what the print system said where it said anything. Section is
 // the dialog's, whose "ImprimerEchecMsg" and "ImprimerEchecTitre" are used.

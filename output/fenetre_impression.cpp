@@ -6,7 +6,6 @@
 #include "output/hote_sorties.h"
 #include "output/liste_imprimantes.h"
 #include "platform/app.h"
-#include "platform/files.h"
 #include "platform/printer.h"
 
 #include <QAbstractButton>
@@ -46,15 +45,29 @@ void FenetreImpression::ChoisirImprimante()
     const TailleApercu t = CalculerApercu(Papier.LargeurPapier, Papier.HauteurPapier);
     EchelleApercu = t.EchelleApercu;
     PlacerApercu(*ImagePapier, t, apercuGauche_, apercuHaut_, apercuLargeur_);
+    // A default place comes from the drawing area's corner: kept from the printer it was
+    // computed for, it would lie elsewhere in this one's (in its margin, or off its corner).
+    SuivreZone();
 }
 
 void FenetreImpression::PositionsParDefaut()
 {
+    Face1Placee = false;
+    Face2Placee = false;
+    SuivreZone();
+}
+
+void FenetreImpression::SuivreZone()
+{
     const Document& d = hote_.DocumentSorties();
-    Face1X = Papier.ZoneGauche;
-    Face1Y = Papier.ZoneHaut;
-    Face2X = Papier.ZoneGauche + Papier.ZoneLargeur - d.TailleX / 1000.0;
-    Face2Y = Papier.ZoneHaut + Papier.ZoneHauteur - d.TailleY / 1000.0;
+    if (!Face1Placee) {
+        Face1X = Papier.ZoneGauche;
+        Face1Y = Papier.ZoneHaut;
+    }
+    if (!Face2Placee) {
+        Face2X = Papier.ZoneGauche + Papier.ZoneLargeur - d.TailleX / 1000.0;
+        Face2Y = Papier.ZoneHaut + Papier.ZoneHauteur - d.TailleY / 1000.0;
+    }
 }
 
 void FenetreImpression::ImagePapier_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
@@ -65,11 +78,13 @@ void FenetreImpression::ImagePapier_MouseDown(int16_t Button, int16_t Shift, flo
     if (Button == 1 && FacePlacable(1)) {
         Empreinte(hote_.DocumentSorties(), LdAngle->currentIndex(), W, H);
         CentrerSur(X, Y, EchelleApercu, W, H, facteur, Face1X, Face1Y);
+        Face1Placee = true;
         DessinerApercu();
     }
     if (Button == 2 && FacePlacable(2)) {
         Empreinte(hote_.DocumentSorties(), LdAngle2->currentIndex(), W, H);
         CentrerSur(X, Y, EchelleApercu, W, H, facteur, Face2X, Face2Y);
+        Face2Placee = true;
         DessinerApercu();
     }
 }
@@ -144,6 +159,5 @@ bool FenetreImpression::Imprimer(bool Face1, bool Face2, double Facteur, const I
 
 QString FenetreImpression::NomTravail() const
 {
-    const QString fichier = platform::fileNamePart(hote_.DocumentSorties().NomFichierTVD);
-    return fichier.isEmpty() ? Caption() : fichier;
+    return NomTravailImpression(hote_.DocumentSorties(), Caption());
 }

@@ -38,7 +38,11 @@ public:
     void DesactiverBoutons();
     void ActiverBoutons();
 
+    // Inches from the paper's corner.
     double Face1X = 0, Face1Y = 0, Face2X = 0, Face2Y = 0;
+    // A face the user placed keeps its place on the paper when another printer is chosen; one
+    // never placed stays at its default place in the chosen printer's drawing area.
+    bool Face1Placee = false, Face2Placee = false;
     MetriquesPapier Papier;
     double EchelleApercu = 1;
     // False when the last print run failed (the printer refused the document).
@@ -58,10 +62,11 @@ protected:
     // Connects the printer list, the rotation lists, the preview's mouse and the two buttons
     // to their handlers; called once the controls exist.
     void ConnecterCommandes();
-    // The listed printer made current, its metrics read and the preview sized.
+    // The listed printer made current, its metrics read, the preview sized, and the faces never
+    // placed put at their default places in its drawing area.
     void ChoisirImprimante();
     // Face 1 at the drawing area's top-left corner, face 2's unturned full-size footprint at
-    // its bottom-right corner.
+    // its bottom-right corner; neither counts as placed.
     void PositionsParDefaut();
     // The scale factor the preview and the placing use, and whether a face may be placed.
     virtual double FacteurApercu() const = 0;
@@ -73,8 +78,7 @@ protected:
     // faces printed on one page, the document ended. False when nothing was sent, or it
     // failed (then said).
     bool Imprimer(bool Face1, bool Face2, double Facteur, const ImprimerFace& Face);
-    // The name the print job carries: the document's file name, or the dialog's caption for a
-    // document never saved.
+    // The name the print job carries (NomTravailImpression).
     QString NomTravail() const;
 
     HoteSorties& hote_;
@@ -82,6 +86,9 @@ protected:
     platform::Surface travail_;
 
 private:
+    // The faces not placed by the user at their default places.
+    void SuivreZone();
+
     int32_t apercuGauche_, apercuHaut_, apercuLargeur_;
     QList<QPointer<QWidget>> verrouilles_;
 };

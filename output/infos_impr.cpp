@@ -229,7 +229,7 @@ void InfosImpr::ButOK_Click()
             ? BibliothequesUtilisees(doc, platform::programFolder(), hote_.BibliothequesOuvertes())
             : QStringList();
     const bool anglais = hote_.VueSorties().LangueAnglaise;
-    ImprimanteProgramme().setDocName(Caption());
+    ImprimanteProgramme().setDocName(NomTravailImpression(doc, Caption()));
     ImprimanteFeuillePlateforme plateforme(ImprimanteProgramme());
     ImprimanteFeuille& imprimante = ImprimanteEssai ? *ImprimanteEssai : plateforme;
     DernierEnvoiReussi = ImprimerFeuille(imprimante, police, taille, choix, doc, bibliotheques, anglais);

@@ -1,5 +1,7 @@
 #include "platform/print_queues.h"
 
+#include "platform/app.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -9,12 +11,26 @@
 namespace platform {
 namespace {
 
-// The status command's output; false when it cannot be run or fails.
-bool runStatus(const QStringList& arguments, QString& out)
+struct StatusCommand {
+    QString standIn; // tests: run in place of the status command
+    int timeoutMs = 15000;
+};
+
+StatusCommand& statusCommand()
 {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("lpstat"));
+    static StatusCommand c;
+    return c;
+}
+
+enum class Status { Answered, Failed, TimedOut };
+
+// The status command's output.
+Status runStatus(const QStringList& arguments, QString& out)
+{
+    const StatusCommand& c = statusCommand();
+    const QString program = testMode() ? c.standIn : QStandardPaths::findExecutable(QStringLiteral("lpstat"));
     if (program.isEmpty())
-        return false;
+        return Status::Failed;
     QProcess p;
     // Its words are read, so they must not be translated.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -26,15 +42,15 @@ bool runStatus(const QStringList& arguments, QString& out)
     p.setArguments(arguments);
     p.start();
     // A print server that does not answer must not hold the run for long.
-    if (!p.waitForFinished(15000)) {
+    if (!p.waitForFinished(c.timeoutMs)) {
         p.kill();
         p.waitForFinished(1000);
-        return false;
+        return Status::TimedOut;
     }
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return false;
+        return Status::Failed;
     out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    return true;
+    return Status::Answered;
 }
 
 bool allDigits(QStringView s)
@@ -92,14 +108,29 @@ long long readLastJob(const QString& listing, const QString& queue)
 QueueState askQueueState(const QString& queue)
 {
     QString out;
-    return runStatus({QStringLiteral("-a") + queue}, out) ? readQueueState(out, queue) : QueueState();
+    switch (runStatus({QStringLiteral("-a") + queue}, out)) {
+    case Status::Answered: return readQueueState(out, queue);
+    case Status::TimedOut: {
+        QueueState s;
+        s.timedOut = true;
+        return s;
+    }
+    default: return QueueState();
+    }
 }
 
 long long askLastJob(const QString& queue)
 {
     // Completed jobs too: a job printed at once has left the queue by the time it is asked.
     QString out;
-    return runStatus({QStringLiteral("-Wall"), QStringLiteral("-o") + queue}, out) ? readLastJob(out, queue) : -1;
+    return runStatus({QStringLiteral("-Wall"), QStringLiteral("-o") + queue}, out) == Status::Answered
+        ? readLastJob(out, queue)
+        : -1;
+}
+
+void setStatusCommandForTests(const QString& program, int timeoutMs)
+{
+    statusCommand() = {program, timeoutMs};
 }
 
 } // namespace platform

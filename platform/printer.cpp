@@ -52,7 +52,15 @@ const TestPrinter* testPrinter(const QString& name)
     return nullptr;
 }
 
-bool usingTestPrinters() { return !testPrinters().printers.isEmpty(); }
+// A test printer that gives the print system's answers itself.
+const TestPrinter* answeringTestPrinter(const QString& name)
+{
+    const TestPrinter* t = testPrinter(name);
+    return t && !t->asksStatusCommand ? t : nullptr;
+}
+
+// Tests see only the printers they stand in: never a queue of the machine they run on.
+bool usingTestPrinters() { return testMode() || !testPrinters().printers.isEmpty(); }
 
 QStringList systemPrinterNames()
 {
@@ -147,13 +155,13 @@ void Printer::makePrinter(const QString& name)
     pdfBytes_.reset();
     if (name == pdfPrinterName()) {
         newPdfWriter();
-    } else if (testPrinter(name)) {
+    } else if (const TestPrinter* t = testPrinter(name)) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setResolution(300);
         printer_->setOutputFileName(QDir(testPrinters().folder).filePath(name + QStringLiteral(".pdf")));
         printer_->setPageSize(QPageSize(QPageSize::Letter));
-        printer_->setPageMargins(QMarginsF(0.2, 0.2, 0.2, 0.2), QPageLayout::Inch);
+        printer_->setPageMargins(t->margins, QPageLayout::Inch);
     } else {
         printer_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
     }
@@ -330,11 +338,13 @@ bool Printer::beginDocument()
         pdf_->setTitle(docName_);
         pdf_->setCreator(QCoreApplication::applicationName());
     } else {
-        const TestPrinter* t = testPrinter(name_);
+        const TestPrinter* t = answeringTestPrinter(name_);
         const QueueState queue = t ? QueueState {true, t->acceptsJobs, t->message} : askQueueState(queueOf(name_));
         if (queue.known && !queue.accepting)
             return fail(PrintFailure::Refused, queue.message);
-        lastJob_ = t ? 0 : askLastJob(queueOf(name_));
+        // A print system that did not answer is not asked again in this run: each question
+        // would hold the window as long again.
+        lastJob_ = t ? 0 : queue.timedOut ? -1 : askLastJob(queueOf(name_));
         printer_->setDocName(docName_);
     }
     if (!painter_->begin(&device()))
@@ -529,7 +539,7 @@ bool Printer::EndDoc()
         return writeBinaryFile(docPath_, bytes, &why) || fail(PrintFailure::FileNotWritten, why);
     }
     // Qt does not pass on a refusal of the print system: the job must be there.
-    if (const TestPrinter* t = testPrinter(name_))
+    if (const TestPrinter* t = answeringTestPrinter(name_))
         return t->makesJob || fail(PrintFailure::NotPrinted, t->message);
     if (lastJob_ < 0)
         return true;

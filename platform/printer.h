@@ -11,6 +11,7 @@
 #include "platform/surface.h"
 
 #include <QList>
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
@@ -54,6 +55,10 @@ struct TestPrinter {
     bool acceptsJobs = true; // the queue takes jobs
     bool makesJob = true;    // a document sent becomes a job
     QString message = {};    // what the print system says about the queue
+    // Its state and jobs are asked of the status command (a stand-in in tests) instead.
+    bool asksStatusCommand = false;
+    // The printer's margins on its Letter paper, in inches.
+    QMarginsF margins = QMarginsF(0.2, 0.2, 0.2, 0.2);
 };
 
 class Printer {
@@ -66,7 +71,8 @@ public:
     // The system's default printer, or the PDF printer when there is none.
     static QString defaultPrinterName();
     // Tests: stands a list of system printers (and their default, empty for none) in for the
-    // system's; each writes a PDF file named after it in folder. An empty list ends it.
+    // system's; each writes a PDF file named after it in folder. An empty list ends it. In test
+    // mode the system's printers are never listed: without this list there are none.
     static void setTestPrinters(const QStringList& names, const QString& defaultName, const QString& folder);
     // The same with the print system's answers for each.
     static void setTestQueues(const QList<TestPrinter>& printers, const QString& defaultName, const QString& folder);

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QFontInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -90,12 +91,15 @@ protected:
 
 TEST_F(InfosImprEssai, LaTailleResteEntre2Et100DansLaBoite)
 {
+    QTemporaryDir d;
+    ImprimantesEssai imprimantes({"Atelier", "Bureau"}, "Bureau", d.path());
     InfosImpr f(h);
     ScriptedAnswers a;
     a.push([&](Form&) {
         EXPECT_EQ(f.FSize->text(), QStringLiteral("8"));
-        EXPECT_EQ(f.ChoixImpr->currentIndex(), f.ChoixImpr->count() - 1);
-        EXPECT_EQ(f.ChoixImpr->count(), platform::Printer::printerNames().size());
+        // The list opens on the system's default printer.
+        EXPECT_EQ(f.ChoixImpr->currentText(), QStringLiteral("Bureau"));
+        EXPECT_EQ(f.ChoixImpr->count(), 3);
         EXPECT_GE(f.FName->currentRow(), 0);
         EXPECT_LT(f.FName->currentRow(), f.FName->count());
         // While typing the box keeps what is typed and the sample shows the size used;
@@ -275,19 +279,17 @@ TEST_F(InfosImprEssai, LaFicheImprimeeEnPdfPorteLesTextesDuProjet)
     const QString pdf = QDir(testOutputDir("pdf")).filePath(QStringLiteral("fiche_infos.pdf"));
     QFile::remove(pdf);
     InfosImpr f(h);
-    QString legende;
     ScriptedAnswers a;
     a.push([&](Form&) {
         f.ChoixImpr->setCurrentIndex(f.ChoixImpr->findText(platform::Printer::pdfPrinterName()));
-        legende = f.Caption();
         f.ButOK_Click();
     });
     a.push(RepondreFichier(pdf));
     f.show1();
     ASSERT_TRUE(f.DernierEnvoiReussi);
     ASSERT_TRUE(QFile::exists(pdf));
-    // The document carries the window's name.
-    EXPECT_EQ(ChampPdf(pdf, QStringLiteral("Title")), legende);
+    // The job carries the board's name, as the copper and placement jobs do.
+    EXPECT_EQ(ChampPdf(pdf, QStringLiteral("Title")), QStringLiteral("thermostat.tvd"));
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));
@@ -300,6 +302,26 @@ TEST_F(InfosImprEssai, LaFicheImprimeeEnPdfPorteLesTextesDuProjet)
           QStringLiteral("R1"), QStringLiteral("10k"), LNG_GetMsg("InfosImpr", "NomReference"),
           LNG_GetMsg("InfosImpr", "ListeProjet"), LNG_GetMsg("InfosImpr", "TitreImplantation")})
         EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
+}
+
+// A board never saved has no name: its sheet's job carries the dialog's.
+TEST_F(InfosImprEssai, LaFicheDUnePlaqueJamaisEnregistreePorteLeNomDuDialogue)
+{
+    if (!OutilsPdfPresents())
+        GTEST_SKIP() << "pdfinfo or pdftoppm missing";
+    h.doc.NomFichierTVD.clear();
+    QTemporaryDir d;
+    ImprimantesEssai imprimantes({"Atelier"}, "Atelier", d.path());
+    InfosImpr f(h);
+    QString legende;
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        legende = f.Caption();
+        f.ButOK_Click();
+    });
+    f.show1();
+    ASSERT_TRUE(f.DernierEnvoiReussi);
+    EXPECT_EQ(ChampPdf(QDir(d.path()).filePath(QStringLiteral("Atelier.pdf")), QStringLiteral("Title")), legende);
 }
 
 } // namespace

@@ -219,6 +219,9 @@ TEST_F(TypImprEssai, LaFace1SortAVraieEchelle)
         GTEST_SKIP() << "pdfinfo or pdftoppm missing";
     // A 1000-mil track, 20 mil wide, across the middle of a 2000 x 1500 mil board.
     h.doc.ListePistes.push_back(Piste1({{500, 750}, {1500, 750}}, 20, 1));
+    // A desktop's default queue, whose margins are not the PDF entry's.
+    QTemporaryDir d;
+    ImprimantesEssai imprimantes({"Atelier"}, "Atelier", d.path());
     TypImpr f(h);
     const QString pdf = Pdf(QStringLiteral("typon_face1.pdf"));
     ScriptedAnswers a;
@@ -253,6 +256,8 @@ TEST_F(TypImprEssai, LesDeuxFacesSurUnePageLaFace2Inversee)
 {
     if (!OutilsPdfPresents())
         GTEST_SKIP() << "pdfinfo or pdftoppm missing";
+    QTemporaryDir d;
+    ImprimantesEssai imprimantes({"Atelier"}, "Atelier", d.path());
     TypImpr f(h);
     const QString pdf = Pdf(QStringLiteral("typon_deux_faces.pdf"));
     ScriptedAnswers a;
@@ -577,5 +582,136 @@ INSTANTIATE_TEST_SUITE_P(Cas, NomDuTravail,
                          ::testing::Values(CasNomTravail {"Enregistre", "/home/jm/thermostat.tvd", "thermostat.tvd"},
                                            CasNomTravail {"JamaisEnregistre", "", nullptr}),
                          [](const auto& i) { return std::string(i.param.nom); });
+
+// ---- Another printer chosen ----
+
+// Two queues of other margins than the PDF entry's (a quarter inch on A4), both on Letter paper.
+QList<platform::TestPrinter> FilesAMarges()
+{
+    platform::TestPrinter atelier {QStringLiteral("Atelier")};
+    atelier.margins = QMarginsF(0.12, 0.14, 0.12, 0.14);
+    platform::TestPrinter bureau {QStringLiteral("Bureau")};
+    bureau.margins = QMarginsF(0.5, 0.4, 0.3, 0.6);
+    return {atelier, bureau};
+}
+
+// Where a run put both faces, as the dialog holds them, its preview shows them and the page
+// (at 100 dpi) gets them.
+struct Sortie {
+    double f1x = 0, f1y = 0, f2x = 0, f2y = 0;
+    QImage apercu, page;
+};
+
+struct CasChangement {
+    const char* nom;
+    const char* premiere; // the system's default, chosen at opening (null: the PDF entry)
+    const char* seconde;  // chosen afterwards (null: the PDF entry)
+};
+void PrintTo(const CasChangement& c, std::ostream* os) { *os << c.nom; }
+class ChangementDImprimante : public TypImprEssai, public ::testing::WithParamInterface<CasChangement> {
+protected:
+    // Both faces where the dialog puts them by itself, printed on "choisie" (null: the PDF
+    // entry) after the dialog opened on "defaut".
+    Sortie Imprimer(const char* defaut, const char* choisie, const QString& nomPdf)
+    {
+        const QString nomChoisie = choisie ? QString::fromLatin1(choisie) : platform::Printer::pdfPrinterName();
+        QTemporaryDir d;
+        FilesEssai files(FilesAMarges(), defaut ? QString::fromLatin1(defaut) : QString(), d.path());
+        TypImpr f(h);
+        Sortie s;
+        ScriptedAnswers a;
+        a.push([&](Form&) {
+            f.ChoixImpr->setCurrentIndex(f.ChoixImpr->findText(nomChoisie));
+            f.TypFace2->setChecked(true);
+            f.ButOK_Click();
+            s = {f.Face1X, f.Face1Y, f.Face2X, f.Face2Y, f.ImagePapier->surface().image().copy(), {}};
+            f.ButOK_Click();
+        });
+        const QString pdf = choisie ? QDir(d.path()).filePath(nomChoisie + QStringLiteral(".pdf")) : Pdf(nomPdf);
+        if (!choisie)
+            a.push(RepondreFichier(pdf));
+        f.show1();
+        EXPECT_TRUE(f.DernierEnvoiReussi);
+        s.page = PagePdf(pdf, 100);
+        return s;
+    }
+};
+
+// The places the dialog gives the faces by itself follow the printer chosen: choosing one
+// printer after another gives what choosing it from the start gives, in the dialog, on the
+// preview and on the page.
+TEST_P(ChangementDImprimante, DonneCeQueDonneLImprimanteChoisieDesLeDebut)
+{
+    if (!OutilsPdfPresents())
+        GTEST_SKIP() << "pdfinfo or pdftoppm missing";
+    const CasChangement& c = GetParam();
+    const std::string nom = c.nom;
+    const Sortie apres = Imprimer(c.premiere, c.seconde, QString::fromStdString(nom + "_apres.pdf"));
+    const Sortie direct = Imprimer(c.seconde, c.seconde, QString::fromStdString(nom + "_direct.pdf"));
+    EXPECT_DOUBLE_EQ(apres.f1x, direct.f1x);
+    EXPECT_DOUBLE_EQ(apres.f1y, direct.f1y);
+    EXPECT_DOUBLE_EQ(apres.f2x, direct.f2x);
+    EXPECT_DOUBLE_EQ(apres.f2y, direct.f2y);
+    EXPECT_TRUE(apres.apercu == direct.apercu) << "the previews differ";
+    ASSERT_FALSE(direct.page.isNull());
+    EXPECT_TRUE(apres.page == direct.page) << "the pages differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, ChangementDImprimante,
+                         ::testing::Values(CasChangement {"FileDuSystemePuisPdf", "Atelier", nullptr},
+                                           CasChangement {"PdfPuisFile", nullptr, "Bureau"},
+                                           CasChangement {"UneFilePuisUneAutre", "Atelier", "Bureau"}),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+// The dark pixels' bounding box.
+QRect CadreNoir(const QImage& i)
+{
+    QRect r;
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            if (qGray(i.pixel(x, y)) < 128)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// A face the user placed keeps its place on the paper on another printer: the preview shows
+// it there and the page gets it there.
+TEST_F(TypImprEssai, UneFacePlaceeGardeSaPlaceSurLePapier)
+{
+    if (!OutilsPdfPresents())
+        GTEST_SKIP() << "pdfinfo or pdftoppm missing";
+    QTemporaryDir d;
+    FilesEssai files(FilesAMarges(), QStringLiteral("Atelier"), d.path());
+    TypImpr f(h);
+    double x = 0, y = 0;
+    QImage apercuAtelier, apercuBureau;
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        f.ButOK_Click();
+        f.ImagePapier_MouseDown(1, 0, 150, 200);
+        x = f.Face1X;
+        y = f.Face1Y;
+        f.ButOK_Click(); // printed on "Atelier"
+        f.ButAnnuler_Click();
+        f.ChoixImpr->setCurrentIndex(f.ChoixImpr->findText(QStringLiteral("Bureau")));
+        EXPECT_EQ(f.Face1X, x);
+        EXPECT_EQ(f.Face1Y, y);
+        f.ButOK_Click();
+        // The pointer still stands in face 1's inner area.
+        EXPECT_EQ(f.ImagePapier->surface().Point(150, 200), 128 << 16 | 128 << 8 | 255);
+        f.ButOK_Click(); // printed on "Bureau"
+    });
+    f.show1();
+    const QImage atelier = PagePdf(QDir(d.path()).filePath(QStringLiteral("Atelier.pdf")), 100);
+    const QImage bureau = PagePdf(QDir(d.path()).filePath(QStringLiteral("Bureau.pdf")), 100);
+    ASSERT_FALSE(atelier.isNull());
+    const QRect a1 = CadreNoir(atelier), b1 = CadreNoir(bureau);
+    ASSERT_FALSE(a1.isEmpty());
+    // Within a pixel: the reader places a picture's edge by the position's last bits.
+    EXPECT_NEAR(b1.left(), a1.left(), 1);
+    EXPECT_NEAR(b1.top(), a1.top(), 1);
+    EXPECT_NEAR(b1.right(), a1.right(), 1);
+    EXPECT_NEAR(b1.bottom(), a1.bottom(), 1);
+}
 
 } // namespace

@@ -1,14 +1,20 @@
 // Entry point of every test program: a QApplication on the offscreen platform with a fixed
-// locale, modal windows answered by script, and the end of the program recorded.
+// locale, modal windows answered by script, the end of the program recorded, and the machine's
+// print system out of reach.
 #include "platform/app.h"
+#include "platform/printer.h"
+#include "tests/support/testenv.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QPrinterInfo>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Before anything asks the print system for its printers.
+    IsolerDuSystemeDImpression();
     QLocale::setDefault(QLocale::c());
     QApplication app(argc, argv);
     platform::setTestMode(true);
@@ -16,4 +22,16 @@ int main(int argc, char** argv)
     platform::setEndProgramHook([](int code) { ADD_FAILURE() << "the program asked to end with code " << code; });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// Run by every test program: a desktop runs a print system, and no test may list, choose or
+// print to one of its queues (a test would fail there, or print a page).
+TEST(SystemeDImpression, HorsDePorteeDesEssais)
+{
+    EXPECT_TRUE(SystemeDImpressionInjoignable()) << "the print system's client is not pointed at an empty socket";
+    EXPECT_EQ(QPrinterInfo::availablePrinterNames(), QStringList());
+    EXPECT_EQ(QPrinterInfo::defaultPrinterName(), QString());
+    // With nothing stood in, only the PDF entry is listed.
+    EXPECT_EQ(platform::Printer::printerNames(), QStringList {platform::Printer::pdfPrinterName()});
+    EXPECT_EQ(platform::Printer::defaultPrinterName(), platform::Printer::pdfPrinterName());
 }

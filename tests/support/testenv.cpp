@@ -6,11 +6,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <system_error>
+#include <unistd.h>
 
 TempFolders::TempFolders()
 {
@@ -36,6 +40,31 @@ QString TempFolders::writeProgramFile(const QString& name, const QByteArray& byt
     if (f.open(QIODevice::WriteOnly))
         f.write(bytes);
     return path;
+}
+
+void IsolerDuSystemeDImpression()
+{
+    // A folder of this process only: no one else can put a server's socket there.
+    static QTemporaryDir dossier;
+    qputenv("CUPS_SERVER", QFile::encodeName(dossier.path() + QStringLiteral("/cups.sock")));
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+}
+
+bool SystemeDImpressionInjoignable()
+{
+    const QByteArray chemin = qgetenv("CUPS_SERVER");
+    sockaddr_un adresse {};
+    if (!chemin.startsWith('/') || size_t(chemin.size()) >= sizeof adresse.sun_path)
+        return false;
+    adresse.sun_family = AF_UNIX;
+    std::copy(chemin.begin(), chemin.end(), adresse.sun_path);
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (s < 0)
+        return false;
+    const bool joint = ::connect(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0;
+    ::close(s);
+    return !joint && !qEnvironmentVariableIsSet("PRINTER") && !qEnvironmentVariableIsSet("LPDEST");
 }
 
 QByteArray readBytes(const QString& path)

@@ -37,6 +37,13 @@ public:
     DesktopRefuses& operator=(const DesktopRefuses&) = delete;
 };
 
+// Points the print system's client of this process and its children at a socket where
+// nothing listens, and forgets the user's choice of default printer: whatever the machine runs,
+// Qt and the status command find no printer there. The test main calls it first.
+void IsolerDuSystemeDImpression();
+// True when the print system's client is pointed at a socket where nothing listens.
+bool SystemeDImpressionInjoignable();
+
 // Reads a whole file as bytes (empty when missing).
 QByteArray readBytes(const QString& path);
 // Path of a file of tests/fixtures.

@@ -5,6 +5,7 @@
 #include "output/liste_imprimantes.h"
 #include "platform/printer.h"
 #include "platform/shell.h"
+#include "tests/output/fichier_pdf_essai.h"
 #include "tests/output/lecture_pdf.h"
 #include "typeeditor/regle_impr.h"
 #include "typeeditor/regles_mesure.h"
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -117,8 +119,10 @@ protected:
         return [=](platform::Form& f) {
             ASSERT_EQ(f.Name(), QStringLiteral("RegleImpr"));
             auto& d = static_cast<RegleImpr&>(f);
-            // With no printer installed, the PDF printer is offered.
-            EXPECT_EQ(d.ChoixImpr->currentText(), platform::Printer::pdfPrinterName());
+            // The system's default printer is offered first, even a queue named "PDF"; the
+            // PDF entry is chosen by its own name.
+            EXPECT_EQ(d.ChoixImpr->currentText(), QStringLiteral("PDF"));
+            d.ChoixImpr->setCurrentIndex(d.ChoixImpr->findText(platform::Printer::pdfPrinterName()));
             (couleur ? d.ImpCoul : d.ImpNB)->setChecked(true);
             f.Click(QStringLiteral("ButOK"));
         };
@@ -129,6 +133,9 @@ TEST_F(Regles, ThePagePrintsToPdfAndCancelPrintsNothing)
 {
     const QString pdf = QDir(testOutputDir(QStringLiteral("pdf"))).filePath(QStringLiteral("regles_mesure.pdf"));
     QFile::remove(pdf);
+    // A desktop's print system: a queue named "PDF" is the default.
+    QTemporaryDir files;
+    ImprimantesEssai imprimantes({"Bureau", "PDF"}, "PDF", files.path());
     platform::Printer& p = ImprimanteProgramme();
     reponses.push([](platform::Form& f) { f.Click(QStringLiteral("ButAnnuler")); });
     e->M_MesureImprimer_Click();
@@ -143,6 +150,8 @@ TEST_F(Regles, ThePagePrintsToPdfAndCancelPrintsNothing)
     e->M_MesureImprimer_Click();
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(p.currentPrinter(), platform::Printer::pdfPrinterName());
+    // Nothing went to a queue.
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files), QStringList());
     // The colour choice stays for the next time.
     EXPECT_TRUE(e->DialogueRegles().ImpCoul->isChecked());
 
