@@ -4,6 +4,7 @@
 
 #include "editor/controles.h"
 #include "editor/fenetres_partagees.h"
+#include "language/choix_langue.h"
 #include "language/conversions.h"
 #include "language/espace_ecran.h"
 #include "language/lng_module.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -189,14 +191,16 @@ void Tavrin::AppliquerParametres(const ParametresLND& p)
 
 void Tavrin::DemarrageLangue(const LectureLND& lecture)
 {
-    const QString dossier = platform::programFolder();
     // The settings name the interface language; a name that is not a language file of the
-    // program folder (or a file that does not load) sends the user to the language choice.
-    if (lecture.Etat == EtatLectureLND::Lu && FichierLangueAcceptable(lecture.Parametres.FichierLangue, dossier)
-        && ChargerLangue(platform::joinPath(dossier, lecture.Parametres.FichierLangue)))
+    // program folder or of the user's settings folder (or a file that does not load) sends
+    // the user to the language choice.
+    const QString& nom = lecture.Parametres.FichierLangue;
+    const QString chemin = CheminFichierLangue(nom);
+    if (lecture.Etat == EtatLectureLND::Lu && !chemin.isEmpty()
+        && FichierLangueAcceptable(nom, QFileInfo(chemin).path()) && ChargerLangue(chemin))
         return;
     bilan_.ChoixLangue = true;
-    ChargerLangue(platform::joinPath(dossier, QStringLiteral("TavrinEN.LNG")));
+    ChargerLangue(platform::joinPath(platform::programFolder(), QStringLiteral("TavrinEN.LNG")));
     ChoisirLangueDemarrage();
 }
 

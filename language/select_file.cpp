@@ -66,6 +66,23 @@ QString cheminPropre(const QString& dossier)
     return QDir::cleanPath(QFileInfo(platform::withForwardSlashes(dossier)).absoluteFilePath());
 }
 
+QString DossierCanonique(const QString& dossier)
+{
+    const QString c = QFileInfo(dossier).canonicalFilePath();
+    return c.isEmpty() ? cheminPropre(dossier) : c;
+}
+
+// A folder the user cannot write into: one the system says so of, and the program folder
+// whenever the settings had to go elsewhere (it is read-only then, whatever an
+// administrator's rights would allow).
+bool DossierSansEcriture(const QString& dossier)
+{
+    if (!QFileInfo(dossier).isWritable())
+        return true;
+    const QString programme = DossierCanonique(platform::programFolder());
+    return DossierCanonique(dossier) == programme && DossierCanonique(platform::settingsFolder()) != programme;
+}
+
 } // namespace
 
 ListeDossiers::ListeDossiers(QWidget* parent) : QListWidget(parent)
@@ -217,6 +234,7 @@ VarianteSelectFile VarianteSelectFile::Parlex()
     v.CleEcraserTitre = QStringLiteral("EcraserTitre");
     v.FinLigne = QStringLiteral("\r");
     v.RafraichirToutesLesListes = false;
+    v.EnregistrerOuLonPeutEcrire = true;
     return v;
 }
 
@@ -310,6 +328,8 @@ QString Select_File::SFichier(int16_t Sorte, const QString& Filtre)
     f.Sorte = Sorte;
     if (v.RafraichirToutesLesListes)
         f.rafraichirListes();
+    if (Sorte == 2 && v.EnregistrerOuLonPeutEcrire && DossierSansEcriture(f.Dossier->Path()))
+        f.Dossier->SetPath(platform::settingsFolder());
 
     f.SetCaption(LNG_GetMsg(v.SectionTitres, v.ClesTitres[size_t(Sorte - 1)]));
     const Disposition& d = Sorte == 3 ? kDossier : kFichier;

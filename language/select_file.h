@@ -102,6 +102,10 @@ struct VarianteSelectFile {
     QString CleEcraser1, CleEcraser2, CleEcraserTitre;
     QString FinLigne;                     // line break of the overwrite question
     bool RafraichirToutesLesListes = true; // drives, folders and files at each showing
+    // A save shown in a folder the user cannot write (the program folder, installed for
+    // everyone) begins in the settings folder instead, where the programs look for the user's
+    // own files.
+    bool EnregistrerOuLonPeutEcrire = false;
 
     static VarianteSelectFile Tavrin();
     static VarianteSelectFile Parlex();

@@ -2,6 +2,8 @@
 #include "editor/tavrin.h"
 
 #include "editor/controles.h"
+#include "editor/ligne_commande.h"
+#include "editor/parametres_lnd.h"
 #include "platform/surface.h"
 
 #include "language/choix_langue.h"
@@ -269,6 +271,67 @@ TEST_P(LangueDesParametres, NomRefuseMeneAuChoix)
 
 INSTANTIATE_TEST_SUITE_P(Noms, LangueDesParametres,
                          ::testing::Values("TavrinDE.LNG", "../TavrinFR.LNG", "/etc/passwd", "", "Tavrin.DAT"));
+
+// Installed for everyone, the program folder is read-only: a translation the user made is
+// kept in the settings folder, offered beside the shipped ones, and found again at the next
+// start from the name the settings keep.
+TEST_F(Demarrage, UneTraductionDuDossierDesReglagesEstChoisieEtRetrouvee)
+{
+    QByteArray octets = readBytes(QDir(dossiers.program()).filePath(QStringLiteral("TavrinFR.LNG")));
+    const qsizetype fin = octets.indexOf("\r\n");
+    ASSERT_GT(fin, 0);
+    octets.replace(0, fin, "\"TAVRIN\",\"Brezhoneg\"");
+    {
+        QFile f(QDir(dossiers.settings()).filePath(QStringLiteral("TavrinBR.LNG")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+    {
+        platform::ScriptedAnswers reponses;
+        reponses.push([](platform::Form& f) {
+            auto& choix = static_cast<LNG_Choix&>(f);
+            QStringList lignes;
+            for (int i = 0; i < choix.Liste_LNG->count(); ++i)
+                lignes << choix.Liste_LNG->item(i)->text();
+            // The program folder's first, then the user's.
+            EXPECT_EQ(lignes, (QStringList { "English", "Français", "Brezhoneg" }));
+            ChoisirLangueNommee(QStringLiteral("Brezhoneg"))(f);
+        });
+        auto t = Demarrer();
+        EXPECT_EQ(FichierLangue(), QDir(dossiers.settings()).filePath(QStringLiteral("TavrinBR.LNG")));
+        EXPECT_EQ(t->ParametresCourants().FichierLangue, QStringLiteral("TavrinBR.LNG"));
+        ASSERT_TRUE(EcrireParametresLND(QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.LND")),
+                                        t->ParametresCourants()));
+    }
+    ASSERT_TRUE(ChargerLangue(QDir(dossiers.program()).filePath(QStringLiteral("TavrinEN.LNG"))));
+    platform::ScriptedAnswers reponses; // no language list this time
+    auto t = Demarrer();
+    EXPECT_FALSE(t->Bilan().ChoixLangue);
+    EXPECT_EQ(FichierLangue(), QDir(dossiers.settings()).filePath(QStringLiteral("TavrinBR.LNG")));
+    EXPECT_EQ(NomLangue(), QStringLiteral("Brezhoneg"));
+}
+
+// The settings keep a bare name: where both folders hold a file of that name, the program
+// folder's is the one offered and loaded, so the choice means the same file at each start.
+TEST_F(Demarrage, UnHomonymeDuDossierDesReglagesNeRemplacePasLeFichierLivre)
+{
+    QByteArray octets = readBytes(QDir(dossiers.program()).filePath(QStringLiteral("TavrinFR.LNG")));
+    octets.replace(0, octets.indexOf("\r\n"), "\"TAVRIN\",\"Copie\"");
+    {
+        QFile f(QDir(dossiers.settings()).filePath(QStringLiteral("TavrinFR.LNG")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+    const QList<LangueOfferte> offre = ListerLangues(DossiersLangues(), QStringLiteral("*.LNG"), QStringLiteral("TAVRIN"));
+    ASSERT_EQ(offre.size(), 2);
+    EXPECT_EQ(offre[1].NomLangue, QStringLiteral("Français"));
+    EXPECT_EQ(offre[1].Dossier, dossiers.program());
+    EXPECT_EQ(CheminFichierLangue(QStringLiteral("TavrinFR.LNG")), QDir(dossiers.program()).filePath(QStringLiteral("TavrinFR.LNG")));
+    Parametres("lnd_v4_choix.LND");
+    platform::ScriptedAnswers reponses;
+    auto t = Demarrer();
+    EXPECT_EQ(NomLangue(), QStringLiteral("Français"));
+}
 
 TEST_F(Demarrage, FichierDATManquantTermineLeProgramme)
 {
