@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,9 +68,9 @@ protected:
         QFile::copy(Fixture(fixture), QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.LND")));
     }
 
-    std::unique_ptr<Tavrin> Demarrer(const QStringList& args = {})
+    std::unique_ptr<Tavrin> Demarrer(const QStringList& args = {}, const QList<bool>& horsJeu = {})
     {
-        auto t = std::make_unique<Tavrin>(args);
+        auto t = std::make_unique<Tavrin>(args, horsJeu);
         t->Load();
         return t;
     }
@@ -578,6 +579,57 @@ TEST_F(DemarrageDocument, UnDocumentIntrouvableLaisseUnCircuitVideEtLeDit)
     EXPECT_TRUE(t->Doc.EstVide());
     EXPECT_TRUE(t->Doc.NomFichierTVD.isEmpty());
     EXPECT_EQ(t->Bilan().DocumentsIntrouvables, QStringList { absent });
+}
+
+// A name copied from an older system (a Windows-1252 "é", the byte 0xE9) reaches the program
+// with a replacement character: the file exists but cannot be opened, and the user is told
+// why instead of "could not be found".
+TEST_F(DemarrageDocument, UnNomHorsDuJeuDeCaracteresEstDitAvecSaRaison)
+{
+    Parametres("lnd_v4_defauts.LND");
+    QTemporaryDir ailleurs;
+    const QString ecrit = EcrireDocument(ailleurs.path(), QStringLiteral("carte.tvd"));
+    const QByteArray octets = QFile::encodeName(ailleurs.path()) + "/caf\xe9.tvd";
+    ASSERT_EQ(::rename(QFile::encodeName(ecrit).constData(), octets.constData()), 0);
+    const QByteArray bibliotheque = QFile::encodeName(ailleurs.path()) + "/r\xe9gles.tvt";
+    {
+        QFile f(QDir(ailleurs.path()).filePath(QStringLiteral("regles.tvt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Bibliotheque("R_HJ", "HorsJeu"));
+        f.close();
+        ASSERT_EQ(::rename(QFile::encodeName(f.fileName()).constData(), bibliotheque.constData()), 0);
+    }
+    const char* argv[] = { "Tavrin", bibliotheque.constData(), octets.constData() };
+    const ArgumentsProgramme args = LireArgumentsProgramme(3, argv);
+
+    platform::ScriptedAnswers reponses;
+    QString message;
+    reponses.push([&](platform::Form& f) {
+        message = f.findChild<QObject*>(QStringLiteral("Message"))->property("plainText").toString();
+        f.PressEnter();
+    });
+    auto t = Demarrer(args.Textes, args.HorsJeu);
+    EXPECT_EQ(reponses.shown(), QStringList { QStringLiteral("Mess") });
+    const QString document = QFile::decodeName(octets);
+    EXPECT_EQ(t->Bilan().NomsHorsJeu, (QStringList { QFile::decodeName(bibliotheque), document }));
+    EXPECT_TRUE(t->Bilan().DocumentsIntrouvables.isEmpty());
+    EXPECT_EQ(message, LNG_GetMsg("Tavrin", "OuvrirNomHorsJeu") + "\n\n" + QFile::decodeName(bibliotheque) + "\n" + document);
+    EXPECT_FALSE(message.contains(LNG_GetMsg("Tavrin", "OuvrirTvdIntrouvable")));
+    EXPECT_TRUE(t->Doc.EstVide());
+
+    // Beside a document that opens, an unusable library's name is still told.
+    const QString bon = EcrireDocument(ailleurs.path(), QStringLiteral("bon.tvd"));
+    const QStringList textes { args.Textes[0], bon };
+    platform::ScriptedAnswers encore;
+    encore.push([&](platform::Form& f) {
+        message = f.findChild<QObject*>(QStringLiteral("Message"))->property("plainText").toString();
+        f.PressEnter();
+    });
+    t.reset();
+    t = Demarrer(textes, { true, false });
+    EXPECT_EQ(t->Doc.NomFichierTVD, bon);
+    EXPECT_EQ(t->Bilan().NomsHorsJeu, QStringList { QFile::decodeName(bibliotheque) });
+    EXPECT_TRUE(message.startsWith(LNG_GetMsg("Tavrin", "OuvrirNomHorsJeu"))) << message.toStdString();
 }
 
 TEST_F(DemarrageDocument, UnDocumentEndommageLaisseUnCircuitVideEtLeDit)
