@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -190,12 +191,25 @@ void ListeFichiers::Refresh()
         return;
     const QString motif = pattern_.trimmed().isEmpty() ? QStringLiteral("*") : pattern_.trimmed();
     addItems(platform::listFiles(path_, motif));
+    // Files whose names the system cannot give back are said, not hidden without a word: a
+    // last line that cannot be chosen tells how many and why.
+    horsJeu_ = platform::countUnlistableEntries(path_, motif, platform::ListFiles);
+    if (horsJeu_ > 0) {
+        auto* ligne = new QListWidgetItem(LNG_GetMsg(QStringLiteral("Select_File"), QStringLiteral("NomsHorsJeu")).arg(horsJeu_));
+        ligne->setFlags(Qt::NoItemFlags);
+        QFont police = font();
+        police.setItalic(true);
+        ligne->setFont(police);
+        addItem(ligne);
+    }
 }
+
+int ListeFichiers::ListCount() const { return count() - (horsJeu_ > 0 ? 1 : 0); }
 
 QString ListeFichiers::FileName() const
 {
     const QListWidgetItem* i = currentItem();
-    return i ? i->text() : QString();
+    return i && (i->flags() & Qt::ItemIsSelectable) ? i->text() : QString();
 }
 
 bool ListeFichiers::FichierChoisi() const { return !selectedItems().isEmpty(); }
