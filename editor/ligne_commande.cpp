@@ -2,6 +2,8 @@
 
 #include "platform/folders.h"
 
+#include <QFile>
+
 bool LigneCommande::OuvreFichiers() const
 {
     return MotCommande == QLatin1String("open") || MotCommande == QLatin1String("open_notvt");
@@ -9,7 +11,7 @@ bool LigneCommande::OuvreFichiers() const
 
 bool LigneCommande::SansBibliotheques() const { return MotCommande == QLatin1String("open_notvt"); }
 
-LigneCommande DecouperLigneCommande(const QStringList& args)
+LigneCommande DecouperLigneCommande(const QStringList& args, const QList<bool>& horsJeu)
 {
     LigneCommande l;
     int premier = 0;
@@ -22,9 +24,24 @@ LigneCommande DecouperLigneCommande(const QStringList& args)
             premier = 1;
         }
     }
-    for (int i = premier; i < args.size() && l.Arguments.size() < NbArgumentsMax; ++i)
+    for (int i = premier; i < args.size() && l.Arguments.size() < NbArgumentsMax; ++i) {
         l.Arguments.append(args.at(i));
+        l.HorsJeu.append(horsJeu.value(i));
+    }
     return l;
+}
+
+bool NomDansLeJeuDuSysteme(const QByteArray& octets) { return QFile::encodeName(QFile::decodeName(octets)) == octets; }
+
+ArgumentsProgramme LireArgumentsProgramme(int argc, const char* const* argv)
+{
+    ArgumentsProgramme a;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray octets(argv[i]);
+        a.Textes.append(QFile::decodeName(octets));
+        a.HorsJeu.append(!NomDansLeJeuDuSysteme(octets));
+    }
+    return a;
 }
 
 void RendreCheminsAbsolus(LigneCommande& l)

@@ -1,6 +1,8 @@
 #pragma once
 // The command line of Tavrin: an optional command word, then the libraries and the
 // document to open.
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,11 @@ struct LigneCommande {
     QString MotCommande = QStringLiteral("open");
     // The paths, in the order given, at most NbArgumentsMax of them.
     QStringList Arguments;
+    // Beside each path: true when its name is not in the system's character set. Such a name
+    // reaches the program with replacement characters and names no file it can open.
+    QList<bool> HorsJeu;
+
+    bool EstHorsJeu(qsizetype i) const { return HorsJeu.value(i); }
 
     // Files named on the command line are opened only for these two words.
     bool OuvreFichiers() const;
@@ -22,7 +29,20 @@ struct LigneCommande {
 // Splits the program's arguments (already split by the shell, program name excluded).
 // The first argument is the command word when it begins with "/" and holds no further
 // "/" (so "/open" is a word and "/home/a.tvd" a path); every other argument is a path.
-LigneCommande DecouperLigneCommande(const QStringList& args);
+// horsJeu, when given, marks each argument whose bytes were not in the system's character set.
+LigneCommande DecouperLigneCommande(const QStringList& args, const QList<bool>& horsJeu = {});
+
+// True when a file name's bytes, as the system gives them, survive their decoding into a
+// text and back (a Windows-1252 "é", the single byte 0xE9, does not in UTF-8).
+bool NomDansLeJeuDuSysteme(const QByteArray& octets);
+
+// The program's arguments after its name, decoded as file names, and which of them are not
+// in the system's character set (argv as main receives it, before anything decoded it).
+struct ArgumentsProgramme {
+    QStringList Textes;
+    QList<bool> HorsJeu;
+};
+ArgumentsProgramme LireArgumentsProgramme(int argc, const char* const* argv);
 
 // Makes every path absolute against the folder the program was started from, so that a
 // document or library named by a bare or relative name behaves as one named in full (its

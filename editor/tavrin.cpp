@@ -49,7 +49,8 @@ constexpr int32_t PanneauLargeur = 2370;
 
 Tavrin* Tavrin::Instance() { return instance(); }
 
-Tavrin::Tavrin(const QStringList& Arguments) : platform::Form(QStringLiteral("Tavrin")), arguments_(Arguments)
+Tavrin::Tavrin(const QStringList& Arguments, const QList<bool>& HorsJeu)
+    : platform::Form(QStringLiteral("Tavrin")), arguments_(Arguments), argumentsHorsJeu_(HorsJeu)
 {
     instance() = this;
     // The menu bar goes first: controls placed later sit below it.

@@ -51,7 +51,8 @@ class Tavrin : public platform::Form, public FenetreDocument, public FenetreQuit
     Q_OBJECT
 public:
     // Arguments: the program's command line without the program name.
-    explicit Tavrin(const QStringList& Arguments = {});
+    // HorsJeu marks the arguments whose names are not in the system's character set.
+    explicit Tavrin(const QStringList& Arguments = {}, const QList<bool>& HorsJeu = {});
     ~Tavrin() override;
 
     // The main window of the running program (the last one created), or null.
@@ -328,6 +329,7 @@ public:
         bool ChoixLangue = false;      // the first-start language choice ran
         bool FichierDATRefuse = false; // the built-in types were missing or damaged
         QStringList DocumentsIntrouvables;
+        QStringList NomsHorsJeu; // files named with bytes outside the system's character set
     };
     const BilanDemarrage& Bilan() const { return bilan_; }
     const LigneCommande& LigneCommandeDemarrage() const { return ligne_; }
@@ -530,6 +532,7 @@ private:
     LigneCommande ligne_;
     BilanDemarrage bilan_;
     QStringList arguments_;
+    QList<bool> argumentsHorsJeu_;
     bool enMiseEnPage_ = false;
     // Set while start-up shows the window: its layout and first drawing follow the showing.
     bool miseEnPageApresAffichage_ = false;

@@ -4,6 +4,7 @@
 
 #include "editor/controles.h"
 #include "editor/fenetres_partagees.h"
+#include "language/choix_langue.h"
 #include "language/conversions.h"
 #include "language/espace_ecran.h"
 #include "language/lng_module.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +54,7 @@ void Tavrin::Form_Load()
     ChargerEspaceEcran();
 
     // 2. The command line.
-    ligne_ = DecouperLigneCommande(arguments_);
+    ligne_ = DecouperLigneCommande(arguments_, argumentsHorsJeu_);
     RendreCheminsAbsolus(ligne_);
 
     // 3. The splash window, shown without blocking.
@@ -189,14 +191,16 @@ void Tavrin::AppliquerParametres(const ParametresLND& p)
 
 void Tavrin::DemarrageLangue(const LectureLND& lecture)
 {
-    const QString dossier = platform::programFolder();
     // The settings name the interface language; a name that is not a language file of the
-    // program folder (or a file that does not load) sends the user to the language choice.
-    if (lecture.Etat == EtatLectureLND::Lu && FichierLangueAcceptable(lecture.Parametres.FichierLangue, dossier)
-        && ChargerLangue(platform::joinPath(dossier, lecture.Parametres.FichierLangue)))
+    // program folder or of the user's settings folder (or a file that does not load) sends
+    // the user to the language choice.
+    const QString& nom = lecture.Parametres.FichierLangue;
+    const QString chemin = CheminFichierLangue(nom);
+    if (lecture.Etat == EtatLectureLND::Lu && !chemin.isEmpty()
+        && FichierLangueAcceptable(nom, QFileInfo(chemin).path()) && ChargerLangue(chemin))
         return;
     bilan_.ChoixLangue = true;
-    ChargerLangue(platform::joinPath(dossier, QStringLiteral("TavrinEN.LNG")));
+    ChargerLangue(platform::joinPath(platform::programFolder(), QStringLiteral("TavrinEN.LNG")));
     ChoisirLangueDemarrage();
 }
 
@@ -217,9 +221,15 @@ void Tavrin::OuvrirFichiersLigneCommande()
     const QStringList& args = ligne_.Arguments;
     // Libraries named on the command line, in their order.
     bool typesAjoutes = false;
-    for (const QString& a : args)
-        if (FiniEn(a, ".TVT") && platform::fileExists(a))
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (!FiniEn(a, ".TVT"))
+            continue;
+        if (platform::fileExists(a))
             typesAjoutes = OuvrirFichierTVT(Catalogue, a) > 0 || typesAjoutes;
+        else if (ligne_.EstHorsJeu(i))
+            bilan_.NomsHorsJeu << a;
+    }
 
     // A document named alone brings the libraries of its folder.
     if (args.size() == 1 && FiniEn(args.first(), ".TVD")) {
@@ -241,24 +251,37 @@ void Tavrin::OuvrirFichiersLigneCommande()
     }
 
     // The first document that exists is opened; one that cannot be read leaves the empty
-    // board and says so.
-    for (const QString& a : args) {
+    // board and says so. A name outside the system's character set reaches the program
+    // changed and names no file: the user is told why rather than that it is missing.
+    QStringList documentsHorsJeu;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
         if (!FiniEn(a, ".TVD"))
             continue;
         if (!platform::fileExists(a)) {
-            bilan_.DocumentsIntrouvables << a;
+            (ligne_.EstHorsJeu(i) ? documentsHorsJeu : bilan_.DocumentsIntrouvables) << a;
             continue;
         }
         ResetUndo();
         bilan_.DocumentsIntrouvables.clear();
+        documentsHorsJeu.clear();
         if (Lecture_TVD(a))
             SetCaption(CaptionDocument(a));
-        return;
+        break;
     }
-    if (!bilan_.DocumentsIntrouvables.isEmpty())
-        Mess::Montrer(LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("OuvrirTvdIntrouvable")) + QStringLiteral("\r\n\r\n")
-                          + bilan_.DocumentsIntrouvables.join(QStringLiteral("\r\n")),
-                      0, QStringLiteral("Tavrin"));
+    bilan_.NomsHorsJeu << documentsHorsJeu;
+    QString pourquoi;
+    if (!bilan_.NomsHorsJeu.isEmpty())
+        pourquoi = LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("OuvrirNomHorsJeu")) + QStringLiteral("\r\n\r\n")
+                   + bilan_.NomsHorsJeu.join(QStringLiteral("\r\n"));
+    if (!bilan_.DocumentsIntrouvables.isEmpty()) {
+        if (!pourquoi.isEmpty())
+            pourquoi += QStringLiteral("\r\n\r\n");
+        pourquoi += LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("OuvrirTvdIntrouvable")) + QStringLiteral("\r\n\r\n")
+                    + bilan_.DocumentsIntrouvables.join(QStringLiteral("\r\n"));
+    }
+    if (!pourquoi.isEmpty())
+        Mess::Montrer(pourquoi, 0, QStringLiteral("Tavrin"));
 }
 
 void Tavrin::RemplirCategories()

@@ -9,11 +9,14 @@
 #include "platform/folders.h"
 #include "platform/system.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QHash>
+#include <QSet>
 
 LNG_Choix::LNG_Choix() : platform::Form(QStringLiteral("LNG_Choix"))
 {
@@ -107,22 +110,35 @@ bool LireEnteteLangue(const QString& chemin, QString& logiciel, QString& nomLang
 
 QList<LangueOfferte> ListerLangues(const QString& dossier, const QString& motif, const QString& motLogiciel)
 {
+    return ListerLangues(QStringList{dossier}, motif, motLogiciel);
+}
+
+QList<LangueOfferte> ListerLangues(const QStringList& dossiers, const QString& motif, const QString& motLogiciel)
+{
     QList<LangueOfferte> offre;
     QHash<QString, int> nombreParNom;
-    for (const QString& fichier : platform::listFiles(dossier, motif)) {
-        const QString chemin = platform::joinPath(dossier, fichier);
-        QString mot, nom;
-        if (!LireEnteteLangue(chemin, mot, nom) || mot != motLogiciel)
-            continue;
-        // Only a file the loader takes is offered (a file with bare LF line ends has a
-        // readable first line but is refused whole), under the name the loader reads.
-        QByteArray octets;
-        TablesLangue tables;
-        if (!platform::readBinaryFile(chemin, octets) || !LireFichierLangue(octets, tables))
-            continue;
-        nom = tables.NomLangueCourante;
-        ++nombreParNom[nom.toCaseFolded()];
-        offre.append({nom, fichier, nom});
+    QSet<QString> fichiersVus;
+    for (const QString& dossier : dossiers) {
+        QSet<QString> fichiersDuDossier;
+        for (const QString& fichier : platform::listFiles(dossier, motif)) {
+            if (fichiersVus.contains(fichier))
+                continue;
+            fichiersDuDossier.insert(fichier);
+            const QString chemin = platform::joinPath(dossier, fichier);
+            QString mot, nom;
+            if (!LireEnteteLangue(chemin, mot, nom) || mot != motLogiciel)
+                continue;
+            // Only a file the loader takes is offered (a file with bare LF line ends has a
+            // readable first line but is refused whole), under the name the loader reads.
+            QByteArray octets;
+            TablesLangue tables;
+            if (!platform::readBinaryFile(chemin, octets) || !LireFichierLangue(octets, tables))
+                continue;
+            nom = tables.NomLangueCourante;
+            ++nombreParNom[nom.toCaseFolded()];
+            offre.append({nom, fichier, nom, dossier});
+        }
+        fichiersVus.unite(fichiersDuDossier);
     }
     // Every file is offered: a copy saved under a new name must show up. Files naming the
     // same language (letter case aside) show their file names to tell them apart.
@@ -132,14 +148,42 @@ QList<LangueOfferte> ListerLangues(const QString& dossier, const QString& motif,
     return offre;
 }
 
+namespace {
+QString DossierLangueCompare(const QString& dossier)
+{
+    const QString c = QFileInfo(dossier).canonicalFilePath();
+    return c.isEmpty() ? QDir::cleanPath(dossier) : c;
+}
+} // namespace
+
+QStringList DossiersLangues()
+{
+    QStringList dossiers{platform::programFolder()};
+    const QString reglages = platform::settingsFolder();
+    if (!reglages.isEmpty() && DossierLangueCompare(reglages) != DossierLangueCompare(dossiers.first()))
+        dossiers << reglages;
+    return dossiers;
+}
+
+QString CheminFichierLangue(const QString& nom)
+{
+    if (nom.isEmpty() || nom.contains(QLatin1Char('/')) || nom.contains(QLatin1Char('\\')) || nom.startsWith(QLatin1Char('.')))
+        return {};
+    for (const QString& dossier : DossiersLangues()) {
+        const QString chemin = platform::joinPath(dossier, nom);
+        if (platform::fileExists(chemin))
+            return chemin;
+    }
+    return {};
+}
+
 void ChoisirLangue(const QString& motLogiciel, const QString& motif, bool centrerSurEcran)
 {
     LNG_Choix& choix = LNG_Choix::Instance();
     choix.Load();
     choix.Liste_LNG->clear();
 
-    const QString dossier = platform::programFolder();
-    const QList<LangueOfferte> offre = ListerLangues(dossier, motif, motLogiciel);
+    const QList<LangueOfferte> offre = ListerLangues(DossiersLangues(), motif, motLogiciel);
     for (const LangueOfferte& l : offre)
         choix.Liste_LNG->addItem(l.Libelle);
     choix.Liste_LNG->setCurrentRow(-1);
@@ -160,7 +204,7 @@ void ChoisirLangue(const QString& motLogiciel, const QString& motif, bool centre
     const int ligne = choix.Liste_LNG->row(choisies.first());
     if (ligne < 0 || ligne >= offre.size())
         return;
-    const QString chemin = platform::joinPath(dossier, offre[ligne].Fichier);
+    const QString chemin = platform::joinPath(offre[ligne].Dossier, offre[ligne].Fichier);
     if (!ChargerLangue(chemin)) {
         Mess::Montrer(LNG_GetMsg("LNG_Choix", "TxtFichierRefuse") + QStringLiteral("\r\n\r\n") + chemin +
                           QStringLiteral("\r\n") + DerniereErreurLangue(),

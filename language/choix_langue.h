@@ -1,6 +1,7 @@
 #pragma once
-// The choice of the interface language among the language files of the program folder:
-// the list window LNG_Choix and ChoisirLangue, which offers, loads and retranslates.
+// The choice of the interface language among the language files of the program folder and
+// of the user's settings folder: the list window LNG_Choix and ChoisirLangue, which offers,
+// loads and retranslates.
 #include "platform/form.h"
 
 #include <QList>
@@ -34,12 +35,13 @@ private:
 };
 
 // One language offered: its name (second field of the file's first line), the file's
-// name without its folder, and the line the list shows: the name, followed by the file's
-// name when another offered file names the same language.
+// name without its folder, the line the list shows (the name, followed by the file's name
+// when another offered file names the same language) and the file's folder.
 struct LangueOfferte {
     QString NomLangue;
     QString Fichier;
     QString Libelle;
+    QString Dossier;
     bool operator==(const LangueOfferte&) const = default;
 };
 
@@ -53,8 +55,19 @@ bool LireEnteteLangue(const QString& chemin, QString& logiciel, QString& nomLang
 // Every such file is offered; language names compare without regard to letter case to
 // find the files whose lines must carry their file names.
 QList<LangueOfferte> ListerLangues(const QString& dossier, const QString& motif, const QString& motLogiciel);
+// The same over several folders, folder after folder. The settings keep a language by its
+// file's name alone, so a name offered from an earlier folder is not offered again.
+QList<LangueOfferte> ListerLangues(const QStringList& dossiers, const QString& motif, const QString& motLogiciel);
 
-// Offers the program folder's language files of the program in LNG_Choix and, when the user
+// The folders language files come from: the program folder, then the settings folder when it
+// is another folder (installed for everyone, the program folder is read-only and a user's
+// own translations are kept beside their settings).
+QStringList DossiersLangues();
+// The language file the settings name (a bare file name): the first of DossiersLangues that
+// holds it. Empty when the name is not a bare file name or no folder holds it.
+QString CheminFichierLangue(const QString& nom);
+
+// Offers the language files of the program (DossiersLangues) in LNG_Choix and, when the user
 // confirms a line, loads that file and retranslates every loaded window. Otherwise, and
 // when the file turns out damaged (the user is told), the loaded language stays.
 // Tavrin: ChoisirLangue("TAVRIN"), its "*.LNG" files, the list centred on the screen.

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +65,23 @@ namespace {
 QString cheminPropre(const QString& dossier)
 {
     return QDir::cleanPath(QFileInfo(platform::withForwardSlashes(dossier)).absoluteFilePath());
+}
+
+QString DossierCanonique(const QString& dossier)
+{
+    const QString c = QFileInfo(dossier).canonicalFilePath();
+    return c.isEmpty() ? cheminPropre(dossier) : c;
+}
+
+// A folder the user cannot write into: one the system says so of, and the program folder
+// whenever the settings had to go elsewhere (it is read-only then, whatever an
+// administrator's rights would allow).
+bool DossierSansEcriture(const QString& dossier)
+{
+    if (!QFileInfo(dossier).isWritable())
+        return true;
+    const QString programme = DossierCanonique(platform::programFolder());
+    return DossierCanonique(dossier) == programme && DossierCanonique(platform::settingsFolder()) != programme;
 }
 
 } // namespace
@@ -173,12 +191,25 @@ void ListeFichiers::Refresh()
         return;
     const QString motif = pattern_.trimmed().isEmpty() ? QStringLiteral("*") : pattern_.trimmed();
     addItems(platform::listFiles(path_, motif));
+    // Files whose names the system cannot give back are said, not hidden without a word: a
+    // last line that cannot be chosen tells how many and why.
+    horsJeu_ = platform::countUnlistableEntries(path_, motif, platform::ListFiles);
+    if (horsJeu_ > 0) {
+        auto* ligne = new QListWidgetItem(LNG_GetMsg(QStringLiteral("Select_File"), QStringLiteral("NomsHorsJeu")).arg(horsJeu_));
+        ligne->setFlags(Qt::NoItemFlags);
+        QFont police = font();
+        police.setItalic(true);
+        ligne->setFont(police);
+        addItem(ligne);
+    }
 }
+
+int ListeFichiers::ListCount() const { return count() - (horsJeu_ > 0 ? 1 : 0); }
 
 QString ListeFichiers::FileName() const
 {
     const QListWidgetItem* i = currentItem();
-    return i ? i->text() : QString();
+    return i && (i->flags() & Qt::ItemIsSelectable) ? i->text() : QString();
 }
 
 bool ListeFichiers::FichierChoisi() const { return !selectedItems().isEmpty(); }
@@ -217,6 +248,7 @@ VarianteSelectFile VarianteSelectFile::Parlex()
     v.CleEcraserTitre = QStringLiteral("EcraserTitre");
     v.FinLigne = QStringLiteral("\r");
     v.RafraichirToutesLesListes = false;
+    v.EnregistrerOuLonPeutEcrire = true;
     return v;
 }
 
@@ -310,6 +342,8 @@ QString Select_File::SFichier(int16_t Sorte, const QString& Filtre)
     f.Sorte = Sorte;
     if (v.RafraichirToutesLesListes)
         f.rafraichirListes();
+    if (Sorte == 2 && v.EnregistrerOuLonPeutEcrire && DossierSansEcriture(f.Dossier->Path()))
+        f.Dossier->SetPath(platform::settingsFolder());
 
     f.SetCaption(LNG_GetMsg(v.SectionTitres, v.ClesTitres[size_t(Sorte - 1)]));
     const Disposition& d = Sorte == 3 ? kDossier : kFichier;

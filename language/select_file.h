@@ -78,7 +78,11 @@ public:
     QString FileName() const;
     // True when a line is selected.
     bool FichierChoisi() const;
-    int ListCount() const { return count(); }
+    // The files listed (the line about names that cannot be shown is not one).
+    int ListCount() const;
+    // Files of the folder matching the pattern whose names are not in the system's
+    // character set: not listed, counted on a last line that cannot be chosen.
+    int NomsHorsJeu() const { return horsJeu_; }
 
 signals:
     // A key typed in the list, after the list has acted on it.
@@ -90,6 +94,7 @@ protected:
 private:
     QString path_;
     QString pattern_ = QStringLiteral("*.*");
+    int horsJeu_ = 0;
 };
 
 // What differs between the programs' builds of the dialog: where the captions and the
@@ -102,6 +107,10 @@ struct VarianteSelectFile {
     QString CleEcraser1, CleEcraser2, CleEcraserTitre;
     QString FinLigne;                     // line break of the overwrite question
     bool RafraichirToutesLesListes = true; // drives, folders and files at each showing
+    // A save shown in a folder the user cannot write (the program folder, installed for
+    // everyone) begins in the settings folder instead, where the programs look for the user's
+    // own files.
+    bool EnregistrerOuLonPeutEcrire = false;
 
     static VarianteSelectFile Tavrin();
     static VarianteSelectFile Parlex();

@@ -372,9 +372,13 @@ void FenetreGestionnaire::M_FichierLocaliser_Click()
     if (!l)
         return;
     const QString dossier = DossierFichier(l->Fichier);
-    if (!platform::openFolder(dossier))
+    // Told alike when there is no file manager and when the desktop's opener fails later.
+    const auto signaler = [dossier] {
         Mess::Montrer(LNG_GetMsg("Gestionnaire", "LocaliserPbMsg").arg(QDir::toNativeSeparators(dossier)), 0,
                       LNG_GetMsg("Gestionnaire", "LocaliserPbTitre"));
+    };
+    if (!platform::openFolder(dossier, signaler))
+        signaler();
 }
 
 void FenetreGestionnaire::ListeNom_KeyUp(int16_t KeyCode, int16_t Shift)

@@ -12,9 +12,13 @@ bool OuvrirPageSignalee(const QString& Adresse) { return OuvrirPageSignalee(Adre
 
 bool OuvrirPageSignalee(const QString& Adresse, const QString& Page)
 {
-    if (platform::openUrl(Adresse))
-        return true;
     const QString nom = platform::fileExists(Page) ? QDir::toNativeSeparators(QFileInfo(Page).absoluteFilePath()) : Page;
-    Mess::Montrer(LNG_GetMsg("Tavrin", "PageNonOuverteMsg").arg(nom), 0, LNG_GetMsg("Tavrin", "PageNonOuverteTitre"));
+    // The same words whether the desktop has no opener or its opener found nothing later.
+    const auto signaler = [nom] {
+        Mess::Montrer(LNG_GetMsg("Tavrin", "PageNonOuverteMsg").arg(nom), 0, LNG_GetMsg("Tavrin", "PageNonOuverteTitre"));
+    };
+    if (platform::openUrl(Adresse, signaler))
+        return true;
+    signaler();
     return false;
 }

@@ -1,6 +1,7 @@
 #include "parlex/createur.h"
 
 #include "language/arrondi.h"
+#include "language/choix_langue.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "language/select_file.h"
@@ -178,7 +179,8 @@ void Createur::Form_Load()
     // The interface language named by the settings, else English; a named file that has
     // gone or is damaged gives way to English too.
     const QString nom = LireParametresParlex(platform::settingsFileToRead(QStringLiteral("Parlex.LND")));
-    if (nom.isEmpty() || !ChargerLangue(platform::joinPath(platform::programFolder(), nom)))
+    const QString chemin = CheminFichierLangue(nom);
+    if (chemin.isEmpty() || !ChargerLangue(chemin))
         ChargerLangue(platform::joinPath(platform::programFolder(), QStringLiteral("Parlex_EN.LNT")));
 
     TraduireForme(QStringLiteral("Createur"));

@@ -11,6 +11,9 @@
 #include <QStorageInfo>
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <vector>
 
@@ -611,6 +614,34 @@ QStringList listEntries(const QString& folder, const QString& pattern, unsigned 
     }
     std::sort(names.begin(), names.end(), nameLess);
     return names;
+}
+
+int countUnlistableEntries(const QString& folder, const QString& pattern, unsigned what)
+{
+    if (folder.isEmpty())
+        return 0;
+    // The names as the system holds them: the toolkit's listing gives them back decoded only.
+    DIR* d = ::opendir(QFile::encodeName(folder).constData());
+    if (!d)
+        return 0;
+    int count = 0;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray raw(e->d_name);
+        const QString name = QFile::decodeName(raw);
+        if (raw == "." || raw == ".." || QFile::encodeName(name) == raw)
+            continue;
+        if (!(what & ListHidden) && isHiddenName(name))
+            continue;
+        struct stat st;
+        if (::fstatat(::dirfd(d), e->d_name, &st, 0) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode) ? !(what & ListFolders) : !((what & ListFiles) && S_ISREG(st.st_mode)))
+            continue;
+        if (matchesPattern(name, pattern))
+            ++count;
+    }
+    ::closedir(d);
+    return count;
 }
 
 bool folderListable(const QString& folder)

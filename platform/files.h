@@ -78,6 +78,10 @@ bool matchesPattern(const QString& name, const QString& pattern);
 // Names (not paths) of the entries of a folder that match the pattern, in name order
 // (letter case ignored, then as written). An unreadable or missing folder lists nothing.
 QStringList listEntries(const QString& folder, const QString& pattern, unsigned what);
+// How many entries listEntries leaves out because their names are not in the system's
+// character set (a Windows-1252 "é" from an older system): such a name comes back changed and
+// names no file, so it cannot be listed, opened or even looked at.
+int countUnlistableEntries(const QString& folder, const QString& pattern, unsigned what);
 inline QStringList listFiles(const QString& folder, const QString& pattern = QStringLiteral("*"),
                              bool includeHidden = false)
 {

@@ -28,9 +28,12 @@ QString settingsFolder()
     QFileInfo info(prog);
     if (info.isDir() && info.isWritable())
         return prog;
-    QString cfg = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // One folder for both programs, as their shared program folder is when writable: a
+    // language file Parlex saves there is one Tavrin offers.
+    QString cfg = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (cfg.isEmpty())
-        cfg = QDir::homePath() + QStringLiteral("/.config/Tavrin");
+        cfg = QDir::homePath() + QStringLiteral("/.config");
+    cfg += QStringLiteral("/Tavrin");
     QDir().mkpath(cfg);
     return cfg;
 }

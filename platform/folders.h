@@ -3,8 +3,8 @@
 //
 // The program folder is the executable's folder (built-in types, language files, manual
 // pages). Files the programs write go to the settings folder: the program folder itself
-// when it is writable, otherwise the user's configuration folder. Tests point both at
-// temporary folders.
+// when it is writable, otherwise the user's configuration folder for the two programs
+// ("Tavrin" in the desktop's configuration folder). Tests point both at temporary folders.
 #include <QString>
 
 namespace platform {

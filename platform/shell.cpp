@@ -2,9 +2,14 @@
 
 #include "platform/app.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
+
+#include <memory>
 
 namespace platform {
 namespace {
@@ -30,33 +35,102 @@ bool& refuses()
     return r;
 }
 
-bool hand(ShellRequest::Kind kind, const QUrl& url)
+QString& openerProgram()
+{
+    static QString p;
+    return p;
+}
+
+int& openersRunning()
+{
+    static int n = 0;
+    return n;
+}
+
+// Runs the opener as a child and watches its end from the event loop. A desktop's opener
+// that finds nothing for the address says so only by its exit status; the toolkit's own
+// call starts it detached and never learns it.
+bool startOpener(const QString& program, const QUrl& url, ShellFailure onFailure)
+{
+    if (!QFileInfo(program).isExecutable())
+        return false;
+    // No parent, and never destroyed while it runs: ending the program must not kill an
+    // opener still waiting on the browser it started.
+    auto* process = new QProcess;
+    process->setProgram(program);
+    process->setArguments({QString::fromLatin1(url.toEncoded())});
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+
+    struct Suivi {
+        bool starting = true;
+        bool ended = false;
+        bool failedAtOnce = false;
+    };
+    auto suivi = std::make_shared<Suivi>();
+    ++openersRunning();
+    const auto end = [process, suivi, onFailure = std::move(onFailure)](bool failed) {
+        if (suivi->ended)
+            return;
+        suivi->ended = true;
+        --openersRunning();
+        process->deleteLater();
+        if (!failed)
+            return;
+        if (suivi->starting)
+            suivi->failedAtOnce = true;
+        else if (onFailure)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), onFailure, Qt::QueuedConnection);
+    };
+    QObject::connect(process, &QProcess::finished, process, [end](int code, QProcess::ExitStatus status) {
+        end(status != QProcess::NormalExit || code != 0);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [end](QProcess::ProcessError error) {
+        // A crash also ends with finished(); only a start that failed does not.
+        if (error == QProcess::FailedToStart)
+            end(true);
+    });
+    process->start();
+    suivi->starting = false;
+    return !suivi->failedAtOnce;
+}
+
+bool hand(ShellRequest::Kind kind, const QUrl& url, ShellFailure onFailure)
 {
     if (testMode()) {
         recorded().append({kind, url.toString()});
-        return !refuses();
+        if (refuses())
+            return false;
+        return openerProgram().isEmpty() || startOpener(openerProgram(), url, std::move(onFailure));
     }
-    return QDesktopServices::openUrl(url);
+    QString opener = openerProgram();
+    if (opener.isEmpty())
+        opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    return startOpener(opener, url, std::move(onFailure));
 }
 } // namespace
 
-bool openUrl(const QString& urlOrPath)
+bool openUrl(const QString& urlOrPath, ShellFailure onFailure)
 {
     if (urlOrPath.trimmed().isEmpty())
         return false;
-    return hand(ShellRequest::OpenUrl, toUrl(urlOrPath.trimmed()));
+    return hand(ShellRequest::OpenUrl, toUrl(urlOrPath.trimmed()), std::move(onFailure));
 }
 
-bool openFolder(const QString& folder)
+bool openFolder(const QString& folder, ShellFailure onFailure)
 {
     const QFileInfo info(folder);
     if (folder.isEmpty() || !info.isDir())
         return false;
-    return hand(ShellRequest::OpenFolder, QUrl::fromLocalFile(info.absoluteFilePath()));
+    return hand(ShellRequest::OpenFolder, QUrl::fromLocalFile(info.absoluteFilePath()), std::move(onFailure));
 }
 
 QList<ShellRequest> shellRequests() { return recorded(); }
 void clearShellRequests() { recorded().clear(); }
 void setShellRefuses(bool refuse) { refuses() = refuse; }
+void setShellOpener(const QString& program) { openerProgram() = program; }
+int runningShellOpeners() { return openersRunning(); }
 
 } // namespace platform

@@ -1,9 +1,11 @@
 #pragma once
 // Handing a page or a folder to the desktop: the browser for web pages and local HTML
-// files, the file manager for folders. Always through the desktop's default handler,
-// never through a command line. In test mode the requests are recorded instead.
+// files, the file manager for folders. Always through the desktop's opener, never through
+// a command line. In test mode the requests are recorded instead.
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 namespace platform {
 
@@ -14,12 +16,19 @@ struct ShellRequest {
     bool operator==(const ShellRequest&) const = default;
 };
 
+// Called once, later, on the window thread, when the desktop's opener took a request but
+// then failed (it found no program for the address and ended with an error). The window
+// is never held while the opener runs; an opener that stays running (a browser it waits
+// for) is a success.
+using ShellFailure = std::function<void()>;
+
 // Opens an http(s) address, a "file:" address, or a local file's path (made absolute)
-// with the desktop's default handler. False when the desktop refused.
-bool openUrl(const QString& urlOrPath);
+// with the desktop's default handler. False when the desktop refused at once (no opener);
+// a later failure of the opener goes to onFailure.
+bool openUrl(const QString& urlOrPath, ShellFailure onFailure = {});
 // Opens a folder in the file manager. False when there is no such folder or the desktop
-// refused.
-bool openFolder(const QString& folder);
+// refused at once; a later failure goes to onFailure.
+bool openFolder(const QString& folder, ShellFailure onFailure = {});
 
 // Requests recorded in test mode, oldest first.
 QList<ShellRequest> shellRequests();
@@ -27,5 +36,11 @@ void clearShellRequests();
 // Test mode: while set, the desktop refuses every request (still recorded), as a machine
 // with no browser or no handler for the address would.
 void setShellRefuses(bool refuse);
+// The program run as the desktop's opener, given the address as its one argument (an empty
+// text: "xdg-open" found in PATH, else the toolkit's own way). In test mode nothing is run
+// unless a stand-in is set here.
+void setShellOpener(const QString& program);
+// Openers started and not yet ended.
+int runningShellOpeners();
 
 } // namespace platform

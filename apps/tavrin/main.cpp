@@ -1,3 +1,4 @@
+#include "editor/ligne_commande.h"
 #include "editor/tavrin.h"
 #include "language/zone_travail.h"
 #include "platform/app.h"
@@ -10,7 +11,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     DefinirReglesPlacement(ReglesPlacement::Tavrin);
     // The main window does the whole start-up when it loads, and shows itself.
-    Tavrin fenetre(app.arguments().mid(1));
+    // The arguments from argv's own bytes (the toolkit took its options out of it): a name
+    // that is not in the system's character set is known for what it is.
+    const ArgumentsProgramme arguments = LireArgumentsProgramme(argc, argv);
+    Tavrin fenetre(arguments.Textes, arguments.HorsJeu);
     fenetre.Load();
     return app.exec();
 }

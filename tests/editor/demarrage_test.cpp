@@ -2,6 +2,8 @@
 #include "editor/tavrin.h"
 
 #include "editor/controles.h"
+#include "editor/ligne_commande.h"
+#include "editor/parametres_lnd.h"
 #include "platform/surface.h"
 
 #include "language/choix_langue.h"
@@ -22,6 +24,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,9 +68,9 @@ protected:
         QFile::copy(Fixture(fixture), QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.LND")));
     }
 
-    std::unique_ptr<Tavrin> Demarrer(const QStringList& args = {})
+    std::unique_ptr<Tavrin> Demarrer(const QStringList& args = {}, const QList<bool>& horsJeu = {})
     {
-        auto t = std::make_unique<Tavrin>(args);
+        auto t = std::make_unique<Tavrin>(args, horsJeu);
         t->Load();
         return t;
     }
@@ -269,6 +272,67 @@ TEST_P(LangueDesParametres, NomRefuseMeneAuChoix)
 
 INSTANTIATE_TEST_SUITE_P(Noms, LangueDesParametres,
                          ::testing::Values("TavrinDE.LNG", "../TavrinFR.LNG", "/etc/passwd", "", "Tavrin.DAT"));
+
+// Installed for everyone, the program folder is read-only: a translation the user made is
+// kept in the settings folder, offered beside the shipped ones, and found again at the next
+// start from the name the settings keep.
+TEST_F(Demarrage, UneTraductionDuDossierDesReglagesEstChoisieEtRetrouvee)
+{
+    QByteArray octets = readBytes(QDir(dossiers.program()).filePath(QStringLiteral("TavrinFR.LNG")));
+    const qsizetype fin = octets.indexOf("\r\n");
+    ASSERT_GT(fin, 0);
+    octets.replace(0, fin, "\"TAVRIN\",\"Brezhoneg\"");
+    {
+        QFile f(QDir(dossiers.settings()).filePath(QStringLiteral("TavrinBR.LNG")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+    {
+        platform::ScriptedAnswers reponses;
+        reponses.push([](platform::Form& f) {
+            auto& choix = static_cast<LNG_Choix&>(f);
+            QStringList lignes;
+            for (int i = 0; i < choix.Liste_LNG->count(); ++i)
+                lignes << choix.Liste_LNG->item(i)->text();
+            // The program folder's first, then the user's.
+            EXPECT_EQ(lignes, (QStringList { "English", "Français", "Brezhoneg" }));
+            ChoisirLangueNommee(QStringLiteral("Brezhoneg"))(f);
+        });
+        auto t = Demarrer();
+        EXPECT_EQ(FichierLangue(), QDir(dossiers.settings()).filePath(QStringLiteral("TavrinBR.LNG")));
+        EXPECT_EQ(t->ParametresCourants().FichierLangue, QStringLiteral("TavrinBR.LNG"));
+        ASSERT_TRUE(EcrireParametresLND(QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.LND")),
+                                        t->ParametresCourants()));
+    }
+    ASSERT_TRUE(ChargerLangue(QDir(dossiers.program()).filePath(QStringLiteral("TavrinEN.LNG"))));
+    platform::ScriptedAnswers reponses; // no language list this time
+    auto t = Demarrer();
+    EXPECT_FALSE(t->Bilan().ChoixLangue);
+    EXPECT_EQ(FichierLangue(), QDir(dossiers.settings()).filePath(QStringLiteral("TavrinBR.LNG")));
+    EXPECT_EQ(NomLangue(), QStringLiteral("Brezhoneg"));
+}
+
+// The settings keep a bare name: where both folders hold a file of that name, the program
+// folder's is the one offered and loaded, so the choice means the same file at each start.
+TEST_F(Demarrage, UnHomonymeDuDossierDesReglagesNeRemplacePasLeFichierLivre)
+{
+    QByteArray octets = readBytes(QDir(dossiers.program()).filePath(QStringLiteral("TavrinFR.LNG")));
+    octets.replace(0, octets.indexOf("\r\n"), "\"TAVRIN\",\"Copie\"");
+    {
+        QFile f(QDir(dossiers.settings()).filePath(QStringLiteral("TavrinFR.LNG")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+    const QList<LangueOfferte> offre = ListerLangues(DossiersLangues(), QStringLiteral("*.LNG"), QStringLiteral("TAVRIN"));
+    ASSERT_EQ(offre.size(), 2);
+    EXPECT_EQ(offre[1].NomLangue, QStringLiteral("Français"));
+    EXPECT_EQ(offre[1].Dossier, dossiers.program());
+    EXPECT_EQ(CheminFichierLangue(QStringLiteral("TavrinFR.LNG")), QDir(dossiers.program()).filePath(QStringLiteral("TavrinFR.LNG")));
+    Parametres("lnd_v4_choix.LND");
+    platform::ScriptedAnswers reponses;
+    auto t = Demarrer();
+    EXPECT_EQ(NomLangue(), QStringLiteral("Français"));
+}
 
 TEST_F(Demarrage, FichierDATManquantTermineLeProgramme)
 {
@@ -515,6 +579,57 @@ TEST_F(DemarrageDocument, UnDocumentIntrouvableLaisseUnCircuitVideEtLeDit)
     EXPECT_TRUE(t->Doc.EstVide());
     EXPECT_TRUE(t->Doc.NomFichierTVD.isEmpty());
     EXPECT_EQ(t->Bilan().DocumentsIntrouvables, QStringList { absent });
+}
+
+// A name copied from an older system (a Windows-1252 "é", the byte 0xE9) reaches the program
+// with a replacement character: the file exists but cannot be opened, and the user is told
+// why instead of "could not be found".
+TEST_F(DemarrageDocument, UnNomHorsDuJeuDeCaracteresEstDitAvecSaRaison)
+{
+    Parametres("lnd_v4_defauts.LND");
+    QTemporaryDir ailleurs;
+    const QString ecrit = EcrireDocument(ailleurs.path(), QStringLiteral("carte.tvd"));
+    const QByteArray octets = QFile::encodeName(ailleurs.path()) + "/caf\xe9.tvd";
+    ASSERT_EQ(::rename(QFile::encodeName(ecrit).constData(), octets.constData()), 0);
+    const QByteArray bibliotheque = QFile::encodeName(ailleurs.path()) + "/r\xe9gles.tvt";
+    {
+        QFile f(QDir(ailleurs.path()).filePath(QStringLiteral("regles.tvt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Bibliotheque("R_HJ", "HorsJeu"));
+        f.close();
+        ASSERT_EQ(::rename(QFile::encodeName(f.fileName()).constData(), bibliotheque.constData()), 0);
+    }
+    const char* argv[] = { "Tavrin", bibliotheque.constData(), octets.constData() };
+    const ArgumentsProgramme args = LireArgumentsProgramme(3, argv);
+
+    platform::ScriptedAnswers reponses;
+    QString message;
+    reponses.push([&](platform::Form& f) {
+        message = f.findChild<QObject*>(QStringLiteral("Message"))->property("plainText").toString();
+        f.PressEnter();
+    });
+    auto t = Demarrer(args.Textes, args.HorsJeu);
+    EXPECT_EQ(reponses.shown(), QStringList { QStringLiteral("Mess") });
+    const QString document = QFile::decodeName(octets);
+    EXPECT_EQ(t->Bilan().NomsHorsJeu, (QStringList { QFile::decodeName(bibliotheque), document }));
+    EXPECT_TRUE(t->Bilan().DocumentsIntrouvables.isEmpty());
+    EXPECT_EQ(message, LNG_GetMsg("Tavrin", "OuvrirNomHorsJeu") + "\n\n" + QFile::decodeName(bibliotheque) + "\n" + document);
+    EXPECT_FALSE(message.contains(LNG_GetMsg("Tavrin", "OuvrirTvdIntrouvable")));
+    EXPECT_TRUE(t->Doc.EstVide());
+
+    // Beside a document that opens, an unusable library's name is still told.
+    const QString bon = EcrireDocument(ailleurs.path(), QStringLiteral("bon.tvd"));
+    const QStringList textes { args.Textes[0], bon };
+    platform::ScriptedAnswers encore;
+    encore.push([&](platform::Form& f) {
+        message = f.findChild<QObject*>(QStringLiteral("Message"))->property("plainText").toString();
+        f.PressEnter();
+    });
+    t.reset();
+    t = Demarrer(textes, { true, false });
+    EXPECT_EQ(t->Doc.NomFichierTVD, bon);
+    EXPECT_EQ(t->Bilan().NomsHorsJeu, QStringList { QFile::decodeName(bibliotheque) });
+    EXPECT_TRUE(message.startsWith(LNG_GetMsg("Tavrin", "OuvrirNomHorsJeu"))) << message.toStdString();
 }
 
 TEST_F(DemarrageDocument, UnDocumentEndommageLaisseUnCircuitVideEtLeDit)

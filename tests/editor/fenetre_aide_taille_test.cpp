@@ -335,6 +335,50 @@ TEST_F(Aide, UnePageQueLeBureauRefuseEstNommee)
     EXPECT_TRUE(texte.contains(QDir::toNativeSeparators(CheminPageDon()))) << texte.toStdString();
 }
 
+// An opener that is there but finds no program for the page (xdg-open's "no method
+// available") is told with the same words as a missing one, once it has ended; an opener that
+// succeeds brings no message.
+TEST_F(Aide, UnOuvreurQuiEchoueEstSignaleApresCoup)
+{
+    dossiers.copyShipped(QStringLiteral("manual-gb.html"));
+    EcrireAdresses(QStringLiteral("[Adresses]\nSiteAuteur=https://auteur.example.org/\nHoteDon=paiement.example.com\nBoutonDon=")
+                   + BoutonEssai() + QStringLiteral("\n"));
+    Reconstruire();
+    Langue("TavrinEN.LNG");
+    const QString manuel = QDir::toNativeSeparators(QDir(dossiers.program()).filePath(QStringLiteral("manual-gb.html")));
+    const std::pair<const char*, QString> cas[] = {
+        { "Menu_AideAide", manuel },
+        { "Menu_AideInternet", QStringLiteral("https://auteur.example.org/") },
+        { "Menu_FichierDon", QDir::toNativeSeparators(CheminPageDon()) },
+    };
+    {
+        const StandInOpener echoue(QStringLiteral("exit 3"));
+        for (const auto& [entree, page] : cas) {
+            SCOPED_TRACE(entree);
+            QString texte;
+            platform::ScriptedAnswers r;
+            Action(entree)->trigger();
+            EXPECT_TRUE(r.shown().isEmpty()) << "the window is not held while the opener runs";
+            r.push([&](platform::Form& f) {
+                texte = f.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText();
+                EXPECT_EQ(f.Caption(), LNG_GetMsg("Tavrin", "PageNonOuverteTitre"));
+                f.Click(QStringLiteral("OK"));
+            });
+            ASSERT_TRUE(WaitForOpeners());
+            EXPECT_EQ(r.shown(), QStringList { QStringLiteral("Mess") });
+            EXPECT_EQ(texte, LNG_GetMsg("Tavrin", "PageNonOuverteMsg").arg(page));
+        }
+        EXPECT_EQ(echoue.addresses().size(), 3);
+    }
+    const StandInOpener reussit(QStringLiteral("exit 0"));
+    platform::ScriptedAnswers r; // any message would fail the test
+    for (const auto& c : cas)
+        Action(c.first)->trigger();
+    ASSERT_TRUE(WaitForOpeners());
+    EXPECT_TRUE(r.shown().isEmpty());
+    EXPECT_EQ(reussit.addresses().size(), 3);
+}
+
 TEST_F(Aide, LeTexteAProposFinitParLeServicePack)
 {
     Langue("TavrinEN.LNG");

@@ -69,4 +69,51 @@ TEST(LigneCommande, LesCheminsDevienentAbsolusDepuisLeDossierCourant)
                                          "/home/moi/cartes/mon circuit.tvd" }));
 }
 
+// File names are bytes; the system's character set is UTF-8. A name copied from an older
+// system holds bytes that decode to replacement characters and do not come back.
+struct CasNom {
+    const char* nom;
+    QByteArray octets;
+    bool dansLeJeu;
+};
+
+class NomDeFichierOctets : public ::testing::TestWithParam<CasNom> {};
+
+TEST_P(NomDeFichierOctets, SurvitOuNonAuDecodage)
+{
+    EXPECT_EQ(NomDansLeJeuDuSysteme(GetParam().octets), GetParam().dansLeJeu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, NomDeFichierOctets,
+    ::testing::Values(CasNom { "Ascii", "/tmp/carte.tvd", true },
+                      CasNom { "AccentUtf8", "/tmp/caf\xc3\xa9.tvd", true },
+                      CasNom { "CaractereDeRemplacementEcrit", "/tmp/\xef\xbf\xbd.tvd", true },
+                      CasNom { "AccentWindows1252", "/tmp/caf\xe9.tvd", false },
+                      CasNom { "DossierWindows1252", "/tmp/r\xe9sum\xe9/carte.tvd", false },
+                      CasNom { "SequenceCoupee", "/tmp/caf\xc3.tvd", false },
+                      CasNom { "FormeTropLongue", "/tmp/\xc0\xaf.tvd", false }),
+    [](const ::testing::TestParamInfo<CasNom>& i) { return std::string(i.param.nom); });
+
+TEST(LigneCommande, LesArgumentsHorsDuJeuSontMarquesJusquAuxChemins)
+{
+    const char* argv[] = { "/opt/tavrin/Tavrin", "/open", "caf\xe9.tvd", "b\xc3\xa9.tvt", "r\xe9gle.tvt" };
+    const ArgumentsProgramme a = LireArgumentsProgramme(5, argv);
+    EXPECT_EQ(a.Textes, (QStringList { "/open", QString::fromUtf8("caf\xef\xbf\xbd.tvd"), QString::fromUtf8("bé.tvt"),
+                                      QString::fromUtf8("r\xef\xbf\xbdgle.tvt") }));
+    EXPECT_EQ(a.HorsJeu, (QList<bool> { false, true, false, true }));
+
+    // The marks follow their paths past the command word and the making of absolute paths.
+    platform::setCurrentFolder(QStringLiteral("/home/moi"));
+    LigneCommande l = DecouperLigneCommande(a.Textes, a.HorsJeu);
+    RendreCheminsAbsolus(l);
+    platform::setCurrentFolder(QString());
+    ASSERT_EQ(l.Arguments.size(), 3);
+    EXPECT_EQ(l.Arguments[0], QString::fromUtf8("/home/moi/caf\xef\xbf\xbd.tvd"));
+    EXPECT_TRUE(l.EstHorsJeu(0));
+    EXPECT_FALSE(l.EstHorsJeu(1));
+    EXPECT_TRUE(l.EstHorsJeu(2));
+    EXPECT_FALSE(DecouperLigneCommande({ "a.tvd" }).EstHorsJeu(0)) << "no marks given: none is marked";
+}
+
 } // namespace

@@ -2,9 +2,12 @@
 #include "language/lng_module.h"
 #include "language/zone_travail.h"
 #include "platform/codec.h"
+#include "platform/folders.h"
 #include "platform/system.h"
 #include "tests/support/testenv.h"
 
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -133,10 +136,11 @@ TEST_F(ChoisirLangueTest, FilesOfTheSameLanguageAreAllOfferedToldApartByFileName
     // "english" differs only in letter case: the same language for the list.
     dossiers.writeProgramFile("AncienEN.LNG", langue("TAVRIN", "english", "Old language"));
     const QList<LangueOfferte> offre = ListerLangues(dossiers.program(), "*.LNG", "TAVRIN");
-    EXPECT_EQ(offre, (QList<LangueOfferte>{{"english", "AncienEN.LNG", "english (AncienEN.LNG)"},
-                                           {"Départ", "Depart.LNG", "Départ"},
-                                           {"English", "TavrinEN.LNG", "English (TavrinEN.LNG)"},
-                                           {"Français", "TavrinFR.LNG", "Français"}}));
+    const QString p = dossiers.program();
+    EXPECT_EQ(offre, (QList<LangueOfferte>{{"english", "AncienEN.LNG", "english (AncienEN.LNG)", p},
+                                           {"Départ", "Depart.LNG", "Départ", p},
+                                           {"English", "TavrinEN.LNG", "English (TavrinEN.LNG)", p},
+                                           {"Français", "TavrinFR.LNG", "Français", p}}));
 
     // Each line loads its own file, whichever comes first in name order.
     ScriptedAnswers answers;
@@ -152,6 +156,61 @@ TEST_F(ChoisirLangueTest, FilesOfTheSameLanguageAreAllOfferedToldApartByFileName
     ChoisirLangue("TAVRIN");
     EXPECT_EQ(NomFichierLangue(), QStringLiteral("AncienEN.LNG"));
     EXPECT_EQ(LNG_Choix::Instance().Caption(), QStringLiteral("Old language"));
+}
+
+// A user's own translations sit in the settings folder when the program folder is read-only:
+// offered after the program folder's, namesakes told apart as in one folder, each line
+// loading its own file. A file name the program folder holds already is not offered twice.
+TEST_F(ChoisirLangueTest, TheSettingsFolderFilesFollowTheProgramFolderFiles)
+{
+    const auto ecrireReglage = [this](const char* nom, const QByteArray& octets) {
+        QFile f(QDir(dossiers.settings()).filePath(QString::fromUtf8(nom)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+        return f.fileName();
+    };
+    const QString perso = ecrireReglage("Perso.LNG", langue("TAVRIN", "Occitan", "Lenga"));
+    const QString maison = ecrireReglage("Maison.LNG", langue("TAVRIN", "english", "House language"));
+    ecrireReglage("TavrinFR.LNG", langue("TAVRIN", "Copie", "Copie"));
+    ecrireReglage("Parlex_EN.LNT", langue("Parlex", "English (Parlex)", "Language"));
+    EXPECT_EQ(DossiersLangues(), (QStringList{dossiers.program(), dossiers.settings()}));
+
+    ScriptedAnswers answers;
+    answers.push([&](Form& f) {
+        EXPECT_EQ(offertes(f), (QStringList{"Départ", "English (TavrinEN.LNG)", "Français", "english (Maison.LNG)", "Occitan"}));
+        choisir(f, "Occitan");
+        f.Click("Cmd_OK");
+    });
+    answers.push([&](Form& f) {
+        choisir(f, "english (Maison.LNG)");
+        f.Click("Cmd_OK");
+    });
+    answers.push([&](Form& f) {
+        EXPECT_EQ(offertes(f), (QStringList{"English (Parlex)"}));
+        f.Click("Cmd_Annuler");
+    });
+    ChoisirLangue("TAVRIN");
+    EXPECT_EQ(FichierLangue(), perso);
+    EXPECT_EQ(NomFichierLangue(), QStringLiteral("Perso.LNG"));
+    EXPECT_EQ(LNG_Choix::Instance().Caption(), QStringLiteral("Lenga"));
+    ChoisirLangue("TAVRIN");
+    EXPECT_EQ(FichierLangue(), maison);
+    ChoisirLangue("Parlex", "*.LNT", false);
+
+    // The name the settings keep leads back to the same file.
+    EXPECT_EQ(CheminFichierLangue("Perso.LNG"), perso);
+    EXPECT_EQ(CheminFichierLangue("TavrinFR.LNG"), dossiers.program() + "/TavrinFR.LNG");
+    for (const char* refuse : {"", "Absent.LNG", "../Perso.LNG", ".Perso.LNG", "sous\\Perso.LNG"})
+        EXPECT_TRUE(CheminFichierLangue(QString::fromUtf8(refuse)).isEmpty()) << refuse;
+}
+
+// Where the program folder is writable it is the settings folder too: one folder, each file once.
+TEST_F(ChoisirLangueTest, OneFolderWhenTheSettingsFolderIsTheProgramFolder)
+{
+    platform::setSettingsFolder(dossiers.program());
+    EXPECT_EQ(DossiersLangues(), QStringList{dossiers.program()});
+    EXPECT_EQ(ListerLangues(DossiersLangues(), "*.LNG", "TAVRIN").size(), 3);
+    platform::setSettingsFolder(dossiers.settings());
 }
 
 TEST_F(ChoisirLangueTest, AFileDamagedOnceOfferedIsReportedAndTheLanguageStays)

@@ -6,12 +6,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using platform::Form;
 using platform::ScriptedAnswers;
@@ -346,4 +349,45 @@ TEST(SelectFileTexts, TheDefaultExtensionComesFromThePattern)
     EXPECT_EQ(ExtensionParDefaut("*.*"), QString());
     EXPECT_EQ(ExtensionParDefaut("*"), QString());
     EXPECT_EQ(ExtensionParDefaut(""), QString());
+}
+
+// Names copied from an older system (a Windows-1252 "é") cannot come back from the system
+// decoded: the list cannot show them, and says so on a last line that cannot be chosen.
+TEST_F(SelectFileTest, FilesWhoseNamesAreNotUtf8AreCountedOnALineThatCannotBeChosen)
+{
+    const QByteArray dossier = QFile::encodeName(plain);
+    for (const QByteArray& brut : {dossier + "/caf\xe9.tvd", dossier + "/r\xe9sum\xe9.TVD", dossier + "/caf\xe9.txt",
+                                   dossier + "/.cach\xe9.tvd"}) {
+        QFile f(plain + "/tmp");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        ASSERT_EQ(::rename(QFile::encodeName(f.fileName()).constData(), brut.constData()), 0);
+    }
+    ASSERT_EQ(::mkdir((dossier + "/dossier\xe9.tvd").constData(), 0755), 0);
+
+    ScriptedAnswers answers;
+    answers.push([&](Form& f) {
+        ListeFichiers* l = dialogue(f).Fichier;
+        ASSERT_TRUE(dialogue(f).Dossier->SetPath(plain));
+        ASSERT_EQ(l->count(), 3);
+        EXPECT_EQ(l->item(0)->text(), QStringLiteral("board.tvd"));
+        EXPECT_EQ(l->item(1)->text(), QStringLiteral("OLD.TVD"));
+        EXPECT_EQ(l->item(2)->text(), LNG_GetMsg("Select_File", "NomsHorsJeu").arg(2));
+        EXPECT_EQ(l->item(2)->flags(), Qt::NoItemFlags);
+        EXPECT_EQ(l->ListCount(), 2);
+        EXPECT_EQ(l->NomsHorsJeu(), 2);
+        // The keyboard stops on the last file.
+        l->setCurrentRow(1);
+        QKeyEvent bas(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(l, &bas);
+        EXPECT_EQ(dialogue(f).Nom->text(), QStringLiteral("OLD.TVD"));
+        // Another pattern counts its own.
+        dialogue(f).Filtre->setEditText(QStringLiteral("*.txt"));
+        EXPECT_EQ(l->NomsHorsJeu(), 1);
+        dialogue(f).Filtre->setEditText(QStringLiteral("*.LNG"));
+        EXPECT_EQ(l->NomsHorsJeu(), 0);
+        EXPECT_EQ(l->count(), 0);
+        f.Click("Annuler");
+    });
+    EXPECT_TRUE(Select_File::SFichier(1, "*.tvd").isEmpty());
 }

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -283,6 +284,27 @@ TEST_F(GestionnaireTest, AFolderTheDesktopCannotShowIsNamedInAMessage)
     }
     const QString dossier = QDir::toNativeSeparators(QFileInfo(a).absolutePath());
     EXPECT_EQ(texte, LNG_GetMsg("Gestionnaire", "LocaliserPbMsg").arg(dossier));
+}
+
+TEST_F(GestionnaireTest, AFileManagerTheOpenerCannotFindIsToldOnceItEnded)
+{
+    const QString a = EcrireDoc(QStringLiteral("sous/a.tvd"), QStringLiteral("P"), QStringLiteral("C"));
+    Chercher(arbre.path());
+    Choisir(a);
+    const StandInOpener ouvreur(QStringLiteral("exit 3"));
+    QString texte;
+    ScriptedAnswers r;
+    g().Click(QStringLiteral("M_FichierLocaliser"));
+    EXPECT_TRUE(r.shown().isEmpty());
+    r.push([&](Form& f) {
+        texte = f.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText();
+        f.Click(QStringLiteral("OK"));
+    });
+    ASSERT_TRUE(WaitForOpeners());
+    EXPECT_EQ(r.shown(), QStringList { QStringLiteral("Mess") });
+    const QString dossier = QFileInfo(a).absolutePath();
+    EXPECT_EQ(texte, LNG_GetMsg("Gestionnaire", "LocaliserPbMsg").arg(QDir::toNativeSeparators(dossier)));
+    EXPECT_EQ(ouvreur.addresses(), QStringList { QString::fromLatin1(QUrl::fromLocalFile(dossier).toEncoded()) });
 }
 
 TEST_F(GestionnaireTest, AMouseReleaseOverTheListPopsUpTheFileMenu)

@@ -6,9 +6,11 @@
 #include "tests/parlex/createur_essai.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <gtest/gtest.h>
 #include <functional>
@@ -530,6 +532,61 @@ TEST(Createur, StartsInTheLanguageTheSettingsNameAndInEnglishWhenItIsGone)
         e.Demarrer();
         EXPECT_EQ(FichierLangue(), e.dossiers.program() + "/Parlex_FR.LNT");
     }
+}
+
+// Installed for everyone, the program folder is read-only and the settings go to the user's
+// folder: a language file saved there is found again at the next start.
+TEST(Createur, StartsInALanguageFileOfTheSettingsFolder)
+{
+    CreateurEssai e;
+    QByteArray octets = readBytes(e.dossiers.program() + "/Parlex_FR.LNT");
+    octets.replace(0, octets.indexOf("\r\n"), "\"Parlex\",\"Brezhoneg\"");
+    QFile f(e.dossiers.settings() + "/Parlex_BR.LNT");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+    f.close();
+    ASSERT_TRUE(EcrireParametresParlex(e.dossiers.settings() + "/Parlex.LND", "Parlex_BR.LNT"));
+    e.Demarrer();
+    EXPECT_EQ(FichierLangue(), f.fileName());
+    EXPECT_EQ(NomLangue(), QStringLiteral("Brezhoneg"));
+}
+
+// A file opened from the read-only program folder is saved under a new name where the user can
+// write: the dialog opens on the settings folder, where both programs look for language files.
+TEST(Createur, SaveAsFromTheReadOnlyProgramFolderBeginsInTheSettingsFolder)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    e.Fichier("TavrinFR.LNG", fixture());
+    e.Ouvrir("TavrinFR.LNG");
+    QString montre;
+    {
+        ScriptedAnswers r;
+        r.push([&](platform::Form& f) {
+            auto& d = static_cast<Select_File&>(f);
+            montre = d.Dossier->Path();
+            d.Nom->setText(QStringLiteral("TavrinBR"));
+            d.OK_Click();
+        });
+        c.M_SauverSous_Click();
+    }
+    EXPECT_EQ(montre, e.dossiers.settings());
+    EXPECT_EQ(c.LabFichier->text(), e.dossiers.settings() + "/TavrinBR.LNG");
+    EXPECT_EQ(readBytes(e.dossiers.settings() + "/TavrinBR.LNG"), fixture());
+
+    // A folder the user chose and can write stays the dialog's folder.
+    QTemporaryDir ailleurs;
+    {
+        ScriptedAnswers r;
+        r.push(CreateurEssai::Choisir(ailleurs.path(), "copie"));
+        c.M_SauverSous_Click();
+        r.push([&](platform::Form& f) {
+            montre = static_cast<Select_File&>(f).Dossier->Path();
+            f.Click(QStringLiteral("Annuler"));
+        });
+        c.M_SauverSous_Click();
+    }
+    EXPECT_EQ(montre, ailleurs.path());
 }
 
 TEST(Createur, ReadsItsOwnHeadersOnly)

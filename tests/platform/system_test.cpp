@@ -2,10 +2,15 @@
 #include "platform/clipboard.h"
 #include "platform/shell.h"
 #include "platform/system.h"
+#include "tests/support/testenv.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,6 +99,87 @@ TEST_F(Shell, NothingIsRequestedForAMissingFolderOrAnEmptyAddress)
     EXPECT_FALSE(platform::openFolder(QString()));
     EXPECT_FALSE(platform::openUrl(QStringLiteral("  ")));
     EXPECT_TRUE(platform::shellRequests().isEmpty());
+}
+
+// The desktop's opener as a child process: its exit status tells whether it found a program
+// for the address; the caller hears of a failure once, after the call has returned.
+struct CasOuvreur {
+    const char* nom;
+    const char* corps; // the stand-in's script after it noted its address
+    bool echec;
+};
+
+class OuvreurDuBureau : public ::testing::TestWithParam<CasOuvreur> {};
+
+TEST_P(OuvreurDuBureau, AFailureIsToldOnceAfterTheCallReturned)
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("manuel é.html"));
+    const StandInOpener ouvreur(QString::fromUtf8(GetParam().corps));
+    int echecs = 0;
+    ASSERT_TRUE(platform::openUrl(page, [&echecs] { ++echecs; }));
+    EXPECT_EQ(echecs, 0) << "never told before the call returns";
+    ASSERT_TRUE(WaitForOpeners());
+    EXPECT_EQ(echecs, GetParam().echec ? 1 : 0);
+    EXPECT_EQ(ouvreur.addresses(), QStringList{QStringLiteral("file://") + QUrl::toPercentEncoding(page, "/")});
+    platform::clearShellRequests();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sorties, OuvreurDuBureau,
+                         ::testing::Values(CasOuvreur{"FoundAProgram", "exit 0", false},
+                                           CasOuvreur{"NoMethodAvailable", "exit 3", true},
+                                           CasOuvreur{"ActionFailed", "exit 4", true},
+                                           CasOuvreur{"KilledBySignal", "kill -9 $$", true}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// A browser the opener waits for is a success for as long as it stays open, and after.
+TEST(OuvreurDuBureauAttendu, ABrowserThatStaysOpenIsNoFailure)
+{
+    const StandInOpener ouvreur(QStringLiteral("while [ -e \"$(dirname \"$0\")/ouvert\" ]; do sleep 0.05; done"));
+    QFile drapeau(ouvreur.path(QStringLiteral("ouvert")));
+    ASSERT_TRUE(drapeau.open(QIODevice::WriteOnly));
+    drapeau.close();
+    int echecs = 0;
+    ASSERT_TRUE(platform::openUrl(QStringLiteral("https://example.org/"), [&echecs] { ++echecs; }));
+    ASSERT_TRUE(platform::openFolder(QDir::tempPath(), [&echecs] { ++echecs; }));
+    // Both wait on the browser: the window goes on meanwhile.
+    for (int i = 0; i < 20 && ouvreur.addresses().size() < 2; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(50);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform::runningShellOpeners(), 2);
+    EXPECT_EQ(echecs, 0);
+    ASSERT_TRUE(drapeau.remove());
+    ASSERT_TRUE(WaitForOpeners());
+    EXPECT_EQ(echecs, 0);
+    EXPECT_EQ(ouvreur.addresses().size(), 2);
+    platform::clearShellRequests();
+}
+
+TEST(OuvreurDuBureauAttendu, AnOpenerThatCannotStartIsARefusalAtOnce)
+{
+    QTemporaryDir dir;
+    platform::setShellOpener(dir.filePath(QStringLiteral("absent-opener")));
+    int echecs = 0;
+    EXPECT_FALSE(platform::openUrl(QStringLiteral("https://example.org/"), [&echecs] { ++echecs; }));
+    EXPECT_TRUE(WaitForOpeners());
+    EXPECT_EQ(echecs, 0) << "refused at once, so not told a second time";
+    platform::setShellOpener(QString());
+    platform::clearShellRequests();
+}
+
+TEST(OuvreurDuBureauAttendu, TheTestHookStillRefusesWithoutStartingAnything)
+{
+    const StandInOpener ouvreur(QStringLiteral("exit 0"));
+    const DesktopRefuses refus;
+    int echecs = 0;
+    EXPECT_FALSE(platform::openUrl(QStringLiteral("https://example.org/"), [&echecs] { ++echecs; }));
+    EXPECT_TRUE(WaitForOpeners());
+    EXPECT_EQ(echecs, 0);
+    EXPECT_TRUE(ouvreur.addresses().isEmpty());
+    EXPECT_EQ(platform::shellRequests().size(), 1);
+    platform::clearShellRequests();
 }
 
 } // namespace

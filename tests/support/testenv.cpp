@@ -2,7 +2,10 @@
 
 #include "platform/folders.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -65,6 +68,42 @@ bool SystemeDImpressionInjoignable()
     const bool joint = ::connect(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0;
     ::close(s);
     return !joint && !qEnvironmentVariableIsSet("PRINTER") && !qEnvironmentVariableIsSet("LPDEST");
+}
+
+StandInOpener::StandInOpener(const QString& body)
+{
+    const QString script = dir_.filePath(QStringLiteral("xdg-open"));
+    QFile f(script);
+    if (f.open(QIODevice::WriteOnly)) {
+        const QString texte = QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '") + dir_.filePath(QStringLiteral("addresses"))
+                              + QStringLiteral("'\n") + body + QStringLiteral("\n");
+        f.write(texte.toUtf8());
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    platform::setShellOpener(script);
+}
+
+StandInOpener::~StandInOpener() { platform::setShellOpener(QString()); }
+
+QStringList StandInOpener::addresses() const
+{
+    QStringList l = QString::fromUtf8(readBytes(dir_.filePath(QStringLiteral("addresses")))).split(QLatin1Char('\n'));
+    l.removeAll(QString());
+    return l;
+}
+
+bool WaitForOpeners()
+{
+    // A guard against a hang only: the openers of the tests end at once or when told.
+    const QDeadlineTimer limite(60000);
+    while (platform::runningShellOpeners() > 0 && !limite.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    return platform::runningShellOpeners() == 0;
 }
 
 QByteArray readBytes(const QString& path)

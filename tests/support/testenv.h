@@ -43,6 +43,26 @@ public:
 void IsolerDuSystemeDImpression();
 // True when the print system's client is pointed at a socket where nothing listens.
 bool SystemeDImpressionInjoignable();
+// While it lives, the desktop's opener is a small shell script standing in for "xdg-open":
+// it writes the address it was given to a file, then runs the script's body (for example
+// "exit 3", as an opener that found no program for the address does).
+class StandInOpener {
+public:
+    explicit StandInOpener(const QString& body);
+    ~StandInOpener();
+    StandInOpener(const StandInOpener&) = delete;
+    StandInOpener& operator=(const StandInOpener&) = delete;
+    // The addresses the opener was started with, oldest first.
+    QStringList addresses() const;
+    // A file of the script's own folder, for bodies that wait on one.
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};
+// Lets the window thread run until every opener started has ended and what their end
+// brings (a failure's message) has run. False when one still runs after a minute.
+bool WaitForOpeners();
 
 // Reads a whole file as bytes (empty when missing).
 QByteArray readBytes(const QString& path);
