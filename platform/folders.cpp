@@ -11,6 +11,24 @@ QString& programOverride() { static QString s; return s; }
 QString& settingsOverride() { static QString s; return s; }
 QString& currentOverride() { static QString s; return s; }
 QString& cacheOverride() { static QString s; return s; }
+QString& formerOverride() { static QString s; return s; }
+bool& formerOverridden() { static bool b = false; return b; }
+
+// The folder this program kept its settings in before the two programs shared one (Parlex's
+// own configuration folder), while the shared one is the user's: a setting found only there
+// is still read, and written again to the shared folder. Empty when there is none.
+QString formerSettingsFolder()
+{
+    if (formerOverridden())
+        return formerOverride();
+    if (!settingsOverride().isEmpty())
+        return QString();
+    const QString settings = QDir::cleanPath(settingsFolder());
+    if (settings == QDir::cleanPath(programFolder()))
+        return QString();
+    const QString own = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    return own == settings ? QString() : own;
+}
 } // namespace
 
 QString programFolder()
@@ -59,6 +77,11 @@ void setProgramFolder(const QString& folder) { programOverride() = folder; }
 void setSettingsFolder(const QString& folder) { settingsOverride() = folder; }
 void setCurrentFolder(const QString& folder) { currentOverride() = folder; }
 void setCacheFolder(const QString& folder) { cacheOverride() = folder; }
+void setFormerSettingsFolder(const QString& folder, bool overridden)
+{
+    formerOverride() = folder;
+    formerOverridden() = overridden;
+}
 
 QString absolutePath(const QString& path)
 {
@@ -81,6 +104,9 @@ QString settingsFileToRead(const QString& name)
     const QString own = joinPath(settingsFolder(), name);
     if (QFileInfo::exists(own))
         return own;
+    const QString former = formerSettingsFolder();
+    if (!former.isEmpty() && QFileInfo::exists(joinPath(former, name)))
+        return joinPath(former, name);
     return joinPath(programFolder(), name);
 }
 

@@ -25,13 +25,16 @@ void setProgramFolder(const QString& folder);
 void setSettingsFolder(const QString& folder);
 void setCurrentFolder(const QString& folder);
 void setCacheFolder(const QString& folder);
+// Tests: the folder a program kept its own settings in before (overridden false: the user's).
+void setFormerSettingsFolder(const QString& folder, bool overridden = true);
 
 // A path as the user typed it, made absolute against the current folder and cleaned
 // ("./a.tvd", "../b/a.tvd"); an empty path stays empty.
 QString absolutePath(const QString& path);
 
-// A file of the settings folder to read: the settings folder's copy when it exists,
-// otherwise the program folder's (settings shipped with the program).
+// A file of the settings folder to read: the settings folder's copy when it exists, then the
+// copy of the folder the program kept its own settings in before (Parlex's), otherwise the
+// program folder's (settings shipped with the program).
 QString settingsFileToRead(const QString& name);
 // A file of the settings folder to write.
 QString settingsFileToWrite(const QString& name);

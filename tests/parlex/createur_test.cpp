@@ -3,6 +3,7 @@
 #include "parlex/parametres_parlex.h"
 #include "platform/app.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "tests/parlex/createur_essai.h"
 
 #include <QAction>
@@ -549,6 +550,31 @@ TEST(Createur, StartsInALanguageFileOfTheSettingsFolder)
     e.Demarrer();
     EXPECT_EQ(FichierLangue(), f.fileName());
     EXPECT_EQ(NomLangue(), QStringLiteral("Brezhoneg"));
+}
+
+// Parlex kept its settings in a folder of its own before it shared the user's folder with
+// Tavrin: its choice of language found only there is still taken, and the shared folder's wins.
+TEST(Createur, TheLanguageChosenInTheFormerOwnFolderIsStillTaken)
+{
+    struct Cas {
+        const char* ancien;
+        const char* partage;
+        const char* attendu;
+    };
+    for (const Cas& c : {Cas {"Parlex_FR.LNT", nullptr, "Parlex_FR.LNT"}, Cas {"Parlex_FR.LNT", "Parlex_EN.LNT", "Parlex_EN.LNT"}}) {
+        CreateurEssai e;
+        QTemporaryDir ancien;
+        struct Retour {
+            ~Retour() { platform::setFormerSettingsFolder(QString(), false); }
+        } retour;
+        platform::setFormerSettingsFolder(ancien.path());
+        ASSERT_TRUE(EcrireParametresParlex(ancien.path() + "/Parlex.LND", c.ancien));
+        if (c.partage) {
+            ASSERT_TRUE(EcrireParametresParlex(e.dossiers.settings() + "/Parlex.LND", c.partage));
+        }
+        e.Demarrer();
+        EXPECT_EQ(FichierLangue(), e.dossiers.program() + "/" + c.attendu) << c.attendu;
+    }
 }
 
 // A file opened from the read-only program folder is saved under a new name where the user can
