@@ -118,14 +118,15 @@ private:
     int fd_;
 };
 
-// Writes the whole of bytes to a descriptor. Unbuffered, and a short write is followed by
-// another, so that the system's reason (a full disk, a file-size limit) reaches the caller
-// at the write that fails.
-bool writeAllFd(int fd, const char* data, qint64 size, int* err)
+// Runs a read or a write over the whole of a buffer in as many calls as the system needs,
+// so that the system's reason (a full disk, a file-size limit) reaches the caller at the call
+// that fails. A call that moves nothing is an error too (a file that shrank meanwhile).
+template<class Op>
+bool wholeFd(Op op, qint64 size, int* err)
 {
     qint64 done = 0;
     while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size_t(std::min<qint64>(size - done, qint64(1) << 30)));
+        const ssize_t n = op(done, size_t(std::min<qint64>(size - done, qint64(1) << 30)));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -137,21 +138,16 @@ bool writeAllFd(int fd, const char* data, qint64 size, int* err)
     return true;
 }
 
-// Reads exactly size bytes at offset (a file that shrank meanwhile is an error).
+// Writes the whole of bytes to a descriptor, unbuffered.
+bool writeAllFd(int fd, const char* data, qint64 size, int* err)
+{
+    return wholeFd([&](qint64 done, size_t n) { return ::write(fd, data + done, n); }, size, err);
+}
+
+// Reads exactly size bytes at offset.
 bool readAllFd(int fd, char* data, qint64 size, qint64 offset, int* err)
 {
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, data + done, size_t(std::min<qint64>(size - done, qint64(1) << 30)), off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            *err = n < 0 ? errno : EIO;
-            return false;
-        }
-        done += n;
-    }
-    return true;
+    return wholeFd([&](qint64 done, size_t n) { return ::pread(fd, data + done, n, off_t(offset + done)); }, size, err);
 }
 
 // A new file of a short random hidden name in a folder. Short whatever the target's name,

@@ -28,26 +28,13 @@ protected:
 TEST_P(CollerTavrin, UnClipboardSansFormatNeChangeAucuneBoite)
 {
     const ToutesLesFormes toutes(*t);
-    for (QWidget* b : Boites()) {
-        SCOPED_TRACE(NomBoite(b).toStdString());
-        DefinirTexteBoiteMultiligne(b, QStringLiteral("ab\ncd"));
-        ViderPressePapiers();
-        TaperColler(b, GetParam());
-        EXPECT_EQ(TexteBoiteMultiligne(b), QStringLiteral("ab\ncd"));
-    }
+    VerifierCollerSansFormat(Boites(), GetParam());
 }
 
 TEST_P(CollerTavrin, UnTexteSeColleDansChaqueBoite)
 {
     const ToutesLesFormes toutes(*t);
-    for (QWidget* b : Boites()) {
-        SCOPED_TRACE(NomBoite(b).toStdString());
-        DefinirTexteBoiteMultiligne(b, QStringLiteral("ab\ncd"));
-        QApplication::clipboard()->setText(QStringLiteral("ef\ngh"));
-        TaperColler(b, GetParam());
-        EXPECT_EQ(TexteBoiteMultiligne(b),
-                  ToucheCollerDuBureau(GetParam()) ? QStringLiteral("ab\ncdef\ngh") : QStringLiteral("ab\ncd"));
-    }
+    VerifierCollerTexte(Boites(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, CollerTavrin, ::testing::ValuesIn(TouchesColler), NomToucheColler);

@@ -80,3 +80,28 @@ inline QString NomBoite(const QWidget* w) { return w->window()->objectName() + u
 
 // The clipboard as an empty desktop clipboard gives it: an object that holds no format.
 inline void ViderPressePapiers() { QApplication::clipboard()->setMimeData(new QMimeData); }
+
+// Each box keeps its text when pasted into from a clipboard that holds no format.
+inline void VerifierCollerSansFormat(const QList<QWidget*>& boites, const ToucheColler& k)
+{
+    for (QWidget* b : boites) {
+        SCOPED_TRACE(NomBoite(b).toStdString());
+        DefinirTexteBoiteMultiligne(b, QStringLiteral("ab\ncd"));
+        ViderPressePapiers();
+        TaperColler(b, k);
+        EXPECT_EQ(TexteBoiteMultiligne(b), QStringLiteral("ab\ncd"));
+    }
+}
+
+// Each box takes a text on the clipboard at its cursor, with the keys the desktop binds to paste.
+inline void VerifierCollerTexte(const QList<QWidget*>& boites, const ToucheColler& k)
+{
+    for (QWidget* b : boites) {
+        SCOPED_TRACE(NomBoite(b).toStdString());
+        DefinirTexteBoiteMultiligne(b, QStringLiteral("ab\ncd"));
+        QApplication::clipboard()->setText(QStringLiteral("ef\ngh"));
+        TaperColler(b, k);
+        EXPECT_EQ(TexteBoiteMultiligne(b),
+                  ToucheCollerDuBureau(k) ? QStringLiteral("ab\ncdef\ngh") : QStringLiteral("ab\ncd"));
+    }
+}
