@@ -1,5 +1,6 @@
 #include "editor/ligne_commande.h"
 
+#include "platform/files.h"
 #include "platform/folders.h"
 
 #include <QFile>
@@ -31,15 +32,13 @@ LigneCommande DecouperLigneCommande(const QStringList& args, const QList<bool>& 
     return l;
 }
 
-bool NomDansLeJeuDuSysteme(const QByteArray& octets) { return QFile::encodeName(QFile::decodeName(octets)) == octets; }
-
 ArgumentsProgramme LireArgumentsProgramme(int argc, const char* const* argv)
 {
     ArgumentsProgramme a;
     for (int i = 1; i < argc; ++i) {
         const QByteArray octets(argv[i]);
         a.Textes.append(QFile::decodeName(octets));
-        a.HorsJeu.append(!NomDansLeJeuDuSysteme(octets));
+        a.HorsJeu.append(!platform::nameInSystemCharset(octets));
     }
     return a;
 }

@@ -32,10 +32,6 @@ struct LigneCommande {
 // horsJeu, when given, marks each argument whose bytes were not in the system's character set.
 LigneCommande DecouperLigneCommande(const QStringList& args, const QList<bool>& horsJeu = {});
 
-// True when a file name's bytes, as the system gives them, survive their decoding into a
-// text and back (a Windows-1252 "é", the single byte 0xE9, does not in UTF-8).
-bool NomDansLeJeuDuSysteme(const QByteArray& octets);
-
 // The program's arguments after its name, decoded as file names, and which of them are not
 // in the system's character set (argv as main receives it, before anything decoded it).
 struct ArgumentsProgramme {

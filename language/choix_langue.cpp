@@ -9,9 +9,7 @@
 #include "platform/folders.h"
 #include "platform/system.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -148,19 +146,11 @@ QList<LangueOfferte> ListerLangues(const QStringList& dossiers, const QString& m
     return offre;
 }
 
-namespace {
-QString DossierLangueCompare(const QString& dossier)
-{
-    const QString c = QFileInfo(dossier).canonicalFilePath();
-    return c.isEmpty() ? QDir::cleanPath(dossier) : c;
-}
-} // namespace
-
 QStringList DossiersLangues()
 {
     QStringList dossiers{platform::programFolder()};
     const QString reglages = platform::settingsFolder();
-    if (!reglages.isEmpty() && DossierLangueCompare(reglages) != DossierLangueCompare(dossiers.first()))
+    if (!reglages.isEmpty() && !platform::sameFolder(reglages, dossiers.first()))
         dossiers << reglages;
     return dossiers;
 }

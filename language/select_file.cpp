@@ -67,12 +67,6 @@ QString cheminPropre(const QString& dossier)
     return QDir::cleanPath(QFileInfo(platform::withForwardSlashes(dossier)).absoluteFilePath());
 }
 
-QString DossierCanonique(const QString& dossier)
-{
-    const QString c = QFileInfo(dossier).canonicalFilePath();
-    return c.isEmpty() ? cheminPropre(dossier) : c;
-}
-
 // A folder the user cannot write into: one the system says so of, and the program folder
 // whenever the settings had to go elsewhere (it is read-only then, whatever an
 // administrator's rights would allow).
@@ -80,8 +74,8 @@ bool DossierSansEcriture(const QString& dossier)
 {
     if (!QFileInfo(dossier).isWritable())
         return true;
-    const QString programme = DossierCanonique(platform::programFolder());
-    return DossierCanonique(dossier) == programme && DossierCanonique(platform::settingsFolder()) != programme;
+    const QString programme = platform::programFolder();
+    return platform::sameFolder(dossier, programme) && !platform::sameFolder(platform::settingsFolder(), programme);
 }
 
 } // namespace

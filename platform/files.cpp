@@ -612,6 +612,8 @@ QStringList listEntries(const QString& folder, const QString& pattern, unsigned 
     return names;
 }
 
+bool nameInSystemCharset(const QByteArray& raw) { return QFile::encodeName(QFile::decodeName(raw)) == raw; }
+
 int countUnlistableEntries(const QString& folder, const QString& pattern, unsigned what)
 {
     if (folder.isEmpty())
@@ -623,9 +625,9 @@ int countUnlistableEntries(const QString& folder, const QString& pattern, unsign
     int count = 0;
     while (const dirent* e = ::readdir(d)) {
         const QByteArray raw(e->d_name);
-        const QString name = QFile::decodeName(raw);
-        if (raw == "." || raw == ".." || QFile::encodeName(name) == raw)
+        if (raw == "." || raw == ".." || nameInSystemCharset(raw))
             continue;
+        const QString name = QFile::decodeName(raw);
         if (!(what & ListHidden) && isHiddenName(name))
             continue;
         struct stat st;

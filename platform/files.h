@@ -82,6 +82,9 @@ QStringList listEntries(const QString& folder, const QString& pattern, unsigned 
 // character set (a Windows-1252 "é" from an older system): such a name comes back changed and
 // names no file, so it cannot be listed, opened or even looked at.
 int countUnlistableEntries(const QString& folder, const QString& pattern, unsigned what);
+// True when a file name's bytes, as the system gives them, survive their decoding into a
+// text and back (a Windows-1252 "é", the single byte 0xE9, does not in UTF-8).
+bool nameInSystemCharset(const QByteArray& raw);
 inline QStringList listFiles(const QString& folder, const QString& pattern = QStringLiteral("*"),
                              bool includeHidden = false)
 {

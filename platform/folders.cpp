@@ -1,5 +1,7 @@
 #include "platform/folders.h"
 
+#include "platform/files.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -23,11 +25,11 @@ QString formerSettingsFolder()
         return formerOverride();
     if (!settingsOverride().isEmpty())
         return QString();
-    const QString settings = QDir::cleanPath(settingsFolder());
-    if (settings == QDir::cleanPath(programFolder()))
+    const QString settings = settingsFolder();
+    if (sameFolder(settings, programFolder()))
         return QString();
-    const QString own = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
-    return own == settings ? QString() : own;
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return own.isEmpty() || sameFolder(own, settings) ? QString() : own;
 }
 } // namespace
 
@@ -97,6 +99,15 @@ QString joinPath(const QString& folder, const QString& name)
     if (folder.endsWith(QLatin1Char('/')))
         return folder + name;
     return folder + QLatin1Char('/') + name;
+}
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    const auto key = [](const QString& path) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(withForwardSlashes(path)).absoluteFilePath()) : canonical;
+    };
+    return key(a) == key(b);
 }
 
 QString settingsFileToRead(const QString& name)

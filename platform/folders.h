@@ -39,6 +39,9 @@ QString settingsFileToRead(const QString& name);
 // A file of the settings folder to write.
 QString settingsFileToWrite(const QString& name);
 
+// True when two paths name the same folder (links followed where the folders exist).
+bool sameFolder(const QString& a, const QString& b);
+
 // Joins a folder and a name with "/", without doubling the separator.
 QString joinPath(const QString& folder, const QString& name);
 

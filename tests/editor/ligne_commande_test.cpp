@@ -81,7 +81,7 @@ class NomDeFichierOctets : public ::testing::TestWithParam<CasNom> {};
 
 TEST_P(NomDeFichierOctets, SurvitOuNonAuDecodage)
 {
-    EXPECT_EQ(NomDansLeJeuDuSysteme(GetParam().octets), GetParam().dansLeJeu);
+    EXPECT_EQ(platform::nameInSystemCharset(GetParam().octets), GetParam().dansLeJeu);
 }
 
 INSTANTIATE_TEST_SUITE_P(
