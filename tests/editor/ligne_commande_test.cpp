@@ -1,5 +1,6 @@
 #include "editor/ligne_commande.h"
 
+#include "platform/files.h"
 #include "platform/folders.h"
 
 #include <gtest/gtest.h>
