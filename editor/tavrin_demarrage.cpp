@@ -272,7 +272,9 @@ void Tavrin::OuvrirFichiersLigneCommande()
     bilan_.NomsHorsJeu << documentsHorsJeu;
     QString pourquoi;
     if (!bilan_.NomsHorsJeu.isEmpty())
-        pourquoi = LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("OuvrirNomHorsJeu")) + QStringLiteral("\r\n\r\n")
+        pourquoi = LNG_GetMsg(QStringLiteral("Tavrin"), bilan_.NomsHorsJeu.size() == 1 ? QStringLiteral("OuvrirNomHorsJeu1")
+                                                                                 : QStringLiteral("OuvrirNomHorsJeu"))
+                   + QStringLiteral("\r\n\r\n")
                    + bilan_.NomsHorsJeu.join(QStringLiteral("\r\n"));
     if (!bilan_.DocumentsIntrouvables.isEmpty()) {
         if (!pourquoi.isEmpty())

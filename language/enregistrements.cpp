@@ -626,7 +626,7 @@ bool EcrivainEnregistrements::Terminer()
     if (chemin_.isEmpty())
         return true;
     QString pourquoi;
-    if (!platform::writeBinaryFile(chemin_, octets_, &pourquoi)) {
+    if (!platform::writeBinaryFile(chemin_, octets_, &pourquoi, &ecriture_)) {
         erreur_ = LNG_GetMsg("ModuleTavrin", "EE_Ecriture").arg(chemin_, pourquoi);
         raison_ = pourquoi;
         return false;

@@ -12,6 +12,7 @@
 // plus the header record that opens each data file and its check against the current
 // versions of each kind of file.
 #include "language/caracteres_perdus.h"
+#include "platform/files.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -146,6 +147,8 @@ public:
     // The same without the file's name, for a writer in memory whose bytes go elsewhere.
     QString Raison() const;
     QString Chemin() const { return chemin_; }
+    // What the write left at the path (its outcome stays Written when nothing was written).
+    const platform::WriteReport& Ecriture() const { return ecriture_; }
 
 private:
     void Champ(const QByteArray& forme);
@@ -157,6 +160,7 @@ private:
     QString erreur_;
     QString raison_;
     CaracteresPerdus pertes_;
+    platform::WriteReport ecriture_;
 };
 
 // The forms numbers take in the files: the shortest digits that read back to the same

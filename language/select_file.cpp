@@ -326,7 +326,7 @@ Select_File& Select_File::Instance()
     return *instance;
 }
 
-QString Select_File::SFichier(int16_t Sorte, const QString& Filtre)
+QString Select_File::SFichier(int16_t Sorte, const QString& Filtre, const QString& DossierDuFichier)
 {
     if (Sorte < 1 || Sorte > 3)
         return {};
@@ -336,6 +336,8 @@ QString Select_File::SFichier(int16_t Sorte, const QString& Filtre)
     f.Sorte = Sorte;
     if (v.RafraichirToutesLesListes)
         f.rafraichirListes();
+    if (Sorte == 2 && platform::folderExists(DossierDuFichier))
+        f.Dossier->SetPath(DossierDuFichier);
     if (Sorte == 2 && v.EnregistrerOuLonPeutEcrire && DossierSansEcriture(f.Dossier->Path()))
         f.Dossier->SetPath(platform::settingsFolder());
 

@@ -122,8 +122,9 @@ public:
     // Sorte 1: an existing file to open; 2: a name to save under (the default extension,
     // taken from Filtre, is added to a name without a dot, and replacing a file is asked
     // first); 3: a folder, answered with a trailing "/". Returns the full path, or an empty
-    // text when the user cancelled (or named a file to open that does not exist).
-    static QString SFichier(int16_t Sorte, const QString& Filtre);
+    // text when the user cancelled (or named a file to open that does not exist). A save
+    // given the folder of the file it saves begins there rather than in the last folder used.
+    static QString SFichier(int16_t Sorte, const QString& Filtre, const QString& DossierDuFichier = QString());
 
     // The one dialog of the program, created on first use.
     static Select_File& Instance();

@@ -244,14 +244,39 @@ bool Sauve(const Document& doc, const QString& Fichier, int16_t NumFormat)
 {
     if (NumFormat < 1 || NumFormat > 3)
         return false;
+    const bool existait = platform::fileExists(Fichier);
     EcrivainEnregistrements f(Fichier);
     EcrireDocument(f, doc, NumFormat);
     if (!f.Terminer()) {
-        Mess::Montrer(LNG_GetMsg("Tavrin", "SauveTvdErreur") + CrLf + CrLf + f.Erreur(), 0,
-                       QStringLiteral("Tavrin"));
+        const platform::WriteReport& e = f.Ecriture();
+        // The headline names where the old content is: the detail gives the bare reason.
+        const QString detail = e.outcome == platform::WriteOutcome::Damaged
+            ? LNG_GetMsg("ModuleTavrin", "EE_Ecriture").arg(Fichier, e.reason)
+            : f.Erreur();
+        Mess::Montrer(TitreSauvegardeEchouee(e, existait) + CrLf + CrLf + detail, 0, QStringLiteral("Tavrin"));
         return false;
     }
     return true;
+}
+
+QString TitreSauvegardeEchouee(const platform::WriteReport& Ecriture, bool Existait)
+{
+    switch (Ecriture.outcome) {
+    case platform::WriteOutcome::Damaged: {
+        const QString titre = LNG_GetMsg("Tavrin", "SauveTvdEndommage");
+        // A language file whose text lost its place-holder still names the copy.
+        return titre.contains(QLatin1String("%1")) ? titre.arg(Ecriture.oldContentKeptIn)
+                                                   : titre + QLatin1Char(' ') + Ecriture.oldContentKeptIn;
+    }
+    case platform::WriteOutcome::NotCreated:
+        return LNG_GetMsg("Tavrin", "SauveTvdNonCree");
+    case platform::WriteOutcome::Unchanged:
+        return LNG_GetMsg("Tavrin", "SauveTvdErreur");
+    case platform::WriteOutcome::Written:
+        break;
+    }
+    // Refused before anything was written.
+    return LNG_GetMsg("Tavrin", Existait ? "SauveTvdErreur" : "SauveTvdNonCree");
 }
 
 bool Lecture_TVD(Document& doc, const CatalogueTypes& Catalogue, const QString& Fichier, EtatVue* Vue)

@@ -17,6 +17,7 @@
 //   the dossier settings block (v2, v3)
 //   NotesCircuit (long text) (v2, v3)
 #include "model/document.h"
+#include "platform/files.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,9 +28,12 @@ struct EtatVue;
 
 // Writes the document to Fichier in version NumFormat (1, 2 or 3) through a temporary file.
 // Any other version writes nothing. Changes no state of the document (not its path, not
-// its modified flag). A file that cannot be written is reported in the message box and
-// the old file stays whole; the result is then false.
+// its modified flag). A file that cannot be written is reported in the message box, whose
+// headline tells what became of the file (TitreSauvegardeEchouee); the result is then false.
 bool Sauve(const Document& doc, const QString& Fichier, int16_t NumFormat);
+// The headline of a failed save, true to what the write left: the file unchanged, no file
+// created (Existait false: a new name), or the file damaged and where its old content is.
+QString TitreSauvegardeEchouee(const platform::WriteReport& Ecriture, bool Existait);
 // The bytes Sauve writes (empty for a version other than 1 to 3). When Sauve would refuse
 // them (a character the code page cannot hold, a list too long), erreur receives why.
 QByteArray OctetsDocumentTVD(const Document& doc, int16_t NumFormat, QString* erreur = nullptr);

@@ -102,7 +102,9 @@ void Createur::M_SauverSous_Click()
 {
     if (!VerifierAvantEcriture())
         return;
-    const QString chemin = Select_File::SFichier(2, kFiltre);
+    // Beside the open file, or where the user's own language files go when its folder is
+    // the program's.
+    const QString chemin = Select_File::SFichier(2, kFiltre, platform::folderPart(LabFichier->text()));
     if (chemin.isEmpty())
         return;
     DebutAttente();

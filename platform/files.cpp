@@ -7,20 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QStorageInfo>
+#include <QStringDecoder>
 #include <algorithm>
-#include <cerrno>
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
-#include <vector>
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -85,288 +76,6 @@ bool matchOne(const QString& foldedName, QString pat)
     return false;
 }
 
-// The system's text for an error number. A failure always has one: with no number the
-// writer still says what failed rather than "Unknown error" or "Success".
-QString systemReason(int err)
-{
-    if (err == 0)
-        return QStringLiteral("The file could not be written");
-    return QString::fromLocal8Bit(std::generic_category().message(err));
-}
-
-// A descriptor closed when it goes out of scope, unless closed earlier by hand.
-class OpenFd {
-public:
-    explicit OpenFd(int fd) : fd_(fd) {}
-    ~OpenFd()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    OpenFd(const OpenFd&) = delete;
-    OpenFd& operator=(const OpenFd&) = delete;
-    int get() const { return fd_; }
-    // Closes now; the error number of a failed close, or 0.
-    int close()
-    {
-        const int r = ::close(fd_);
-        fd_ = -1;
-        return r == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
-
-// Runs a read or a write over the whole of a buffer in as many calls as the system needs,
-// so that the system's reason (a full disk, a file-size limit) reaches the caller at the call
-// that fails. A call that moves nothing is an error too (a file that shrank meanwhile).
-template<class Op>
-bool wholeFd(Op op, qint64 size, int* err)
-{
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = op(done, size_t(std::min<qint64>(size - done, qint64(1) << 30)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            *err = n < 0 ? errno : EIO;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
-// Writes the whole of bytes to a descriptor, unbuffered.
-bool writeAllFd(int fd, const char* data, qint64 size, int* err)
-{
-    return wholeFd([&](qint64 done, size_t n) { return ::write(fd, data + done, n); }, size, err);
-}
-
-// Reads exactly size bytes at offset.
-bool readAllFd(int fd, char* data, qint64 size, qint64 offset, int* err)
-{
-    return wholeFd([&](qint64 done, size_t n) { return ::pread(fd, data + done, n, off_t(offset + done)); }, size, err);
-}
-
-// A new file of a short random hidden name in a folder. Short whatever the target's name,
-// so that a name at the folder's length limit still has a temporary beside it; hidden, so
-// that no listing shows it meanwhile.
-int createInFolder(const QString& folder, mode_t mode, QByteArray* name, int* err)
-{
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QString leaf = QStringLiteral(".tv");
-        for (int i = 0; i < 8; ++i)
-            leaf += QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))]);
-        const QByteArray candidate = QFile::encodeName(joinPath(folder, leaf));
-        const int fd = ::open(candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0) {
-            *name = candidate;
-            return fd;
-        }
-        if (errno != EEXIST) {
-            *err = errno;
-            return -1;
-        }
-    }
-    *err = EEXIST;
-    return -1;
-}
-
-// The file a path names once its symbolic links are followed (the path itself when they
-// loop), so that a save replaces the file and keeps the link.
-QString linkedTarget(const QString& path)
-{
-    QFileInfo info(path);
-    int depth = 128;
-    while (--depth > 0 && info.isSymLink())
-        info.setFile(info.symLinkTarget());
-    return depth > 0 ? info.filePath() : path;
-}
-
-// Gives the new file the old one's owner, group and mode. False when the system refuses
-// one of them (the group of a user who is not its member, the owner of another user).
-bool takeOwnerAndMode(int fd, const struct stat& old)
-{
-    struct stat now{};
-    if (::fstat(fd, &now) != 0)
-        return false;
-    if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
-        if (::fchown(fd, now.st_uid != old.st_uid ? old.st_uid : uid_t(-1),
-                     now.st_gid != old.st_gid ? old.st_gid : gid_t(-1)) != 0)
-            return false;
-    }
-    // After the owner: a change of owner clears the set-id bits.
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
-}
-
-qint64& keptInMemoryLimit()
-{
-    static qint64 limit = qint64(32) << 20;
-    return limit;
-}
-
-// The old content of a file written in place, kept until the new one is whole: in memory,
-// or for a large file in a file of the user's cache folder.
-class KeptContent {
-public:
-    KeptContent() = default;
-    ~KeptContent()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-            if (!keepFile_)
-                ::unlink(name_.constData());
-        }
-    }
-    KeptContent(const KeptContent&) = delete;
-    KeptContent& operator=(const KeptContent&) = delete;
-
-    // Reads the whole old content of the file. On failure, why says so.
-    bool take(int fd, qint64 size, QString* why)
-    {
-        size_ = size;
-        int err = 0;
-        if (size <= keptInMemoryLimit()) {
-            bytes_.resize(qsizetype(size));
-            if (readAllFd(fd, bytes_.data(), size, 0, &err))
-                return true;
-            *why = systemReason(err);
-            return false;
-        }
-        const QString folder = cacheFolder();
-        fd_ = createInFolder(folder, 0600, &name_, &err);
-        if (fd_ < 0) {
-            *why = QStringLiteral("The old content could not be kept in the folder \"%1\": %2").arg(folder, systemReason(err));
-            return false;
-        }
-        std::vector<char> buffer(size_t(1) << 20);
-        for (qint64 done = 0; done < size;) {
-            const qint64 n = std::min<qint64>(qint64(buffer.size()), size - done);
-            if (!readAllFd(fd, buffer.data(), n, done, &err)) {
-                *why = systemReason(err);
-                return false;
-            }
-            if (!writeAllFd(fd_, buffer.data(), n, &err)) {
-                *why = QStringLiteral("The old content could not be kept in \"%1\": %2")
-                           .arg(QFile::decodeName(name_), systemReason(err));
-                return false;
-            }
-            done += n;
-        }
-        return true;
-    }
-
-    // Writes the old content back over whatever the file holds now; 0 or the error number.
-    int putBack(int fd) const
-    {
-        if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
-            return errno;
-        int err = 0;
-        if (fd_ < 0) {
-            if (!writeAllFd(fd, bytes_.constData(), bytes_.size(), &err))
-                return err;
-        } else {
-            std::vector<char> buffer(size_t(1) << 20);
-            for (qint64 done = 0; done < size_;) {
-                const qint64 n = std::min<qint64>(qint64(buffer.size()), size_ - done);
-                if (!readAllFd(fd_, buffer.data(), n, done, &err) || !writeAllFd(fd, buffer.data(), n, &err))
-                    return err;
-                done += n;
-            }
-        }
-        return ::fsync(fd) == 0 ? 0 : errno;
-    }
-
-    // Keeps the old content where the user can find it, once it could not be put back; the
-    // path of that copy, or an empty text.
-    QString keepForTheUser()
-    {
-        int err = 0;
-        if (fd_ < 0) {
-            fd_ = createInFolder(cacheFolder(), 0600, &name_, &err);
-            if (fd_ < 0 || !writeAllFd(fd_, bytes_.constData(), bytes_.size(), &err))
-                return QString();
-        }
-        keepFile_ = true;
-        return QFile::decodeName(name_);
-    }
-
-private:
-    qint64 size_ = 0;
-    QByteArray bytes_;
-    int fd_ = -1;
-    QByteArray name_;
-    bool keepFile_ = false;
-};
-
-// Writes a new file beside the target, gives it the old file's owner, group and mode, and
-// renames it over the target once whole.
-bool replaceByRename(OpenFd& fd, const QByteArray& temporary, const QByteArray& target,
-                     const std::function<bool(const PieceWriter& put)>& produce, QString* error)
-{
-    int err = 0;
-    const PieceWriter put = [&](const char* data, qint64 size) { return err == 0 && writeAllFd(fd.get(), data, size, &err); };
-    const bool produced = produce(put) && err == 0;
-    if (produced && ::fsync(fd.get()) != 0)
-        err = errno;
-    const int closeErr = fd.close();
-    if (produced && err == 0)
-        err = closeErr;
-    if (!produced || err != 0) {
-        ::unlink(temporary.constData());
-        return fail(error, systemReason(err));
-    }
-    if (::rename(temporary.constData(), target.constData()) != 0) {
-        err = errno;
-        ::unlink(temporary.constData());
-        return fail(error, systemReason(err));
-    }
-    return true;
-}
-
-// Writes the new content into the file itself (every other name of it sees it, its owner,
-// group and mode stay), with the old content kept aside and put back if the write fails.
-bool replaceInPlace(const QByteArray& target, const std::function<bool(const PieceWriter& put)>& produce,
-                    QString* error)
-{
-    OpenFd fd(::open(target.constData(), O_RDWR | O_CLOEXEC)); // never creates
-    if (fd.get() < 0)
-        return fail(error, systemReason(errno));
-    struct stat st{};
-    if (::fstat(fd.get(), &st) != 0)
-        return fail(error, systemReason(errno));
-    // Under a file-size limit below the old content's length, the old content could not be
-    // written back after a failure: refused before anything is changed.
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(st.st_size) > limit.rlim_cur)
-        return fail(error, systemReason(EFBIG));
-    KeptContent kept;
-    QString why;
-    if (!kept.take(fd.get(), qint64(st.st_size), &why))
-        return fail(error, why);
-    int err = 0;
-    if (::ftruncate(fd.get(), 0) != 0 || ::lseek(fd.get(), 0, SEEK_SET) != 0)
-        return fail(error, systemReason(errno)); // nothing was changed
-    const PieceWriter put = [&](const char* data, qint64 size) { return err == 0 && writeAllFd(fd.get(), data, size, &err); };
-    const bool produced = produce(put) && err == 0;
-    if (produced && ::fsync(fd.get()) != 0)
-        err = errno;
-    if (produced && err == 0) {
-        const int closeErr = fd.close();
-        return closeErr == 0 || fail(error, systemReason(closeErr));
-    }
-    why = systemReason(err);
-    if (kept.putBack(fd.get()) != 0) {
-        const QString copy = kept.keepForTheUser();
-        why += copy.isEmpty() ? QStringLiteral(" (the old content could not be put back)")
-                              : QStringLiteral(" (the old content is kept in \"%1\")").arg(copy);
-    }
-    return fail(error, why);
-}
-
 } // namespace
 
 // ---- Text and binary files ----
@@ -402,12 +111,13 @@ bool readTextFile(const QString& path, QString& text, QString* error)
     return true;
 }
 
-bool writeTextFile(const QString& path, const QString& text, LineEnds ends, QString* error)
+bool writeTextFile(const QString& path, const QString& text, LineEnds ends, QString* error, WriteReport* report)
 {
-    return writeBinaryFile(path, toCp1252(convertLineEnds(text, ends)), error);
+    return writeBinaryFile(path, toCp1252(convertLineEnds(text, ends)), error, report);
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines, LineEnds ends, QString* error)
+bool writeTextLines(const QString& path, const QStringList& lines, LineEnds ends, QString* error,
+                    WriteReport* report)
 {
     const QString end = ends == LineEnds::Lf ? QStringLiteral("\n") : QStringLiteral("\r\n");
     QString text;
@@ -415,7 +125,7 @@ bool writeTextLines(const QString& path, const QStringList& lines, LineEnds ends
         text += ends == LineEnds::Keep ? line : convertLineEnds(line, ends);
         text += end;
     }
-    return writeBinaryFile(path, toCp1252(text), error);
+    return writeBinaryFile(path, toCp1252(text), error, report);
 }
 
 bool readBinaryFile(const QString& path, QByteArray& bytes, QString* error)
@@ -430,54 +140,6 @@ bool readBinaryFile(const QString& path, QByteArray& bytes, QString* error)
         return fail(error, f.errorString());
     return true;
 }
-
-bool writeBinaryFile(const QString& path, const QByteArray& bytes, QString* error)
-{
-    return writeBinaryFileInPieces(
-        path, [&](const PieceWriter& put) { return put(bytes.constData(), bytes.size()); }, error);
-}
-
-// The one path every file is written by. A new file, or one the rename keeps whole (a single
-// name, an owner and group this user can give again, a folder that takes a new file), is
-// written beside the target under a short temporary name and renamed over it once whole;
-// any other existing file is written in place with its old content kept aside. Unbuffered,
-// so that the system's reason reaches the caller at the write that fails.
-bool writeBinaryFileInPieces(const QString& path, const std::function<bool(const PieceWriter& put)>& produce,
-                             QString* error)
-{
-    if (QFileInfo(path).isDir())
-        return fail(error, QStringLiteral("A folder of that name exists"));
-    const QString target = linkedTarget(path);
-    const QByteArray targetName = QFile::encodeName(target);
-    struct stat old{};
-    const bool exists = ::stat(targetName.constData(), &old) == 0;
-    if (!exists && errno != ENOENT)
-        return fail(error, systemReason(errno));
-    if (exists) {
-        if (!S_ISREG(old.st_mode))
-            return fail(error, QStringLiteral("Not an ordinary file"));
-        // A file this user may not write is not replaced, even where the folder would allow it.
-        if (::faccessat(AT_FDCWD, targetName.constData(), W_OK, AT_EACCESS) != 0)
-            return fail(error, systemReason(errno));
-    }
-    const uid_t me = ::geteuid();
-    if (!exists || (old.st_nlink == 1 && (old.st_uid == me || me == 0))) {
-        const QString folder = QFileInfo(target).absolutePath();
-        QByteArray temporary;
-        int err = 0;
-        OpenFd fd(createInFolder(folder, 0666, &temporary, &err));
-        if (fd.get() < 0 && !exists)
-            return fail(error, QStringLiteral("The folder \"%1\" refused a new file: %2").arg(folder, systemReason(err)));
-        if (fd.get() >= 0) {
-            if (!exists || takeOwnerAndMode(fd.get(), old))
-                return replaceByRename(fd, temporary, targetName, produce, error);
-            ::unlink(temporary.constData());
-        }
-    }
-    return replaceInPlace(targetName, produce, error);
-}
-
-void setKeptInMemoryLimit(qint64 bytes) { keptInMemoryLimit() = bytes < 0 ? qint64(32) << 20 : bytes; }
 
 // ---- Facts about files and folders ----
 
@@ -500,7 +162,7 @@ QDateTime fileModified(const QString& path)
     return fileExists(path) ? QFileInfo(path).lastModified() : QDateTime();
 }
 
-bool copyFile(const QString& from, const QString& to, QString* error)
+bool copyFile(const QString& from, const QString& to, QString* error, WriteReport* report)
 {
     // The same file under another name (a link of either kind) too: written in place, it
     // would be emptied before it is read.
@@ -534,9 +196,12 @@ bool copyFile(const QString& from, const QString& to, QString* error)
                     return false;
             }
         },
-        error);
-    if (!copied && !readWhy.isEmpty())
+        error, report);
+    if (!copied && !readWhy.isEmpty()) {
+        if (report)
+            report->reason = readWhy;
         return fail(error, readWhy);
+    }
     return copied;
 }
 
@@ -612,7 +277,12 @@ QStringList listEntries(const QString& folder, const QString& pattern, unsigned 
     return names;
 }
 
-bool nameInSystemCharset(const QByteArray& raw) { return QFile::encodeName(QFile::decodeName(raw)) == raw; }
+bool nameInSystemCharset(const QByteArray& raw)
+{
+    // Decoded as the listing decodes a name: a leading byte-order mark is a character of it.
+    QStringDecoder decode(QStringConverter::System, QStringConverter::Flag::ConvertInitialBom);
+    return QFile::encodeName(decode(raw)) == raw;
+}
 
 int countUnlistableEntries(const QString& folder, const QString& pattern, unsigned what)
 {

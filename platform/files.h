@@ -5,9 +5,10 @@
 //
 // A failed save leaves the old file as it was: a new file is written beside the target and
 // renamed over it once whole, or, where that would lose what the old file had (its owner,
-// group, other names), the file is written in place with its old content kept aside
-// (file_chunks.h). Failures are reported with
-// a bool and, when asked for, the system's reason in `error`.
+// group, mode, access list, attributes, other names), the file is written in place with its
+// old content copied aside first (file_chunks.h, writer.cpp). Failures are reported with a
+// bool, when asked for the system's reason in `error`, and what became of the file in a
+// WriteReport.
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -17,6 +18,19 @@
 namespace platform {
 
 // ---- Text and binary files ----
+
+// What a failed write left at the path.
+enum class WriteOutcome {
+    Written,    // no failure
+    Unchanged,  // the existing file is as it was
+    NotCreated, // there was no file, and there is none
+    Damaged,    // the file holds neither content; the old one is in oldContentKeptIn
+};
+struct WriteReport {
+    WriteOutcome outcome = WriteOutcome::Written;
+    QString reason;           // the system's reason alone
+    QString oldContentKeptIn; // the copy of the old content left for the user when Damaged
+};
 
 enum class LineEnds {
     Keep, // the text is written as it stands
@@ -28,15 +42,16 @@ enum class LineEnds {
 bool readTextFile(const QString& path, QString& text, QString* error = nullptr);
 // Writes the text encoded in Windows-1252 (a character with no form becomes "?").
 bool writeTextFile(const QString& path, const QString& text, LineEnds ends = LineEnds::Keep,
-                   QString* error = nullptr);
+                   QString* error = nullptr, WriteReport* report = nullptr);
 // Writes each line followed by the line end (CR LF unless told otherwise).
 bool writeTextLines(const QString& path, const QStringList& lines, LineEnds ends = LineEnds::CrLf,
-                    QString* error = nullptr);
+                    QString* error = nullptr, WriteReport* report = nullptr);
 // Converts every line end of a text (CR LF, LF, lone CR) to the given kind.
 QString convertLineEnds(const QString& text, LineEnds ends);
 
 bool readBinaryFile(const QString& path, QByteArray& bytes, QString* error = nullptr);
-bool writeBinaryFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+bool writeBinaryFile(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                     WriteReport* report = nullptr);
 
 // ---- Facts about files and folders ----
 
@@ -52,7 +67,7 @@ qint64 fileLength(const QString& path);
 QDateTime fileModified(const QString& path);
 
 // Copies a file, replacing the target when it exists (atomically, as a save).
-bool copyFile(const QString& from, const QString& to, QString* error = nullptr);
+bool copyFile(const QString& from, const QString& to, QString* error = nullptr, WriteReport* report = nullptr);
 // Renames or moves a file; fails when the target exists.
 bool renameFile(const QString& from, const QString& to, QString* error = nullptr);
 bool deleteFile(const QString& path, QString* error = nullptr);

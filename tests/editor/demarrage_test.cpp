@@ -629,7 +629,10 @@ TEST_F(DemarrageDocument, UnNomHorsDuJeuDeCaracteresEstDitAvecSaRaison)
     t = Demarrer(textes, { true, false });
     EXPECT_EQ(t->Doc.NomFichierTVD, bon);
     EXPECT_EQ(t->Bilan().NomsHorsJeu, QStringList { QFile::decodeName(bibliotheque) });
-    EXPECT_TRUE(message.startsWith(LNG_GetMsg("Tavrin", "OuvrirNomHorsJeu"))) << message.toStdString();
+    EXPECT_EQ(message.toStdString(),
+              ("This file named on the command line cannot be opened: its name is not in the system's character set "
+               "(UTF-8), as names made on older systems may be. Rename the file, then open it again:\n\n"
+               + QFile::decodeName(bibliotheque)).toStdString());
 }
 
 TEST_F(DemarrageDocument, UnDocumentEndommageLaisseUnCircuitVideEtLeDit)

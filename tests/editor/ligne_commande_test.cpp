@@ -90,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasNom { "Ascii", "/tmp/carte.tvd", true },
                       CasNom { "AccentUtf8", "/tmp/caf\xc3\xa9.tvd", true },
                       CasNom { "CaractereDeRemplacementEcrit", "/tmp/\xef\xbf\xbd.tvd", true },
+                      CasNom { "MarqueDOrdreEnTete", "\xef\xbb\xbf" "carte.tvd", true },
                       CasNom { "AccentWindows1252", "/tmp/caf\xe9.tvd", false },
                       CasNom { "DossierWindows1252", "/tmp/r\xe9sum\xe9/carte.tvd", false },
                       CasNom { "SequenceCoupee", "/tmp/caf\xc3.tvd", false },

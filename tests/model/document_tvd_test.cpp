@@ -443,6 +443,63 @@ TEST(DocumentTVD, AFailedSaveIsReportedAndLeavesTheOldFileWhole)
     EXPECT_TRUE(boites.textes[0].contains(chemin));
 }
 
+// The headline of a failed save says what became of the file: unchanged, not created (a new
+// name), or damaged with where its old content is; in each shipped language.
+struct CasTitres {
+    const char* langue;
+    const char* inchange;
+    const char* nonCree;
+    const char* endommage;
+};
+void PrintTo(const CasTitres& c, std::ostream* os) { *os << c.langue; }
+
+class TitresSauvegarde : public ::testing::TestWithParam<CasTitres> {};
+
+TEST_P(TitresSauvegarde, DisentCeQueDevientLeFichier)
+{
+    const CasTitres& c = GetParam();
+    ChargerLangue(shippedPath(QString::fromLatin1(c.langue)));
+    struct Retour {
+        ~Retour() { ChargerAnglais(); }
+    } retour;
+    TempFolders dossiers;
+    const QString ancien = dossiers.writeProgramFile(QStringLiteral("ancien.tvd"), "ancien contenu");
+    const QString nouveau = dossiers.program() + QStringLiteral("/nouveau.tvd");
+    Document d;
+    d.NotesCircuit = QString(10000, QLatin1Char('x'));
+    BoitesMessages boites;
+    boites.Attendre(2);
+    {
+        const LimiteTailleFichiers limite(4096);
+        EXPECT_FALSE(Sauve(d, ancien, 3));
+        EXPECT_FALSE(Sauve(d, nouveau, 3));
+    }
+    ASSERT_EQ(boites.textes.size(), 2);
+    EXPECT_EQ(boites.textes[0].section(QStringLiteral("\r\n"), 0, 0).toStdString(), c.inchange);
+    EXPECT_EQ(readBytes(ancien), QByteArray("ancien contenu"));
+    EXPECT_EQ(boites.textes[1].section(QStringLiteral("\r\n"), 0, 0).toStdString(), c.nonCree);
+    EXPECT_FALSE(QFile::exists(nouveau));
+
+    platform::WriteReport endommage;
+    endommage.outcome = platform::WriteOutcome::Damaged;
+    endommage.oldContentKeptIn = QStringLiteral("/home/moi/carte (before saving).tvd");
+    EXPECT_EQ(TitreSauvegardeEchouee(endommage, true).toStdString(), c.endommage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Langues, TitresSauvegarde,
+    ::testing::Values(
+        CasTitres{"TavrinEN.LNG", "The circuit was not saved; the file on disk is unchanged.",
+                  "The circuit was not saved; no file was created.",
+                  "The circuit was not saved, and the file on disk could not be put back as it was: it is damaged. "
+                  "Its old content is kept in \"/home/moi/carte (before saving).tvd\"."},
+        CasTitres{"TavrinFR.LNG", "Le circuit n'a pas \u00e9t\u00e9 enregistr\u00e9 ; le fichier sur le disque est inchang\u00e9.",
+                  "Le circuit n'a pas \u00e9t\u00e9 enregistr\u00e9 ; aucun fichier n'a \u00e9t\u00e9 cr\u00e9\u00e9.",
+                  "Le circuit n'a pas \u00e9t\u00e9 enregistr\u00e9, et le fichier sur le disque n'a pas pu \u00eatre remis tel "
+                  "qu'il \u00e9tait : il est endommag\u00e9. Son ancien contenu est conserv\u00e9 dans "
+                  "\u00ab /home/moi/carte (before saving).tvd \u00bb."}),
+    [](const ::testing::TestParamInfo<CasTitres>& i) { return std::string(i.param.langue).substr(6, 2); });
+
 TEST(DocumentTVD, ASaveThatWouldLoseCharactersIsRefusedAndNamesThem)
 {
     ChargerAnglais();

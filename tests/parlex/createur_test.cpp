@@ -615,6 +615,33 @@ TEST(Createur, SaveAsFromTheReadOnlyProgramFolderBeginsInTheSettingsFolder)
     EXPECT_EQ(montre, ailleurs.path());
 }
 
+// The dialog used in another folder meanwhile (an open cancelled there), Save As of the file
+// from the program folder still begins in the settings folder, not in the last folder used.
+TEST(Createur, SaveAsOfAFileFromTheProgramFolderBeginsInTheSettingsFolderWhereverTheDialogWasLast)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    e.Fichier("TavrinFR.LNG", fixture());
+    e.Ouvrir("TavrinFR.LNG");
+    QTemporaryDir ailleurs;
+    QString montre;
+    {
+        ScriptedAnswers r;
+        r.push([&](platform::Form& f) {
+            static_cast<Select_File&>(f).Dossier->SetPath(ailleurs.path());
+            f.Click(QStringLiteral("Annuler"));
+        });
+        c.M_Ouvrir_Click();
+        r.push([&](platform::Form& f) {
+            montre = static_cast<Select_File&>(f).Dossier->Path();
+            f.Click(QStringLiteral("Annuler"));
+        });
+        c.M_SauverSous_Click();
+    }
+    EXPECT_EQ(montre, e.dossiers.settings());
+    EXPECT_EQ(c.LabFichier->text(), e.dossiers.program() + "/TavrinFR.LNG");
+}
+
 TEST(Createur, ReadsItsOwnHeadersOnly)
 {
     EXPECT_EQ(Createur::GetVersionFichier("lnd"), 1);

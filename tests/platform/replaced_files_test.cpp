@@ -1,6 +1,8 @@
-// A file that a save replaces stays the user's file: its owner, group, mode and other names
-// are kept, a folder that takes no new file does not stop the save of a writable file, a
-// name at the folder's length limit saves like any other, and every refusal gives its reason.
+// A file that a save replaces stays the user's file: its owner, group, mode, access list,
+// attributes and other names are kept, a folder that takes no new file does not stop the save
+// of a writable file, a name at the folder's length limit saves like any other, and every
+// refusal gives its reason. A file written in place keeps its old content in a named copy
+// until the new one is synced, and two saves of it at once end with one whole content.
 // The cases of other users run as the administrator (as CI does): files are given to an
 // unprivileged account, and a child process drops to it where the saver must be ordinary.
 #include "platform/app.h"
@@ -18,8 +20,11 @@
 #include <optional>
 #include <vector>
 
+#include <QThread>
+#include <atomic>
 #include <csignal>
 #include <grp.h>
+#include <sys/xattr.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -127,12 +132,13 @@ protected:
     {
         // Open to every user, as a shared folder is (the unprivileged account works in it).
         ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(cache.path()).constData(), 0777), 0);
         platform::setCacheFolder(cache.path());
     }
     void TearDown() override
     {
         platform::setCacheFolder(QString());
-        platform::setKeptInMemoryLimit(-1);
+        platform::setCreatedFileWatcher({});
     }
     QString path(const QString& name) const { return dir.filePath(name); }
     QString make(const QString& name, const QByteArray& bytes) const
@@ -256,35 +262,42 @@ TEST_F(ReplacedFiles, AFileIsNotCopiedOntoAnotherOfItsNames)
 }
 
 // A file written in place that the system refuses half-way (a file-size limit, as a full
-// disk) gets its old content back, whether it was kept in memory or in the cache folder, and
-// the reason is told.
+// disk) gets its old content back, whether its copy stood beside it or in the cache folder
+// (the folder taking no new file), and the reason is told.
 struct InPlaceFailure {
     int size;
-    bool keptInCacheFolder;
+    bool closedFolder;
 };
 void PrintTo(const InPlaceFailure& c, std::ostream* os)
 {
-    *os << c.size << (c.keptInCacheFolder ? " kept in the cache folder" : " kept in memory");
+    *os << c.size << (c.closedFolder ? " in a folder that takes no new file" : "");
 }
 
 class InPlacePastTheLimit : public ReplacedFiles, public ::testing::WithParamInterface<InPlaceFailure> {};
 
 TEST_P(InPlacePastTheLimit, PutsTheOldContentBackAndTellsWhy)
 {
-    if (GetParam().keptInCacheFolder)
-        platform::setKeptInMemoryLimit(0);
+    if (GetParam().closedFolder && (!runByAdministrator() || !accounts()))
+        GTEST_SKIP() << "a folder closed to the saver needs the administrator and the account nobody";
     const QByteArray old = "old board, with two names";
     const QString board = make(QStringLiteral("board.tvd"), old);
     const QString second = path(QStringLiteral("second.tvd"));
     ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(second).constData()), 0);
     const QString source = make(QStringLiteral("source.bin"), QByteArray(GetParam().size, 's'));
-    QString error, copyError, piecesError;
-    bool saved = true, copied = true, piecesSaved = true;
-    {
+    ASSERT_EQ(::chmod(QFile::encodeName(source).constData(), 0644), 0);
+    if (GetParam().closedFolder) {
+        setOwner(board, accounts()->nobody, accounts()->nogroup, 0644);
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    }
+    const ChildReport r = runInChild(GetParam().closedFolder ? accounts()->nobody : 0,
+                                     GetParam().closedFolder ? std::vector<gid_t>{accounts()->nogroup} : std::vector<gid_t>{},
+                                     [&](QString& text) {
+        QString error, copyError, piecesError;
+        platform::WriteReport report;
         const LimiteTailleFichiers limit(4096);
-        saved = platform::writeBinaryFile(board, QByteArray(GetParam().size, 'x'), &error);
-        copied = platform::copyFile(source, second, &copyError);
-        piecesSaved = platform::writeBinaryFileInPieces(
+        const bool saved = platform::writeBinaryFile(board, QByteArray(GetParam().size, 'x'), &error, &report);
+        const bool copied = platform::copyFile(source, second, &copyError);
+        const bool piecesSaved = platform::writeBinaryFileInPieces(
             second,
             [&](const platform::PieceWriter& put) {
                 const QByteArray piece(1000, 'p');
@@ -294,13 +307,13 @@ TEST_P(InPlacePastTheLimit, PutsTheOldContentBackAndTellsWhy)
                 return true;
             },
             &piecesError);
-    }
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(error.toStdString(), LimiteTailleFichiers::Raison().toStdString());
-    EXPECT_FALSE(copied);
-    EXPECT_EQ(copyError.toStdString(), LimiteTailleFichiers::Raison().toStdString());
-    EXPECT_FALSE(piecesSaved);
-    EXPECT_EQ(piecesError.toStdString(), LimiteTailleFichiers::Raison().toStdString());
+        text = QStringList{error, copyError, piecesError}.join(QLatin1Char('\n'));
+        return !saved && !copied && !piecesSaved && report.outcome == platform::WriteOutcome::Unchanged ? 0 : 1;
+    });
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
+    EXPECT_EQ(r.code, 0) << "every write failed, the file unchanged";
+    const QString why = LimiteTailleFichiers::Raison();
+    EXPECT_EQ(r.text.toStdString(), QStringList({why, why, why}).join(QLatin1Char('\n')).toStdString());
     EXPECT_EQ(readBytes(board), old);
     EXPECT_EQ(statOf(board).st_nlink, nlink_t(2));
     EXPECT_EQ(entries().size(), 3) << "no temporary file left behind";
@@ -309,7 +322,7 @@ TEST_P(InPlacePastTheLimit, PutsTheOldContentBackAndTellsWhy)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, InPlacePastTheLimit,
                          ::testing::Values(InPlaceFailure{4097, false}, InPlaceFailure{300000, false},
-                                           InPlaceFailure{4097, true}, InPlaceFailure{300000, true}));
+                                           InPlaceFailure{4097, true}));
 
 // Under a limit below the old file's length the old content could not be written back: the
 // file is left whole and the limit told.
@@ -330,24 +343,318 @@ TEST_F(ReplacedFiles, AFileLongerThanTheLimitIsNotWrittenInPlace)
     EXPECT_EQ(readBytes(second), old);
 }
 
-TEST_F(ReplacedFiles, ALargeOldContentIsKeptInTheCacheFolderAndRemovedOnceSaved)
+// ---- The copy of the old content ----
+
+TEST_F(ReplacedFiles, TheOldContentStandsInANamedCopyWhileTheNewIsWrittenInPlace)
 {
-    platform::setKeptInMemoryLimit(10);
-    const QString board = make(QStringLiteral("board.tvd"), QByteArray(100000, 'o'));
+    const QByteArray old(100000, 'o');
+    const QString board = make(QStringLiteral("board.tvd"), old);
     ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(path(QStringLiteral("b2.tvd"))).constData()), 0);
-    QStringList keptMeanwhile;
+    QStringList meanwhile;
+    QByteArray copied;
     QString error;
     ASSERT_TRUE(platform::writeBinaryFileInPieces(
         board,
         [&](const platform::PieceWriter& put) {
-            keptMeanwhile = entries(cache.path());
+            meanwhile = entries();
+            copied = readBytes(path(QStringLiteral("board (before saving).tvd")));
             return put("new", 3);
         },
         &error))
         << error.toStdString();
-    EXPECT_EQ(keptMeanwhile.size(), 1) << "the old content stands in the cache folder while the new is written";
-    EXPECT_EQ(entries(cache.path()), QStringList());
+    EXPECT_EQ(meanwhile, (QStringList{QStringLiteral("b2.tvd"), QStringLiteral("board (before saving).tvd"),
+                                      QStringLiteral("board.tvd")}));
+    EXPECT_EQ(copied, old);
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("b2.tvd"), QStringLiteral("board.tvd")}));
     EXPECT_EQ(readBytes(path(QStringLiteral("b2.tvd"))), QByteArray("new"));
+}
+
+// A save killed after its first piece (a crash, a logout, a power cut) leaves the old content
+// whole in the named copy: beside the file, or in the cache folder when its folder takes no
+// new file; small, and larger than a content one would keep in memory.
+struct KilledCase {
+    qint64 size;
+    bool closedFolder;
+};
+void PrintTo(const KilledCase& c, std::ostream* os)
+{
+    *os << c.size << " bytes" << (c.closedFolder ? " in a folder that takes no new file" : "");
+}
+
+class KilledWhileWritingInPlace : public ReplacedFiles, public ::testing::WithParamInterface<KilledCase> {};
+
+TEST_P(KilledWhileWritingInPlace, LeavesTheOldContentWholeInTheNamedCopy)
+{
+    const KilledCase c = GetParam();
+    if (c.closedFolder && (!runByAdministrator() || !accounts()))
+        GTEST_SKIP() << "a folder closed to the saver needs the administrator and the account nobody";
+    QByteArray old(c.size, '\0');
+    for (qint64 i = 0; i < c.size; ++i)
+        old[i] = char('a' + i % 23);
+    const QString board = make(QStringLiteral("board.tvd"), old);
+    ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(path(QStringLiteral("b2.tvd"))).constData()), 0);
+    if (c.closedFolder) {
+        setOwner(board, accounts()->nobody, accounts()->nogroup, 0644);
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    }
+    const ChildReport r = runInChild(c.closedFolder ? accounts()->nobody : 0,
+                                     c.closedFolder ? std::vector<gid_t>{accounts()->nogroup} : std::vector<gid_t>{},
+                                     [&](QString&) {
+        platform::writeBinaryFileInPieces(board, [&](const platform::PieceWriter& put) {
+            const QByteArray piece(1 << 20, 'n');
+            put(piece.constData(), piece.size());
+            ::raise(SIGKILL);
+            return true;
+        });
+        return 0;
+    });
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
+    ASSERT_EQ(r.signal, SIGKILL);
+    const QString copy = (c.closedFolder ? cache.path() : dir.path()) + QStringLiteral("/board (before saving).tvd");
+    EXPECT_EQ(readBytes(copy), old) << "the old content, whole, in " << copy.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, KilledWhileWritingInPlace,
+                         ::testing::Values(KilledCase{1800, false}, KilledCase{(qint64(33) << 20) + 5, false},
+                                           KilledCase{1800, true}));
+
+// A copy a crash left is not overwritten: the next save's copy takes a name of its own, and
+// only that one goes once the save is done.
+TEST_F(ReplacedFiles, ACopyACrashLeftIsKept)
+{
+    const QString board = make(QStringLiteral("board.tvd"), "old");
+    ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(path(QStringLiteral("b2.tvd"))).constData()), 0);
+    make(QStringLiteral("board (before saving).tvd"), "older");
+    QStringList meanwhile;
+    ASSERT_TRUE(platform::writeBinaryFileInPieces(board, [&](const platform::PieceWriter& put) {
+        meanwhile = entries();
+        return put("new", 3);
+    }));
+    EXPECT_TRUE(meanwhile.contains(QStringLiteral("board (before saving 2).tvd"))) << meanwhile.join(", ").toStdString();
+    EXPECT_EQ(readBytes(path(QStringLiteral("board (before saving).tvd"))), QByteArray("older"));
+    EXPECT_EQ(entries().size(), 3);
+}
+
+// When the old content cannot be put back, the file is told damaged and the copy that holds
+// the old content is left, named in the reason. (The copy is emptied from outside while the
+// new content is written, so that putting it back fails.)
+TEST_F(ReplacedFiles, AFileThatCouldNotBePutBackIsToldDamagedWithItsCopy)
+{
+    const QString board = make(QStringLiteral("board.tvd"), "old board");
+    ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(path(QStringLiteral("b2.tvd"))).constData()), 0);
+    int copyFd = -1;
+    platform::setCreatedFileWatcher([&](const QString&, int fd) { copyFd = ::dup(fd); });
+    QString error;
+    platform::WriteReport report;
+    EXPECT_FALSE(platform::writeBinaryFileInPieces(
+        board,
+        [&](const platform::PieceWriter& put) {
+            put("ne", 2);
+            EXPECT_EQ(::ftruncate(copyFd, 0), 0);
+            return false;
+        },
+        &error, &report));
+    ::close(copyFd);
+    const QString copy = path(QStringLiteral("board (before saving).tvd"));
+    EXPECT_EQ(report.outcome, platform::WriteOutcome::Damaged);
+    EXPECT_EQ(report.oldContentKeptIn, copy);
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_EQ(error, QStringLiteral("%1 (the old content is kept in \"%2\")").arg(report.reason, copy));
+}
+
+// ---- Access lists and extended attributes ----
+
+// A folder whose files take user attributes (the temporary folder may not, on older tmpfs).
+bool takesUserAttributes(const QString& folder)
+{
+    const QByteArray probe = QFile::encodeName(folder + QStringLiteral("/probe"));
+    QFile(QFile::decodeName(probe)).open(QIODevice::WriteOnly);
+    const bool takes = ::setxattr(probe.constData(), "user.probe", "1", 1, 0) == 0;
+    ::unlink(probe.constData());
+    return takes;
+}
+
+// An access list as the system holds it: a version, then tag, permission and id per entry.
+QByteArray accessList(std::initializer_list<std::tuple<quint16, quint16, quint32>> entries)
+{
+    QByteArray bytes;
+    const auto add = [&](quint32 v, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += char((v >> (8 * i)) & 0xff);
+    };
+    add(2, 4);
+    for (const auto& [tag, perm, id] : entries) {
+        add(tag, 2);
+        add(perm, 2);
+        add(id, 4);
+    }
+    return bytes;
+}
+
+QByteArray attribute(const QString& file, const char* name)
+{
+    QByteArray value(4096, '\0');
+    const ssize_t n = ::getxattr(QFile::encodeName(file).constData(), name, value.data(), size_t(value.size()));
+    return n < 0 ? QByteArray("(none)") : value.left(n);
+}
+
+class KeepingAttributes : public ReplacedFiles, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KeepingAttributes, AnAccessListEntryAndAUserAttributeAreKeptExactly)
+{
+    const bool twoNames = GetParam();
+    if (!takesUserAttributes(dir.path()))
+        GTEST_SKIP() << "the temporary folder's file system takes no user attributes";
+    const QString board = make(QStringLiteral("board.tvd"), "old board");
+    if (twoNames) {
+        ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(path(QStringLiteral("b2.tvd"))).constData()), 0);
+    }
+    // Shared with a colleague: user::rw-, user:65534:rw-, group::r--, mask::rw-, other::r--.
+    const quint32 none = 0xffffffffu;
+    const QByteArray acl = accessList({{0x01, 6, none}, {0x02, 6, 65534}, {0x04, 4, none}, {0x10, 6, none}, {0x20, 4, none}});
+    const QByteArray name = QFile::encodeName(board);
+    if (::setxattr(name.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) != 0)
+        GTEST_SKIP() << "the temporary folder's file system takes no access lists";
+    ASSERT_EQ(::setxattr(name.constData(), "user.project", "lamp", 4, 0), 0);
+    const mode_t mode = statOf(board).st_mode & 07777;
+
+    QString error;
+    ASSERT_TRUE(platform::writeBinaryFile(board, "new board", &error)) << error.toStdString();
+    EXPECT_EQ(readBytes(board), QByteArray("new board"));
+    EXPECT_EQ(attribute(board, "system.posix_acl_access").toHex().toStdString(), acl.toHex().toStdString());
+    EXPECT_EQ(attribute(board, "user.project"), QByteArray("lamp"));
+    EXPECT_EQ(statOf(board).st_mode & 07777, mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, KeepingAttributes, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "InPlace" : "ByRename"; });
+
+// A new file in a folder with a default access list gets what it would get if made
+// directly: the folder's list, no attribute of the writer's own.
+TEST_F(ReplacedFiles, ANewFileTakesTheFoldersDefaultAccessList)
+{
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const quint32 none = 0xffffffffu;
+    const QByteArray acl = accessList({{0x01, 6, none}, {0x02, 6, 65534}, {0x04, 4, none}, {0x10, 4, none}, {0x20, 0, none}});
+    if (::setxattr(folder.constData(), "system.posix_acl_default", acl.constData(), size_t(acl.size()), 0) != 0)
+        GTEST_SKIP() << "the temporary folder's file system takes no access lists";
+    const QString direct = make(QStringLiteral("made directly.tvd"), "x");
+    QString error;
+    ASSERT_TRUE(platform::writeBinaryFile(path(QStringLiteral("saved.tvd")), "x", &error)) << error.toStdString();
+    EXPECT_EQ(statOf(path(QStringLiteral("saved.tvd"))).st_mode & 07777, statOf(direct).st_mode & 07777);
+    EXPECT_EQ(attribute(path(QStringLiteral("saved.tvd")), "system.posix_acl_access").toHex().toStdString(),
+              attribute(direct, "system.posix_acl_access").toHex().toStdString());
+}
+
+// ---- Files the writer creates are private from their creation on ----
+
+struct CreationCase {
+    const char* name;
+    bool exists;
+    bool twoNames;
+    mode_t mode; // of the existing file
+};
+void PrintTo(const CreationCase& c, std::ostream* os) { *os << c.name; }
+
+class PrivateFromCreation : public ReplacedFiles, public ::testing::WithParamInterface<CreationCase> {};
+
+TEST_P(PrivateFromCreation, EveryFileTheWriterCreatesIsOpenToItsOwnerAlone)
+{
+    const CreationCase& c = GetParam();
+    const QString board = path(QStringLiteral("board.tvd"));
+    if (c.exists) {
+        make(QStringLiteral("board.tvd"), "old private board");
+        ASSERT_EQ(::chmod(QFile::encodeName(board).constData(), c.mode), 0);
+        if (c.twoNames) {
+            ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(path(QStringLiteral("b2.tvd"))).constData()), 0);
+        }
+    }
+    QStringList created;
+    platform::setCreatedFileWatcher([&](const QString& file, int fd) {
+        struct stat st{};
+        ::fstat(fd, &st);
+        created << QStringLiteral("%1 %2").arg(platform::fileNamePart(file)).arg(st.st_mode & 0777, 3, 8, QLatin1Char('0'));
+    });
+    QString error;
+    ASSERT_TRUE(platform::writeBinaryFile(board, "new private board", &error)) << error.toStdString();
+    ASSERT_FALSE(created.isEmpty());
+    for (const QString& file : created)
+        EXPECT_TRUE(file.endsWith(QLatin1String(" 600"))) << file.toStdString();
+    if (c.exists)
+        EXPECT_EQ(statOf(board).st_mode & 07777, c.mode);
+    else {
+        const mode_t mask = ::umask(022);
+        ::umask(mask);
+        EXPECT_EQ(statOf(board).st_mode & 07777, mode_t(0666 & ~mask));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, PrivateFromCreation,
+    ::testing::Values(CreationCase{"PrivateBoardReplacedByRename", true, false, 0600},
+                      CreationCase{"PrivateBoardWrittenInPlace", true, true, 0600},
+                      CreationCase{"SharedBoardReplacedByRename", true, false, 0664},
+                      CreationCase{"NewBoard", false, false, 0}),
+    [](const ::testing::TestParamInfo<CreationCase>& i) { return std::string(i.param.name); });
+
+// A temporary is named after its file, so that one a crash left tells whose it was.
+TEST_F(ReplacedFiles, ATemporaryIsNamedAfterItsFile)
+{
+    QStringList created;
+    platform::setCreatedFileWatcher([&](const QString& file, int) { created << platform::fileNamePart(file); });
+    ASSERT_TRUE(platform::writeBinaryFile(path(QStringLiteral("board.tvd")), "x"));
+    ASSERT_EQ(created.size(), 1);
+    EXPECT_TRUE(created[0].startsWith(QLatin1String(".board.tvd.tv"))) << created[0].toStdString();
+    EXPECT_EQ(created[0].size(), 21);
+}
+
+// ---- Two saves at once ----
+
+// Two programs saving one file with two names (written in place) at once: each round ends
+// with one whole content, never a mixture.
+TEST_F(ReplacedFiles, TwoSavesAtOnceOfAFileWithTwoNamesLeaveOneWholeContent)
+{
+    const QString board = make(QStringLiteral("board.tvd"), "old");
+    const QString second = path(QStringLiteral("second.tvd"));
+    ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(second).constData()), 0);
+    const QByteArray a(200000, 'a'), b(150000, 'b');
+    const auto save = [](const QString& name, const QByteArray& content, QString* error) {
+        return platform::writeBinaryFileInPieces(
+            name,
+            [&](const platform::PieceWriter& put) {
+                for (qsizetype at = 0; at < content.size(); at += 4096) {
+                    if (!put(content.constData() + at, std::min<qsizetype>(4096, content.size() - at)))
+                        return false;
+                    QThread::yieldCurrentThread();
+                }
+                return true;
+            },
+            error);
+    };
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        QString errorA, errorB;
+        bool savedA = false, savedB = false;
+        std::atomic<int> ready{0};
+        QThread* other = QThread::create([&] {
+            ++ready;
+            while (ready < 2) {
+            }
+            savedB = save(second, b, &errorB);
+        });
+        other->start();
+        ++ready;
+        while (ready < 2) {
+        }
+        savedA = save(board, a, &errorA);
+        other->wait();
+        delete other;
+        EXPECT_TRUE(savedA) << errorA.toStdString();
+        EXPECT_TRUE(savedB) << errorB.toStdString();
+        const QByteArray now = readBytes(board);
+        EXPECT_TRUE(now == a || now == b) << "a mixture of " << now.size() << " bytes";
+    }
+    EXPECT_EQ(entries().size(), 2) << "no copy left behind";
 }
 
 // ---- A folder that takes no new file ----
