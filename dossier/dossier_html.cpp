@@ -419,8 +419,11 @@ void DossierHTML::AfficherEtape()
         Cadre[size_t(i)]->setVisible(i == EtapeCourante);
     const bool fin = EtapeCourante == 7;
     BtPrec->setEnabled(EtapeCourante > 1);
-    BtSuiv->setEnabled(!fin);
     BtTerm->setEnabled(fin);
+    // Next goes with the last step: the focus it had passes to Finish, not on to Cancel.
+    if (fin && focusWidget() == BtSuiv)
+        BtTerm->setFocus(Qt::TabFocusReason);
+    BtSuiv->setEnabled(!fin);
     for (auto [b, gras] : {std::pair{BtSuiv, !fin}, std::pair{BtTerm, fin}}) {
         QFont f = b->font();
         f.setBold(gras);

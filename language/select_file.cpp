@@ -282,14 +282,15 @@ const VarianteSelectFile& Select_File::Variante() { return varianteCourante(); }
 
 Select_File::Select_File() : platform::Form(QStringLiteral("Select_File"))
 {
-    Dossier = platform::AddControl<ListeDossiers>(this, QStringLiteral("Dossier"), 60, 60, 4515, 6165);
+    // Created in the designed tab order.
     Lecteur = platform::AddControl<ListeLecteurs>(this, QStringLiteral("Lecteur"), 60, 6360, 4515, 315);
+    Dossier = platform::AddControl<ListeDossiers>(this, QStringLiteral("Dossier"), 60, 60, 4515, 6165);
     Fichier = platform::AddControl<ListeFichiers>(this, QStringLiteral("Fichier"), 4740, 60, 4515, 5160);
+    Nom = platform::AddControl<QLineEdit>(this, QStringLiteral("Nom"), 4740, 5820, 4515, 288);
+    OK = platform::AddControl<QPushButton>(this, QStringLiteral("OK"), 7080, 6240, kBoutonWFichier, kBoutonHFichier);
+    Annuler = platform::AddControl<QPushButton>(this, QStringLiteral("Annuler"), 4740, 6240, kBoutonWFichier, kBoutonHFichier);
     Label1 = platform::AddControl<QLabel>(this, QStringLiteral("Label1"), 6360, 5460, 615, 255);
     Filtre = platform::AddControl<QComboBox>(this, QStringLiteral("Filtre"), 7080, 5400, 2175, 315);
-    Nom = platform::AddControl<QLineEdit>(this, QStringLiteral("Nom"), 4740, 5820, 4515, 288);
-    Annuler = platform::AddControl<QPushButton>(this, QStringLiteral("Annuler"), 4740, 6240, kBoutonWFichier, kBoutonHFichier);
-    OK = platform::AddControl<QPushButton>(this, QStringLiteral("OK"), 7080, 6240, kBoutonWFichier, kBoutonHFichier);
     Label1->setText(QStringLiteral("Filtre :"));
     Filtre->setEditable(true);
     Filtre->setInsertPolicy(QComboBox::NoInsert);

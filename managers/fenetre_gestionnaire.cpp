@@ -55,6 +55,9 @@ int16_t CodeTouche(int cle)
     }
 }
 
+// The keys the list's release acts on: Open (O, Enter) and Locate (L, space).
+bool ToucheDeLaListe(int16_t code) { return code == 79 || code == 13 || code == 76 || code == 32; }
+
 } // namespace
 
 FenetreGestionnaire::FenetreGestionnaire(const QString& nom, HoteGestionnaires& hote, const Conception& c,
@@ -223,6 +226,15 @@ void FenetreGestionnaire::RechParcourir_Click()
         RechPath->setText(dossier);
 }
 
+void FenetreGestionnaire::OrdreTabulation(QWidget* DernierCritere)
+{
+    QWidget* precedent = DernierCritere;
+    for (QWidget* w : std::initializer_list<QWidget*> { ChkDate, TxtJJ, TxtMM, TxtAAAA, ComboDate, CdRechRap, CdRech, CdFermer }) {
+        QWidget::setTabOrder(precedent, w);
+        precedent = w;
+    }
+}
+
 CritereDate FenetreGestionnaire::CritereDateCourant() const
 {
     CritereDate d;
@@ -295,11 +307,18 @@ void FenetreGestionnaire::MontrerPageResultats()
 
 void FenetreGestionnaire::CdPrecedent_Click()
 {
-    CadreRes->setVisible(false);
-    CadreRes->setEnabled(false);
     CadreRech->setVisible(true);
     CadreRech->setEnabled(true);
+    CadreRes->setVisible(false);
+    CadreRes->setEnabled(false);
     Form_Resize();
+    // The button pressed has gone with its page: the focus goes to the criteria's first control.
+    for (QWidget* w = CadreRech->nextInFocusChain(); w && w != CadreRech; w = w->nextInFocusChain()) {
+        if (CadreRech->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 void FenetreGestionnaire::Form_Resize()
@@ -400,6 +419,12 @@ void FenetreGestionnaire::ListeNom_MouseUp(int16_t Button, int16_t Shift, float 
 
 bool FenetreGestionnaire::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == ListeNom && e->type() == QEvent::KeyPress && ToucheDeLaListe(CodeTouche(static_cast<QKeyEvent*>(e)->key()))) {
+        // Acted on when released, on the line chosen when pressed: the list's own use of the
+        // press (its type-ahead moves to the next line beginning with the letter) is skipped.
+        e->accept();
+        return true;
+    }
     if (o == ListeNom && e->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (!k->isAutoRepeat())

@@ -126,6 +126,9 @@ protected:
     virtual Examinateur CreerExaminateur() const = 0;
     virtual void MontrerResultats() = 0;
 
+    // Places the date row and the search buttons after the criteria each manager adds (the
+    // last given), so that Tab goes down the page as it reads.
+    void OrdreTabulation(QWidget* DernierCritere);
     // Enables a criterion's text box and "Mot entier" box exactly when it is ticked.
     static void ActiverCritere(QCheckBox* coche, QLineEdit* texte, QCheckBox* motEntier);
     CritereDate CritereDateCourant() const;

@@ -57,6 +57,7 @@ Gestionnaire::Gestionnaire(HoteGestionnaires& hote)
     connect(ChkAuteur, &QCheckBox::toggled, this, [this] { ChkAuteur_Click(); });
     connect(ChkProjet, &QCheckBox::toggled, this, [this] { ChkProjet_Click(); });
     connect(ChkCarte, &QCheckBox::toggled, this, [this] { ChkCarte_Click(); });
+    OrdreTabulation(ChkC_ME);
 }
 
 void Gestionnaire::ChkOrganisation_Click() { ActiverCritere(ChkOrganisation, TxtOrganisation, ChkO_ME); }

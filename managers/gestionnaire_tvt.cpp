@@ -51,6 +51,7 @@ GestionnaireTVT::GestionnaireTVT(HoteGestionnaires& hote)
         w->setEnabled(false);
     connect(ChkID, &QCheckBox::toggled, this, [this] { ChkID_Click(); });
     connect(ChkCategorie, &QCheckBox::toggled, this, [this] { ChkCategorie_Click(); });
+    OrdreTabulation(ChkC_ME);
 }
 
 void GestionnaireTVT::ChkID_Click() { ActiverCritere(ChkID, TxtID, ChkI_ME); }

@@ -11,6 +11,7 @@
 #include "parlex/texte_entree.h"
 #include "platform/app.h"
 #include "platform/files.h"
+#include "platform/focus.h"
 #include "platform/folders.h"
 #include "platform/system.h"
 #include "platform/text_box.h"
@@ -294,12 +295,12 @@ void Createur::DebutAttente()
     attente_ = true;
     setCursor(Qt::WaitCursor);
     platform::doEvents();
-    setEnabled(false);
+    platform::beginBusy(this);
 }
 
 void Createur::FinAttente()
 {
-    setEnabled(true);
+    platform::endBusy(this);
     unsetCursor();
     attente_ = false;
     platform::doEvents();

@@ -12,6 +12,7 @@
 #include "parlex/sources.h"
 #include "parlex/texte_entree.h"
 #include "platform/files.h"
+#include "platform/focus.h"
 #include "platform/text_box.h"
 #include "platform/folders.h"
 
@@ -210,7 +211,8 @@ void Createur::MontrerOccurrence(int i, int p, int longueur, bool toutLeTexte)
         c.setPosition(PositionAffichee(v, p - 1 + longueur), QTextCursor::KeepAnchor);
     }
     Texte->setTextCursor(c);
-    Texte->setFocus();
+    // The search keeps the window disabled: the box takes the focus once it is enabled.
+    platform::setFocusWhenEnabled(Texte);
 }
 
 void Createur::M_RechRechercher_Click()

@@ -239,8 +239,9 @@ Retirer::Retirer() : platform::Form(QStringLiteral("Retirer"))
 {
     Label1 = platform::AddControl<QLabel>(this, QStringLiteral("Label1"), 60, 60, 4215, 315);
     ListeFeuille = platform::AddControl<QListWidget>(this, QStringLiteral("ListeFeuille"), 60, 420, 4335, 5235);
-    CmdAnnuler = platform::AddControl<QPushButton>(this, QStringLiteral("CmdAnnuler"), 60, 5820, 2115, 495);
+    // OK before Annuler in the tab order, as designed.
     CmdOK = platform::AddControl<QPushButton>(this, QStringLiteral("CmdOK"), 2280, 5820, 2115, 495);
+    CmdAnnuler = platform::AddControl<QPushButton>(this, QStringLiteral("CmdAnnuler"), 60, 5820, 2115, 495);
     Label1->setText(QStringLiteral("Sélectionnez les fenetres à retirer :"));
     CmdAnnuler->setText(QStringLiteral("Annuler"));
     CmdOK->setText(QStringLiteral("OK"));

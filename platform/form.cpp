@@ -2,6 +2,7 @@
 
 #include "platform/app.h"
 #include "platform/clipboard.h"
+#include "platform/focus.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -94,6 +95,7 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, parent ? Qt::
     }();
     (void)shortcutsFirst;
     guardTextBoxPastes();
+    guardFocusConventions();
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
 }

@@ -6,6 +6,7 @@
 #include "language/select_file.h"
 #include "output/options_typon.h"
 #include "platform/surface.h"
+#include "tests/support/clavier_essai.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -244,6 +245,24 @@ TEST_F(DossierHTMLTest, BoutonsDeChaqueEtape)
     w->BtPrec_Click();
     EXPECT_EQ(w->EtapeCourante, 1);
     EXPECT_FALSE(w->BtPrec->isEnabled());
+}
+
+// Next pressed by keyboard on the last step but one goes away with the step: its focus goes
+// to Finish, so that the next Space publishes rather than cancels.
+TEST_F(DossierHTMLTest, SuivantAuClavierVersLaDerniereEtapeDonneLeFocusATerminer)
+{
+    Coche("Chk5_Telechargement", false);
+    w->EtapeCourante = 5;
+    w->AfficherEtape();
+    ActiverFenetre(*w);
+    w->BtSuiv->setFocus(Qt::TabFocusReason);
+    Touche(Qt::Key_Space);
+    ASSERT_EQ(w->EtapeCourante, 6);
+    EXPECT_EQ(NomDuFocus(), QStringLiteral("BtSuiv"));
+    Touche(Qt::Key_Space);
+    ASSERT_EQ(w->EtapeCourante, 7);
+    EXPECT_EQ(NomDuFocus(), QStringLiteral("BtTerm"));
+    w->Hide();
 }
 
 TEST_F(DossierHTMLTest, SuivantSignaleChaqueChampFichierRefuseDansLOrdre)

@@ -2,6 +2,7 @@
 #include "language/select_file.h"
 #include "language/zone_travail.h"
 #include "platform/app.h"
+#include "tests/support/clavier_essai.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
@@ -390,4 +391,43 @@ TEST_F(SelectFileTest, FilesWhoseNamesAreNotUtf8AreCountedOnALineThatCannotBeCho
         f.Click("Annuler");
     });
     EXPECT_TRUE(Select_File::SFichier(1, "*.tvd").isEmpty());
+}
+
+// By keyboard: Tab goes round the dialog in its designed order, and passing through the file
+// list leaves the typed name alone (only a click or a key in the list picks a file).
+TEST_F(SelectFileTest, TabbingRoundTheDialogKeepsATypedNameInTheDesignedOrder)
+{
+    ScriptedAnswers answers;
+    QStringList ordre;
+    answers.push([&](Form& f) {
+        Select_File& s = dialogue(f);
+        ASSERT_TRUE(s.Dossier->SetPath(plain));
+        ActiverFenetre(f);
+        s.Nom->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(s.Nom, QStringLiteral("mine"));
+        ordre = ParcoursTab(8);
+        EXPECT_EQ(s.Nom->text(), QStringLiteral("mine"));
+        EXPECT_EQ(s.Fichier->currentRow(), -1);
+        f.Click("OK");
+    });
+    EXPECT_EQ(Select_File::SFichier(2, "*.tvd"), plain + "/mine.tvd");
+    EXPECT_EQ(ordre, (QStringList { "OK", "Annuler", "Filtre", "Lecteur", "Dossier", "Fichier", "Nom", "OK" }));
+}
+
+TEST_F(SelectFileTest, TheFirstDownInTheFileListPicksItsFirstFile)
+{
+    ScriptedAnswers answers;
+    answers.push([&](Form& f) {
+        Select_File& s = dialogue(f);
+        ASSERT_TRUE(s.Dossier->SetPath(plain));
+        s.Nom->clear();
+        ActiverFenetre(f);
+        s.Nom->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(ParcoursTab(1, true), QStringList { "Fichier" });
+        EXPECT_TRUE(s.Nom->text().isEmpty());
+        Touche(Qt::Key_Down);
+        EXPECT_EQ(s.Nom->text(), QStringLiteral("board.tvd"));
+        f.Click("OK");
+    });
+    EXPECT_EQ(Select_File::SFichier(1, "*.tvd"), plain + "/board.tvd");
 }

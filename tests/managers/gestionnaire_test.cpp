@@ -10,6 +10,7 @@
 #include "platform/app.h"
 #include "platform/shell.h"
 #include "tests/editor/fenetre_essai.h"
+#include "tests/support/clavier_essai.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -65,9 +66,11 @@ protected:
     Gestionnaire& g() { return *t().FenGestionnaire; }
 
     // A full document with its project and board, saved in the search tree.
-    QString EcrireDoc(const QString& nom, const QString& projet, const QString& carte)
+    QString EcrireDoc(const QString& nom, const QString& projet, const QString& carte,
+                      const QString& organisation = QString())
     {
         Document d;
+        d.InfosProjet.Organisation = organisation;
         d.InfosProjet.Projet = projet;
         d.InfosProjet.Carte = carte;
         d.InfosProjet.Auteur = QStringLiteral("Jean Dupont");
@@ -396,6 +399,83 @@ TEST_F(GestionnaireTest, ALanguageChangeResetsTheDateChoiceAndRebuildsTheList)
     EXPECT_FALSE(t().FenGestionnaireTVT);
 }
 
+// ---- By keyboard ----
+
+// The lines begin with the organisation: a letter key the list acts on is also a letter its
+// type-ahead would jump to.
+struct ToucheLigne {
+    const char* nom;
+    Qt::Key touche;
+    int ligne;            // the line chosen before the key (1: Zeta, 2: Omega, 3: Lambda)
+    const char* ouvert;   // the document opened, or
+    const char* localise; // the folder handed to the file manager
+};
+
+class GestionnaireClavierTest : public GestionnaireTest, public ::testing::WithParamInterface<ToucheLigne> {};
+
+TEST_P(GestionnaireClavierTest, AKeyActsOnTheLineChosenWhenItWasPressed)
+{
+    const ToucheLigne& c = GetParam();
+    const QString docs[] = { EcrireDoc(QStringLiteral("za/a.tvd"), QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("Zeta")),
+                             EcrireDoc(QStringLiteral("om/b.tvd"), QStringLiteral("B"), QStringLiteral("2"), QStringLiteral("Omega")),
+                             EcrireDoc(QStringLiteral("la/c.tvd"), QStringLiteral("C"), QStringLiteral("3"), QStringLiteral("Lambda")) };
+    Chercher(arbre.path());
+    ASSERT_EQ(g().ListeNom->count(), 4);
+    ASSERT_TRUE(g().ListeNom->item(2)->text().startsWith(QStringLiteral("Omega")));
+    ActiverFenetre(g());
+    g().ListeNom->setFocus();
+    Choisir(docs[c.ligne - 1]);
+    Touche(c.touche);
+    EXPECT_EQ(g().ListeNom->currentRow(), c.ligne);
+    if (*c.ouvert) {
+        EXPECT_EQ(t().Doc.NomFichierTVD, arbre.filePath(QString::fromLatin1(c.ouvert)));
+        EXPECT_TRUE(platform::shellRequests().isEmpty());
+    } else {
+        EXPECT_TRUE(t().Doc.NomFichierTVD.isEmpty());
+        ASSERT_EQ(platform::shellRequests().size(), 1);
+        EXPECT_TRUE(platform::shellRequests()[0].url.endsWith(QString::fromLatin1(c.localise)))
+            << platform::shellRequests()[0].url.toStdString();
+    }
+    g().Hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OEtL, GestionnaireClavierTest,
+    ::testing::Values(ToucheLigne { "OBeforeALaterOLine", Qt::Key_O, 1, "za/a.tvd", "" },
+                      ToucheLigne { "OWithOnlyTheHeaderAfter", Qt::Key_O, 3, "la/c.tvd", "" },
+                      ToucheLigne { "LBeforeALaterLLine", Qt::Key_L, 1, "", "/za" }),
+    [](const ::testing::TestParamInfo<ToucheLigne>& i) { return std::string(i.param.nom); });
+
+TEST_F(GestionnaireTest, BackGivesTheFocusToTheCriteria)
+{
+    EcrireDoc(QStringLiteral("a.tvd"), QStringLiteral("P"), QStringLiteral("C"));
+    Chercher(arbre.path());
+    ActiverFenetre(g());
+    g().CdPrecedent->setFocus(Qt::TabFocusReason);
+    Touche(Qt::Key_Space);
+    ASSERT_TRUE(g().CadreRes->isHidden());
+    EXPECT_EQ(NomDuFocus(), QStringLiteral("RechEMP"));
+    g().Hide();
+}
+
+// Tab goes down the criteria page: the location, each manager's criteria, the date, then
+// the buttons (disabled controls are skipped), and round again.
+TEST_F(GestionnaireTest, TabWalksTheCriteriaBeforeTheButtons)
+{
+    ActiverFenetre(g());
+    g().RechPath->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ParcoursTab(9), (QStringList { "ChkOrganisation", "ChkAuteur", "ChkProjet", "ChkCarte", "ChkDate", "CdRech",
+                                            "CdFermer", "RechEMP", "RechParcourir" }));
+    g().ChkAuteur->setChecked(true);
+    g().ChkDate->setChecked(true);
+    g().RechHDD->setChecked(true);
+    g().ChkOrganisation->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ParcoursTab(12), (QStringList { "ChkAuteur", "TxtAuteur", "ChkA_ME", "ChkProjet", "ChkCarte", "ChkDate",
+                                             "TxtJJ", "TxtMM", "TxtAAAA", "ComboDate", "CdRech", "CdFermer" }));
+    EXPECT_EQ(ParcoursTab(2), (QStringList { "RechHDD", "ChkOrganisation" }));
+    g().Hide();
+}
+
 // ---- The library manager ----
 
 class GestionnaireTVTTest : public GestionnaireTest {
@@ -469,6 +549,14 @@ TEST_F(GestionnaireTVTTest, OutsideThePlacingModeTheStateIsLeftAloneAndTheListsA
     EXPECT_EQ(t().TypeCompoCourant->Categ_Alias, t().MC_ListeCateg->currentItem()->text());
     EXPECT_EQ(t().TypeCompoCourant->ID_Alias, t().MC_ListeID->currentItem()->text());
     EXPECT_EQ(t().Catalogue.Liste_TVT.back().Path, lib);
+}
+
+TEST_F(GestionnaireTVTTest, TabWalksTheCriteriaBeforeTheButtons)
+{
+    ActiverFenetre(gt());
+    gt().RechPath->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ParcoursTab(7), (QStringList { "ChkID", "ChkCategorie", "ChkDate", "CdRech", "CdFermer", "RechEMP", "RechParcourir" }));
+    gt().Hide();
 }
 
 TEST_F(GestionnaireTVTTest, TheLibraryManagersCriteriaPageHasItsOwnSize)

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "tests/parlex/createur_essai.h"
+#include "tests/support/clavier_essai.h"
 
 #include <QAction>
 #include <QFile>
@@ -733,3 +734,50 @@ TEST(Createur, TruncationFitsTheValueColumnToTheList)
     c.M_AjusterAuto->trigger();
     EXPECT_EQ(int(e.Lignes()[1].size()), etroit);
 }
+
+// The commands that keep the window disabled while they work give the focus back where it
+// was, or to the entry box where a search found its text.
+struct CommandeEnAttente {
+    const char* nom;
+    const char* focusAvant;
+    std::function<void(Createur&)> commande;
+    const char* focusApres;
+};
+
+class CreateurFocus : public ::testing::TestWithParam<CommandeEnAttente> {};
+
+TEST_P(CreateurFocus, AfterTheWaitTheFocusIsWhereTheUserExpectsIt)
+{
+    CreateurEssai e;
+    Createur& c = ouvrirFixture(e);
+    c.ListeNom->setCurrentRow(1);
+    taper(c.Texte, "!");
+    ASSERT_TRUE(c.Modifie());
+    Rech& r = Rech::Instance();
+    r.Load();
+    r.TexteRech->setPlainText(QStringLiteral("yes"));
+    r.Tag = Rech::kRecherche;
+    ActiverFenetre(c);
+    c.Ctl<QWidget>(QString::fromLatin1(GetParam().focusAvant))->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(NomDuFocus(), QString::fromLatin1(GetParam().focusAvant));
+    GetParam().commande(c);
+    EXPECT_TRUE(c.isEnabled());
+    EXPECT_EQ(NomDuFocus(), QString::fromLatin1(GetParam().focusApres));
+    r.Tag.clear();
+    c.Hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commandes, CreateurFocus,
+    ::testing::Values(CommandeEnAttente { "SaveFromTheList", "ListeNom", [](Createur&) { Touche(Qt::Key_S, Qt::ControlModifier); }, "ListeNom" },
+                      CommandeEnAttente { "SaveFromTheBox", "Texte", [](Createur& c) {
+                                              Touche(Qt::Key_S, Qt::ControlModifier);
+                                              EXPECT_FALSE(c.Modifie());
+                                          }, "Texte" },
+                      CommandeEnAttente { "TruncateNow", "TexteLangue", [](Createur& c) { c.Click(QStringLiteral("M_Ajuster")); }, "TexteLangue" },
+                      CommandeEnAttente { "NextOccurrenceShowsItInTheBox", "ListeNom", [](Createur& c) {
+                                              Touche(Qt::Key_F3);
+                                              EXPECT_EQ(c.ListeNom->currentRow(), 2);
+                                              EXPECT_EQ(c.Texte->textCursor().selectedText(), QStringLiteral("yes"));
+                                          }, "Texte" }),
+    [](const ::testing::TestParamInfo<CommandeEnAttente>& i) { return std::string(i.param.nom); });

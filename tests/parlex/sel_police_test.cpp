@@ -2,12 +2,14 @@
 #include "language/zone_travail.h"
 #include "parlex/sel_police.h"
 #include "tests/parlex/createur_essai.h"
+#include "tests/support/clavier_essai.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using platform::Form;
@@ -55,6 +57,29 @@ TEST_F(SelPoliceTest, ShowsTheGivenFontAndReturnsTheChosenOne)
     EXPECT_TRUE(f.bold());
     EXPECT_EQ(f.pointSizeF(), 12.0);
     EXPECT_EQ(f.family(), QStringLiteral("Courier New"));
+}
+
+// A font the screen lacks selects no row; tabbing through the name list is no choice of a
+// row, so the name stays, and OK returns it.
+TEST_F(SelPoliceTest, TabbingThroughTheListKeepsAFontTheSystemLacks)
+{
+    QFont absente(QStringLiteral("Police Absente Zq"));
+    absente.setPointSizeF(10);
+    ScriptedAnswers r;
+    r.push([](Form& f) {
+        SelPolice& s = choix(f);
+        ASSERT_GT(s.ListeNom->count(), 0);
+        ASSERT_TRUE(s.ListeNom->findItems(QStringLiteral("Police Absente Zq"), Qt::MatchExactly).isEmpty());
+        ActiverFenetre(f);
+        s.CmdOK->setFocus(Qt::TabFocusReason);
+        QStringList vus = ParcoursTab(12);
+        EXPECT_TRUE(vus.contains(QStringLiteral("ListeNom"))) << vus.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(s.ListeNom->currentRow(), -1);
+        EXPECT_TRUE(s.ListeNom->selectedItems().isEmpty());
+        EXPECT_EQ(s.TxtNom->text(), QStringLiteral("Police Absente Zq"));
+        s.CmdOK_Click();
+    });
+    EXPECT_EQ(SelPolice::Instance().Show1(absente).family(), QStringLiteral("Police Absente Zq"));
 }
 
 TEST_F(SelPoliceTest, CancelOrTheCloseBoxReturnTheGivenFont)
