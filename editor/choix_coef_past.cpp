@@ -14,9 +14,8 @@
 #include <QPointer>
 #include <QPushButton>
 
-void EtiquetteCoef::mouseDoubleClickEvent(QMouseEvent* e)
+void EtiquetteCoef::mouseDblClickEvent(QMouseEvent* e)
 {
-    QLabel::mouseDoubleClickEvent(e);
     if (e->button() == Qt::LeftButton)
         emit doubleClicked();
 }

@@ -11,6 +11,7 @@
 // wheels keep their positions between uses; Msg_CoefPast is the one way to open it.
 #include "editor/bloc_coef_past.h"
 #include "platform/form.h"
+#include "platform/mouse.h"
 
 #include <QLabel>
 #include <array>
@@ -20,14 +21,14 @@ class QPushButton;
 namespace platform { class PictureBox; }
 
 // The value label, which reports double clicks.
-class EtiquetteCoef : public QLabel {
+class EtiquetteCoef : public platform::MouseControl<QLabel> {
     Q_OBJECT
 public:
-    explicit EtiquetteCoef(QWidget* parent = nullptr) : QLabel(parent) {}
+    explicit EtiquetteCoef(QWidget* parent = nullptr) : MouseControl<QLabel>(parent) {}
 signals:
     void doubleClicked();
 protected:
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseDblClickEvent(QMouseEvent* e) override;
 };
 
 class ChoixCoefPast : public platform::Form {

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-LabelCliquable::LabelCliquable(QWidget* parent) : QLabel(parent)
+LabelCliquable::LabelCliquable(QWidget* parent) : MouseControl<QLabel>(parent)
 {
     setAutoFillBackground(true);
     setAlignment(Qt::AlignCenter);
@@ -29,7 +29,7 @@ void LabelCliquable::mousePressEvent(QMouseEvent* e)
 
 void LabelCliquable::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (rect().contains(e->position().toPoint()))
+    if (!endsDoubleClick() && rect().contains(e->position().toPoint()))
         emit clicked();
 }
 

@@ -2,13 +2,16 @@
 // Small controls of the main window that the platform layer does not offer: a label that
 // reports mouse presses, a guide line lying over the canvas, and the pictures of the mouse
 // mode buttons.
+#include "platform/mouse.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
 
 // A label that reports presses with the button (left 1, right 2, middle 4), the shift
-// state (Shift 1, Ctrl 2, Alt 4) and the position in pixels.
-class LabelCliquable : public QLabel {
+// state (Shift 1, Ctrl 2, Alt 4) and the position in pixels, and a click on the release
+// inside it. A double click is one press and one click.
+class LabelCliquable : public platform::MouseControl<QLabel> {
     Q_OBJECT
 public:
     explicit LabelCliquable(QWidget* parent = nullptr);

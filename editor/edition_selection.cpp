@@ -17,9 +17,13 @@ void EditionCanevas::ClicSelectionMultiple(int16_t Button, int16_t Shift, const 
     switch (T.EtatSouris) {
     case 8: ClicSelectionUn(Button, P); break;
     case 9:
-        // Any button: the first corner.
+        // Any button: the first corner. The second starts there too: a press with no move
+        // in between (a double click, two clicks on one spot) then takes only what lies at
+        // this point, not everything up to an older corner.
         T.RectSelX1 = P.GX;
         T.RectSelY1 = P.GY;
+        T.RectSelX2 = P.GX;
+        T.RectSelY2 = P.GY;
         T.EtatSouris = 10;
         break;
     case 10: ClicRectangle(); break;

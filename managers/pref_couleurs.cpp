@@ -78,7 +78,7 @@ bool PasGrilleAccepte(float pas) { return pas >= 10.0f && pas < 10000.0f; }
 
 // ---- Colour box -------------------------------------------------------------------------
 
-CaseCouleur::CaseCouleur(QWidget* parent) : QFrame(parent)
+CaseCouleur::CaseCouleur(QWidget* parent) : MouseControl<QFrame>(parent)
 {
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);

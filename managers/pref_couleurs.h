@@ -8,6 +8,7 @@
 // The dialog writes the main window's view state itself (managers/fenetre_preferences.h).
 #include "language/nombres.h"
 #include "platform/form.h"
+#include "platform/mouse.h"
 
 #include <QFrame>
 #include <QString>
@@ -35,8 +36,9 @@ bool PasGrilleAccepte(float pas);
 
 // ---- The dialog ---------------------------------------------------------------------------
 
-// A colour box of the dialog: shows its colour as its background and reports left presses.
-class CaseCouleur : public QFrame {
+// A colour box of the dialog: shows its colour as its background and reports left presses
+// (a double click is one press).
+class CaseCouleur : public platform::MouseControl<QFrame> {
     Q_OBJECT
 public:
     explicit CaseCouleur(QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // The font chooser: a font's name, size and styles, with a sample of the result.
 #include "platform/form.h"
+#include "platform/mouse.h"
 
 #include <QFont>
 #include <QLabel>
@@ -24,11 +25,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-// A label that reports mouse presses.
-class LabelExemple : public QLabel {
+// A label that reports mouse presses (a double click is one press).
+class LabelExemple : public platform::MouseControl<QLabel> {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    using MouseControl<QLabel>::MouseControl;
 signals:
     void MouseDown(int Button);
 

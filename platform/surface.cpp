@@ -374,7 +374,7 @@ int shiftState(Qt::KeyboardModifiers modifiers)
 }
 
 PictureBox::PictureBox(QWidget* parent)
-    : QWidget(parent)
+    : MouseControl<QWidget>(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -456,6 +456,12 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint p = pixelOf(event);
     emit mouseReleased(mouseButtonMask(event->button()), shiftState(event->modifiers()), p.x(), p.y());
+}
+
+void PictureBox::mouseDblClickEvent(QMouseEvent* event)
+{
+    const QPoint p = pixelOf(event);
+    emit mouseDoubleClicked(mouseButtonMask(event->button()), shiftState(event->modifiers()), p.x(), p.y());
 }
 
 } // namespace platform

@@ -9,6 +9,8 @@
 // Coordinates are pixels, with the origin at the top-left corner and y growing downwards;
 // fractional coordinates are rounded to the nearest pixel (halves to the even neighbour).
 // Colours are 32-bit RGB values in the classic order 0x00BBGGRR: red in the low byte.
+#include "platform/mouse.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -290,8 +292,9 @@ int64_t& textMaskWholeLimit();
 // A picture box: a widget that shows its surface and redraws itself from the surface's image.
 // The surface follows the widget's size. Mouse presses, moves and releases are reported with
 // the button (left 1, right 2, middle 4; on a move, the buttons held), the shift state
-// (Shift 1, Ctrl 2, Alt 4) and the position in pixels.
-class PictureBox : public QWidget {
+// (Shift 1, Ctrl 2, Alt 4) and the position in pixels. The second press of a double click is
+// reported as a double click, not as a press (see MouseControl).
+class PictureBox : public MouseControl<QWidget> {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
@@ -307,6 +310,7 @@ signals:
     void mousePressed(int button, int shift, int x, int y);
     void mouseMoved(int button, int shift, int x, int y);
     void mouseReleased(int button, int shift, int x, int y);
+    void mouseDoubleClicked(int button, int shift, int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -314,6 +318,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDblClickEvent(QMouseEvent* event) override;
 
 private:
     void syncSize();

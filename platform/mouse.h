@@ -1,0 +1,47 @@
+#pragma once
+// Mouse events as the forms expect them. A double click reaches a form as press, release,
+// Click, DblClick, release: one press only. Qt delivers press, release, double click,
+// release, and a widget's default turns the double click into a second press, so a form
+// would act twice (two components placed, an object picked and dropped). A control that
+// maps mouse events onto a form's handlers derives from MouseControl<Base>: the double
+// click then reaches mouseDblClickEvent() instead of mousePressEvent(), and the release
+// that ends it is told apart (it raises MouseUp, but no second Click).
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace platform {
+
+template <class Base>
+class MouseControl : public Base {
+public:
+    using Base::Base;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress)
+            doubleClicked_ = false;
+        else if (e->type() == QEvent::MouseButtonDblClick)
+            doubleClicked_ = true;
+        return Base::event(e);
+    }
+
+    // Taken here, so that no second press is made of it, nor passed to the parent.
+    void mouseDoubleClickEvent(QMouseEvent* e) final
+    {
+        e->accept();
+        mouseDblClickEvent(e);
+    }
+
+    // The second press of a double click (the control's DblClick). Nothing by default.
+    virtual void mouseDblClickEvent(QMouseEvent* e) { (void)e; }
+
+    // True from a double click until the next press: a release then ends a double click.
+    bool endsDoubleClick() const { return doubleClicked_; }
+
+private:
+    bool doubleClicked_ = false;
+};
+
+} // namespace platform
