@@ -6,6 +6,7 @@
 #include "platform/system.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -94,6 +95,17 @@ void Pres::mousePressEvent(QMouseEvent* e)
 {
     platform::Form::mousePressEvent(e);
     Form_Click();
+}
+
+void Pres::keyPressEvent(QKeyEvent* e)
+{
+    // The picture has no button: the keys that answer a window close it, as a click does.
+    switch (e->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: Form_Click(); return;
+    default: platform::Form::keyPressEvent(e);
+    }
 }
 
 QString NomVersionWindows(QString& ServicePack)

@@ -13,7 +13,7 @@ class Pres : public platform::Form {
 public:
     // The one splash window of the program, created on first use.
     static Pres& Instance();
-    // Shows the splash window modally; a click anywhere on it ends the call.
+    // Shows the splash window modally; a click anywhere on it, Escape or Enter ends the call.
     static void show1();
 
     // Handlers.
@@ -24,6 +24,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     Pres();

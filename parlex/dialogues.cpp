@@ -28,7 +28,6 @@ QPlainTextEdit* boiteTexte(QWidget* parent, const char* nom, int l, int t, int w
     auto* b = platform::AddControl<QPlainTextEdit>(parent, QString::fromLatin1(nom), l, t, w, h);
     b->setLineWrapMode(QPlainTextEdit::NoWrap);
     b->setReadOnly(lecture);
-    b->setTabChangesFocus(true);
     return b;
 }
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -45,6 +46,46 @@ bool somethingToPaste(const QMimeData* data, bool markup)
                       || data->hasFormat(QStringLiteral("application/x-qt-richtext")));
 }
 
+bool usableClipboard(bool markup)
+{
+    return somethingToPaste(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard), markup);
+}
+
+// The box whose standard context menu this is: the menu is made on the box or its viewport.
+QWidget* menuBox(const QMenu* menu)
+{
+    QWidget* w = menu->parentWidget();
+    for (int up = 0; w && up < 2; ++up, w = w->parentWidget()) {
+        bool markup = false;
+        if (isEditableBox(w, false, markup))
+            return w;
+    }
+    return nullptr;
+}
+
+// A box's standard menu enables Paste when it is built; the clipboard may have emptied by the
+// time Paste is chosen (the program that held it quit). Its Paste then looks again first.
+void guardMenuPaste(QMenu* menu)
+{
+    QWidget* box = menuBox(menu);
+    if (!box)
+        return;
+    for (QAction* a : menu->actions()) {
+        if (a->objectName() != QLatin1String("edit-paste") || a->property("pasteGuarded").toBool())
+            continue;
+        a->setProperty("pasteGuarded", true);
+        // The box's text control pastes without looking: only the guarded paste stays.
+        for (QObject* c : box->findChildren<QObject*>(Qt::FindDirectChildrenOnly))
+            if (c->inherits("QWidgetTextControl"))
+                QObject::disconnect(a, nullptr, c, nullptr);
+        QObject::connect(a, &QAction::triggered, box, [box] {
+            bool markup = false;
+            if (isEditableBox(box, false, markup) && usableClipboard(markup))
+                QMetaObject::invokeMethod(box, "paste");
+        });
+    }
+}
+
 class PasteGuard : public QObject {
 public:
     using QObject::QObject;
@@ -55,6 +96,10 @@ protected:
         bool viewport = false;
         bool selection = false;
         switch (e->type()) {
+        case QEvent::Show:
+            if (auto* menu = qobject_cast<QMenu*>(o))
+                guardMenuPaste(menu);
+            return false;
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
             if (!k->matches(QKeySequence::Paste))

@@ -20,7 +20,9 @@ void clearClipboard();
 // text control reads the first format of the list without looking whether there is one, and
 // ends the program. One filter of the whole application, installed once (the first window
 // made installs it), covers the paste keys, Ctrl+Shift+Insert and the middle button (which
-// paste the X11 selection). A drop needs nothing: the box refuses such data itself.
+// paste the X11 selection), and the Paste of the box's context menu, which looks at the
+// clipboard when it is chosen, not when the menu opened. A drop needs nothing: the box
+// refuses such data itself.
 void guardTextBoxPastes();
 
 } // namespace platform

@@ -15,7 +15,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QVariant>
 
 #include <algorithm>
@@ -67,6 +71,34 @@ protected:
     }
 };
 
+// The arrows move a scroll bar as the desktop's own bars move: Right and Down towards its
+// maximum, Left and Up towards its minimum, whatever its direction (Qt's bars read the
+// horizontal arrows the other way round).
+class ScrollBarArrows : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* bar = qobject_cast<QScrollBar*>(o);
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (!bar || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        switch (k->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+        case Qt::Key_Left:
+        case Qt::Key_Up: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+        default: return false;
+        }
+        k->accept();
+        return true;
+    }
+};
+
 QAction* entryIn(const QList<QAction*>& actions, const QKeySequence& keys)
 {
     for (QAction* a : actions) {
@@ -89,8 +121,10 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, parent ? Qt::
     static const bool fontChosen = (useFormFont(), true);
     (void)fontChosen;
     static const bool shortcutsFirst = [] {
-        if (QCoreApplication* app = QCoreApplication::instance())
+        if (QCoreApplication* app = QCoreApplication::instance()) {
             app->installEventFilter(new MenuShortcutsFirst(app));
+            app->installEventFilter(new ScrollBarArrows(app));
+        }
         return true;
     }();
     (void)shortcutsFirst;
@@ -322,13 +356,22 @@ void Form::closeEvent(QCloseEvent* e)
 
 void Form::keyPressEvent(QKeyEvent* e)
 {
+    // The keys the focused control left: Escape is the cancel button's wherever the focus
+    // is; Enter is the focused push button's (as Space is), elsewhere the default button's.
     if (e->key() == Qt::Key_Escape && cancelButton_) {
         PressEscape();
         return;
     }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && defaultButton_) {
-        PressEnter();
-        return;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if (focused && focused->window() == this && focused->isEnabled()) {
+            focused->click();
+            return;
+        }
+        if (defaultButton_) {
+            PressEnter();
+            return;
+        }
     }
     QWidget::keyPressEvent(e);
 }
@@ -354,6 +397,18 @@ void NameControl(QObject* o, const QString& name, int index)
     o->setObjectName(name);
     if (index >= 0)
         o->setProperty("index", index);
+}
+
+void ControlConventions(QWidget* w)
+{
+    // A scroll bar is a tab stop that the arrows move.
+    if (auto* bar = qobject_cast<QScrollBar*>(w))
+        bar->setFocusPolicy(Qt::TabFocus);
+    // Tab leaves a multi-line box, as it leaves every other control, instead of typing a tab.
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        plain->setTabChangesFocus(true);
+    else if (auto* rich = qobject_cast<QTextEdit*>(w))
+        rich->setTabChangesFocus(true);
 }
 
 void PlaceControl(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t height)

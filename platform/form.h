@@ -66,7 +66,9 @@ public:
     template <class T> T* Ctl(const QString& name) const { return qobject_cast<T*>(Control(name)); }
     template <class T> T* Ctl(const QString& name, int index) const { return qobject_cast<T*>(ControlElement(name, index)); }
 
-    // Keyboard: Enter presses the default button, Escape the cancel button.
+    // Keyboard: Enter presses the focused push button, elsewhere the default button (none:
+    // nothing); Escape presses the cancel button wherever the focus is. PressEnter and
+    // PressEscape press the default and the cancel button.
     void SetDefaultButton(QAbstractButton* b) { defaultButton_ = b; }
     void SetCancelButton(QAbstractButton* b) { cancelButton_ = b; }
     void PressEnter();
@@ -131,6 +133,9 @@ template <class W>
 W* AddCaptioned(QWidget* parent, const char* name, const char* caption, int32_t left, int32_t top, int32_t width,
                 int32_t height = 255);
 void PlaceControl(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t height);
+// What every control made by AddControl gets from the keyboard: a scroll bar is a tab stop,
+// Tab leaves a multi-line box.
+void ControlConventions(QWidget* w);
 void NameControl(QObject* o, const QString& name, int index);
 
 // Properties by name as the translation of windows needs them: "Caption" and
@@ -169,6 +174,7 @@ W* AddControl(QWidget* parent, const QString& name, int32_t left, int32_t top, i
 {
     auto* w = new W(parent);
     NameControl(w, name, index);
+    ControlConventions(w);
     PlaceControl(w, left, top, width, height);
     return w;
 }

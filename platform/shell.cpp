@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -47,6 +48,24 @@ int& openersRunning()
     return n;
 }
 
+std::function<qint64()>& testClock()
+{
+    static std::function<qint64()> c;
+    return c;
+}
+
+qint64 now()
+{
+    if (testClock())
+        return testClock()();
+    static QElapsedTimer since = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return since.elapsed();
+}
+
 // Runs the opener as a child and watches its end from the event loop. A desktop's opener
 // that finds nothing for the address says so only by its exit status; the toolkit's own
 // call starts it detached and never learns it.
@@ -66,8 +85,10 @@ bool startOpener(const QString& program, const QUrl& url, ShellFailure onFailure
         bool starting = true;
         bool ended = false;
         bool failedAtOnce = false;
+        qint64 requestedAt = 0;
     };
     auto suivi = std::make_shared<Suivi>();
+    suivi->requestedAt = now();
     ++openersRunning();
     const auto end = [process, suivi, onFailure = std::move(onFailure)](bool failed) {
         if (suivi->ended)
@@ -79,7 +100,7 @@ bool startOpener(const QString& program, const QUrl& url, ShellFailure onFailure
             return;
         if (suivi->starting)
             suivi->failedAtOnce = true;
-        else if (onFailure)
+        else if (onFailure && now() - suivi->requestedAt <= kShellFailureMs)
             QMetaObject::invokeMethod(QCoreApplication::instance(), onFailure, Qt::QueuedConnection);
     };
     QObject::connect(process, &QProcess::finished, process, [end](int code, QProcess::ExitStatus status) {
@@ -132,5 +153,6 @@ void clearShellRequests() { recorded().clear(); }
 void setShellRefuses(bool refuse) { refuses() = refuse; }
 void setShellOpener(const QString& program) { openerProgram() = program; }
 int runningShellOpeners() { return openersRunning(); }
+void setShellClock(std::function<qint64()> clock) { testClock() = std::move(clock); }
 
 } // namespace platform

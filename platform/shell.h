@@ -4,6 +4,7 @@
 // a command line. In test mode the requests are recorded instead.
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -19,8 +20,10 @@ struct ShellRequest {
 // Called once, later, on the window thread, when the desktop's opener took a request but
 // then failed (it found no program for the address and ended with an error). The window
 // is never held while the opener runs; an opener that stays running (a browser it waits
-// for) is a success.
+// for) is a success, and so is one that ends later than kShellFailureMs after the request:
+// its status is then that of the browser it waited on, which showed the page.
 using ShellFailure = std::function<void()>;
+constexpr qint64 kShellFailureMs = 5000;
 
 // Opens an http(s) address, a "file:" address, or a local file's path (made absolute)
 // with the desktop's default handler. False when the desktop refused at once (no opener);
@@ -42,5 +45,8 @@ void setShellRefuses(bool refuse);
 void setShellOpener(const QString& program);
 // Openers started and not yet ended.
 int runningShellOpeners();
+// The clock, in milliseconds, that times an opener from the request to its end (tests set
+// their own, so that nothing waits in real time); an empty function restores the real one.
+void setShellClock(std::function<qint64()> clock);
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/surface.h"
 #include "platform/system.h"
 #include "tests/editor/fenetre_essai.h"
+#include "tests/support/clavier_essai.h"
 #include "tests/support/testenv.h"
 
 #include <QAction>
@@ -115,6 +116,50 @@ protected:
     InfosProjet infos;
     AdaptateurTexteCuEdit adaptateur { infos };
 };
+
+// By keyboard: Enter on a button is that button (Annuler places nothing, a size button
+// changes the size and leaves the dialog open), in the text OK's; Escape is Annuler's.
+struct CasClavierTexte {
+    const char* nom;
+    const char* focus;
+    Qt::Key touche;
+    bool place;
+};
+
+class DialogueAuClavier : public Dialogue, public ::testing::WithParamInterface<CasClavierTexte> {};
+
+TEST_P(DialogueAuClavier, LaToucheRepondPourLeControleQuiALeFocus)
+{
+    const CasClavierTexte c = GetParam();
+    EXPECT_EQ(Ouvrir([&c](TexteCuEdit& d) {
+                  d.FValeur->setText(QStringLiteral("TAVRIN"));
+                  ASSERT_TRUE(TabJusqua(d.Ctl<QWidget>(QLatin1String(c.focus))));
+                  Touche(&d, c.touche);
+              }),
+              c.place);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, DialogueAuClavier,
+                         ::testing::Values(CasClavierTexte{"EntreeSurAnnuler", "BtAnnuler", Qt::Key_Return, false},
+                                           CasClavierTexte{"EntreeSurOK", "BtOK", Qt::Key_Return, true},
+                                           CasClavierTexte{"EntreeDansLeTexte", "FValeur", Qt::Key_Enter, true},
+                                           CasClavierTexte{"EchapSurOK", "BtOK", Qt::Key_Escape, false},
+                                           CasClavierTexte{"EchapDansLeTexte", "FValeur", Qt::Key_Escape, false}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Dialogue, EntreeSurUnBoutonDeTailleChangeLaTailleSansFermer)
+{
+    EXPECT_TRUE(Ouvrir([](TexteCuEdit& d) {
+        d.FValeur->setText(QStringLiteral("TAVRIN"));
+        d.FSize->setText(QStringLiteral("20"));
+        ASSERT_TRUE(TabJusqua(d.Ctl<QWidget>(QStringLiteral("FSPlus"))));
+        Touche(&d, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.FSize->text(), QStringLiteral("21"));
+        ASSERT_TRUE(TabJusqua(d.BtOK));
+        Touche(&d, Qt::Key_Return);
+    }));
+}
 
 TEST_F(Dialogue, ApresLeChargement)
 {

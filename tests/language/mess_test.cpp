@@ -3,6 +3,7 @@
 #include "language/zone_travail.h"
 #include "platform/app.h"
 #include "platform/clipboard.h"
+#include "tests/support/clavier_essai.h"
 #include "tests/support/testenv.h"
 
 #include <QPlainTextEdit>
@@ -179,4 +180,58 @@ TEST_F(MessTest, AnAnswerFunctionAnswersWithoutTheBox)
     answers.push([](Form& f) { f.Click("OK"); });
     EXPECT_EQ(Mess::Montrer("Leave?", 4, "Quit"), 6);
     EXPECT_EQ(answers.shown(), QStringList{"Mess"});
+}
+
+// By keyboard: Tab to a control of the box, then a key. Enter on an answer button is that
+// answer (Tab to "No" and Enter answers No), Enter in the text the first answer, Escape the
+// second wherever the focus is.
+struct CasClavier {
+    const char* nom;
+    int16_t boutons;
+    const char* focus;
+    Qt::Key touche;
+    int16_t attendu;
+};
+
+class MontrerAuClavier : public MessTest, public ::testing::WithParamInterface<CasClavier> {};
+
+TEST_P(MontrerAuClavier, TheKeyAnswersForTheControlWithTheFocus)
+{
+    const CasClavier c = GetParam();
+    ScriptedAnswers answers;
+    answers.push([&](Form& f) {
+        ASSERT_TRUE(TabJusqua(f.Ctl<QWidget>(QLatin1String(c.focus))));
+        Touche(&f, c.touche);
+    });
+    EXPECT_EQ(Mess::Montrer("Replace the modified circuit?", c.boutons, "Tavrin"), c.attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mess, MontrerAuClavier,
+    ::testing::Values(CasClavier{"OuiNon_EntreeSurNon", 4, "Annuler", Qt::Key_Return, 7},
+                      CasClavier{"OuiNon_EntreeDuPaveSurNon", 4, "Annuler", Qt::Key_Enter, 7},
+                      CasClavier{"OuiNon_EntreeSurOui", 4, "OK", Qt::Key_Return, 6},
+                      CasClavier{"OuiNon_EntreeDansLeTexte", 4, "Message", Qt::Key_Return, 6},
+                      CasClavier{"OuiNon_EchapSurOui", 4, "OK", Qt::Key_Escape, 7},
+                      CasClavier{"OuiNon_EchapSurCopier", 4, "Copier", Qt::Key_Escape, 7},
+                      CasClavier{"OKAnnuler_EntreeSurAnnuler", 1, "Annuler", Qt::Key_Return, 2},
+                      CasClavier{"OKAnnuler_EntreeSurOK", 1, "OK", Qt::Key_Return, 1},
+                      CasClavier{"OKAnnuler_EchapDansLeTexte", 1, "Message", Qt::Key_Escape, 2},
+                      CasClavier{"OK_EntreeSurOK", 0, "OK", Qt::Key_Return, 1},
+                      CasClavier{"OK_EchapDansLeTexte", 0, "Message", Qt::Key_Escape, 1}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// Enter on the copy button copies, as a click does, and leaves the question open.
+TEST_F(MessTest, EnterOnCopyCopiesAndKeepsTheQuestionOpen)
+{
+    platform::clearClipboard();
+    ScriptedAnswers answers;
+    answers.push([](Form& f) {
+        ASSERT_TRUE(TabJusqua(f.Ctl<QWidget>("Copier")));
+        Touche(&f, Qt::Key_Return);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(platform::clipboardText(), QStringLiteral("Replace?"));
+        Touche(&f, Qt::Key_Escape);
+    });
+    EXPECT_EQ(Mess::Montrer("Replace?", 4, "Tavrin"), 7);
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSysInfo>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 using platform::Form;
@@ -30,6 +31,23 @@ TEST(Pres, AClickAnywhereEndsTheModalShow)
     Pres::show1();
     EXPECT_FALSE(Pres::Instance().isVisible());
 }
+
+// The picture has no button; the keys that answer a window close it as a click does.
+class PresAuClavier : public ::testing::TestWithParam<Qt::Key> {};
+
+TEST_P(PresAuClavier, TheKeyEndsTheModalShow)
+{
+    const Qt::Key touche = GetParam();
+    ScriptedAnswers answers;
+    answers.push([touche](Form& f) {
+        QWidget* cible = f.focusWidget() ? f.focusWidget() : &f;
+        QTest::keyClick(cible, touche);
+    });
+    Pres::show1();
+    EXPECT_FALSE(Pres::Instance().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, PresAuClavier, ::testing::Values(Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter));
 
 TEST(Pres, ThePictureIsABoardWithCopperPadsDrawnWithoutAntialiasing)
 {

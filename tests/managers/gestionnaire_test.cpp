@@ -251,6 +251,27 @@ TEST_F(GestionnaireTest, WorkThatWouldBeLostIsAskedForFirst)
     }
 }
 
+// By keyboard: Tab to "No" and Enter answers No, and the work stays.
+TEST_F(GestionnaireTest, TabToNoAndEnterKeepsTheWork)
+{
+    const QString a = EcrireDoc(QStringLiteral("a.tvd"), QStringLiteral("P"), QStringLiteral("C"));
+    Chercher(arbre.path());
+    Choisir(a);
+    t().Doc.ListeTextesCuivre.push_back(std::make_shared<TexteCuivre>());
+    t().Doc.NomFichierTVD.clear();
+    t().DefinirModifie(true);
+    ScriptedAnswers r;
+    r.push([](Form& f) {
+        ASSERT_TRUE(TabJusqua(f.Ctl<QWidget>(QStringLiteral("Annuler"))));
+        Touche(&f, Qt::Key_Return);
+    });
+    g().M_FichierOuvrir_Click();
+    EXPECT_EQ(r.pending(), 0);
+    EXPECT_TRUE(t().Doc.NomFichierTVD.isEmpty());
+    EXPECT_EQ(t().Doc.ListeTextesCuivre.size(), 1u);
+    EXPECT_TRUE(t().Modifie());
+}
+
 TEST_F(GestionnaireTest, LocatingHandsTheFoldersPathToTheFileManager)
 {
     const QString a = EcrireDoc(QStringLiteral("sous/a.tvd"), QStringLiteral("P"), QStringLiteral("C"));

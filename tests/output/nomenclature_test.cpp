@@ -10,6 +10,7 @@
 #include "tests/output/hote_essai.h"
 #include "tests/output/plaque_essai.h"
 #include "tests/support/reponses_fichier.h"
+#include "tests/support/clavier_essai.h"
 #include "tests/support/references_par_paires.h"
 #include "tests/support/testenv.h"
 
@@ -349,5 +350,39 @@ TEST(PropsNomDialogue, ReponsesParLeTag)
         EXPECT_EQ(p.Tag, QString::fromLatin1(attendu));
     }
 }
+
+// By keyboard: Enter on a button is that button (Annuler writes nothing, the checking button
+// checks); in a box Enter is Modifier's; Escape is Annuler's wherever the focus is.
+struct CasPropsNom {
+    const char* nom;
+    const char* focus;
+    Qt::Key touche;
+    const char* tag;
+};
+
+class PropsNomAuClavier : public ::testing::TestWithParam<CasPropsNom> {};
+
+TEST_P(PropsNomAuClavier, TheKeyAnswersForTheControlWithTheFocus)
+{
+    const CasPropsNom c = GetParam();
+    PropsNom p;
+    ScriptedAnswers a;
+    a.push([&c](Form& f) {
+        ASSERT_TRUE(TabJusqua(f.Ctl<QWidget>(QLatin1String(c.focus))));
+        Touche(&f, c.touche);
+    });
+    p.Tag = QStringLiteral("x");
+    p.Show(true);
+    EXPECT_EQ(p.Tag, QLatin1String(c.tag));
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, PropsNomAuClavier,
+                         ::testing::Values(CasPropsNom{"EntreeSurAnnuler", "BoutonAnnuler", Qt::Key_Return, ""},
+                                           CasPropsNom{"EntreeSurVerifier", "BoutonOKVerif", Qt::Key_Return, "OKVERIF"},
+                                           CasPropsNom{"EntreeSurModifier", "BoutonOK", Qt::Key_Return, "OK"},
+                                           CasPropsNom{"EntreeDansLaValeur", "TxtValeur", Qt::Key_Enter, "OK"},
+                                           CasPropsNom{"EchapSurVerifier", "BoutonOKVerif", Qt::Key_Escape, ""},
+                                           CasPropsNom{"EchapDansLaReference", "TxtRef", Qt::Key_Escape, ""}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 } // namespace

@@ -1,5 +1,6 @@
 // A paste with nothing usable on the clipboard leaves every multi-line box of Parlex's
-// windows as it was, whatever key asks for it; text on the clipboard still pastes.
+// windows as it was, whatever key or menu asks for it; text on the clipboard still pastes.
+// Tab leaves every such box.
 #include "tests/parlex/createur_essai.h"
 #include "tests/support/coller_essai.h"
 
@@ -7,21 +8,24 @@
 
 namespace {
 
+// Every window of Parlex loaded; the walk of their editable multi-line boxes reaches at
+// least those known today.
+QList<QWidget*> BoitesParlex(CreateurEssai& e)
+{
+    e.Demarrer();
+    e.ChargerToutesLesFormes();
+    QList<QWidget*> boites = BoitesMultilignesEditables();
+    QStringList noms;
+    for (QWidget* b : boites)
+        noms << NomBoite(b);
+    for (const char* nom : {"Createur.Texte", "Rech.TexteRech", "Rech.TexteRep"})
+        EXPECT_TRUE(noms.contains(QLatin1String(nom))) << nom << " not among " << noms.join(u' ').toStdString();
+    return boites;
+}
+
 class CollerParlex : public ::testing::TestWithParam<ToucheColler> {
 protected:
-    QList<QWidget*> Boites()
-    {
-        e.Demarrer();
-        e.ChargerToutesLesFormes();
-        QList<QWidget*> boites = BoitesMultilignesEditables();
-        QStringList noms;
-        for (QWidget* b : boites)
-            noms << NomBoite(b);
-        // The walk reaches at least the boxes known today.
-        for (const char* nom : {"Createur.Texte", "Rech.TexteRech", "Rech.TexteRep"})
-            EXPECT_TRUE(noms.contains(QLatin1String(nom))) << nom << " not among " << noms.join(u' ').toStdString();
-        return boites;
-    }
+    QList<QWidget*> Boites() { return BoitesParlex(e); }
     ~CollerParlex() override { QApplication::clipboard()->clear(); }
 
     CreateurEssai e;
@@ -38,5 +42,26 @@ TEST_P(CollerParlex, UnTexteSeColleDansChaqueBoite)
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, CollerParlex, ::testing::ValuesIn(TouchesColler), NomToucheColler);
+
+// The context menu's Paste, with the clipboard emptied while the menu is open or kept.
+class CollerParlexParLeMenu : public ::testing::TestWithParam<bool> {
+protected:
+    ~CollerParlexParLeMenu() override { QApplication::clipboard()->clear(); }
+    CreateurEssai e;
+};
+
+TEST_P(CollerParlexParLeMenu, CollerRegardeLePressePapiersQuandIlEstChoisi)
+{
+    VerifierCollerParLeMenu(BoitesParlex(e), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, CollerParlexParLeMenu, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "ViderPendantLeMenu" : "Garder"); });
+
+TEST(TabulationParlex, TabQuitteChaqueBoiteMultiligne)
+{
+    CreateurEssai e;
+    VerifierTabQuitteChaqueBoite(BoitesParlex(e));
+}
 
 } // namespace

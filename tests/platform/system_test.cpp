@@ -132,6 +132,40 @@ INSTANTIATE_TEST_SUITE_P(Sorties, OuvreurDuBureau,
                                            CasOuvreur{"KilledBySignal", "kill -9 $$", true}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+// An opener that waits on the browser it started ends with that browser's status, long
+// after the page was shown: only a failure within a few seconds of the request is told.
+struct CasDelai {
+    const char* nom;
+    qint64 apres; // milliseconds from the request to the opener's end
+    bool dit;
+};
+
+class OuvreurTardif : public ::testing::TestWithParam<CasDelai> {
+protected:
+    ~OuvreurTardif() override { platform::setShellClock({}); }
+};
+
+TEST_P(OuvreurTardif, OnlyAFailureSoonAfterTheRequestIsTold)
+{
+    qint64 horloge = 1000;
+    platform::setShellClock([&horloge] { return horloge; });
+    const StandInOpener ouvreur(QStringLiteral("exit 4"));
+    int echecs = 0;
+    ASSERT_TRUE(platform::openUrl(QStringLiteral("https://example.org/"), [&echecs] { ++echecs; }));
+    // The end is seen by the event loop only, so after the clock moved.
+    horloge += GetParam().apres;
+    ASSERT_TRUE(WaitForOpeners());
+    EXPECT_EQ(echecs, GetParam().dit ? 1 : 0);
+    platform::clearShellRequests();
+}
+
+INSTANTIATE_TEST_SUITE_P(Delais, OuvreurTardif,
+                         ::testing::Values(CasDelai{"AtOnce", 0, true},
+                                           CasDelai{"AtTheLimit", platform::kShellFailureMs, true},
+                                           CasDelai{"JustAfter", platform::kShellFailureMs + 1, false},
+                                           CasDelai{"BrowserClosedAMinuteLater", 60000, false}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
 // A browser the opener waits for is a success for as long as it stays open, and after.
 TEST(OuvreurDuBureauAttendu, ABrowserThatStaysOpenIsNoFailure)
 {

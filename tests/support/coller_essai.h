@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include "tests/support/clavier_essai.h"
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -103,5 +106,64 @@ inline void VerifierCollerTexte(const QList<QWidget*>& boites, const ToucheColle
         TaperColler(b, k);
         EXPECT_EQ(TexteBoiteMultiligne(b),
                   ToucheCollerDuBureau(k) ? QStringLiteral("ab\ncdef\ngh") : QStringLiteral("ab\ncd"));
+    }
+}
+
+// Each box's own context menu, opened by a context-menu event on the box (where a right click
+// lands) while text is on the clipboard; the clipboard is emptied while the menu is open when
+// asked (the program that held it quit), then Paste is clicked. An emptied clipboard leaves
+// the box as it was; text still pastes.
+inline void VerifierCollerParLeMenu(const QList<QWidget*>& boites, bool viderPendantLeMenu)
+{
+    for (QWidget* b : boites) {
+        SCOPED_TRACE(NomBoite(b).toStdString());
+        DefinirTexteBoiteMultiligne(b, QStringLiteral("ab\ncd"));
+        QApplication::clipboard()->setText(QStringLiteral("ef"));
+        QWidget* vue = qobject_cast<QAbstractScrollArea*>(b)->viewport();
+        const QPoint ici(4, 4);
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, ici, vue->mapToGlobal(ici));
+        QApplication::sendEvent(vue, &clic);
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        QAction* coller = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String("edit-paste"))
+                coller = a;
+        ASSERT_TRUE(coller);
+        ASSERT_TRUE(coller->isEnabled());
+        if (viderPendantLeMenu)
+            ViderPressePapiers();
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(coller).center());
+        EXPECT_TRUE(!menu || !menu->isVisible());
+        EXPECT_EQ(TexteBoiteMultiligne(b), viderPendantLeMenu ? QStringLiteral("ab\ncd") : QStringLiteral("ab\ncdef"));
+        delete menu;
+    }
+}
+
+// Tab in each box leaves it for the next control of its window and types nothing.
+inline void VerifierTabQuitteChaqueBoite(const QList<QWidget*>& boites)
+{
+    for (QWidget* b : boites) {
+        SCOPED_TRACE(NomBoite(b).toStdString());
+        QWidget* fenetre = b->window();
+        const bool montree = fenetre->isVisible();
+        fenetre->show();
+        // A box on a page of its window that is not shown now: that page, for the time of the test.
+        QList<QWidget*> caches;
+        for (QWidget* p = b->parentWidget(); p && p != fenetre; p = p->parentWidget())
+            if (p->isHidden())
+                caches << p;
+        for (QWidget* p : caches)
+            p->show();
+        DefinirTexteBoiteMultiligne(b, QStringLiteral("ab\ncd"));
+        b->setFocus();
+        EXPECT_EQ(fenetre->focusWidget(), b);
+        Touche(fenetre, Qt::Key_Tab);
+        EXPECT_NE(fenetre->focusWidget(), b);
+        EXPECT_EQ(TexteBoiteMultiligne(b), QStringLiteral("ab\ncd"));
+        for (QWidget* p : caches)
+            p->hide();
+        if (!montree)
+            fenetre->hide();
     }
 }

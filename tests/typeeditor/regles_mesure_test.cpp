@@ -7,6 +7,7 @@
 #include "platform/shell.h"
 #include "tests/output/fichier_pdf_essai.h"
 #include "tests/output/lecture_pdf.h"
+#include "tests/support/clavier_essai.h"
 #include "typeeditor/regle_impr.h"
 #include "typeeditor/regles_mesure.h"
 
@@ -264,5 +265,37 @@ TEST_F(Aide, AManualTheDesktopRefusesIsNamed)
         EXPECT_EQ(texte, LNG_GetMsg("Tavrin", "PageNonOuverteMsg").arg(nomme));
     }
 }
+
+
+// By keyboard: Enter on a button is that button's answer, Enter on the option buttons OK's,
+// Escape Annuler's wherever the focus is.
+struct CasRegleImpr {
+    const char* nom;
+    const char* focus;
+    Qt::Key touche;
+    const char* tag;
+};
+
+class RegleImprAuClavier : public ::testing::TestWithParam<CasRegleImpr> {};
+
+TEST_P(RegleImprAuClavier, TheKeyAnswersForTheControlWithTheFocus)
+{
+    const CasRegleImpr c = GetParam();
+    RegleImpr d;
+    platform::ScriptedAnswers a;
+    a.push([&c](platform::Form& f) {
+        ASSERT_TRUE(TabJusqua(f.Ctl<QWidget>(QLatin1String(c.focus))));
+        Touche(&f, c.touche);
+    });
+    d.Show(true);
+    EXPECT_EQ(d.Tag, QLatin1String(c.tag));
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, RegleImprAuClavier,
+                         ::testing::Values(CasRegleImpr{"EntreeSurAnnuler", "ButAnnuler", Qt::Key_Return, "Annuler"},
+                                           CasRegleImpr{"EntreeSurOK", "ButOK", Qt::Key_Return, "OK"},
+                                           CasRegleImpr{"EntreeSurLaCouleur", "ImpNB", Qt::Key_Return, "OK"},
+                                           CasRegleImpr{"EchapSurOK", "ButOK", Qt::Key_Escape, "Annuler"}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "language/retraduction.h"
 #include "model/document.h"
 #include "platform/surface.h"
+#include "tests/support/clavier_essai.h"
 #include "tests/support/libelles_coupes.h"
 #include "tests/support/testenv.h"
 #include "view3d/liste_objets3d.h"
@@ -555,3 +556,15 @@ TEST_P(Vue3DLangues, AucuneLegendeCoupee)
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, Vue3DLangues, ::testing::Values("TavrinEN.LNG", "TavrinFR.LNG"));
+
+// The angle and light bars are controls like the others: reached by Tab, moved by the arrows.
+TEST_F(Vue3DEssai, LesBarresSontAtteintesParTabEtBougeesParLesFleches)
+{
+    QStringList noms;
+    for (QScrollBar* b : BarresDeDefilement(v))
+        noms << b->objectName();
+    EXPECT_TRUE(noms.contains(QStringLiteral("AngleX")) && noms.contains(QStringLiteral("AngleY")))
+        << noms.join(u' ').toStdString();
+    EXPECT_GE(noms.size(), 4) << "the light bars too";
+    VerifierBarresAuClavier(BarresDeDefilement(v));
+}
