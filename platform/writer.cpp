@@ -346,22 +346,31 @@ bool failed(QString* error, WriteReport* report, WriteOutcome outcome, const QSt
     return false;
 }
 
+// Writes the producer's pieces one after another from the file's start, then syncs the file.
+// False when the producer stopped or a piece or the sync failed (err then holds the system's
+// reason, if it gave one).
+bool produceInto(int fd, const std::function<bool(const PieceWriter& put)>& produce, int* err)
+{
+    qint64 at = 0;
+    const PieceWriter put = [&](const char* data, qint64 size) {
+        if (*err != 0 || !writeAt(fd, data, size, at, err))
+            return false;
+        at += size;
+        return true;
+    };
+    const bool produced = produce(put) && *err == 0;
+    if (produced && ::fsync(fd) != 0)
+        *err = errno;
+    return produced;
+}
+
 // Writes the content into the temporary, syncs it and renames it over the target.
 bool replaceByRename(WriterFd& fd, const QByteArray& temporary, const QByteArray& target, bool exists,
                      const std::function<bool(const PieceWriter& put)>& produce, QString* error, WriteReport* report)
 {
     const WriteOutcome untouched = exists ? WriteOutcome::Unchanged : WriteOutcome::NotCreated;
     int err = 0;
-    qint64 at = 0;
-    const PieceWriter put = [&](const char* data, qint64 size) {
-        if (err != 0 || !writeAt(fd.get(), data, size, at, &err))
-            return false;
-        at += size;
-        return true;
-    };
-    const bool produced = produce(put) && err == 0;
-    if (produced && ::fsync(fd.get()) != 0)
-        err = errno;
+    const bool produced = produceInto(fd.get(), produce, &err);
     const int closeErr = fd.close();
     if (produced && err == 0)
         err = closeErr;
@@ -499,16 +508,7 @@ bool replaceInPlace(const QByteArray& target, const std::function<bool(const Pie
         return unchanged(why);
     if (::ftruncate(fd.get(), 0) != 0)
         return unchanged(writerReason(errno));
-    qint64 at = 0;
-    const PieceWriter put = [&](const char* data, qint64 size) {
-        if (err != 0 || !writeAt(fd.get(), data, size, at, &err))
-            return false;
-        at += size;
-        return true;
-    };
-    const bool produced = produce(put) && err == 0;
-    if (produced && ::fsync(fd.get()) != 0)
-        err = errno;
+    const bool produced = produceInto(fd.get(), produce, &err);
     if (produced && err == 0) {
         const int closeErr = fd.close();
         if (closeErr == 0)
