@@ -76,7 +76,7 @@ void AfficherValeurBarre(int Valeur, QLabel* Decimal, QLabel* Hexa)
     Hexa->setText(QString::number(Valeur, 16).toUpper());
 }
 
-BoiteCouleur::BoiteCouleur(QWidget* parent) : QFrame(parent)
+BoiteCouleur::BoiteCouleur(QWidget* parent) : MouseControl<QFrame>(parent)
 {
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);

@@ -47,7 +47,7 @@ void CreerBarresCouleur(QWidget* Parent, const BarresCouleur& C, int32_t Gauche,
 void AfficherValeurBarre(int Valeur, QLabel* Decimal, QLabel* Hexa);
 
 // A picture box that shows a colour and can be clicked.
-class BoiteCouleur : public QFrame {
+class BoiteCouleur : public platform::MouseControl<QFrame> {
     Q_OBJECT
 public:
     explicit BoiteCouleur(QWidget* parent = nullptr);

@@ -429,9 +429,11 @@ bool FenetreGestionnaire::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         if (!k->isAutoRepeat())
             ListeNom_KeyUp(CodeTouche(k->key()), ShiftDe(k->modifiers()));
-    } else if (o == ListeNom->viewport() && e->type() == QEvent::MouseButtonPress &&
+    } else if (o == ListeNom->viewport() &&
+               (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
                static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) {
         // Only a left click selects: the menu of a right click acts on the line chosen before.
+        // The list would make a press of a double click, so that is dropped too.
         return true;
     } else if (o == ListeNom->viewport() && e->type() == QEvent::MouseButtonRelease) {
         auto* m = static_cast<QMouseEvent*>(e);

@@ -116,7 +116,7 @@ QAction* entryIn(const QList<QAction*>& actions, const QKeySequence& keys)
 
 } // namespace
 
-Form::Form(const QString& name, QWidget* parent) : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags())
+Form::Form(const QString& name, QWidget* parent) : MouseControl<QWidget>(parent, parent ? Qt::Window : Qt::WindowFlags())
 {
     static const bool fontChosen = (useFormFont(), true);
     (void)fontChosen;

@@ -2,6 +2,8 @@
 // Windows with the classic form semantics: a name, a caption, a Tag, geometry in twips,
 // modal or modeless show, hide and unload with their events, the list of loaded windows in
 // load order, and controls found by name (control arrays by name and index).
+#include "platform/mouse.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -20,7 +22,9 @@ namespace platform {
 class Form;
 void RunModal(Form& form);
 
-class Form : public QWidget {
+// A double click on the window, or on a label that passes the mouse on to it, is one press
+// and a double click for it (see MouseControl), not two presses.
+class Form : public MouseControl<QWidget> {
     Q_OBJECT
 public:
     explicit Form(const QString& name, QWidget* parent = nullptr);

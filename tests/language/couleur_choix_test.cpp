@@ -2,6 +2,7 @@
 #include "language/couleur_choix.h"
 #include "language/lng_module.h"
 #include "language/zone_travail.h"
+#include "tests/support/double_clic.h"
 #include "tests/support/testenv.h"
 
 #include <QImage>
@@ -125,4 +126,18 @@ TEST(ChoixCouleurPalette, HoldsTheTypeEditorsTwentyColours)
     EXPECT_EQ(p[13], CouleurRGB(0, 170, 255));
     EXPECT_EQ(p[19], CouleurRGB(255, 153, 255));
     EXPECT_EQ(CouleurRGB(0x12, 0x34, 0x56), 0x563412);
+}
+
+TEST(BoiteCouleur, ADoubleClickIsOneClick)
+{
+    QWidget fenetre;
+    fenetre.resize(100, 100);
+    auto* boite = new BoiteCouleur(&fenetre);
+    boite->setGeometry(10, 10, 30, 30);
+    int clics = 0;
+    QObject::connect(boite, &BoiteCouleur::Click, [&clics] { ++clics; });
+    DoubleClic(boite, QPoint(5, 5));
+    EXPECT_EQ(clics, 1);
+    QTest::mouseClick(boite, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(clics, 2);
 }

@@ -11,6 +11,7 @@
 #include "platform/shell.h"
 #include "tests/editor/fenetre_essai.h"
 #include "tests/support/clavier_essai.h"
+#include "tests/support/double_clic.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -336,6 +337,29 @@ TEST_F(GestionnaireTest, AMouseReleaseOverTheListPopsUpTheFileMenu)
     g().ListeNom_MouseUp(2, 0, 5, 5);
     EXPECT_TRUE(g().M_Fichier->isVisible());
     g().M_Fichier->hide();
+}
+
+// The menu of a right click acts on the line chosen before, however the button is pressed.
+TEST_F(GestionnaireTest, ARightClickOrDoubleClickLeavesTheChosenLine)
+{
+    EcrireDoc(QStringLiteral("a.tvd"), QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("Alpha"));
+    EcrireDoc(QStringLiteral("b.tvd"), QStringLiteral("B"), QStringLiteral("2"), QStringLiteral("Beta"));
+    Chercher(arbre.path());
+    ASSERT_EQ(g().ListeNom->count(), 3);
+    g().ListeNom->setCurrentRow(1);
+    QWidget* vue = g().ListeNom->viewport();
+    const QPoint ligne2 = g().ListeNom->visualItemRect(g().ListeNom->item(2)).center();
+
+    QTest::mouseClick(vue, Qt::RightButton, Qt::NoModifier, ligne2);
+    EXPECT_EQ(g().ListeNom->currentRow(), 1);
+    EXPECT_TRUE(g().M_Fichier->isVisible());
+    g().M_Fichier->hide();
+
+    DoubleClic(vue, ligne2, Qt::RightButton);
+    EXPECT_EQ(g().ListeNom->currentRow(), 1);
+    EXPECT_EQ(g().ListeNom->selectedItems(), QList<QListWidgetItem*> { g().ListeNom->item(1) });
+    g().M_Fichier->hide();
+    g().Hide();
 }
 
 TEST_F(GestionnaireTest, TheResultsPageKeepsItsSizeAcrossVisitsAndTheCriteriaPageIsFixed)

@@ -1,5 +1,6 @@
 // A double click reaches a form as one press, then a double click, each press followed by
 // a release: picture boxes and every control made a MouseControl.
+#include "platform/form.h"
 #include "platform/mouse.h"
 #include "platform/surface.h"
 #include "tests/support/double_clic.h"
@@ -76,6 +77,40 @@ TEST(MouseControl, DoubleClickOnAControlIsNoSecondPressForItOrItsWindow)
     label->seen.clear();
     QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(label->seen, (std::vector<std::string> { "down", "up" }));
+}
+
+// A window whose clicks act (a quick selection closed by a click elsewhere): a double click
+// on its empty area, or on a plain label that passes the mouse on, is one click for it.
+class FormCountingPresses : public platform::Form {
+public:
+    FormCountingPresses() : platform::Form(QStringLiteral("FormCountingPresses")) {}
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        platform::Form::mousePressEvent(e);
+        ++presses;
+    }
+};
+
+TEST(FormMouse, DoubleClickOnTheFormOrAPlainLabelIsOnePress)
+{
+    FormCountingPresses form;
+    form.resize(200, 100);
+    auto* label = new QLabel(QStringLiteral("Caption"), &form);
+    label->setGeometry(10, 10, 80, 20);
+
+    DoubleClic(&form, QPoint(150, 60));
+    EXPECT_EQ(form.presses, 1) << "on the empty area";
+
+    form.presses = 0;
+    DoubleClic(label, QPoint(5, 5));
+    EXPECT_EQ(form.presses, 1) << "through the label";
+
+    form.presses = 0;
+    QTest::mouseClick(&form, Qt::LeftButton, Qt::NoModifier, QPoint(150, 60));
+    EXPECT_EQ(form.presses, 1);
 }
 
 } // namespace
