@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTextEdit>
 #include <QVariant>
 
@@ -99,6 +101,36 @@ protected:
     }
 };
 
+// The style draws nothing on a scroll bar that has the focus, so a user tabbing through a
+// form could not see that the arrows now move a bar: the focused bar gets the focus frame
+// over its own drawing.
+class ScrollBarFocusFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint || painting_)
+            return false;
+        auto* bar = qobject_cast<QScrollBar*>(o);
+        if (!bar || !bar->hasFocus())
+            return false;
+        painting_ = true;
+        static_cast<QObject*>(bar)->event(e);
+        painting_ = false;
+        QStylePainter p(bar);
+        QStyleOptionFocusRect frame;
+        frame.initFrom(bar);
+        frame.rect = bar->rect().adjusted(1, 1, -1, -1);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+        return true;
+    }
+
+private:
+    bool painting_ = false;
+};
+
 QAction* entryIn(const QList<QAction*>& actions, const QKeySequence& keys)
 {
     for (QAction* a : actions) {
@@ -124,6 +156,7 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, parent ? Qt::
         if (QCoreApplication* app = QCoreApplication::instance()) {
             app->installEventFilter(new MenuShortcutsFirst(app));
             app->installEventFilter(new ScrollBarArrows(app));
+            app->installEventFilter(new ScrollBarFocusFrame(app));
         }
         return true;
     }();
