@@ -9,10 +9,10 @@
 #include "platform/app.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QKeyEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>

@@ -111,14 +111,13 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::Paint || painting_)
+        if (e->type() != QEvent::Paint)
             return false;
         auto* bar = qobject_cast<QScrollBar*>(o);
         if (!bar || !bar->hasFocus())
             return false;
-        painting_ = true;
+        // The bar's own drawing first (called directly, so this filter does not see it again).
         static_cast<QObject*>(bar)->event(e);
-        painting_ = false;
         QStylePainter p(bar);
         QStyleOptionFocusRect frame;
         frame.initFrom(bar);
@@ -126,9 +125,6 @@ protected:
         p.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
         return true;
     }
-
-private:
-    bool painting_ = false;
 };
 
 QAction* entryIn(const QList<QAction*>& actions, const QKeySequence& keys)
