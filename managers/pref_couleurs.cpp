@@ -9,6 +9,7 @@
 #include "platform/app.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -351,9 +352,28 @@ void PrefCouleurs::TxtPGAmm_Saisie() { MarquerSaisie(TxtPGAmm, TxtPGAmil, ButPGA
 void PrefCouleurs::TxtPGPmil_Saisie() { MarquerSaisie(TxtPGPmil, TxtPGPmm, ButPGP); }
 void PrefCouleurs::TxtPGPmm_Saisie() { MarquerSaisie(TxtPGPmm, TxtPGPmil, ButPGP); }
 
+namespace {
+// Tab and Shift+Tab pass through a box and a modifier alone types nothing: neither marks it.
+bool ToucheDeSaisie(QEvent* e)
+{
+    switch (static_cast<QKeyEvent*>(e)->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return false;
+    default:
+        return true;
+    }
+}
+} // namespace
+
 bool PrefCouleurs::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) {
+    if (e->type() == QEvent::MouseButtonPress || (e->type() == QEvent::KeyPress && ToucheDeSaisie(e))) {
         if (o == TxtPGAmil)
             TxtPGAmil_Saisie();
         else if (o == TxtPGAmm)

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTextEdit>
 #include <QVariant>
 
@@ -99,6 +101,32 @@ protected:
     }
 };
 
+// The style draws nothing on a scroll bar that has the focus, so a user tabbing through a
+// form could not see that the arrows now move a bar: the focused bar gets the focus frame
+// over its own drawing.
+class ScrollBarFocusFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint)
+            return false;
+        auto* bar = qobject_cast<QScrollBar*>(o);
+        if (!bar || !bar->hasFocus())
+            return false;
+        // The bar's own drawing first (called directly, so this filter does not see it again).
+        static_cast<QObject*>(bar)->event(e);
+        QStylePainter p(bar);
+        QStyleOptionFocusRect frame;
+        frame.initFrom(bar);
+        frame.rect = bar->rect().adjusted(1, 1, -1, -1);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+        return true;
+    }
+};
+
 QAction* entryIn(const QList<QAction*>& actions, const QKeySequence& keys)
 {
     for (QAction* a : actions) {
@@ -124,6 +152,7 @@ Form::Form(const QString& name, QWidget* parent) : MouseControl<QWidget>(parent,
         if (QCoreApplication* app = QCoreApplication::instance()) {
             app->installEventFilter(new MenuShortcutsFirst(app));
             app->installEventFilter(new ScrollBarArrows(app));
+            app->installEventFilter(new ScrollBarFocusFrame(app));
         }
         return true;
     }();

@@ -6,6 +6,7 @@
 #include "language/conversions.h"
 #include "platform/app.h"
 #include "tests/editor/fenetre_essai.h"
+#include "tests/support/clavier_essai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -278,6 +279,30 @@ TEST_F(Preferences, SaisieMarqueLaBoiteEtSaJumelle)
         // Text set by code marks nothing.
         d.TxtPGAmil->setText(QStringLiteral("300"));
         EXPECT_FALSE(PrefCouleurs::EnSaisie(d.TxtPGAmil));
+        d.PressEscape();
+    });
+}
+
+// Tab and Shift+Tab only pass through a pitch box: nothing was typed, so nothing waits to be
+// committed (no tint, no tag, the button at its usual size).
+TEST_F(Preferences, TabulerATraversLesPasNeMarqueAucuneSaisie)
+{
+    Ouvrir([&](PrefCouleurs& d) {
+        ASSERT_TRUE(TabJusqua(d.TxtPGPmil));
+        for (int i = 0; i < 4; ++i)
+            Touche(&d, Qt::Key_Tab);
+        for (int i = 0; i < 4; ++i)
+            Touche(&d, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(d.focusWidget(), d.TxtPGPmil);
+        for (QLineEdit* b : {d.TxtPGPmil, d.TxtPGPmm, d.TxtPGAmil, d.TxtPGAmm}) {
+            EXPECT_FALSE(PrefCouleurs::EnSaisie(b)) << b->objectName().toStdString();
+            EXPECT_EQ(Fond(b), QColor(Qt::white)) << b->objectName().toStdString();
+        }
+        EXPECT_EQ(d.ButPGP->font().pointSize(), 12);
+        EXPECT_EQ(d.ButPGA->font().pointSize(), 12);
+        // A key typed in a box still marks it.
+        Touche(&d, Qt::Key_5);
+        EXPECT_TRUE(PrefCouleurs::EnSaisie(d.TxtPGPmil));
         d.PressEscape();
     });
 }

@@ -6,6 +6,7 @@
 #include "tests/support/clavier_essai.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -163,6 +164,27 @@ TEST(TabulationEtBarres, AScrollBarIsATabStopMovedByTheArrows)
         Touche(&f, Qt::Key_Left);
         EXPECT_EQ(b->value(), 4);
     }
+    f.hide();
+}
+
+// The scroll bar that has the focus shows it; leaving it takes the mark away.
+TEST(TabulationEtBarres, AFocusedScrollBarShowsTheFocus)
+{
+    platform::Form f(QStringLiteral("FenetreBarreVue"));
+    auto* avant = platform::AddControl<QLineEdit>(&f, QStringLiteral("Avant"), 0, 0, 3000, 300);
+    auto* b = platform::AddControl<QScrollBar>(&f, QStringLiteral("Barre"), 0, 400, 3000, 255);
+    platform::AddControl<QLineEdit>(&f, QStringLiteral("Apres"), 0, 800, 3000, 300);
+    b->setOrientation(Qt::Horizontal);
+    b->setRange(0, 10);
+    ActiverFenetre(f);
+    ASSERT_TRUE(TabJusqua(avant));
+    const QImage sans = b->grab().toImage();
+    Touche(&f, Qt::Key_Tab);
+    ASSERT_EQ(f.focusWidget(), b);
+    EXPECT_NE(b->grab().toImage(), sans);
+    Touche(&f, Qt::Key_Tab);
+    ASSERT_NE(f.focusWidget(), b);
+    EXPECT_EQ(b->grab().toImage(), sans);
     f.hide();
 }
 
