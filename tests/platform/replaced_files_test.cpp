@@ -22,6 +22,7 @@
 
 #include <QThread>
 #include <atomic>
+#include <thread>
 #include <csignal>
 #include <grp.h>
 #include <sys/xattr.h>
@@ -636,19 +637,18 @@ TEST_F(ReplacedFiles, TwoSavesAtOnceOfAFileWithTwoNamesLeaveOneWholeContent)
         QString errorA, errorB;
         bool savedA = false, savedB = false;
         std::atomic<int> ready{0};
-        QThread* other = QThread::create([&] {
+        // A standard thread, whose join ThreadSanitizer sees (a QThread's wait it does not).
+        std::thread other([&] {
             ++ready;
             while (ready < 2) {
             }
             savedB = save(second, b, &errorB);
         });
-        other->start();
         ++ready;
         while (ready < 2) {
         }
         savedA = save(board, a, &errorA);
-        other->wait();
-        delete other;
+        other.join();
         EXPECT_TRUE(savedA) << errorA.toStdString();
         EXPECT_TRUE(savedB) << errorB.toStdString();
         const QByteArray now = readBytes(board);
