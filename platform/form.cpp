@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -73,21 +74,49 @@ protected:
     }
 };
 
-// The arrows move a scroll bar as the desktop's own bars move: Right and Down towards its
-// maximum, Left and Up towards its minimum, whatever its direction (Qt's bars read the
-// horizontal arrows the other way round).
-class ScrollBarArrows : public QObject {
+// What a scroll bar made as a control does with the keyboard, as the desktop's own bars do.
+// The arrows move it: Right and Down towards its maximum, Left and Up towards its minimum,
+// whatever its direction (Qt's bars read the horizontal arrows the other way round). With the
+// focus it shows the focus frame over its own drawing, which the style leaves out, so that a
+// user tabbing through a form sees that the arrows now move the bar. Installed on each such
+// bar, not on the application, so that no other event passes through it.
+class ScrollBarKeys : public QObject {
 public:
     using QObject::QObject;
+
+    static ScrollBarKeys* shared()
+    {
+        static QPointer<ScrollBarKeys> filter;
+        if (!filter)
+            filter = new ScrollBarKeys(QCoreApplication::instance());
+        return filter;
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::KeyPress)
-            return false;
         auto* bar = qobject_cast<QScrollBar*>(o);
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (!bar || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        if (!bar)
+            return false;
+        if (e->type() == QEvent::KeyPress)
+            return arrow(bar, static_cast<QKeyEvent*>(e));
+        if (e->type() == QEvent::Paint && bar->hasFocus()) {
+            // The bar's own drawing first (called directly, so this filter does not see it again).
+            static_cast<QObject*>(bar)->event(e);
+            QStylePainter p(bar);
+            QStyleOptionFocusRect frame;
+            frame.initFrom(bar);
+            frame.rect = bar->rect().adjusted(1, 1, -1, -1);
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static bool arrow(QScrollBar* bar, QKeyEvent* k)
+    {
+        if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
         switch (k->key()) {
         case Qt::Key_Right:
@@ -97,32 +126,6 @@ protected:
         default: return false;
         }
         k->accept();
-        return true;
-    }
-};
-
-// The style draws nothing on a scroll bar that has the focus, so a user tabbing through a
-// form could not see that the arrows now move a bar: the focused bar gets the focus frame
-// over its own drawing.
-class ScrollBarFocusFrame : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() != QEvent::Paint)
-            return false;
-        auto* bar = qobject_cast<QScrollBar*>(o);
-        if (!bar || !bar->hasFocus())
-            return false;
-        // The bar's own drawing first (called directly, so this filter does not see it again).
-        static_cast<QObject*>(bar)->event(e);
-        QStylePainter p(bar);
-        QStyleOptionFocusRect frame;
-        frame.initFrom(bar);
-        frame.rect = bar->rect().adjusted(1, 1, -1, -1);
-        p.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
         return true;
     }
 };
@@ -149,11 +152,8 @@ Form::Form(const QString& name, QWidget* parent) : MouseControl<QWidget>(parent,
     static const bool fontChosen = (useFormFont(), true);
     (void)fontChosen;
     static const bool shortcutsFirst = [] {
-        if (QCoreApplication* app = QCoreApplication::instance()) {
+        if (QCoreApplication* app = QCoreApplication::instance())
             app->installEventFilter(new MenuShortcutsFirst(app));
-            app->installEventFilter(new ScrollBarArrows(app));
-            app->installEventFilter(new ScrollBarFocusFrame(app));
-        }
         return true;
     }();
     (void)shortcutsFirst;
@@ -431,8 +431,10 @@ void NameControl(QObject* o, const QString& name, int index)
 void ControlConventions(QWidget* w)
 {
     // A scroll bar is a tab stop that the arrows move.
-    if (auto* bar = qobject_cast<QScrollBar*>(w))
+    if (auto* bar = qobject_cast<QScrollBar*>(w)) {
         bar->setFocusPolicy(Qt::TabFocus);
+        bar->installEventFilter(ScrollBarKeys::shared());
+    }
     // Tab leaves a multi-line box, as it leaves every other control, instead of typing a tab.
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
         plain->setTabChangesFocus(true);
