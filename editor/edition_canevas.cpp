@@ -158,7 +158,6 @@ void EditionCanevas::ClicPlacement(int16_t Button, int16_t Shift, const PointGri
         } else {
             // The two ends trade places; the end that followed the pointer still does.
             Composant& c = *T.CompoCourant;
-            T.FantomeInverseTrace = T.FantomeInverse;
             if (!T.Vue.FantomeEfface)
                 T.DessCompo(ModeInverse, c);
             T.FantomeInverse = !T.FantomeInverse;
@@ -166,6 +165,10 @@ void EditionCanevas::ClicPlacement(int16_t Button, int16_t Shift, const PointGri
             std::swap(c.X, c.X2);
             std::swap(c.Y, c.Y2);
             c.CalcCentreAngle();
+            // The coordinates themselves were exchanged: the ghost now drawn already has the
+            // new roles, so no later move, after a repaint or not, may copy one end onto the
+            // other.
+            T.FantomeInverseTrace = T.FantomeInverse;
             T.DessCompo(ModeInverse, c);
             T.Vue.FantomeEfface = false;
         }
@@ -504,9 +507,11 @@ void EditionCanevas::M_EditionTexteCU_Click()
     if (!DialogueTexte)
         return;
     // An object picked in the pointer mode lives only in the window's current objects
-    // until it is dropped: it must be dropped before a text can be placed.
+    // until it is dropped, and a set being pasted or moved only in its own lists with its
+    // copies in the undo record: placing the text clears that record, so whatever follows
+    // the pointer must be dropped first, as for a change of mode.
     const int32_t etat = T.ClicSpecial ? T.EtatSourisSauve : T.EtatSouris;
-    if (T.ModeSouris == 1 && etat != 0) {
+    if ((T.ModeSouris == 1 && etat != 0) || (T.ModeSouris == 0 && (etat == 11 || etat == 12))) {
         Mess::Montrer(LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("ImModeSourisChangeMsg")), 0,
                       LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("ImModeSourisChangeTitre")));
         return;

@@ -87,8 +87,8 @@ public:
     bool TientDesObjets() const;
 
     // The selection style chosen in the multiple-selection panel (rectangle or one by one).
-    // A rectangle being drawn is abandoned; while a set is pasted or moved the state stays,
-    // and the end of the paste or drop follows the new choice.
+    // A rectangle being drawn or a pending paste is abandoned (the clipboard keeps its
+    // objects); while a set is moved the state stays, and its drop follows the new choice.
     void ChoisirStyleSelection(bool Rectangle);
 
     // The grid node of the last press or move.

@@ -143,11 +143,15 @@ void EditionCanevas::ChoisirStyleSelection(bool Rectangle)
     if (T.ModeSouris != 0)
         return;
     int32_t& etat = T.ClicSpecial ? T.EtatSourisSauve : T.EtatSouris;
-    // A set following the pointer is not given up: its end reads the new choice.
-    if (etat == 11 || etat == 12)
+    // A moved set is not given up (its objects are out of the document): its drop reads
+    // the new choice. A pending paste is abandoned; the clipboard keeps its objects.
+    if (etat == 12)
         return;
     if (!T.ClicSpecial)
         EffacerFantome();
+    else if (etat == 11)
+        // The grid-origin pick left the pasted set's ghost drawn: a repaint takes it away.
+        T.Dess();
     etat = Rectangle ? 9 : 8;
     T.MM_Explications->setText(Rectangle ? LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("SelectRectExplications"))
                                          : LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("SelectUnExplications")));

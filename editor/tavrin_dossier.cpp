@@ -2,6 +2,7 @@
 #include "editor/tavrin.h"
 
 #include "dossier/dossier_html.h"
+#include "editor/edition_canevas.h"
 #include "editor/hote_sorties_tavrin.h"
 
 #include <QAction>
@@ -37,6 +38,8 @@ DossierHTML& Tavrin::FenetreDossierHTML() { return PassageDossierHTML->Fenetre()
 
 void Tavrin::Menu_FichierEnregistrerHTML_Click()
 {
+    // The dossier publishes the board the user sees: what the canvas holds goes back first.
+    Edition->ReposerEnCours();
     // The wizard offers the document's name as the root of the file names when none is stored.
     FenetreDossierHTML().show1();
 }

@@ -1,6 +1,8 @@
 // The File menu's image and machining exports and what they ask of the main window.
 #include "editor/tavrin.h"
 
+#include "editor/edition_canevas.h"
+
 #include "output/hote_sorties.h"
 #include "output/sauver_gif.h"
 #include "output/sauver_typon_cnc.h"
@@ -25,8 +27,11 @@ void Tavrin::ConnecterImages()
     }
 }
 
+// Like every output, the images see the board as the user sees it: an object picked on the
+// canvas or a set being moved goes back into the document first, as for a save.
 void Tavrin::Menu_FichierImageCNC_Click()
 {
+    Edition->ReposerEnCours();
     if (!FenSauverTyponCNC)
         FenSauverTyponCNC = std::make_unique<Sauver_TyponCNC>(HoteDesSorties());
     FenSauverTyponCNC->SFichier();
@@ -34,6 +39,7 @@ void Tavrin::Menu_FichierImageCNC_Click()
 
 void Tavrin::Menu_FichierEnregistrerTyponGIF_Click()
 {
+    Edition->ReposerEnCours();
     if (!FenSauverTyponGif)
         FenSauverTyponGif = std::make_unique<Sauver_TyponGif>(HoteDesSorties());
     FenSauverTyponGif->SFichier();
@@ -41,6 +47,7 @@ void Tavrin::Menu_FichierEnregistrerTyponGIF_Click()
 
 void Tavrin::Menu_FichierEnregistrerGIF_Click()
 {
+    Edition->ReposerEnCours();
     if (!FenSauverGif)
         FenSauverGif = std::make_unique<Sauver_Gif>(HoteDesSorties());
     FenSauverGif->SFichier();

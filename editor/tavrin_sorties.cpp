@@ -3,6 +3,7 @@
 #include "editor/tavrin.h"
 
 #include "editor/commandes_fenetres.h"
+#include "editor/edition_canevas.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "editor/hote_sorties_tavrin.h"
@@ -62,11 +63,19 @@ void Tavrin::ConnecterSorties()
     }
 }
 
+// An object picked on the canvas, or a set being moved, is out of the document until it
+// is dropped. Every output works on the board the user sees, as a save does: what the
+// canvas holds goes back first, once the output is sure to go ahead.
 bool Tavrin::ImpressionPermise(bool CircuitRequis)
 {
-    const QString cle = ErreurImpression(Doc, CircuitRequis, int(platform::Printer::printerNames().size()));
-    if (cle.isEmpty())
+    // The held objects count: a board whose only object is being moved is not empty.
+    const Document tenus = Edition->ObjetsTenus();
+    const QString cle = ErreurImpression(CircuitVide(Doc) ? tenus : Doc, CircuitRequis,
+                                         int(platform::Printer::printerNames().size()));
+    if (cle.isEmpty()) {
+        Edition->ReposerEnCours();
         return true;
+    }
     Mess::Montrer(LNG_GetMsg(QStringLiteral("Tavrin"), cle), 0,
                   LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("ImprimerErreurTitre")));
     return false;
@@ -86,12 +95,14 @@ void Tavrin::Menu_FichierImprimerImp_Click()
 
 void Tavrin::Menu_AffichageNomenclature_Click()
 {
+    Edition->ReposerEnCours();
     FenetreNomenclature().show1(false);
     Dess();
 }
 
 void Tavrin::Menu_AffichageVerifRef_Click()
 {
+    Edition->ReposerEnCours();
     FenetreNomenclature().show1(true);
     Dess();
 }

@@ -1,6 +1,8 @@
 // The 3D commands of the View and File menus.
 #include "editor/tavrin.h"
 
+#include "editor/edition_canevas.h"
+
 #include "view3d/export3d.h"
 #include "view3d/vue3d_circuit.h"
 
@@ -20,8 +22,22 @@ void Tavrin::ConnecterVue3D()
         }
 }
 
-void Tavrin::Menu_AffichageVue3D_Click() { AfficherCircuit3D(Doc); }
+// The 3D view and exports see the board as the user sees it: an object picked on the
+// canvas or a set being moved goes back into the document first, as for a save.
+void Tavrin::Menu_AffichageVue3D_Click()
+{
+    Edition->ReposerEnCours();
+    AfficherCircuit3D(Doc);
+}
 
-void Tavrin::Menu_FichierEnregistrer3D2_Click() { ExporterSTLCircuit(Doc); }
+void Tavrin::Menu_FichierEnregistrer3D2_Click()
+{
+    Edition->ReposerEnCours();
+    ExporterSTLCircuit(Doc);
+}
 
-void Tavrin::Menu_FichierEnregistrer3D_Click() { Exporter3DGCircuit(Doc); }
+void Tavrin::Menu_FichierEnregistrer3D_Click()
+{
+    Edition->ReposerEnCours();
+    Exporter3DGCircuit(Doc);
+}

@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -119,14 +120,25 @@ BilanRafraichissement RafraichirBibliotheques(CatalogueTypes& Catalogue, Utilisa
                    + CrLf;
     }
 
-    // A type that lost pads takes the ground-plane marks of those pads with it.
-    for (const auto& c : Utilisateurs.ListeComposants) {
+    // A type that lost pads takes the ground-plane marks of those pads with it, wherever a
+    // component of it may come back into the document from: a pending move's drop, the
+    // picked component's, a paste or an undo.
+    auto nettoyer = [](const std::shared_ptr<Composant>& c) {
         if (!c || !c->typec)
-            continue;
+            return;
         const size_t nb = c->typec->Liste_Pastille.size();
         RetirerPastillesAuDela(c->ListeNumPastEstPlanMasseCU1, nb);
         RetirerPastillesAuDela(c->ListeNumPastEstPlanMasseCU2, nb);
-    }
+    };
+    const std::initializer_list<const ListeComposantsT*> listes { &Utilisateurs.ListeComposants,
+                                                                  Utilisateurs.DeplacementComposants,
+                                                                  &Utilisateurs.Liste_CompoAncien,
+                                                                  &Utilisateurs.PressePapierComposants };
+    for (const ListeComposantsT* liste : listes)
+        if (liste)
+            for (const auto& c : *liste)
+                nettoyer(c);
+    nettoyer(Utilisateurs.CompoCourant);
 
     if (!rapports.isEmpty())
         message += CrLf + rapports;

@@ -49,7 +49,8 @@ struct BilanRafraichissement {
 // the libraries' types, when a component of the document (or of a pending move) uses it;
 // otherwise the undo entries and clipboard entries of that type are removed and it stays
 // only when it is the type chosen for placing or the current component's type. Ground-
-// plane pad numbers beyond the new pad count of a component's type are removed. Names in
-// the message are the English ones when LangueAnglaise is true.
+// plane pad numbers beyond the new pad count of a component's type are removed, from every
+// component listed here. Names in the message are the English ones when LangueAnglaise is
+// true.
 BilanRafraichissement RafraichirBibliotheques(CatalogueTypes& Catalogue, UtilisateursTypes& Utilisateurs,
                                               bool LangueAnglaise);

@@ -1,6 +1,7 @@
 // The main window's output commands: the print commands refuse an empty circuit, then open
 // their dialog; the bill of materials opens with or without the reference check and an edit
-// there marks the document modified.
+// there marks the document modified; every output sees an object the canvas holds.
+#include "tests/editor/edition_essai.h"
 #include "tests/editor/fenetre_essai.h"
 
 #include "language/lng_module.h"
@@ -107,5 +108,79 @@ TEST_F(SortiesFenetre, LaFicheDInformationsSOuvreMemePourUnCircuitVide)
     t->Click(QStringLiteral("Menu_FichierImprimerInfos"));
     EXPECT_EQ(reponses.shown(), QStringList {QStringLiteral("InfosImpr")});
 }
+
+// Every output works on the board the user sees, as a save does: a component picked in the
+// pointer mode, or a set being moved, is back in the document, where it stands, when the
+// output's window opens. On a board with no other object, the print commands no longer take
+// it for empty.
+struct CasSortie {
+    const char* commande;          // the menu entry
+    const char* fenetre;           // the first window it shows
+    const char* fermer = nullptr;  // the entry that closes it, when Escape does not
+};
+
+class SortieObjetTenu : public EditionEssai, public ::testing::WithParamInterface<std::tuple<CasSortie, bool>> {};
+
+TEST_P(SortieObjetTenu, LObjetEstDansLaSortie)
+{
+    const CasSortie cas = std::get<0>(GetParam());
+    const bool deplacer = std::get<1>(GetParam());
+    auto c = std::make_shared<Composant>();
+    for (const auto& ty : t->Catalogue.ListeTypesCompo)
+        if (ty->ID == QLatin1String("DIL 8"))
+            c->typec = ty;
+    ASSERT_TRUE(c->typec);
+    c->X = c->X2 = 1000;
+    c->Y = c->Y2 = 1000;
+    c->Ref = QStringLiteral("U1");
+    c->CalcCentreAngle();
+    t->Doc.ListeComposants.push_back(c);
+    if (deplacer) {
+        Mode(0);
+        c->Selected = true;
+        t->MM_Deplacer_Click();
+        ASSERT_EQ(t->EtatSouris, 12);
+    } else {
+        Mode(1);
+        Presser(1000, 1000);
+        ASSERT_EQ(t->EtatSouris, 16);
+    }
+    Bouger(2000, 1500);
+    ASSERT_TRUE(t->Doc.ListeComposants.empty()) << "held out of the document";
+
+    platform::ScriptedAnswers reponses;
+    bool vu = false;
+    reponses.push([&](platform::Form& f) {
+        vu = t->Doc.ListeComposants == ListeComposantsT { c } && c->X != 1000;
+        if (cas.fermer)
+            f.Click(QString::fromLatin1(cas.fermer));
+        else
+            f.PressEscape();
+    });
+    t->Click(QString::fromLatin1(cas.commande));
+    ASSERT_FALSE(reponses.shown().isEmpty());
+    EXPECT_EQ(reponses.shown().first(), QString::fromLatin1(cas.fenetre));
+    EXPECT_TRUE(vu) << "the output's window opened on the board without the held component";
+    EXPECT_EQ(t->EtatSouris, deplacer ? 8 : 0) << "nothing held any longer";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sorties, SortieObjetTenu,
+    ::testing::Combine(::testing::Values(CasSortie { "Menu_FichierImprimerTyp", "TypImpr" },
+                                         CasSortie { "Menu_FichierImprimerImp", "ImpImpr" },
+                                         CasSortie { "Menu_FichierImprimerInfos", "InfosImpr" },
+                                         CasSortie { "Menu_AffichageNomenclature", "Nomenclature", "Menu_FichierFermer" },
+                                         CasSortie { "Menu_AffichageVerifRef", "Nomenclature", "Menu_FichierFermer" },
+                                         CasSortie { "Menu_FichierEnregistrerGIF", "Sauver_Gif" },
+                                         CasSortie { "Menu_FichierEnregistrerTyponGIF", "Sauver_TyponGif" },
+                                         CasSortie { "Menu_FichierImageCNC", "Sauver_TyponCNC" },
+                                         CasSortie { "Menu_AffichageVue3D", "Params3D" },
+                                         CasSortie { "Menu_FichierEnregistrer3D2", "Select_File" },
+                                         CasSortie { "Menu_FichierEnregistrer3D", "Select_File" },
+                                         CasSortie { "Menu_FichierEnregistrerHTML", "DossierHTML" }),
+                       ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<CasSortie, bool>>& i) {
+        return std::string(std::get<0>(i.param).commande) + (std::get<1>(i.param) ? "_Deplacement" : "_Pointeur");
+    });
 
 } // namespace

@@ -1,10 +1,18 @@
 // The canvas under real mouse events, as Qt delivers them: a double click acts as one
 // press in every mouse mode, and two presses on one spot make a rectangle of that spot.
+// Then what the user does with menus, buttons and keys while the canvas holds something:
+// a set being moved or pasted, a stretchable part with one end fixed.
 #include "editor/edition_canevas.h"
 
+#include "language/lng_module.h"
 #include "tests/editor/edition_essai.h"
+#include "tests/support/clavier_essai.h"
 #include "tests/support/double_clic.h"
 #include "tests/support/testenv.h"
+
+#include <QAction>
+#include <QLabel>
+#include <functional>
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -14,6 +22,7 @@
 #include <QTest>
 #include <cmath>
 #include <tuple>
+#include <utility>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -39,7 +48,10 @@ protected:
         Survoler(x, y);
         DoubleClic(t->ImagePCB, Pixel(x, y));
     }
-    void Cliquer(int x, int y) { QTest::mouseClick(t->ImagePCB, Qt::LeftButton, Qt::NoModifier, Pixel(x, y)); }
+    void Cliquer(int x, int y, Qt::MouseButton bouton = Qt::LeftButton)
+    {
+        QTest::mouseClick(t->ImagePCB, bouton, Qt::NoModifier, Pixel(x, y));
+    }
 
     // The board of the fixture: R1 at (1000, 1200), the strap ST1 from (2000, 1500) to
     // (2500, 1500), two tracks and two copper texts, seen at 0.24 pixel per mil.
@@ -191,5 +203,183 @@ TEST_F(SourisReelle, UnDoubleClicSurUneCoucheLaBasculeUneFois)
     DoubleClic(t->LabelLayer[0], QPoint(5, 5));
     EXPECT_NE(t->Menu_LayersNum[0]->isChecked(), avant);
 }
+
+// Every command that clears the undo record waits while a set is moved: the record holds
+// the only copies that bring the moved objects back. The user picks R1, moves it, tries
+// the command, drops R1 and presses Ctrl+Z: R1 is back where it was, once.
+struct CasCommandeEnAttente {
+    const char* controle; // the menu entry or panel button, by name
+    int index;            // its index in a control array, or -1
+    const char* titre;    // the title of the message that refuses it
+};
+
+class CommandeEnAttente : public SourisReelle, public ::testing::WithParamInterface<CasCommandeEnAttente> {};
+
+TEST_P(CommandeEnAttente, PendantUnDeplacementEtLeDeplacementSAnnuleEnsuite)
+{
+    OuvrirCircuit();
+    ActiverFenetre(*t);
+    Mode(0);
+    const auto r1 = t->Doc.ListeComposants[0];
+    const size_t nombre = t->Doc.ListeComposants.size(), textes = t->Doc.ListeTextesCuivre.size();
+    Survoler(1000, 1200);
+    Cliquer(1000, 1200); // one by one: R1 selected
+    ASSERT_TRUE(r1->Selected);
+    t->Click(QStringLiteral("MM_Deplacer"));
+    ASSERT_EQ(t->EtatSouris, 12);
+    Survoler(1500, 1700);
+
+    platform::ScriptedAnswers reponses;
+    QString titre;
+    reponses.push([&titre](platform::Form& f) {
+        titre = f.Caption();
+        f.PressEnter();
+    });
+    t->Click(QString::fromLatin1(GetParam().controle), GetParam().index);
+    EXPECT_EQ(reponses.pending(), 0) << "refused with a message";
+    EXPECT_EQ(titre, LNG_GetMsg("Tavrin", GetParam().titre));
+    EXPECT_FALSE(t->ClicSpecial);
+    EXPECT_EQ(t->EtatSouris, 12);
+    EXPECT_EQ(t->DeplacementComposants, ListeComposantsT { r1 }) << "R1 still follows the pointer";
+    EXPECT_EQ(t->Undo.Liste_CompoAncien.size(), 1u) << "its copy is still recorded";
+
+    Survoler(1500, 1700);
+    Cliquer(1500, 1700);
+    EXPECT_EQ(t->EtatSouris, 8);
+    EXPECT_EQ(r1->X, 1500);
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(reponses.shown().size(), 1) << "Undo acts without a message";
+    ASSERT_EQ(t->Doc.ListeComposants.size(), nombre);
+    int r1s = 0;
+    for (const auto& c : t->Doc.ListeComposants)
+        if (c->Ref == QLatin1String("R1")) {
+            ++r1s;
+            EXPECT_EQ(c->X, 1000);
+            EXPECT_EQ(c->Y, 1200);
+        }
+    EXPECT_EQ(r1s, 1);
+    EXPECT_EQ(t->Doc.ListeTextesCuivre.size(), textes) << "no copper text was added";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commandes, CommandeEnAttente,
+    ::testing::Values(CasCommandeEnAttente { "M_EditionTexteCU", -1, "ImModeSourisChangeTitre" },
+                      CasCommandeEnAttente { "M_MacroChoix", 1, "ImModeSourisChangeTitre" },
+                      CasCommandeEnAttente { "MM_PM1_Ajouter", -1, "EnsembleEnCoursTitre" },
+                      CasCommandeEnAttente { "MM_PM2_Retirer", -1, "EnsembleEnCoursTitre" },
+                      CasCommandeEnAttente { "MM_Couper", -1, "EnsembleEnCoursTitre" },
+                      CasCommandeEnAttente { "MM_Supprimer", -1, "EnsembleEnCoursTitre" },
+                      CasCommandeEnAttente { "MM_Deplacer", -1, "EnsembleEnCoursTitre" },
+                      CasCommandeEnAttente { "MM_Coller", -1, "EnsembleEnCoursTitre" }));
+
+// A stretchable part whose ends were swapped keeps its fixed end through any repaint of the
+// board between two moves of the pointer.
+struct CasRepeinte {
+    const char* nom;
+    std::function<void(Tavrin&)> repeindre;
+};
+
+class ExtremitesEchangees : public SourisReelle, public ::testing::WithParamInterface<CasRepeinte> {};
+
+TEST_P(ExtremitesEchangees, LExtremiteFixeResteApresUneRepeinte)
+{
+    ActiverFenetre(*t);
+    Mode(2);
+    ASSERT_TRUE(ChoisirType(QStringLiteral("Strap")));
+    ASSERT_EQ(t->EtatSouris, 5);
+    Survoler(500, 500);
+    Cliquer(500, 500); // the first end is fixed
+    Survoler(1000, 500);
+    Cliquer(1000, 500, Qt::RightButton); // the ends trade places: (500, 500) stays fixed
+    ASSERT_EQ(t->EtatSouris, 6);
+    GetParam().repeindre(*t);
+    ASSERT_TRUE(t->Vue.FantomeEfface) << "the repaint took the ghost away";
+    Survoler(1000, 1000);
+    Cliquer(1000, 1000);
+    ASSERT_EQ(t->Doc.ListeComposants.size(), 1u);
+    const Composant& c = *t->Doc.ListeComposants[0];
+    // The first point is the end that followed the pointer since the swap.
+    using Point = std::pair<int16_t, int16_t>;
+    EXPECT_EQ(Point(c.X, c.Y), Point(1000, 1000));
+    EXPECT_EQ(Point(c.X2, c.Y2), Point(500, 500));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Repeintes, ExtremitesEchangees,
+    ::testing::Values(CasRepeinte { "TouchePasDeGrille", [](Tavrin&) { Touche(Qt::Key_F6); } },
+                      CasRepeinte { "Zoom", [](Tavrin& t) { t.Menu_ZoomPas[0]->trigger(); } },
+                      CasRepeinte { "Defilement",
+                                    [](Tavrin& t) {
+                                        ASSERT_GT(t.TavrinBarreY->maximum(), 0);
+                                        t.TavrinBarreY->setValue(t.TavrinBarreY->singleStep());
+                                    } },
+                      CasRepeinte { "ToucheCouche", [](Tavrin&) { Touche(Qt::Key_F2); } }),
+    [](const ::testing::TestParamInfo<CasRepeinte>& i) { return std::string(i.param.nom); });
+
+// Choosing a selection style abandons a pending paste: the set leaves the pointer and the
+// canvas, the board and the clipboard stay as they were, and the other commands work
+// again. A pending move goes on, and its drop follows the new style.
+struct CasStyleChoisi {
+    bool deplacer;  // a move, else a paste
+    bool rectangle; // the style chosen (the other one was in force)
+    bool grille;    // a grid-origin pick is pending when the style is chosen
+};
+
+class StyleChoisi : public SourisReelle, public ::testing::WithParamInterface<CasStyleChoisi> {};
+
+TEST_P(StyleChoisi, PendantUnCollageOuUnDeplacement)
+{
+    const CasStyleChoisi cas = GetParam();
+    OuvrirCircuit();
+    Mode(0);
+    (cas.rectangle ? t->MM_SelectStyleUn : t->MM_SelectStyleRect)->setChecked(true);
+    const auto r1 = t->Doc.ListeComposants[0];
+    r1->Selected = true;
+    t->Dess();
+    if (!cas.deplacer)
+        t->Click(QStringLiteral("MM_Copier"));
+    t->Click(QString::fromLatin1(cas.deplacer ? "MM_Deplacer" : "MM_Coller"));
+    ASSERT_EQ(t->EtatSouris, cas.deplacer ? 12 : 11);
+    Survoler(1500, 1700);
+    const size_t nombre = t->Doc.ListeComposants.size();
+    platform::ScriptedAnswers reponses;
+    if (cas.grille) {
+        reponses.push([](platform::Form& f) { f.PressEnter(); });
+        t->Menu_GrilleOrigine_Click();
+    }
+
+    QRadioButton* style = cas.rectangle ? t->MM_SelectStyleRect : t->MM_SelectStyleUn;
+    QTest::mouseClick(style, Qt::LeftButton, Qt::NoModifier, QPoint(8, style->height() / 2));
+    ASSERT_TRUE(style->isChecked());
+    const int32_t etat = cas.grille ? t->EtatSourisSauve : t->EtatSouris;
+    EXPECT_EQ(t->ClicSpecial, cas.grille);
+    if (cas.deplacer) {
+        EXPECT_EQ(etat, 12) << "the move goes on";
+        EXPECT_EQ(t->DeplacementComposants, ListeComposantsT { r1 });
+    } else {
+        EXPECT_EQ(etat, cas.rectangle ? 9 : 8) << "the paste is abandoned";
+        EXPECT_EQ(t->MM_Explications->text(),
+                  LNG_GetMsg("Tavrin", cas.rectangle ? "SelectRectExplications" : "SelectUnExplications"));
+        EXPECT_EQ(t->Doc.ListeComposants.size(), nombre) << "nothing pasted";
+        EXPECT_EQ(t->PressePapierComposants.size(), 1u) << "the clipboard keeps its objects";
+        EXPECT_TRUE(CommeUnDessComplet()) << "no ghost of the set left on the canvas";
+        // Nothing waits any longer: a copy is no longer refused.
+        t->Click(QStringLiteral("MM_Copier"));
+        EXPECT_EQ(reponses.pending(), 0);
+        EXPECT_EQ(reponses.shown().size(), cas.grille ? 1 : 0);
+    }
+    if (cas.grille)
+        Cliquer(1500, 1700); // the grid origin
+    // A press now drops the moved set, or starts the new style's work.
+    Survoler(1500, 1700);
+    Cliquer(1500, 1700);
+    EXPECT_EQ(t->EtatSouris, cas.rectangle ? (cas.deplacer ? 9 : 10) : 8);
+    EXPECT_EQ(t->Doc.ListeComposants.size(), nombre + (cas.deplacer ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, StyleChoisi,
+                         ::testing::Values(CasStyleChoisi { false, true, false }, CasStyleChoisi { false, false, false },
+                                           CasStyleChoisi { false, true, true }, CasStyleChoisi { true, true, false },
+                                           CasStyleChoisi { true, false, false }));
 
 } // namespace

@@ -199,6 +199,36 @@ TEST_F(Rafraichir, UnTypeQuiPerdDesPastillesPerdLeursMarquesDePlanDeMasse)
     EXPECT_EQ(c->ListeNumPastEstPlanMasseCU2, (std::vector<int16_t> { 2 }));
 }
 
+// A component out of the document comes back into it (the drop of a pending move or of
+// the picked component, an undo, a paste): it loses the marks of the lost pads too.
+enum class Detenteur { Deplacement, Undo, PressePapier, Courant };
+
+class MarquesHorsDuDocument : public Rafraichir, public ::testing::WithParamInterface<Detenteur> {};
+
+TEST_P(MarquesHorsDuDocument, PerdentAussiLesPastillesDisparues)
+{
+    std::shared_ptr<Composant> c;
+    switch (GetParam()) {
+    case Detenteur::Deplacement: c = Utiliser(q1, deplacement); break;
+    case Detenteur::Undo: c = Utiliser(q1, undo); break;
+    case Detenteur::PressePapier: c = Utiliser(q1, pressePapier); break;
+    case Detenteur::Courant:
+        ListeComposantsT aucun;
+        c = compoCourant = Utiliser(q1, aucun);
+        break;
+    }
+    c->ListeNumPastEstPlanMasseCU1 = { 3, 1 };
+    c->ListeNumPastEstPlanMasseCU2 = { 3 };
+    Bibliotheque("lib.tvt", { TypeD1(), TypeQ1(2) });
+    Lancer();
+    EXPECT_EQ(c->ListeNumPastEstPlanMasseCU1, (std::vector<int16_t> { 1 }));
+    EXPECT_TRUE(c->ListeNumPastEstPlanMasseCU2.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Detenteurs, MarquesHorsDuDocument,
+                         ::testing::Values(Detenteur::Deplacement, Detenteur::Undo, Detenteur::PressePapier,
+                                           Detenteur::Courant));
+
 TEST_F(Rafraichir, UneBibliothequeListeeEtDuDossierEstLueDeuxFois)
 {
     catalogue.Liste_TVT.push_back(NomFichierTVT { Chemin("lib.tvt") });
