@@ -28,7 +28,7 @@ struct ContexteDossier {
     // Distinct font names of the copper texts, in the order of first appearance.
     QStringList Polices;
     // The libraries the circuit uses: a bare name for a library of the program folder, a full
-    // path for one the user loaded from elsewhere.
+    // path for one of the settings folder or one the user loaded from elsewhere.
     QStringList Bibliotheques;
 
     // Appends a text to the page (a section appends its whole text once it is complete).

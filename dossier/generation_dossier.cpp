@@ -10,6 +10,7 @@
 #include "language/enregistrements.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
+#include "model/bibliotheque_tvt.h"
 #include "model/document.h"
 #include "output/bibliotheques_utilisees.h"
 #include "platform/codec.h"
@@ -140,7 +141,7 @@ IssueDossier GenererDossier(const DemandeDossier& D, HoteDossier& Hote, SuiviGen
     // The libraries are looked for whether or not they are offered for download.
     if (Coche(v.Chk5_TVT)) {
         Suivi.AvancementTache(0);
-        Ctx.Bibliotheques = BibliothequesUtilisees(doc, D.DossierProgramme, Hote.BibliothequesOuvertes(),
+        Ctx.Bibliotheques = BibliothequesUtilisees(doc, DossiersBibliotheques(D.DossierProgramme), Hote.BibliothequesOuvertes(),
                                                    [&](int Pourcent) {
                                                        if (Pourcent >= 0)
                                                            Suivi.AvancementTache(int16_t(Pourcent));

@@ -31,8 +31,6 @@ EtatInsertion LireObjetsDocument(const QString& Fichier, const CatalogueTypes& C
     const int16_t v = VersionFichier(f, QStringLiteral("TVD"), true, false, true);
     if (v == -1)
         return EtatInsertion::Refuse;
-    if (v < 1 || v > 3)
-        return EtatInsertion::Lu;
     if (!LireObjets(f, v, Catalogue, r, Erreur)) {
         if (Erreur.isEmpty())
             Erreur = f.Erreur();

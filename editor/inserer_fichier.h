@@ -18,7 +18,7 @@ struct ObjetsInseres {
 };
 
 enum class EtatInsertion {
-    Lu,          // the objects were read (a version the reader does not know reads none)
+    Lu,          // the objects were read
     Refuse,      // the header was refused; the header check has told the user
     Endommage,   // the file does not follow the layout; Erreur says where
 };

@@ -681,6 +681,10 @@ bool LireEnteteFichier(LecteurEnregistrements& f, const FamilleFichiers& famille
     int16_t v = 0;
     if (!f.LireEntier(v) || !f.LireFinLigne())
         return false;
+    // Versions start at 1: a lower one was never written, and -1 is the refusal of every
+    // header check, so it cannot also stand for a version.
+    if (v < 1)
+        return false;
     version = v;
     return true;
 }
@@ -702,7 +706,7 @@ int16_t VersionFichier(LecteurEnregistrements& f, const QString& TypeFichier, bo
                       0, titre);
     };
     int16_t v = 0;
-    // A version of 0 or below is an older one: the caller's ErreurPlusAncien decides.
+    // A version below 1 is a damaged header, whatever the caller lets through.
     if (!LireEnteteFichier(f, FamilleTavrin(), TypeFichier, v)) {
         if (ErreurCorrompu)
             refuser("VF_Corrompu1", "VF_Corrompu2");

@@ -193,9 +193,9 @@ void EcrireEnteteFichier(EcrivainEnregistrements& f, const FamilleFichiers& fami
                          const QString& typeFichier, int16_t version);
 // Reads a header record of the family: true with its version when the product word matches
 // exactly and the kind matches without regard to letter case and the version is a 16-bit
-// integer. A product word or kind that does not match is refused without putting the reader
-// in error (the next field can still be read); a field that does not read leaves the reader
-// in error.
+// integer of at least 1 (a lower one is a damaged header). A product word, kind or version
+// that does not match is refused without putting the reader in error (the next field can
+// still be read); a field that does not read leaves the reader in error.
 bool LireEnteteFichier(LecteurEnregistrements& f, const FamilleFichiers& famille,
                        const QString& typeFichier, int16_t& version);
 
@@ -209,10 +209,10 @@ void EnteteFichier(EcrivainEnregistrements& f, const QString& TypeFichier, int16
 // Reads and checks the header of a Tavrin data file; returns its version, or -1 when it is
 // refused. Each flag makes the matching problem refuse the file with a message (in the
 // program's message box, OK alone, title "VF_T" of ModuleTavrin): a version
-// above the current one, a version below it, a header that is not one of that kind. A
-// version that differs from the current one without its flag is returned unchanged. On
-// success the reader stands at the start of line 2. The message ends with FichierRefuse of
-// the reader's file.
+// above the current one, a version below it, a header that is not one of that kind (a
+// version below 1 included). A version that differs from the current one without its flag
+// is returned unchanged; -1 is never a version. On success the reader stands at the start
+// of line 2. The message ends with FichierRefuse of the reader's file.
 int16_t VersionFichier(LecteurEnregistrements& f, const QString& TypeFichier, bool ErreurPlusRecent,
                        bool ErreurPlusAncien, bool ErreurCorrompu);
 // What a refusal adds to name its file: a blank line and "VF_Fichier" of ModuleTavrin with

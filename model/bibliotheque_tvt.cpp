@@ -372,11 +372,13 @@ QString MemeDossier(const QString& dossier)
 }
 } // namespace
 
-QStringList DossiersBibliotheques()
+QStringList DossiersBibliotheques() { return DossiersBibliotheques(platform::programFolder()); }
+
+QStringList DossiersBibliotheques(const QString& DossierProgramme)
 {
     // The program folder's libraries, then those of the settings folder when it is another
     // folder (a user's own libraries beside the settings).
-    QStringList dossiers{platform::programFolder()};
+    QStringList dossiers{DossierProgramme};
     const QString reglages = platform::settingsFolder();
     if (!reglages.isEmpty() && MemeDossier(reglages) != MemeDossier(dossiers[0]))
         dossiers << reglages;

@@ -99,6 +99,8 @@ bool ChargerBibliotheques(CatalogueTypes& Catalogue, bool SansBibliotheques);
 // The folders whose libraries ChargerBibliotheques reads: the program folder, then the
 // settings folder when it is another folder.
 QStringList DossiersBibliotheques();
+// The same with DossierProgramme in place of the program folder.
+QStringList DossiersBibliotheques(const QString& DossierProgramme);
 // Whether Dossier is one of those folders (a folder's libraries are read once).
 bool EstDossierBibliotheques(const QString& Dossier);
 

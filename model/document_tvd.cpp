@@ -282,7 +282,7 @@ QString TitreSauvegardeEchouee(const platform::WriteReport& Ecriture, bool Exist
 bool Lecture_TVD(Document& doc, const CatalogueTypes& Catalogue, const QString& Fichier, EtatVue* Vue)
 {
     // The reading starts from an emptied document: a version 1 file keeps the dossier
-    // defaults and empty notes, and a version below 1 reads nothing beyond its header.
+    // defaults and empty notes. A refused header leaves the open document as it was.
     Document nv;
     nv.InfosProjet = doc.InfosProjet;
     nv.TailleX = doc.TailleX;

@@ -5,6 +5,7 @@
 #include "language/polices.h"
 #include "language/zone_travail.h"
 #include "language/nombres.h"
+#include "model/bibliotheque_tvt.h"
 #include "model/etat_vue.h"
 #include "output/apercu_papier.h"
 #include "output/hote_sorties.h"
@@ -226,7 +227,7 @@ void InfosImpr::ButOK_Click()
     Document& doc = hote_.DocumentSorties();
     const QStringList bibliotheques =
         choix.Bibliotheques
-            ? BibliothequesUtilisees(doc, platform::programFolder(), hote_.BibliothequesOuvertes())
+            ? BibliothequesUtilisees(doc, DossiersBibliotheques(), hote_.BibliothequesOuvertes())
             : QStringList();
     const bool anglais = hote_.VueSorties().LangueAnglaise;
     ImprimanteProgramme().setDocName(NomTravailImpression(doc, Caption()));

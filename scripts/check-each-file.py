@@ -21,6 +21,14 @@ import sys
 import tempfile
 
 
+def processeurs_permis():
+    """The processors this process may run on, as nproc counts them: under a limit (a
+    container's, taskset's) that is fewer than the machine has."""
+    if hasattr(os, "sched_getaffinity"):
+        return len(os.sched_getaffinity(0)) or 1
+    return os.cpu_count() or 2
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
@@ -124,7 +132,7 @@ def main():
         os.replace(f.name, trace)
         return relatif, False, None
 
-    travaux = int(os.environ.get("JOBS") or os.cpu_count() or 2)
+    travaux = int(os.environ.get("JOBS") or processeurs_permis())
     echecs = []
     deja = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=travaux) as pool:

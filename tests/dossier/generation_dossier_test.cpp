@@ -538,6 +538,25 @@ TEST_F(Generation, BibliothequesUtiliseesLuesDansLesFichiers)
     EXPECT_EQ(Contenu(), QStringList {"carte.html"});
 }
 
+// A library kept in the settings folder (the program installed read-only) is found as
+// start-up finds it, offered for download and copied under its name.
+TEST_F(Generation, UneBibliothequeDuDossierDesReglagesEstOfferte)
+{
+    ASSERT_TRUE(QFile::remove(QDir(dossiers.program()).filePath(QStringLiteral("exemple.tvt"))));
+    ASSERT_TRUE(platform::copyFile(bibliotheque, QDir(dossiers.settings()).filePath(QStringLiteral("exemple.tvt"))));
+    DemandeDossier d;
+    d.Reglages = w->LireControles();
+    d.Reglages.Chk5_TVT = d.Reglages.Chk5_Telechargement = 1;
+    d.Reglages.Chk5_TVD = d.Reglages.Chk5_Plus = d.Reglages.Chk5_Plus2 = 0;
+    d.DossierProgramme = dossiers.program();
+    Enregistreur e;
+    ASSERT_EQ(GenererDossier(d, hote, e), IssueDossier::Terminee);
+    EXPECT_EQ(Contenu(), (QStringList {"carte.html", "exemple.tvt"}));
+    EXPECT_EQ(readBytes(Dest("exemple.tvt")), readBytes(bibliotheque));
+    const QString page = QString::fromLatin1(readBytes(Dest("carte.html")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<UL><A HREF=\"exemple.tvt\">exemple.tvt (1 ko)</A><BR>\r\n</UL>")));
+}
+
 // The page is the same file under every user's locale: the one written under C.
 TEST_F(Generation, LaPageEstLaMemeSousChaqueLocale)
 {

@@ -2,6 +2,7 @@
 // file dialog answered by script.
 #include "editor/commandes_document.h"
 
+#include "language/enregistrements.h"
 #include "language/lng_module.h"
 #include "language/select_file.h"
 #include "model/defauts_dip.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -378,5 +380,70 @@ TEST_F(Commandes, OuvrirUnFichierRefuseGardeLeDocument)
     EXPECT_EQ(f.resets, 0);
     EXPECT_EQ(f.caption, QStringLiteral("avant"));
 }
+
+// A header by its version: 1 to 3 open; the next version is newer than this program; no
+// version below 1 was ever written, so such a header is damaged. A refused header is told
+// with the file's name and leaves the open document, its name and its undo as they were.
+struct CasVersionOuverte {
+    const char* nom;
+    int16_t version;
+    const char* refus; // the message's two keys' stem ("VF_Corrompu", "VF_TropRecent"), or nullptr
+};
+
+class OuvrirEntete : public Commandes, public ::testing::WithParamInterface<CasVersionOuverte> {};
+
+TEST_P(OuvrirEntete, AccepteOuRefuseAvecLeNomDuFichier)
+{
+    const CasVersionOuverte& c = GetParam();
+    Document autre;
+    autre.ListeTextesCuivre.push_back(UnTexte());
+    autre.InfosProjet.Projet = QStringLiteral("lu");
+    const QString chemin = Chemin("entete.tvd");
+    ASSERT_TRUE(Sauve(autre, chemin, c.version >= 1 && c.version <= 3 ? c.version : 3));
+    QByteArray octets = readBytes(chemin);
+    octets.replace(0, octets.indexOf('\r'), "\"TAVRIN\",\"TVD\"," + QByteArray::number(c.version));
+    platform::writeBinaryFile(chemin, octets);
+    f.doc.NomFichierTVD = Chemin("ouvert.tvd");
+
+    QString texte;
+    ScriptedAnswers r;
+    r.push(RepondreFichier(dossier, QStringLiteral("entete.tvd")));
+    if (c.refus)
+        r.push([&texte](Form& m) {
+            ASSERT_EQ(m.Name(), QStringLiteral("Mess"));
+            texte = m.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText();
+            m.Click(QStringLiteral("OK"));
+        });
+    EXPECT_EQ(CommandeOuvrir(f), c.refus == nullptr);
+    EXPECT_EQ(r.pending(), 0);
+    if (c.refus) {
+        const QString cle = QString::fromLatin1(c.refus);
+        const QString attendu = LNG_GetMsg(QStringLiteral("ModuleTavrin"), cle + QLatin1Char('1')) + QStringLiteral("TVD")
+                                + LNG_GetMsg(QStringLiteral("ModuleTavrin"), cle + QLatin1Char('2')) + FichierRefuse(chemin);
+        EXPECT_EQ(texte, QString(attendu).remove(QLatin1Char('\r')));
+        EXPECT_TRUE(texte.endsWith(chemin));
+        EXPECT_EQ(f.doc.ListePistes.size(), 1u);
+        EXPECT_TRUE(f.doc.ListeTextesCuivre.empty());
+        EXPECT_EQ(f.doc.NomFichierTVD, Chemin("ouvert.tvd"));
+        EXPECT_EQ(f.resets, 0);
+        EXPECT_EQ(f.caption, QStringLiteral("avant"));
+    } else {
+        EXPECT_EQ(f.doc.InfosProjet.Projet, QStringLiteral("lu"));
+        EXPECT_TRUE(f.doc.ListePistes.empty());
+        // Copper texts arrived with version 2.
+        EXPECT_EQ(f.doc.ListeTextesCuivre.size(), c.version >= 2 ? 1u : 0u);
+        EXPECT_EQ(f.doc.NomFichierTVD, chemin);
+        EXPECT_EQ(f.resets, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OuvrirEntete,
+                         ::testing::Values(CasVersionOuverte {"MoinsUn", -1, "VF_Corrompu"},
+                                           CasVersionOuverte {"Zero", 0, "VF_Corrompu"},
+                                           CasVersionOuverte {"MoinsDeux", -2, "VF_Corrompu"},
+                                           CasVersionOuverte {"Un", 1, nullptr}, CasVersionOuverte {"Deux", 2, nullptr},
+                                           CasVersionOuverte {"Trois", 3, nullptr},
+                                           CasVersionOuverte {"Quatre", 4, "VF_TropRecent"}),
+                         [](const auto& i) { return std::string(i.param.nom); });
 
 } // namespace

@@ -2,6 +2,7 @@
 // copies in the undo record, and a paste starts in the multiple-selection mode.
 #include "tests/support/reponses_fichier.h"
 #include "editor/edition_canevas.h"
+#include "language/enregistrements.h"
 #include "language/lng_module.h"
 #include "language/select_file.h"
 #include "tests/editor/edition_essai.h"
@@ -238,6 +239,66 @@ TEST_P(InsertionRefusee, NeChangeRien)
 
 INSTANTIATE_TEST_SUITE_P(Fichiers, InsertionRefusee, ::testing::Values(0, 1),
                          [](const auto& i) { return std::string(i.param == 0 ? "PlusRecent" : "Coupe"); });
+
+// A header by its version: the fixture of versions 1 to 3 arrives; a version below 1 (never
+// written: a damaged header) and the next version are refused with a message that names
+// the file, and the clipboard, the undo record and the pointer's mode stay as they were.
+struct CasVersionInseree {
+    const char* nom;
+    int16_t version;
+    const char* refus; // the message's keys' stem, or nullptr when the file arrives
+};
+
+class InsertionEntete : public Inserer, public ::testing::WithParamInterface<CasVersionInseree> {};
+
+TEST_P(InsertionEntete, ArriveOuEstRefuseeAvecLeNomDuFichier)
+{
+    const CasVersionInseree& c = GetParam();
+    Ajouter(QStringLiteral("Straps"), QStringLiteral("_Strap"), true);
+    const bool connue = c.version >= 1 && c.version <= 3;
+    QFile source(fixturePath(QStringLiteral("document/circuit_v%1.tvd").arg(connue ? c.version : 3)));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray octets = source.readAll();
+    octets.replace(0, octets.indexOf('\r'), "\"TAVRIN\",\"TVD\"," + QByteArray::number(c.version));
+    PressePapierPlein();
+    const ListeComposantsT pressePapier = t->PressePapierComposants;
+    const int16_t etat = t->EtatSouris;
+
+    QString texte;
+    ScriptedAnswers r;
+    const QString nom = Ecrire("entete.tvd", octets);
+    Choisir(r, nom);
+    if (c.refus)
+        r.push(Noter(texte));
+    t->Click(QStringLiteral("M_EditionInserer"));
+    EXPECT_EQ(r.pending(), 0);
+    if (c.refus) {
+        const QString chemin = QDir(dossiers.program()).filePath(nom);
+        const QString cle = QString::fromLatin1(c.refus);
+        EXPECT_EQ(texte, SansCR(LNG_GetMsg(QStringLiteral("ModuleTavrin"), cle + QLatin1Char('1')) + QStringLiteral("TVD")
+                                + LNG_GetMsg(QStringLiteral("ModuleTavrin"), cle + QLatin1Char('2'))
+                                + FichierRefuse(chemin)));
+        EXPECT_TRUE(texte.endsWith(chemin));
+        EXPECT_EQ(t->PressePapierComposants, pressePapier);
+        EXPECT_EQ(t->PressePapierPistes.size(), 1u);
+        EXPECT_TRUE(t->Undo.EstVide());
+        EXPECT_EQ(t->EtatSouris, etat);
+    } else {
+        EXPECT_EQ(t->PressePapierComposants.size(), 2u);
+        EXPECT_EQ(t->PressePapierPistes.size(), 2u);
+        EXPECT_EQ(t->EtatSouris, 11);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, InsertionEntete,
+                         ::testing::Values(CasVersionInseree {"MoinsUn", -1, "VF_Corrompu"},
+                                           CasVersionInseree {"Zero", 0, "VF_Corrompu"},
+                                           CasVersionInseree {"MoinsDeux", -2, "VF_Corrompu"},
+                                           CasVersionInseree {"Un", 1, nullptr},
+                                           CasVersionInseree {"Deux", 2, nullptr},
+                                           CasVersionInseree {"Trois", 3, nullptr},
+                                           CasVersionInseree {"Quatre", 4, "VF_TropRecent"}),
+                         [](const auto& i) { return std::string(i.param.nom); });
 
 TEST_F(Inserer, UnFichierCoupeNInsereRienEtLeDit)
 {

@@ -655,6 +655,14 @@ TEST(Versions, ParlexSuppliesItsOwnWordAndTable)
     ASSERT_TRUE(mot.LireTexte(suivant));
     EXPECT_EQ(suivant, QStringLiteral("LND"));
 
+    // Versions start at 1: a lower one is no version, so -1 stays the refusal alone.
+    for (const QByteArray& bas : {QByteArray("0"), QByteArray("-1"), QByteArray("-2")}) {
+        LecteurEnregistrements f(QByteArray("\"Parlex\",\"LND\",") + bas + "\r\n", QStringLiteral("Parlex.LND"));
+        v = 5;
+        EXPECT_FALSE(LireEnteteFichier(f, parlex, QStringLiteral("LND"), v)) << bas.constData();
+        EXPECT_EQ(v, 5) << bas.constData();
+    }
+
     // Tavrin's header is not Parlex's.
     LecteurEnregistrements tavrin(QByteArray("\"TAVRIN\",\"LND\",4\r\n"), QStringLiteral("Parlex.LND"));
     EXPECT_FALSE(LireEnteteFichier(tavrin, parlex, QStringLiteral("LND"), v));
@@ -714,10 +722,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasEntete{"FileCutInTheHeader", "\"TAVRIN\",\"TV", "TVD", true, true, true, -1, kCorrompuTVD},
         CasEntete{"VersionIsAWord", "\"TAVRIN\",\"TVD\",trois\r\n", "TVD", true, true, true, -1, kCorrompuTVD},
         CasEntete{"VersionBeyond16Bits", "\"TAVRIN\",\"TVD\",40000\r\n", "TVD", true, true, true, -1, kCorrompuTVD},
-        CasEntete{"NegativeVersionOlderAllowed", "\"TAVRIN\",\"TVD\",-3\r\n", "TVD", false, false, true, -3, nullptr},
-        CasEntete{"VersionZeroOlderAllowed", "\"TAVRIN\",\"TVD\",0\r\n", "TVD", true, false, true, 0, nullptr},
-        CasEntete{"NegativeVersionOlderRefused", "\"TAVRIN\",\"TVD\",-3\r\n", "TVD", false, true, true, -1,
-                  "This TVD file was written in an older format that this version of Tavrin cannot open."},
+        // No version below 1 was ever written: such a header is damaged, whatever older
+        // versions the caller lets through, and -1 never comes back as a version.
+        CasEntete{"VersionMinusOneIsDamaged", "\"TAVRIN\",\"TVD\",-1\r\n", "TVD", true, false, true, -1, kCorrompuTVD},
+        CasEntete{"VersionZeroIsDamaged", "\"TAVRIN\",\"TVD\",0\r\n", "TVD", true, false, true, -1, kCorrompuTVD},
+        CasEntete{"NegativeVersionIsDamaged", "\"TAVRIN\",\"TVD\",-3\r\n", "TVD", false, false, true, -1, kCorrompuTVD},
+        CasEntete{"NegativeVersionIsDamagedWhenOlderRefused", "\"TAVRIN\",\"TVD\",-2\r\n", "TVD", false, true, true, -1,
+                  kCorrompuTVD},
+        CasEntete{"VersionBelowOneWithoutMessage", "\"TAVRIN\",\"WSP\",-1\r\n", "WSP", false, false, false, -1, nullptr},
         CasEntete{"HeaderOfAnotherKind", "\"TAVRIN\",\"LND\",4\r\n", "TVD", true, true, true, -1, kCorrompuTVD},
         CasEntete{"HeaderWithAnExtraField", "\"TAVRIN\",\"TVD\",3,0\r\n", "TVD", true, true, true, -1, kCorrompuTVD},
         CasEntete{"CorruptWithoutMessage", "\"TAVRIN\",\"TVD\",trois\r\n", "TVD", true, true, false, -1, nullptr}),

@@ -123,6 +123,23 @@ TEST_F(EspaceEcranFichier, DamagedHeaderIsReportedThenTreatedAsMissing)
     EXPECT_EQ(readBytes(chemin), readBytes(fixturePath(QStringLiteral("language/wsp-systeme.WSP"))));
 }
 
+// No version below 1 was ever written: such a header is damaged, told and replaced, like
+// any other damaged header (-1 was once taken for a refusal already told, and 0 for another
+// version left alone).
+TEST_F(EspaceEcranFichier, AVersionBelowOneIsADamagedHeader)
+{
+    for (const QByteArray& version : {QByteArray("-1"), QByteArray("0"), QByteArray("-2")}) {
+        Ecrire("\"TAVRIN\",\"WSP\"," + version + "\r\n3\r\n0\r\n0\r\n15000\r\n9000\r\n");
+        etat = {};
+        EXPECT_EQ(ChargerAvecMessage(),
+                  QStringLiteral("This file is not a valid WSP file, or it is damaged.\n\nFile: ") + chemin)
+            << version.constData();
+        EXPECT_EQ(etat.ModeEspaceEcran, 2) << version.constData();
+        EXPECT_EQ(readBytes(chemin), readBytes(fixturePath(QStringLiteral("language/wsp-systeme.WSP"))))
+            << version.constData();
+    }
+}
+
 struct CasCorps {
     const char* nom;
     QByteArray corps; // what follows the header line

@@ -344,26 +344,30 @@ TEST(DocumentTVD, ARefusedHeaderLeavesTheOpenDocumentAsItWas)
                                     LNG_GetMsg("ModuleTavrin", "VF_TropRecent2") + FichierRefuse(chemin));
 }
 
-// A version of 0 or below is an older format with nothing readable past its header: the
-// document opens empty, under the file's name, without a message.
+// No version below 1 was ever written: such a header is damaged. The file is refused with
+// the message that names it, and the open document stays (an emptied board under the file's
+// name would have been written over it by the next Save).
 class VersionAncienneTVD : public ::testing::TestWithParam<int> {};
 
-TEST_P(VersionAncienneTVD, OpensEmptyWithoutAMessage)
+TEST_P(VersionAncienneTVD, IsADamagedHeaderThatLeavesTheOpenDocument)
 {
     const CatalogueTypes cat = Catalogue();
     Document d = DocumentOuvert(cat);
+    const Document avant = d;
     QByteArray octets = readBytes(Circuit(3));
     octets.replace("\"TVD\",3", "\"TVD\"," + QByteArray::number(GetParam()));
     TempFolders dossiers;
     const QString chemin = dossiers.writeProgramFile(QStringLiteral("ancien.tvd"), octets);
-    ASSERT_TRUE(Lecture_TVD(d, cat, chemin)); // a message box would fail the test: none is queued
-    EXPECT_TRUE(d.ListeComposants.empty());
-    EXPECT_TRUE(d.ListePistes.empty());
-    EXPECT_EQ(d.NomFichierTVD, chemin);
-    EXPECT_FALSE(d.Modifie);
+    BoitesMessages boites;
+    boites.Attendre();
+    EXPECT_FALSE(Lecture_TVD(d, cat, chemin));
+    AttendreInchange(d, avant);
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.textes[0], LNG_GetMsg("ModuleTavrin", "VF_Corrompu1") + QStringLiteral("TVD") +
+                                    LNG_GetMsg("ModuleTavrin", "VF_Corrompu2") + FichierRefuse(chemin));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, VersionAncienneTVD, ::testing::Values(0, -3, -32768));
+INSTANTIATE_TEST_SUITE_P(Versions, VersionAncienneTVD, ::testing::Values(-1, 0, -3, -32768));
 
 // ---- Damaged documents ----
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <QRect>
 #include <tuple>
 #include <vector>
 
@@ -123,6 +124,58 @@ TEST(Solide, AQuarterTurnOfTheSolidTurnsItsOutline)
     DessinerContour(s, surf, SortieSolide::Dess2);
     EXPECT_EQ(BoiteEncre(surf), QRect(80, 50, 41, 101));
 }
+
+// A solid away from the component's centre: turning the component over mirrors it across
+// the component's axis before the component's turn, on every placement output.
+static std::string NomSortieSolide(int n)
+{
+    static const char* const sorties[] = {"Dess", "Dess2", "Dess3"};
+    return sorties[n];
+}
+
+struct CasRetourne {
+    const char* nom;
+    bool retourne;
+    int16_t angle;  // the component's turn (0 or 90)
+    QRect attendu;  // the outline's box
+};
+
+class SolideRetourne : public ::testing::TestWithParam<std::tuple<SortieSolide, CasRetourne>> {};
+
+TEST_P(SolideRetourne, UnSolideHorsDuCentreChangeDeCoteQuandLeComposantEstRetourne)
+{
+    const SortieSolide so = std::get<0>(GetParam());
+    const CasRetourne& c = std::get<1>(GetParam());
+    // A 60 x 20 box whose centre lies 40 mil below the component's.
+    Solide s = Fabriquer(0, 60, 20, 0);
+    s.Y = 40;
+    const float cosinus = c.angle == 90 ? 0.0f : 1.0f, sinus = c.angle == 90 ? 1.0f : 0.0f;
+    platform::Surface surf(200, 200);
+    Preparer(surf, Bleu);
+    surf.FillStyle = platform::FillStyleTransparent;
+    const EtatVue vue = VueUnitaire(200, 200);
+    const EtatTransfo tr;
+    switch (so) {
+    case SortieSolide::Dess: s.Dess(surf, Rouge, 1.0f, 100, 100, cosinus, sinus, c.retourne, vue); break;
+    case SortieSolide::Dess2: s.Dess2(surf, Rouge, 1.0f, 100, 100, cosinus, sinus, c.retourne, tr); break;
+    case SortieSolide::Dess3: s.Dess3(0, 0, surf, Rouge, 1.0f, 100, 100, cosinus, sinus, c.retourne, tr); break;
+    }
+    // The canvas draws a turned-over component dotted: its ends may fall between dots.
+    const QRect boite = BoiteEncre(surf);
+    EXPECT_TRUE(c.attendu.contains(boite)) << boite.x() << "," << boite.y() << " " << boite.width() << "x" << boite.height();
+    EXPECT_TRUE(boite.adjusted(-3, -3, 3, 3).contains(c.attendu)) << boite.x() << "," << boite.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, SolideRetourne,
+    ::testing::Combine(::testing::Values(SortieSolide::Dess, SortieSolide::Dess2, SortieSolide::Dess3),
+                       ::testing::Values(CasRetourne {"Dessus", false, 0, QRect(70, 130, 61, 21)},
+                                         CasRetourne {"Retourne", true, 0, QRect(70, 50, 61, 21)},
+                                         CasRetourne {"DessusTourne", false, 90, QRect(50, 70, 21, 61)},
+                                         // Mirrored, then turned: mirroring after the turn would
+                                         // leave it where the face-up component has it.
+                                         CasRetourne {"RetourneTourne", true, 90, QRect(130, 70, 21, 61)})),
+    [](const auto& i) { return NomSortieSolide(int(std::get<0>(i.param))) + std::get<1>(i.param).nom; });
 
 // ---- The three views of the type editor ----
 

@@ -1,8 +1,15 @@
 #include "model/type_compo.h"
 
+#include "dessin_outils.h"
+#include "model/etat_vue.h"
+#include "model/transfo.h"
+#include "platform/surface.h"
+
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <cmath>
+#include <tuple>
 
 TEST(TypeCompo, ANewTypeHasNoNamesNoPartsAndIsNotStretchable)
 {
@@ -94,3 +101,63 @@ TEST(Solide, SetAngleWithTheSameAngleRecomputesNothing)
     EXPECT_FLOAT_EQ(s.SolCos, -1.0f);
     EXPECT_NEAR(s.SolSin, 0.0f, 1e-6);
 }
+
+// ---- A pin of a turned-over component ----
+
+namespace {
+
+enum class SortiePatte { Dess, Dess2, Dess3 };
+
+std::string NomSortiePatte(int n)
+{
+    static const char* const sorties[] = {"Dess", "Dess2", "Dess3"};
+    return sorties[n];
+}
+
+struct CasPatteRetournee {
+    const char* nom;
+    bool retourne;
+    int16_t angle;  // the component's turn (0 or 90)
+    QRect attendu;  // the pin's box
+};
+
+} // namespace
+
+class PatteRetournee : public ::testing::TestWithParam<std::tuple<SortiePatte, CasPatteRetournee>> {};
+
+// A pin 30 mil below the component's centre, from its pad at x = -50 to x = 50: turning the
+// component over (faces 2 and 4) mirrors it across the component's axis before the turn.
+TEST_P(PatteRetournee, UnePatteHorsDeLAxeChangeDeCoteQuandLeComposantEstRetourne)
+{
+    const SortiePatte so = std::get<0>(GetParam());
+    const CasPatteRetournee& c = std::get<1>(GetParam());
+    TypeCompo t;
+    t.AddPastille(-50, 30, 0, 40, 0);
+    t.AddPatte(50, 30, 60, 1);
+    ASSERT_EQ(t.Liste_Patte.size(), 1u);
+    const Patte& patte = t.Liste_Patte[0];
+    const float cosinus = c.angle == 90 ? 0.0f : 1.0f, sinus = c.angle == 90 ? 1.0f : 0.0f;
+    platform::Surface surf(200, 200);
+    Preparer(surf, Bleu);
+    const EtatVue vue = VueUnitaire(200, 200);
+    const EtatTransfo tr;
+    switch (so) {
+    case SortiePatte::Dess: patte.Dess(surf, Rouge, 1.0f, 100, 100, cosinus, sinus, c.retourne, t, vue); break;
+    case SortiePatte::Dess2: patte.Dess2(surf, Rouge, 1.0f, 100, 100, cosinus, sinus, c.retourne, t, tr); break;
+    case SortiePatte::Dess3: patte.Dess3(0, 0, surf, Rouge, 1.0f, 100, 100, cosinus, sinus, c.retourne, t, tr); break;
+    }
+    // The canvas draws a turned-over component dotted: its ends may fall between dots.
+    const QRect boite = BoiteEncre(surf);
+    EXPECT_TRUE(c.attendu.contains(boite)) << boite.x() << "," << boite.y() << " " << boite.width() << "x" << boite.height();
+    EXPECT_TRUE(boite.adjusted(-3, -3, 3, 3).contains(c.attendu)) << boite.x() << "," << boite.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, PatteRetournee,
+    ::testing::Combine(::testing::Values(SortiePatte::Dess, SortiePatte::Dess2, SortiePatte::Dess3),
+                       ::testing::Values(CasPatteRetournee {"Dessus", false, 0, QRect(50, 130, 101, 1)},
+                                         CasPatteRetournee {"Retournee", true, 0, QRect(50, 70, 101, 1)},
+                                         CasPatteRetournee {"DessusTournee", false, 90, QRect(70, 50, 1, 101)},
+                                         // Mirrored, then turned.
+                                         CasPatteRetournee {"RetourneeTournee", true, 90, QRect(130, 50, 1, 101)})),
+    [](const auto& i) { return NomSortiePatte(int(std::get<0>(i.param))) + std::get<1>(i.param).nom; });

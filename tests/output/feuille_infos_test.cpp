@@ -304,12 +304,64 @@ TEST(BibliothequesUtilisees, CellesDontUnTypeSertDansLOrdreDuDossierPuisDesOuver
     d.ListeComposants.push_back(Composant1(0, 0, 1, "R1", "1k", type("_R1", "Res")));
     d.ListeComposants.push_back(Composant1(0, 0, 1, "C1", "1n", type("_C1", "Cap")));
     const std::vector<NomFichierTVT> ouvertes = {{inutile}, {ailleurs.filePath("absente.tvt")}, {ouverte}};
-    EXPECT_EQ(BibliothequesUtilisees(d, programme.path(), ouvertes), (QStringList {"b_utile.tvt", ouverte}));
+    EXPECT_EQ(BibliothequesUtilisees(d, {programme.path()}, ouvertes), (QStringList {"b_utile.tvt", ouverte}));
     // A circuit of built-in types only lists nothing.
     Document vide;
     vide.ListeComposants.push_back(Composant1(0, 0, 1, "R1", "1k", type("R1", "Res")));
-    EXPECT_TRUE(BibliothequesUtilisees(vide, programme.path(), ouvertes).isEmpty());
+    EXPECT_TRUE(BibliothequesUtilisees(vide, {programme.path()}, ouvertes).isEmpty());
 }
+
+// The folders start-up reads libraries from: the program folder's are listed by name, the
+// settings folder's (a user's own libraries, the program installed read-only) by path; a
+// file name of the two folders and a library also opened by the user are listed once.
+struct CasDeuxDossiers {
+    const char* nom;
+    const char* programme;  // the type of the program folder's "lib.tvt", or "" for none
+    const char* reglages;   // the type of the settings folder's "lib.tvt", or "" for none
+    bool ouverte;           // the settings folder's library was opened by the user too
+    std::vector<const char*> attendues; // "P" the bare name, "R" the settings folder's path
+};
+
+class DeuxDossiers : public ::testing::TestWithParam<CasDeuxDossiers> {};
+
+TEST_P(DeuxDossiers, LesBibliothequesDesDeuxDossiersSontListeesUneFois)
+{
+    const CasDeuxDossiers& c = GetParam();
+    TempFolders dossiers;
+    auto type = [](const char* id) {
+        auto t = std::make_shared<TypeCompo>();
+        t->ID = t->ID_Alias = QString::fromLatin1(id);
+        t->Categ = t->Categ_Alias = QStringLiteral("Res");
+        t->AddPastille(0, 0, 1, 60, 30);
+        return t;
+    };
+    const QString prog = QDir(dossiers.program()).filePath(QStringLiteral("lib.tvt"));
+    const QString perso = QDir(dossiers.settings()).filePath(QStringLiteral("lib.tvt"));
+    if (*c.programme) {
+        ASSERT_TRUE(EcrireFichierTVT(prog, {type(c.programme)}));
+    }
+    if (*c.reglages) {
+        ASSERT_TRUE(EcrireFichierTVT(perso, {type(c.reglages)}));
+    }
+    std::vector<NomFichierTVT> ouvertes;
+    if (c.ouverte)
+        ouvertes.push_back({perso});
+    Document d;
+    d.ListeComposants.push_back(Composant1(0, 0, 1, "R1", "1k", type("_R1")));
+    QStringList attendues;
+    for (const char* a : c.attendues)
+        attendues << (*a == 'P' ? QStringLiteral("lib.tvt") : perso);
+    EXPECT_EQ(BibliothequesUtilisees(d, DossiersBibliotheques(), ouvertes), attendues);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DeuxDossiers,
+    ::testing::Values(CasDeuxDossiers {"ReglagesSeuls", "", "R1", false, {"R"}},
+                      CasDeuxDossiers {"ReglagesEtOuverte", "", "R1", true, {"R"}},
+                      CasDeuxDossiers {"MemeNomDansLesDeux", "R1", "R1", false, {"P"}},
+                      CasDeuxDossiers {"MemeNomUtileDansLesReglagesSeuls", "X9", "R1", false, {"R"}},
+                      CasDeuxDossiers {"ReglagesInutile", "R1", "X9", false, {"P"}}),
+    [](const auto& i) { return std::string(i.param.nom); });
 
 // ---- The component table ----
 
