@@ -437,6 +437,8 @@ struct CasCopieAvant {
     int ouCopie;         // 0 none, 1 beside the file, 2 in the cache folder
 };
 
+void PrintTo(const CasCopieAvant& c, std::ostream* os) { *os << c.nom; }
+
 class CopieAvantEnregistrementNommee : public ::testing::TestWithParam<CasCopieAvant> {};
 
 TEST_P(CopieAvantEnregistrementNommee, DansLeMessageDeRefus)

@@ -541,13 +541,13 @@ INSTANTIATE_TEST_SUITE_P(Caches, NowhereForTheCopy,
 TEST_F(ReplacedFiles, TheCopyACrashLeftIsFoundForTheRefusal)
 {
     const QString board = make(QStringLiteral("board.tvd"), "");
-    EXPECT_EQ(platform::oldContentCopyOf(board), QString());
+    EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), std::string());
     make(QStringLiteral("other (before saving).tvd"), "not this board's");
-    EXPECT_EQ(platform::oldContentCopyOf(board), QString());
+    EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), std::string());
 
     const QString inCache = cache.filePath(QStringLiteral("board (before saving).tvd"));
     QFile(inCache).open(QIODevice::WriteOnly);
-    EXPECT_EQ(platform::oldContentCopyOf(board), inCache);
+    EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), inCache.toStdString());
 
     const QString beside = make(QStringLiteral("board (before saving 3).tvd"), "old board");
     const QDateTime later = QDateTime::currentDateTime().addSecs(60);
@@ -555,10 +555,10 @@ TEST_F(ReplacedFiles, TheCopyACrashLeftIsFoundForTheRefusal)
     ASSERT_TRUE(besideFile.open(QIODevice::ReadWrite));
     ASSERT_TRUE(besideFile.setFileTime(later, QFileDevice::FileModificationTime));
     besideFile.close();
-    EXPECT_EQ(platform::oldContentCopyOf(board), beside);
+    EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), beside.toStdString());
     const QString link = path(QStringLiteral("link.tvd"));
     ASSERT_TRUE(QFile::link(board, link));
-    EXPECT_EQ(platform::oldContentCopyOf(link), beside);
+    EXPECT_EQ(platform::oldContentCopyOf(link).toStdString(), beside.toStdString());
 }
 
 // A copy a crash left is not overwritten: the next save's copy takes a name of its own, and
