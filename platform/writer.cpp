@@ -12,6 +12,7 @@
 #include "platform/folders.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
