@@ -732,6 +732,18 @@ QString FichierRefuse(const QString& Chemin)
     const QString gabarit = LNG_GetMsg("ModuleTavrin", "VF_Fichier");
     // A language file whose text lost its place-holder still names the file.
     const QString ligne = gabarit.contains(QLatin1String("%1")) ? gabarit.arg(Chemin) : gabarit + QLatin1Char(' ') + Chemin;
+    return QStringLiteral("\r\n\r\n") + ligne + CopieAvantEnregistrement(Chemin);
+}
+
+QString CopieAvantEnregistrement(const QString& Chemin)
+{
+    // A file a crash cut short during its save: its old content is whole in that copy, which
+    // the user would otherwise have to know to look for.
+    const QString copie = platform::oldContentCopyOf(Chemin);
+    if (copie.isEmpty())
+        return {};
+    const QString gabarit = LNG_GetMsg("ModuleTavrin", "VF_CopieAvant");
+    const QString ligne = gabarit.contains(QLatin1String("%1")) ? gabarit.arg(copie) : gabarit + QLatin1Char(' ') + copie;
     return QStringLiteral("\r\n\r\n") + ligne;
 }
 

@@ -216,8 +216,12 @@ void EnteteFichier(EcrivainEnregistrements& f, const QString& TypeFichier, int16
 int16_t VersionFichier(LecteurEnregistrements& f, const QString& TypeFichier, bool ErreurPlusRecent,
                        bool ErreurPlusAncien, bool ErreurCorrompu);
 // What a refusal adds to name its file: a blank line and "VF_Fichier" of ModuleTavrin with
-// the path ("File: %1"); nothing for an empty path.
+// the path ("File: %1"), then CopieAvantEnregistrement; nothing for an empty path.
 QString FichierRefuse(const QString& Chemin);
+// What a refusal adds when a save cut short left a copy of the file's old content beside it or
+// in the cache folder: a blank line and "VF_CopieAvant" of ModuleTavrin with the copy's path;
+// nothing when there is none. FichierRefuse ends with it.
+QString CopieAvantEnregistrement(const QString& Chemin);
 
 // ---------------------------------------------------------------------------------------
 // Text helpers of the writers

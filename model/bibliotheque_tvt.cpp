@@ -225,7 +225,7 @@ QString LireFichierTVT(const QString& NomFichier, ListeTypesT& ListeTypes, bool 
     if (!erreur.isEmpty()) {
         etat.Endommage = true;
         etat.Erreur = erreur;
-        lignes << CrLf + erreur;
+        lignes << CrLf + erreur + CopieAvantEnregistrement(NomFichier);
     }
 
     if (lignes.isEmpty())

@@ -302,7 +302,7 @@ bool Lecture_TVD(Document& doc, const CatalogueTypes& Catalogue, const QString& 
         QString erreur;
         if (!LireCorps(f, v, nv, Catalogue, rapport, erreur)) {
             Mess::Montrer(LNG_GetMsg("Tavrin", "LectureTvdErreur") + CrLf + CrLf +
-                               (erreur.isEmpty() ? f.Erreur() : erreur),
+                               (erreur.isEmpty() ? f.Erreur() : erreur) + CopieAvantEnregistrement(Fichier),
                            0, QStringLiteral("Tavrin"));
             return false;
         }

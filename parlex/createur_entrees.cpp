@@ -2,6 +2,7 @@
 // windows; search and replace; sort and mark duplicates; build a list from form sources
 // and check a list against them.
 #include "language/caracteres_perdus.h"
+#include "language/enregistrements.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "language/select_file.h"
@@ -137,7 +138,8 @@ bool Createur::LireAutreFichier(const QString& chemin, CollectionEntrees& entree
     FichierEntrees f;
     QString erreur;
     if (!LireFichierEntrees(chemin, f, &erreur)) {
-        SignalerEchec(LNG_GetMsg("Createur", "ImportErr"), chemin, erreur, LNG_GetMsg("Createur", "ImportErrTitre"));
+        SignalerEchec(LNG_GetMsg("Createur", "ImportErr"), chemin, erreur + CopieAvantEnregistrement(chemin),
+                      LNG_GetMsg("Createur", "ImportErrTitre"));
         return false;
     }
     entrees = std::move(f.Entrees);

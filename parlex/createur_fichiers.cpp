@@ -1,4 +1,5 @@
 // The File menu's commands that move a language file between the disk and the entry list.
+#include "language/enregistrements.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "language/select_file.h"
@@ -29,7 +30,8 @@ void Createur::M_Ouvrir_Click()
     QString erreur;
     if (!LireFichierEntrees(chemin, lu, &erreur)) {
         // The open file stays as it was.
-        SignalerEchec(LNG_GetMsg("Createur", "OuvrirErr"), chemin, erreur, LNG_GetMsg("Createur", "OuvrirErrTitre"));
+        SignalerEchec(LNG_GetMsg("Createur", "OuvrirErr"), chemin, erreur + CopieAvantEnregistrement(chemin),
+                      LNG_GetMsg("Createur", "OuvrirErrTitre"));
         return;
     }
     MajListe = true;

@@ -2,6 +2,7 @@
 
 #include "language/arrondi.h"
 #include "language/conversions.h"
+#include "language/enregistrements.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "language/select_file.h"
@@ -383,7 +384,7 @@ void Importer::ListerFeuilles()
     QString erreur;
     if (!LireFichierEntrees(nom, f, &erreur)) {
         Mess::Montrer(LNG_GetMsg("Importer", "ErrLecture") + QStringLiteral("\r\n\r\n\"") + nom +
-                          QStringLiteral("\"\r\n\r\n") + erreur,
+                          QStringLiteral("\"\r\n\r\n") + erreur + CopieAvantEnregistrement(nom),
                       0, LNG_GetMsg("Importer", "ErrTitre"));
         return;
     }

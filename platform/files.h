@@ -52,6 +52,10 @@ QString convertLineEnds(const QString& text, LineEnds ends);
 bool readBinaryFile(const QString& path, QByteArray& bytes, QString* error = nullptr);
 bool writeBinaryFile(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                      WriteReport* report = nullptr);
+// The copy of a file's old content that a save cut short (a crash, a kill, a power cut) left,
+// beside the file or in the cache folder ("board (before saving).tvd"): the newest when there
+// are several; empty when there is none. For the message that refuses the damaged file.
+QString oldContentCopyOf(const QString& path);
 
 // ---- Facts about files and folders ----
 

@@ -69,9 +69,11 @@ QString cacheFolder()
 {
     if (!cacheOverride().isEmpty())
         return cacheOverride();
-    QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (cache.isEmpty() || !QDir().mkpath(cache))
-        cache = QDir::tempPath();
+    // Never the temporary folder in its place, which a restart may empty: where this one
+    // cannot be made, what is kept there is refused with the reason.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!cache.isEmpty())
+        QDir().mkpath(cache);
     return cache;
 }
 

@@ -13,7 +13,8 @@ QString programFolder();
 QString settingsFolder();
 
 // The user's cache folder (what is kept aside for a while, such as the old content of a file
-// being written in place), made when missing.
+// being written in place), made when missing. Never a folder a restart empties: where it
+// cannot be made, it is still this path (and writing there fails with the system's reason).
 QString cacheFolder();
 
 // The folder the program was started from, against which the paths a user typed on the

@@ -4,19 +4,25 @@
 // group, mode, access list and extended attributes this user can give again, a folder that
 // takes a new file), is written beside it under a private temporary and renamed over it once
 // synced. Any other existing file is written in place: locked against a second writer, its old
-// content first copied whole and synced into a visible file named after it ("board (before
-// saving).tvd"), beside it or in the cache folder, put back from there if the write fails and
-// removed once the new content is synced.
+// content first copied whole and synced into a file that only then takes a visible name after
+// it ("board (before saving).tvd"), beside it or in the cache folder, put back from there if
+// the write fails and removed once the new content is synced.
 #include "platform/file_chunks.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRandomGenerator>
+#include <QStringList>
 #include <QThread>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 #include <vector>
 
@@ -188,28 +194,93 @@ int createTemporary(const QString& folder, const QString& fileName, QByteArray* 
         100, made, err);
 }
 
-// The visible copy of a file's old content: "board (before saving).tvd", then "board (before
-// saving 2).tvd" when a copy a crash left is still there.
-int createOldContentCopy(const QString& folder, const QString& fileName, QByteArray* made, int* err)
+// The name of the copy of a file's old content: "board (before saving).tvd" for 1, then
+// "board (before saving 2).tvd" when a copy a crash left is still there.
+QString oldContentCopyName(const QString& fileName, int n)
 {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot > 0 ? fileName.mid(dot) : QString();
     const QString base = dot > 0 ? fileName.left(dot) : fileName;
-    return createPrivate(
-        folder,
-        [&](int n) {
-            const QString tag = n == 1 ? QStringLiteral(" (before saving)") : QStringLiteral(" (before saving %1)").arg(n);
-            return cutToFit(base, QFile::encodeName(tag + extension).size()) + tag + extension;
-        },
-        100, made, err);
+    const QString tag = n == 1 ? QStringLiteral(" (before saving)") : QStringLiteral(" (before saving %1)").arg(n);
+    return cutToFit(base, QFile::encodeName(tag + extension).size()) + tag + extension;
+}
+constexpr int oldContentCopyNames = 100;
+
+// An open file with no name yet in the folder, where the system makes them: a kill before it
+// is named leaves nothing behind. Otherwise a hidden temporary named after its file. Private
+// (0600) from its creation on, either way.
+int createUnnamed(const QString& folder, const QString& fileName, QByteArray* temporary, int* err)
+{
+    temporary->clear();
+    // Naming it later goes through /proc.
+    if (::access("/proc/self/fd", X_OK) == 0) {
+        const QByteArray name = QFile::encodeName(folder);
+        const int fd = ::open(name.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            if (creationWatcher())
+                creationWatcher()(folder, fd);
+            return fd;
+        }
+        // Only a file system without such files is worth the temporary; any other refusal
+        // (a closed folder, a full disk) is the folder's answer.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+            *err = errno;
+            return -1;
+        }
+    }
+    return createTemporary(folder, fileName, temporary, err);
+}
+
+// Gives a whole, synced copy its visible name: the first free one. False with the error
+// number when no name could be given (the temporary is then still there for the caller).
+bool nameOldContentCopy(int fd, const QByteArray& temporary, const QString& folder, const QString& fileName,
+                        QByteArray* made, int* err)
+{
+    const QByteArray unnamed = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
+    for (int n = 1; n <= oldContentCopyNames; ++n) {
+        const QByteArray candidate = QFile::encodeName(joinPath(folder, oldContentCopyName(fileName, n)));
+        int r;
+        if (temporary.isEmpty()) {
+            r = ::linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, candidate.constData(), AT_SYMLINK_FOLLOW);
+        } else {
+            r = ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, candidate.constData(), RENAME_NOREPLACE);
+            // A file system that cannot rename without replacing: a second name, then the
+            // temporary's removed.
+            if (r != 0 && (errno == EINVAL || errno == ENOSYS)) {
+                r = ::link(temporary.constData(), candidate.constData());
+                if (r == 0)
+                    ::unlink(temporary.constData());
+            }
+        }
+        if (r == 0) {
+            *made = candidate;
+            return true;
+        }
+        if (errno != EEXIST) {
+            *err = errno;
+            return false;
+        }
+    }
+    *err = EEXIST;
+    return false;
 }
 
 // The mode open(0666) would have given a new file in the folder: the umask's, or with a
 // default access list on the folder, that list's.
 mode_t newFileMode(const QByteArray& folder)
 {
-    QByteArray acl(1024, '\0');
-    const ssize_t n = ::getxattr(folder.constData(), "system.posix_acl_default", acl.data(), size_t(acl.size()));
+    // Read whole, however many entries it has: the size first, again if it grew meanwhile.
+    QByteArray acl;
+    ssize_t n = -1;
+    for (;;) {
+        const ssize_t size = ::getxattr(folder.constData(), "system.posix_acl_default", nullptr, 0);
+        if (size < 0)
+            break;
+        acl.resize(qsizetype(size));
+        n = ::getxattr(folder.constData(), "system.posix_acl_default", acl.data(), size_t(acl.size()));
+        if (n >= 0 || errno != ERANGE)
+            break;
+    }
     if (n >= 4) {
         // A version word, then entries of a tag, a permission and an id (2, 2 and 4 bytes).
         mode_t user = 0, group = 0, mask = 0, other = 0;
@@ -390,9 +461,35 @@ bool replaceByRename(WriterFd& fd, const QByteArray& temporary, const QByteArray
 // How long a save waits for another program's save of the same file.
 constexpr int lockWaitMs = 10000;
 
+// The wait cursor over the program's windows, from the moment a save has to wait for another
+// one until the save ends, so that a window that does not answer meanwhile tells why. Only
+// from the window thread, which owns the cursor.
+class WaitCursor {
+public:
+    WaitCursor() = default;
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+    ~WaitCursor()
+    {
+        if (shown_)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    void show()
+    {
+        if (shown_ || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+            || QThread::currentThread() != QCoreApplication::instance()->thread())
+            return;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        shown_ = true;
+    }
+
+private:
+    bool shown_ = false;
+};
+
 // Takes a write lock on the whole file (an open file's own lock, so that two threads of one
 // program exclude each other too). False with EAGAIN when another writer holds it that long.
-bool lockWhole(int fd, int* err)
+bool lockWhole(int fd, WaitCursor& waiting, int* err)
 {
     struct flock lock{};
     lock.l_type = F_WRLCK;
@@ -409,6 +506,7 @@ bool lockWhole(int fd, int* err)
             *err = errno == EACCES ? EAGAIN : errno;
             return false;
         }
+        waiting.show();
         QThread::msleep(20);
     }
 }
@@ -422,40 +520,34 @@ public:
             ::unlink(name_.constData());
     }
     // Copies size bytes of fd beside the target, or in the cache folder where its folder
-    // takes no new file. On failure, why says so and no copy is left.
+    // takes no copy. The copy bears its visible name only once whole and synced. On failure,
+    // why says so and no copy is left.
     bool make(int source, qint64 size, const QByteArray& target, const struct stat& old, QString* why)
     {
         const QString fileName = QFile::decodeName(target.mid(target.lastIndexOf('/') + 1));
-        QString folder;
-        int err = 0;
-        for (const QString& candidate : {QFile::decodeName(folderOf(target)), cacheFolder()}) {
-            folder = candidate;
-            fd_.reset(createOldContentCopy(folder, fileName, &name_, &err));
-            if (fd_.get() >= 0)
-                break;
+        QStringList folders{QFile::decodeName(folderOf(target))};
+        const QString cache = cacheFolder();
+        if (!cache.isEmpty() && !sameFolder(cache, folders.front()))
+            folders << cache;
+        QStringList refusals;
+        for (const QString& folder : folders) {
+            int err = 0, readErr = 0;
+            if (makeIn(folder, fileName, source, size, old, &err, &readErr)) {
+                size_ = size;
+                return true;
+            }
+            // The file itself could not be read: no other folder would do better.
+            if (readErr != 0) {
+                *why = writerReason(readErr);
+                return false;
+            }
+            refusals << QStringLiteral("\"%1\" (%2)").arg(folder, writerReason(err));
         }
-        if (fd_.get() < 0) {
-            *why = QStringLiteral("The old content could not be copied aside in the folder \"%1\": %2")
-                       .arg(folder, writerReason(err));
-            return false;
-        }
-        // Readable by those the old file lets read it, where the group can be given.
-        const bool sameGroup = ::fchown(fd_.get(), uid_t(-1), old.st_gid) == 0;
-        ::fchmod(fd_.get(), old.st_mode & (sameGroup ? 0767 : 0707));
-        int readErr = 0;
-        if (!copyContent(source, fd_.get(), size, &readErr, &err) || ::fsync(fd_.get()) != 0) {
-            err = readErr != 0 ? readErr : err != 0 ? err : errno;
-            *why = readErr != 0 ? writerReason(err)
-                                : QStringLiteral("The old content could not be copied aside in the folder \"%1\": %2")
-                                      .arg(folder, writerReason(err));
-            fd_.reset(-1);
-            ::unlink(name_.constData());
-            name_.clear();
-            return false;
-        }
-        syncFolder(folderOf(name_));
-        size_ = size;
-        return true;
+        *why = refusals.size() == 1
+                   ? QStringLiteral("The old content could not be copied aside in the folder %1").arg(refusals.front())
+                   : QStringLiteral("The old content could not be copied aside in the folder %1 nor in the folder %2")
+                         .arg(refusals.at(0), refusals.at(1));
+        return false;
     }
     // Writes the old content back over the file; 0 or the error number.
     int putBack(int fd) const
@@ -475,6 +567,36 @@ public:
     }
 
 private:
+    bool makeIn(const QString& folder, const QString& fileName, int source, qint64 size, const struct stat& old,
+                int* err, int* readErr)
+    {
+        QByteArray temporary;
+        fd_.reset(createUnnamed(folder, fileName, &temporary, err));
+        if (fd_.get() < 0)
+            return false;
+        // Readable by those the old file lets read it, where the group can be given.
+        const bool sameGroup = ::fchown(fd_.get(), uid_t(-1), old.st_gid) == 0;
+        ::fchmod(fd_.get(), old.st_mode & (sameGroup ? 0767 : 0707));
+        bool made = copyContent(source, fd_.get(), size, readErr, err);
+        if (made && ::fsync(fd_.get()) != 0) {
+            *err = errno;
+            made = false;
+        }
+        if (made)
+            made = nameOldContentCopy(fd_.get(), temporary, folder, fileName, &name_, err);
+        if (!made) {
+            if (*err == 0 && *readErr == 0)
+                *err = EIO;
+            fd_.reset(-1);
+            if (!temporary.isEmpty())
+                ::unlink(temporary.constData());
+            name_.clear();
+            return false;
+        }
+        syncFolder(folderOf(name_));
+        return true;
+    }
+
     WriterFd fd_;
     QByteArray name_;
     qint64 size_ = 0;
@@ -492,7 +614,8 @@ bool replaceInPlace(const QByteArray& target, const std::function<bool(const Pie
     if (fd.get() < 0)
         return unchanged(writerReason(errno));
     int err = 0;
-    if (!lockWhole(fd.get(), &err))
+    WaitCursor waiting;
+    if (!lockWhole(fd.get(), waiting, &err))
         return unchanged(err == EAGAIN ? QStringLiteral("Another program is saving this file") : writerReason(err));
     struct stat st{};
     if (::fstat(fd.get(), &st) != 0)
@@ -526,6 +649,34 @@ bool replaceInPlace(const QByteArray& target, const std::function<bool(const Pie
 void setCreatedFileWatcher(const std::function<void(const QString& path, int fd)>& watcher)
 {
     creationWatcher() = watcher;
+}
+
+QString oldContentCopyOf(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    // Where a save of this path made its copy: beside the file its links lead to.
+    const QString target = linkedTarget(path);
+    const QString fileName = QFileInfo(target).fileName();
+    QStringList folders{QFileInfo(target).absolutePath()};
+    const QString cache = cacheFolder();
+    if (!cache.isEmpty() && !sameFolder(cache, folders.front()))
+        folders << cache;
+    QString newest;
+    QDateTime newestTime;
+    for (const QString& folder : folders) {
+        for (int n = 1; n <= oldContentCopyNames; ++n) {
+            const QFileInfo copy(joinPath(folder, oldContentCopyName(fileName, n)));
+            if (!copy.isFile())
+                continue;
+            const QDateTime time = copy.lastModified();
+            if (newest.isEmpty() || time >= newestTime) {
+                newest = copy.filePath();
+                newestTime = time;
+            }
+        }
+    }
+    return newest;
 }
 
 bool writeBinaryFile(const QString& path, const QByteArray& bytes, QString* error, WriteReport* report)

@@ -5,6 +5,7 @@
 #include "model/bibliotheque_tvt.h"
 #include "model/etat_vue.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "tests/model/bibliotheque_aide.h"
 #include "tests/support/testenv.h"
 
@@ -429,6 +430,79 @@ INSTANTIATE_TEST_SUITE_P(
         CasDocument{"BooleanInTheDossierBlock", 3, "#FALSE#\r\n#TRUE#\r\n1\r\n1\r\n1\r\n0\r\n",
                     "#FALSE#\r\nvrai\r\n1\r\n1\r\n1\r\n0\r\n", 0, 128},
         CasDocument{"LongTextLongerThanTheFile", 3, "13\r\nFace", "9999\r\nFace", 0, 0}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// A file a crash cut short during its save (emptied, or cut in its body) is refused with a
+// message that also names the copy holding its old content, beside it or in the cache folder.
+struct CasCopieAvant {
+    const char* nom;
+    bool bibliotheque;   // a library, otherwise a board
+    int lignesGardees;   // the lines the crash left
+    int ouCopie;         // 0 none, 1 beside the file, 2 in the cache folder
+};
+
+void PrintTo(const CasCopieAvant& c, std::ostream* os) { *os << c.nom; }
+
+class CopieAvantEnregistrementNommee : public ::testing::TestWithParam<CasCopieAvant> {};
+
+TEST_P(CopieAvantEnregistrementNommee, DansLeMessageDeRefus)
+{
+    ChargerAnglais();
+    const CasCopieAvant& c = GetParam();
+    const QString source = c.bibliotheque ? fixturePath(QStringLiteral("bibliotheque/exemple.tvt")) : Circuit(3);
+    const QString nom = c.bibliotheque ? QStringLiteral("pieces.tvt") : QStringLiteral("carte.tvd");
+    const QString nomCopie =
+        c.bibliotheque ? QStringLiteral("pieces (before saving).tvt") : QStringLiteral("carte (before saving).tvd");
+    const QByteArray entier = readBytes(source);
+    const QByteArray coupe = c.lignesGardees == 0 ? QByteArray() : entier.split('\n').mid(0, c.lignesGardees).join('\n') + '\n';
+    TempFolders dossiers;
+    QTemporaryDir cache;
+    platform::setCacheFolder(cache.path());
+    const QString chemin = dossiers.writeProgramFile(nom, coupe);
+    QString copie;
+    if (c.ouCopie == 1)
+        copie = dossiers.writeProgramFile(nomCopie, entier);
+    else if (c.ouCopie == 2) {
+        copie = cache.filePath(nomCopie);
+        ASSERT_TRUE(platform::writeBinaryFile(copie, entier));
+    }
+    // A board's refusal, and a library's refused header, come in a message box; a library
+    // damaged further on, in the report of the libraries read.
+    const bool enBoite = !c.bibliotheque || c.lignesGardees == 0;
+    QString message;
+    BoitesMessages boites;
+    if (enBoite)
+        boites.Attendre();
+    if (c.bibliotheque) {
+        ListeTypesT types;
+        message = LireFichierTVT(chemin, types, true, true);
+    } else {
+        const CatalogueTypes cat = Catalogue();
+        Document d;
+        EXPECT_FALSE(Lecture_TVD(d, cat, chemin));
+    }
+    if (enBoite) {
+        ASSERT_EQ(boites.textes.size(), 1);
+        message = boites.textes[0];
+    }
+    platform::setCacheFolder(QString());
+    EXPECT_TRUE(message.contains(chemin)) << message.toStdString();
+    const QString mention = QStringLiteral("Its content from before a save that did not end is kept whole in: ");
+    if (c.ouCopie == 0)
+        EXPECT_FALSE(message.contains(mention)) << message.toStdString();
+    else
+        EXPECT_TRUE(message.contains(QStringLiteral("\r\n\r\n") + mention + copie)) << message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, CopieAvantEnregistrementNommee,
+    ::testing::Values(CasCopieAvant{"EmptiedBoardWithoutCopy", false, 0, 0},
+                      CasCopieAvant{"EmptiedBoardCopyBeside", false, 0, 1},
+                      CasCopieAvant{"EmptiedBoardCopyInTheCache", false, 0, 2},
+                      CasCopieAvant{"BoardCutInItsBodyCopyBeside", false, 33, 1},
+                      CasCopieAvant{"LibraryCutInItsBodyWithoutCopy", true, 5, 0},
+                      CasCopieAvant{"LibraryCutInItsBodyCopyBeside", true, 5, 1},
+                      CasCopieAvant{"EmptiedLibraryCopyInTheCache", true, 0, 2}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(DocumentTVD, AFailedSaveIsReportedAndLeavesTheOldFileWhole)

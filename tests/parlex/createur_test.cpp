@@ -321,6 +321,36 @@ TEST(Createur, ADamagedFileIsRefusedAndTheOpenFileStays)
     EXPECT_TRUE(c.isEnabled());
 }
 
+// A language file a crash cut short during its save is refused naming the copy that holds its
+// old content, beside it or in the cache folder.
+class FichierCoupeAvecCopie : public ::testing::TestWithParam<bool> {};
+
+TEST_P(FichierCoupeAvecCopie, IsRefusedNamingTheCopy)
+{
+    const bool dansLeCache = GetParam();
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    QTemporaryDir cache;
+    platform::setCacheFolder(cache.path());
+    e.Fichier("fr.LNG", "");
+    const QString copie = dansLeCache ? cache.filePath(QStringLiteral("fr (before saving).LNG"))
+                                      : e.dossiers.program() + QStringLiteral("/fr (before saving).LNG");
+    ASSERT_TRUE(platform::writeBinaryFile(copie, fixture()));
+    QString texte;
+    {
+        ScriptedAnswers r;
+        r.push(CreateurEssai::Choisir(e.dossiers.program(), "fr.LNG"));
+        r.push(e.Repondre(true, &texte));
+        c.M_Ouvrir_Click();
+    }
+    platform::setCacheFolder(QString());
+    EXPECT_TRUE(texte.contains(LNG_GetMsg("ModuleTavrin", "VF_CopieAvant").arg(copie))) << texte.toStdString();
+    EXPECT_TRUE(c.LabFichier->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, FichierCoupeAvecCopie, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "InTheCache" : "Beside"; });
+
 TEST(Createur, OpeningAnotherFileWhileModifiedAsksFirst)
 {
     CreateurEssai e;

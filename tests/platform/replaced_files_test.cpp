@@ -12,7 +12,10 @@
 
 #include "tests/support/testenv.h"
 
+#include <QCursor>
+#include <QDateTime>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -23,6 +26,8 @@
 #include <QThread>
 #include <atomic>
 #include <thread>
+#include <chrono>
+#include <fcntl.h>
 #include <csignal>
 #include <grp.h>
 #include <sys/xattr.h>
@@ -419,6 +424,143 @@ INSTANTIATE_TEST_SUITE_P(Sizes, KilledWhileWritingInPlace,
                          ::testing::Values(KilledCase{1800, false}, KilledCase{(qint64(33) << 20) + 5, false},
                                            KilledCase{1800, true}));
 
+// A save killed while it copies the old content aside (the file not yet touched) leaves no
+// copy under the copy's name, whole or not, and the file as it was: at the copy's creation,
+// and part way through, beside the file or in the cache folder.
+struct CopyKilledCase {
+    const char* name;
+    qint64 copiedBeforeKill;
+    bool closedFolder;
+};
+void PrintTo(const CopyKilledCase& c, std::ostream* os) { *os << c.name; }
+
+class KilledWhileCopyingTheOldContent : public ReplacedFiles, public ::testing::WithParamInterface<CopyKilledCase> {};
+
+TEST_P(KilledWhileCopyingTheOldContent, LeavesNoCopyBehindAndTheFileWhole)
+{
+    const CopyKilledCase c = GetParam();
+    if (c.closedFolder && (!runByAdministrator() || !accounts()))
+        GTEST_SKIP() << "a folder closed to the saver needs the administrator and the account nobody";
+    QByteArray old(5000, '\0');
+    for (qsizetype i = 0; i < old.size(); ++i)
+        old[i] = char('a' + i % 23);
+    const QString board = make(QStringLiteral("board.tvd"), old);
+    ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(path(QStringLiteral("b2.tvd"))).constData()), 0);
+    if (c.closedFolder) {
+        setOwner(board, accounts()->nobody, accounts()->nogroup, 0644);
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    }
+    const ChildReport r = runInChild(c.closedFolder ? accounts()->nobody : 0,
+                                     c.closedFolder ? std::vector<gid_t>{accounts()->nogroup} : std::vector<gid_t>{},
+                                     [&](QString&) {
+        platform::setCreatedFileWatcher([&](const QString&, int fd) {
+            if (c.copiedBeforeKill > 0)
+                [[maybe_unused]] const ssize_t n = ::pwrite(fd, old.constData(), size_t(c.copiedBeforeKill), 0);
+            ::raise(SIGKILL);
+        });
+        platform::writeBinaryFile(board, "new");
+        return 0;
+    });
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
+    ASSERT_EQ(r.signal, SIGKILL);
+    EXPECT_EQ(readBytes(board), old);
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("b2.tvd"), QStringLiteral("board.tvd")}));
+    EXPECT_EQ(entries(cache.path()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, KilledWhileCopyingTheOldContent,
+    ::testing::Values(CopyKilledCase{"AtItsCreation", 0, false}, CopyKilledCase{"PartWayThrough", 2000, false},
+                      CopyKilledCase{"PartWayThroughInTheCacheFolder", 2000, true}),
+    [](const ::testing::TestParamInfo<CopyKilledCase>& i) { return std::string(i.param.name); });
+
+// Where neither the file's folder nor the cache folder takes the copy, the save is refused
+// before the file is touched, naming both folders; a cache folder that cannot be made is never
+// replaced by the temporary folder, which a restart may empty.
+struct NoCopyCase {
+    const char* name;
+    bool cacheCannotBeMade; // otherwise it exists, closed to the saver
+};
+void PrintTo(const NoCopyCase& c, std::ostream* os) { *os << c.name; }
+
+class NowhereForTheCopy : public ReplacedFiles, public ::testing::WithParamInterface<NoCopyCase> {};
+
+TEST_P(NowhereForTheCopy, RefusesTheSaveNamingBothFolders)
+{
+    const NoCopyCase c = GetParam();
+    if (!runByAdministrator() || !accounts())
+        GTEST_SKIP() << "folders closed to the saver need the administrator and the account nobody";
+    const QString board = make(QStringLiteral("board.tvd"), "old board");
+    setOwner(board, accounts()->nobody, accounts()->nogroup, 0644);
+    QString cacheFolder;
+    const QByteArray xdgBefore = qgetenv("XDG_CACHE_HOME");
+    if (c.cacheCannotBeMade) {
+        // Under an ordinary file: no folder can be made there.
+        const QString blocker = cache.filePath(QStringLiteral("blocker"));
+        QFile(blocker).open(QIODevice::WriteOnly);
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(blocker));
+        platform::setCacheFolder(QString());
+        cacheFolder = platform::cacheFolder();
+        EXPECT_TRUE(cacheFolder.startsWith(blocker + QLatin1Char('/'))) << cacheFolder.toStdString();
+    } else {
+        cacheFolder = cache.filePath(QStringLiteral("closed"));
+        ASSERT_TRUE(QDir().mkdir(cacheFolder));
+        platform::setCacheFolder(cacheFolder);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    const ChildReport r = runInChild(accounts()->nobody, {accounts()->nogroup}, [&](QString& text) {
+        platform::WriteReport report;
+        const bool saved = platform::writeBinaryFile(board, "new board", &text, &report);
+        return saved ? 2 : report.outcome == platform::WriteOutcome::Unchanged ? 1 : 3;
+    });
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
+    if (c.cacheCannotBeMade) {
+        if (xdgBefore.isNull())
+            qunsetenv("XDG_CACHE_HOME");
+        else
+            qputenv("XDG_CACHE_HOME", xdgBefore);
+    }
+    EXPECT_EQ(r.code, 1) << r.text.toStdString();
+    const QString cacheReason = strerrorText(c.cacheCannotBeMade ? ENOTDIR : EACCES);
+    EXPECT_EQ(r.text.toStdString(),
+              QStringLiteral("The old content could not be copied aside in the folder \"%1\" (%2) nor in the folder "
+                             "\"%3\" (%4)")
+                  .arg(dir.path(), strerrorText(EACCES), cacheFolder, cacheReason)
+                  .toStdString());
+    EXPECT_EQ(readBytes(board), QByteArray("old board"));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("board.tvd")});
+    EXPECT_EQ(entries(QDir::tempPath()).filter(QStringLiteral("before saving")), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Caches, NowhereForTheCopy,
+                         ::testing::Values(NoCopyCase{"CacheFolderClosed", false}, NoCopyCase{"CacheFolderCannotBeMade", true}),
+                         [](const ::testing::TestParamInfo<NoCopyCase>& i) { return std::string(i.param.name); });
+
+// The copy a crash left is found for the message that refuses the damaged file: beside it (its
+// links followed) or in the cache folder, the newest when there are several.
+TEST_F(ReplacedFiles, TheCopyACrashLeftIsFoundForTheRefusal)
+{
+    const QString board = make(QStringLiteral("board.tvd"), "");
+    EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), std::string());
+    make(QStringLiteral("other (before saving).tvd"), "not this board's");
+    EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), std::string());
+
+    const QString inCache = cache.filePath(QStringLiteral("board (before saving).tvd"));
+    QFile(inCache).open(QIODevice::WriteOnly);
+    EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), inCache.toStdString());
+
+    const QString beside = make(QStringLiteral("board (before saving 3).tvd"), "old board");
+    const QDateTime later = QDateTime::currentDateTime().addSecs(60);
+    QFile besideFile(beside);
+    ASSERT_TRUE(besideFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(besideFile.setFileTime(later, QFileDevice::FileModificationTime));
+    besideFile.close();
+    EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), beside.toStdString());
+    const QString link = path(QStringLiteral("link.tvd"));
+    ASSERT_TRUE(QFile::link(board, link));
+    EXPECT_EQ(platform::oldContentCopyOf(link).toStdString(), beside.toStdString());
+}
+
 // A copy a crash left is not overwritten: the next save's copy takes a name of its own, and
 // only that one goes once the save is done.
 TEST_F(ReplacedFiles, ACopyACrashLeftIsKept)
@@ -547,6 +689,39 @@ TEST_F(ReplacedFiles, ANewFileTakesTheFoldersDefaultAccessList)
               attribute(direct, "system.posix_acl_access").toHex().toStdString());
 }
 
+// A default access list of any length is read whole: past the entries a small buffer holds, a
+// new file still gets what a file made there directly gets (other::--- kept, the named users'
+// write kept through the mask), not the umask's mode.
+class LongDefaultAccessList : public ReplacedFiles, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LongDefaultAccessList, ANewFileGetsWhatAFileMadeDirectlyGets)
+{
+    const int named = GetParam();
+    const quint32 none = 0xffffffffu;
+    // user::rw-, the named users rw-, group::r--, mask::rw-, other::---.
+    QByteArray acl = accessList({{0x01, 6, none}});
+    const QByteArray tail = accessList({{0x04, 4, none}, {0x10, 6, none}, {0x20, 0, none}});
+    for (int i = 0; i < named; ++i)
+        acl += accessList({{0x02, 6, quint32(20000 + i)}}).mid(4);
+    acl += tail.mid(4);
+    const QByteArray folder = QFile::encodeName(dir.path());
+    if (::setxattr(folder.constData(), "system.posix_acl_default", acl.constData(), size_t(acl.size()), 0) != 0)
+        GTEST_SKIP() << "the temporary folder's file system takes no access list of " << named << " entries";
+    const mode_t umaskBefore = ::umask(022);
+    const QString direct = make(QStringLiteral("made directly.tvd"), "x");
+    QString error;
+    const bool saved = platform::writeBinaryFile(path(QStringLiteral("saved.tvd")), "x", &error);
+    ::umask(umaskBefore);
+    ASSERT_TRUE(saved) << error.toStdString();
+    EXPECT_EQ(statOf(direct).st_mode & 07777, mode_t(0660));
+    EXPECT_EQ(statOf(path(QStringLiteral("saved.tvd"))).st_mode & 07777, mode_t(0660));
+    EXPECT_EQ(attribute(path(QStringLiteral("saved.tvd")), "system.posix_acl_access").toHex().toStdString(),
+              attribute(direct, "system.posix_acl_access").toHex().toStdString());
+}
+
+// Around the 123 named entries that fill 1,024 bytes, and well past them.
+INSTANTIATE_TEST_SUITE_P(NamedEntries, LongDefaultAccessList, ::testing::Values(1, 123, 124, 130, 400));
+
 // ---- Files the writer creates are private from their creation on ----
 
 struct CreationCase {
@@ -655,6 +830,43 @@ TEST_F(ReplacedFiles, TwoSavesAtOnceOfAFileWithTwoNamesLeaveOneWholeContent)
         EXPECT_TRUE(now == a || now == b) << "a mixture of " << now.size() << " bytes";
     }
     EXPECT_EQ(entries().size(), 2) << "no copy left behind";
+}
+
+// A save that has to wait for another program's save of the file shows the wait cursor until
+// it is done; one that does not wait leaves the cursor alone.
+TEST_F(ReplacedFiles, ASaveThatWaitsForAnotherShowsTheWaitCursor)
+{
+    const QString board = make(QStringLiteral("board.tvd"), "old");
+    ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(path(QStringLiteral("b2.tvd"))).constData()), 0);
+    QList<int> cursorWhileSaving;
+    platform::setCreatedFileWatcher([&](const QString&, int) {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        cursorWhileSaving << (c ? int(c->shape()) : -1);
+    });
+    for (const bool otherSaving : {false, true}) {
+        SCOPED_TRACE(otherSaving ? "another program saving" : "alone");
+        cursorWhileSaving.clear();
+        // The other program's lock, let go of a moment after the save began waiting.
+        const int other = ::open(QFile::encodeName(board).constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(other, 0);
+        struct flock lock{};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        if (otherSaving) {
+            ASSERT_EQ(::fcntl(other, F_OFD_SETLK, &lock), 0);
+        }
+        std::thread release([&] {
+            if (otherSaving)
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ::close(other);
+        });
+        QString error;
+        const bool saved = platform::writeBinaryFile(board, "new", &error);
+        release.join();
+        EXPECT_TRUE(saved) << error.toStdString();
+        EXPECT_EQ(cursorWhileSaving, QList<int>{otherSaving ? int(Qt::WaitCursor) : -1});
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }
 
 // ---- A folder that takes no new file ----
