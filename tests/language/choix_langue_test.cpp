@@ -260,6 +260,8 @@ TEST_F(ChoisirLangueTest, OnlyFilesTheLoaderAcceptsAreOffered)
                          Cas{"CR CR LF after the first line", "\"TAVRIN\",\"Deutsch\"\r\r\n" + corps, false},
                          Cas{"cut inside a text", bon.left(bon.size() - 6), false},
                          Cas{"a record of an unknown kind", bon + "9,\"x\"\r\n", false},
+                         Cas{"a blank line after the last record", bon + "\r\n", true},
+                         Cas{"text after a blank line", bon + "\r\nx\r\n", false},
                          Cas{"the first line alone", "\"TAVRIN\",\"Deutsch\"\r\n", true}}) {
         const QString chemin = dossiers.writeProgramFile("Essai.LNG", c.octets);
         const QList<LangueOfferte> offre = ListerLangues(dossiers.program(), "Essai.LNG", "TAVRIN");
