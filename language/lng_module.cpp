@@ -230,11 +230,10 @@ QString FichierLangue() { return etat().tables.FichierLangue; }
 
 QString NomFichierLangue()
 {
+    // "\\" and ":" are ordinary characters of a file name here: cutting at them would keep
+    // a name that no folder holds.
     const QString& f = etat().tables.FichierLangue;
-    int coupe = -1;
-    for (QChar sep : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')})
-        coupe = std::max(coupe, int(f.lastIndexOf(sep)));
-    return f.mid(coupe + 1);
+    return f.mid(f.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 QString LNG_GetMsg(const QString& section, const QString& cleMessage)

@@ -117,6 +117,18 @@ TEST(NomFichierLangue, GivesTheNameWithoutItsFolder)
     EXPECT_EQ(NomFichierLangue(), QStringLiteral("TavrinEN.LNG"));
 }
 
+// Only "/" separates folders: a name holding "\\" or ":" is kept whole, or the settings
+// would remember a name no folder holds.
+TEST(NomFichierLangue, KeepsBackslashesAndColonsOfTheName)
+{
+    TempFolders d;
+    for (const char* nom : {"Fr:test\\x.LNG", "C:Perso.LNG", "a\\b.LNG", "fin\\"}) {
+        const QString n = QString::fromUtf8(nom);
+        ASSERT_TRUE(ChargerLangue(ecrire(d, n, fichier("X", {})))) << nom;
+        EXPECT_EQ(NomFichierLangue(), n) << nom;
+    }
+}
+
 // A text editor's last line end, or a few blank lines, after the last record; any other text
 // there is still refused with the line where a record should begin.
 struct CasFin {
