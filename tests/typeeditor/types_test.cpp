@@ -355,6 +355,9 @@ class CategorieTapee : public Types, public ::testing::WithParamInterface<CasCat
 TEST_P(CategorieTapee, OnlyAPickFromTheListTranslates)
 {
     const CasCategorie& cas = GetParam();
+    // The main window's categories come first in the lists, so no box shows its first entry.
+    hote.categoriesFR = { "Diodes" };
+    hote.categoriesEN = { "Diodes" };
     e->M_Bilingue->setChecked(true);
     Nouveau(Noms("C1", "Condensateurs", "C1", "Capacitors"));
     Nouveau(Noms("C2", "Condensateurs", "C2", "Caps"));
