@@ -20,7 +20,7 @@ constexpr int32_t kBoiteL = 900, kBoiteH = 285, kLabelL = 1200, kLabelHTaille = 
 
 } // namespace
 
-ChoixTaille::ChoixTaille() : platform::Form(QStringLiteral("ChoixTaille"))
+ChoixTaille::ChoixTaille() : platform::Form(QStringLiteral("ChoixTaille")), saisies_(LireNombre, FormatNombreGeneral)
 {
     using platform::AddControl;
     setWindowFlag(Qt::Dialog);
@@ -105,13 +105,10 @@ void ChoixTaille::EcrireValeurs(const ValeursTaille& v)
 
 bool ChoixTaille::EnMM() const { return UniteMM->isChecked(); }
 
-void ChoixTaille::Convertir(double f)
+void ChoixTaille::Convertir(bool DeMM, double f)
 {
-    for (QLineEdit* b : { TextX, TextY, TextMX1, TextMY1, TextMX2, TextMY2 }) {
-        double x = 0;
-        if (LireNombre(b->text(), x))
-            b->setText(FormatNombreGeneral(x * f));
-    }
+    for (QLineEdit* b : { TextX, TextY, TextMX1, TextMY1, TextMX2, TextMY2 })
+        saisies_.Convertir(b, DeMM, f);
 }
 
 void ChoixTaille::UniteIN_Click()
@@ -119,7 +116,7 @@ void ChoixTaille::UniteIN_Click()
     if (Unite != 0)
         return;
     Unite = 1;
-    Convertir(MilParMM);
+    Convertir(true, MilParMM);
 }
 
 void ChoixTaille::UniteMM_Click()
@@ -127,7 +124,7 @@ void ChoixTaille::UniteMM_Click()
     if (Unite != 1)
         return;
     Unite = 0;
-    Convertir(MMParMil);
+    Convertir(false, MMParMil);
 }
 
 void ChoixTaille::BoutonOK_Click()

@@ -4,6 +4,7 @@
 // the unit converts the six boxes in place. OK and Annuler only hide the dialog, so the
 // unit chosen stays for the next use; the main window's Edit menu fills the boxes, shows
 // it and applies the values (editor/taille_circuit.h).
+#include "language/saisies_converties.h"
 #include "platform/form.h"
 
 #include <array>
@@ -55,7 +56,9 @@ public:
 
 private:
     ChoixTaille();
-    // Multiplies each box that holds a number by f, in the order TextX, TextY, TextMX1,
-    // TextMY1, TextMX2, TextMY2; a box that holds no number is left as typed.
-    void Convertir(double f);
+    // Converts each box that holds a number from millimetres (DeMM) or mil by f, in the
+    // order TextX, TextY, TextMX1, TextMY1, TextMX2, TextMY2; a box that holds no number is
+    // left as typed. A number switched back shows as typed (SaisiesConverties).
+    void Convertir(bool DeMM, double f);
+    SaisiesConverties saisies_;
 };

@@ -159,8 +159,8 @@ bool EcrireParametresLND(const QString& chemin, const ParametresLND& p, QString*
 
 bool FichierLangueAcceptable(const QString& nom, const QString& dossierProgramme)
 {
-    if (nom.isEmpty() || nom.contains(QLatin1Char('/')) || nom.contains(QLatin1Char('\\'))
-        || nom.contains(QLatin1Char(':')) || nom.startsWith(QLatin1Char('.')))
+    // Only "/" separates folders; "\\" and ":" may be part of a file's name.
+    if (nom.isEmpty() || nom.contains(QLatin1Char('/')) || nom.startsWith(QLatin1Char('.')))
         return false;
     if (!nom.endsWith(QLatin1String(".LNG"), Qt::CaseInsensitive))
         return false;

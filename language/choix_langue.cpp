@@ -157,7 +157,8 @@ QStringList DossiersLangues()
 
 QString CheminFichierLangue(const QString& nom)
 {
-    if (nom.isEmpty() || nom.contains(QLatin1Char('/')) || nom.contains(QLatin1Char('\\')) || nom.startsWith(QLatin1Char('.')))
+    // Only "/" separates folders; "\\" and ":" may be part of a file's name.
+    if (nom.isEmpty() || nom.contains(QLatin1Char('/')) || nom.startsWith(QLatin1Char('.')))
         return {};
     for (const QString& dossier : DossiersLangues()) {
         const QString chemin = platform::joinPath(dossier, nom);

@@ -27,6 +27,22 @@ public:
     explicit LecteurLangue(const QString& t) : texte_(t) {}
 
     bool fin() const { return pos_ >= texte_.size(); }
+
+    // True when nothing but blank lines is left: a file saved with a last line end (or a
+    // few) in a text editor still loads. Blanks and tabs count as blank, since nobody sees
+    // them there; a lone CR is no line end and is refused like any other text.
+    bool resteBlanc() const
+    {
+        for (int i = pos_; i < texte_.size(); ++i) {
+            const QChar c = texte_[i];
+            if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'))
+                continue;
+            if (c == QLatin1Char('\r') && i + 1 < texte_.size() && texte_[i + 1] == QLatin1Char('\n'))
+                continue;
+            return false;
+        }
+        return true;
+    }
     int ligne() const { return ligne_; }
 
     // A field between double quotes, followed by a comma or by CR LF.
@@ -123,7 +139,7 @@ bool AnalyserFichierLangue(const QByteArray& octets, ContenuFichierLangue& conte
     if (!l.nom(lu.Logiciel, false) || !l.nom(lu.NomLangue, true))
         return echec(QStringLiteral("the first line does not hold the software word and the language name"));
 
-    while (!l.fin()) {
+    while (!l.fin() && !l.resteBlanc()) {
         qint64 genre = 0;
         EnregistrementLangue e;
         if (!l.nombre(genre, false) || genre < 1 || genre > 3)
@@ -214,11 +230,10 @@ QString FichierLangue() { return etat().tables.FichierLangue; }
 
 QString NomFichierLangue()
 {
+    // "\\" and ":" are ordinary characters of a file name here: cutting at them would keep
+    // a name that no folder holds.
     const QString& f = etat().tables.FichierLangue;
-    int coupe = -1;
-    for (QChar sep : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')})
-        coupe = std::max(coupe, int(f.lastIndexOf(sep)));
-    return f.mid(coupe + 1);
+    return f.mid(f.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 QString LNG_GetMsg(const QString& section, const QString& cleMessage)

@@ -4,6 +4,7 @@
 #include "language/conversions.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
+#include "language/nombres.h"
 #include "language/retraduction.h"
 #include "language/zone_travail.h"
 #include "managers/macro_calcul.h"
@@ -262,7 +263,10 @@ void DessinerExempleMacro(platform::Surface& S, int16_t Macro, int16_t Placement
 // ---------------------------------------------------------------------------------------
 // The dialog
 
-MacroEdit::MacroEdit(FenetreMacro& Fenetre) : platform::Form(QStringLiteral("MacroEdit")), Fenetre_(Fenetre)
+MacroEdit::MacroEdit(FenetreMacro& Fenetre)
+    : platform::Form(QStringLiteral("MacroEdit")), Fenetre_(Fenetre),
+      saisies_([](const QString& t, double& x) { x = ValReel(t); return true; },
+               [](double x) { return FormatGeneral(x); })
 {
     setWindowFlag(Qt::Dialog);
     SetCaption(QStringLiteral("Macro - TitreMacro"));
@@ -458,25 +462,26 @@ void MacroEdit::Face_Click(int16_t) { DessExemples(); }
 
 void MacroEdit::M2_Connexion_Click(int16_t) { DessExemples(); }
 
-void MacroEdit::ConvertirChamps(std::initializer_list<QLineEdit*> Champs, double Facteur)
+void MacroEdit::ConvertirChamps(std::initializer_list<QLineEdit*> Champs, int16_t Index)
 {
+    const bool versMil = Index == 1;
     for (QLineEdit* c : Champs)
-        c->setText(FormatGeneral(ValReel(c->text()) * Facteur));
+        saisies_.Convertir(c, versMil, versMil ? MilParMM : MMParMil);
 }
 
 void MacroEdit::M1_Unite_Click(int16_t Index)
 {
-    ConvertirChamps({ M1_TxtE, M1_TxtD }, Index == 1 ? MilParMM : MMParMil);
+    ConvertirChamps({ M1_TxtE, M1_TxtD }, Index);
 }
 
 void MacroEdit::M2_Unite_Click(int16_t Index)
 {
-    ConvertirChamps({ M2_TxtE, M2_TxtD, M2_TxtTX, M2_TxtTY }, Index == 1 ? MilParMM : MMParMil);
+    ConvertirChamps({ M2_TxtE, M2_TxtD, M2_TxtTX, M2_TxtTY }, Index);
 }
 
 void MacroEdit::M3_Unite_Click(int16_t Index)
 {
-    ConvertirChamps({ M3_TxtE, M3_TxtX }, Index == 1 ? MilParMM : MMParMil);
+    ConvertirChamps({ M3_TxtE, M3_TxtX }, Index);
     LibellesUniteM3(Index);
 }
 

@@ -8,6 +8,7 @@
 //
 // The dialog is loaded once and then only hidden, so what the user typed is kept from one
 // opening to the next; closed by its frame, it is unloaded and the next use starts anew.
+#include "language/saisies_converties.h"
 #include "model/document.h"
 #include "platform/form.h"
 
@@ -121,11 +122,13 @@ private:
     static QString TitreFenetre(int16_t NumMacro);
     // The captions of the width and other-thickness options with the unit (1 mil, 2 mm).
     void LibellesUniteM3(int16_t Index);
-    // Multiplies the numbers of the fields by Facteur, in place.
-    static void ConvertirChamps(std::initializer_list<QLineEdit*> Champs, double Facteur);
+    // Converts the numbers of the fields from the unit of option Index's other option to
+    // that of option Index (1 mil, 2 mm), in place; a number switched back shows as typed.
+    void ConvertirChamps(std::initializer_list<QLineEdit*> Champs, int16_t Index);
     int16_t FaceChoisie() const;
     int16_t ConnexionChoisie() const;
 
     FenetreMacro& Fenetre_;
     int16_t MacroCourante_ = 0;
+    SaisiesConverties saisies_;
 };

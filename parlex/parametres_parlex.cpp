@@ -2,6 +2,8 @@
 
 #include "platform/files.h"
 
+#include <algorithm>
+
 const FamilleFichiers& FamilleParlex()
 {
     static const FamilleFichiers f{QStringLiteral("Parlex"), {{QStringLiteral("LND"), 1}}};
@@ -20,7 +22,13 @@ QString LireParametresParlex(const QString& chemin)
     if (!f.LireTexte(nom))
         return {};
     // Only a name: the file is looked for in the program folder, wherever it was chosen.
-    return platform::fileNamePart(nom);
+    // "\\" and ":" may be part of the name itself (see NomWindowsSansDossier).
+    return nom.mid(nom.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString NomWindowsSansDossier(const QString& nom)
+{
+    return nom.mid(std::max(nom.lastIndexOf(QLatin1Char('\\')), nom.lastIndexOf(QLatin1Char(':'))) + 1);
 }
 
 bool EcrireParametresParlex(const QString& chemin, const QString& fichierLangue, QString* erreur)

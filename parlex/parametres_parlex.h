@@ -9,9 +9,12 @@
 const FamilleFichiers& FamilleParlex();
 
 // The interface language file named by the settings file at chemin, without any folder
-// part, or an empty text when the file is missing, its header is not Parlex's or the name
-// cannot be read.
+// part before a "/", or an empty text when the file is missing, its header is not Parlex's
+// or the name cannot be read.
 QString LireParametresParlex(const QString& chemin);
+// The name after the last "\\" or ":": a settings file written on Windows may name the
+// file with its drive and folders; tried only when no file bears the whole name.
+QString NomWindowsSansDossier(const QString& nom);
 
 // Writes the settings file; false with the reason when it could not be written.
 bool EcrireParametresParlex(const QString& chemin, const QString& fichierLangue, QString* erreur = nullptr);

@@ -149,7 +149,11 @@ bool fileExists(const QString& path)
     return info.exists() && !info.isDir();
 }
 
-bool isHiddenName(const QString& path) { return fileNamePart(path).startsWith(QLatin1Char('.')); }
+bool isHiddenName(const QString& path)
+{
+    // The name the system holds: a "\\" in it is a character of the name, not a separator.
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).startsWith(QLatin1Char('.'));
+}
 
 bool ordinaryFileExists(const QString& path) { return fileExists(path) && !isHiddenName(path); }
 

@@ -5,6 +5,7 @@
 #include "typeeditor/controles_dialogue.h"
 #include "language/zone_travail.h"
 #include "model/type_compo.h"
+#include "platform/pick_combo_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,8 +52,13 @@ TypeCompoEditNouv::TypeCompoEditNouv() : platform::Form(QStringLiteral("TypeComp
     // Tab order is creation order.
     TexteID = CreerControle<QLineEdit>(this, "TexteID", GaucheFR, 480, LargeurChamp, HauteurChamp);
     TexteID_Alias = CreerControle<QLineEdit>(this, "TexteID_Alias", GaucheEN, 480, LargeurChamp, HauteurChamp);
-    ListeCateg = CreerControle<QComboBox>(this, "ListeCateg", GaucheFR, 960, LargeurChamp, HauteurChamp);
-    ListeCateg_Alias = CreerControle<QComboBox>(this, "ListeCateg_Alias", GaucheEN, 960, LargeurChamp, HauteurChamp);
+    // Only a pick from a list translates the category; typing one, then leaving the box or
+    // pressing Enter, does not.
+    auto* categ = CreerControle<platform::PickComboBox>(this, "ListeCateg", GaucheFR, 960, LargeurChamp, HauteurChamp);
+    auto* categAlias =
+        CreerControle<platform::PickComboBox>(this, "ListeCateg_Alias", GaucheEN, 960, LargeurChamp, HauteurChamp);
+    ListeCateg = categ;
+    ListeCateg_Alias = categAlias;
     for (QComboBox* c : { ListeCateg, ListeCateg_Alias }) {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
@@ -73,8 +79,8 @@ TypeCompoEditNouv::TypeCompoEditNouv() : platform::Form(QStringLiteral("TypeComp
     connect(Cmd_Annuler, &QPushButton::clicked, this, [this] { Cmd_Annuler_Click(); });
     connect(TexteID, &QLineEdit::textChanged, this, [this] { TexteID_Change(); });
     connect(TexteID_Alias, &QLineEdit::textChanged, this, [this] { TexteID_Alias_Change(); });
-    connect(ListeCateg, &QComboBox::activated, this, [this] { ListeCateg_Click(); });
-    connect(ListeCateg_Alias, &QComboBox::activated, this, [this] { ListeCateg_Alias_Click(); });
+    categ->onPick(this, [this](int) { ListeCateg_Click(); });
+    categAlias->onPick(this, [this](int) { ListeCateg_Alias_Click(); });
     // Only a key that changes the text marks its field as typed in: tabbing through the
     // field must leave it following the other one. textEdited comes before textChanged.
     connect(TexteID, &QLineEdit::textEdited, this, [this] { TexteID_KeyPress(); });

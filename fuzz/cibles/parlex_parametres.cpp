@@ -8,7 +8,7 @@ CIBLE_FUZZ(parlex_parametres)
     const QString nom = LireParametresParlex(fuzz::EcrireFichier(QStringLiteral("Parlex.LND"), octets));
     if (nom.isEmpty())
         return {};
-    if (nom.contains(QLatin1Char('/')) || nom.contains(QLatin1Char('\\')))
+    if (nom.contains(QLatin1Char('/')))
         return QStringLiteral("the language file %1 keeps a folder").arg(nom);
     const QString copie = fuzz::EcrireFichier(QStringLiteral("copie.LND"), {});
     QString erreur;

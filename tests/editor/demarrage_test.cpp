@@ -312,6 +312,36 @@ TEST_F(Demarrage, UneTraductionDuDossierDesReglagesEstChoisieEtRetrouvee)
     EXPECT_EQ(NomLangue(), QStringLiteral("Brezhoneg"));
 }
 
+// "\\" and ":" are ordinary characters of a file name: a language file named with them is
+// offered, chosen, kept in the settings whole and found again at the next start.
+class LangueAuNomParticulier : public Demarrage, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LangueAuNomParticulier, EstChoisieEtRetrouvee)
+{
+    const QString nom = QString::fromUtf8(GetParam());
+    QByteArray octets = readBytes(QDir(dossiers.program()).filePath(QStringLiteral("TavrinFR.LNG")));
+    octets.replace(0, octets.indexOf("\r\n"), "\"TAVRIN\",\"Brezhoneg\"");
+    const QString chemin = dossiers.writeProgramFile(nom, octets);
+    {
+        platform::ScriptedAnswers reponses;
+        reponses.push(ChoisirLangueNommee(QStringLiteral("Brezhoneg")));
+        auto t = Demarrer();
+        EXPECT_EQ(FichierLangue(), chemin);
+        EXPECT_EQ(t->ParametresCourants().FichierLangue, nom);
+        ASSERT_TRUE(EcrireParametresLND(QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.LND")),
+                                        t->ParametresCourants()));
+    }
+    ASSERT_TRUE(ChargerLangue(QDir(dossiers.program()).filePath(QStringLiteral("TavrinEN.LNG"))));
+    platform::ScriptedAnswers reponses; // no language list this time
+    auto t = Demarrer();
+    EXPECT_FALSE(t->Bilan().ChoixLangue);
+    EXPECT_EQ(FichierLangue(), chemin);
+    EXPECT_EQ(NomLangue(), QStringLiteral("Brezhoneg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Noms, LangueAuNomParticulier,
+                         ::testing::Values("Fr:test\\x.LNG", "C:Brezhoneg.LNG", "Langues\\Brezhoneg.LNG"));
+
 // The settings keep a bare name: where both folders hold a file of that name, the program
 // folder's is the one offered and loaded, so the choice means the same file at each start.
 TEST_F(Demarrage, UnHomonymeDuDossierDesReglagesNeRemplacePasLeFichierLivre)

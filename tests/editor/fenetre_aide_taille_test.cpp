@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +123,75 @@ TEST_F(Taille, OKDeplaceLeDocumentEtMarqueModifie)
     EXPECT_EQ(t->Vue.OrigineGrilleX, 500);
     EXPECT_EQ(c->X, 1100);
     EXPECT_EQ(t->Doc.ListePistes.back()->Liste_Noeud[0].X, 900);
+}
+
+// Every whole number typed in one unit, switched to the other unit and back, shows as it was
+// typed (a product of the two rounded factors showed 9 as 9.00000000000001); what OK stores
+// is still read from what the boxes show.
+class TailleAllerRetour : public Taille, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(TailleAllerRetour, ChaqueNombreEntierRevientCommeTape)
+{
+    const LocaleUtilisateur locale(GetParam());
+    Ouvrir([&](ChoixTaille& d) {
+        const std::array<QLineEdit*, 6> cases { d.TextX, d.TextY, d.TextMX1, d.TextMY1, d.TextMX2, d.TextMY2 };
+        for (const bool depuisMM : { false, true }) {
+            QRadioButton* depart = depuisMM ? d.UniteMM : d.UniteIN;
+            QRadioButton* autre = depuisMM ? d.UniteIN : d.UniteMM;
+            depart->setChecked(true);
+            int ecarts = 0;
+            std::string premier;
+            for (int v = 0; v <= 30000; v += int(cases.size())) {
+                for (size_t k = 0; k < cases.size(); ++k)
+                    cases[k]->setText(QString::number(v + int(k)));
+                autre->setChecked(true);
+                depart->setChecked(true);
+                for (size_t k = 0; k < cases.size(); ++k) {
+                    const QString tape = QString::number(v + int(k));
+                    if (cases[k]->text() != tape && ++ecarts == 1)
+                        premier = tape.toStdString() + " came back as " + cases[k]->text().toStdString();
+                }
+            }
+            EXPECT_EQ(ecarts, 0) << (depuisMM ? "typed in mm: " : "typed in mil: ") << premier;
+        }
+        // The steps, ending in millimetres: OK stores the margin typed.
+        d.UniteIN->setChecked(true);
+        for (QLineEdit* c : cases)
+            c->setText(QStringLiteral("400"));
+        d.TextMX1->setText(QStringLiteral("9"));
+        d.UniteMM->setChecked(true);
+        d.UniteIN->setChecked(true);
+        EXPECT_EQ(d.TextMX1->text(), QStringLiteral("9"));
+        d.UniteMM->setChecked(true);
+        d.Click(QStringLiteral("BoutonOK"));
+    });
+    EXPECT_EQ(t->Doc.MargeX1, 9);
+    EXPECT_EQ(t->Doc.TailleX, 809);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TailleAllerRetour, ::testing::Values("C", "sv_SE.UTF-8"),
+                         [](const auto& i) { return NomLocaleEssai(i.param); });
+
+// A box typed in again after a switch starts from its new text; one the program fills starts
+// from that.
+TEST_F(Taille, UneCaseRetapeeRepartDeSonTexte)
+{
+    QStringList vu;
+    Ouvrir([&](ChoixTaille& d) {
+        d.TextMX1->setText(QStringLiteral("9"));
+        d.UniteMM->setChecked(true);
+        d.TextMX1->setText(QStringLiteral("0.2286"));
+        d.TextMY1->setText(QStringLiteral("1"));
+        d.UniteIN->setChecked(true);
+        vu << d.TextMX1->text() << d.TextMY1->text();
+        d.UniteMM->setChecked(true);
+        vu << d.TextMX1->text() << d.TextMY1->text();
+        d.TextMY1->setText(QStringLiteral("abc"));
+        d.UniteIN->setChecked(true);
+        vu << d.TextMY1->text();
+        d.Click(QStringLiteral("BoutonAnnuler"));
+    });
+    EXPECT_EQ(vu, (QStringList { "9", "39.3700787401575", "0.2286", "1", "abc" }));
 }
 
 struct CasRefus {

@@ -216,6 +216,7 @@ TEST_P(NomFichierLangue, SeulUnNomNuDUnLNGExistant)
     d.writeProgramFile(QStringLiteral("notes.txt"), "x");
     QDir(d.program()).mkdir(QStringLiteral("sous"));
     d.writeProgramFile(QStringLiteral("sous/Autre.LNG"), "x");
+    d.writeProgramFile(QStringLiteral("Fr:test\\x.LNG"), "x");
     EXPECT_EQ(FichierLangueAcceptable(QString::fromUtf8(GetParam().nom), d.program()), GetParam().acceptable);
 }
 
@@ -223,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Noms, NomFichierLangue,
                          ::testing::Values(CasLangue { "TavrinFR.LNG", true }, CasLangue { "TavrinDE.LNG", false },
                                            CasLangue { "", false }, CasLangue { "notes.txt", false },
                                            CasLangue { "sous/Autre.LNG", false }, CasLangue { "..\\TavrinFR.LNG", false },
-                                           CasLangue { "/etc/TavrinFR.LNG", false }, CasLangue { "C:TavrinFR.LNG", false }));
+                                           CasLangue { "/etc/TavrinFR.LNG", false }, CasLangue { "C:TavrinFR.LNG", false },
+                                           CasLangue { "Fr:test\\x.LNG", true }));
 
 } // namespace

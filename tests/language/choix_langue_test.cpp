@@ -204,6 +204,20 @@ TEST_F(ChoisirLangueTest, TheSettingsFolderFilesFollowTheProgramFolderFiles)
         EXPECT_TRUE(CheminFichierLangue(QString::fromUtf8(refuse)).isEmpty()) << refuse;
 }
 
+// A name that begins with a dot is a hidden file, whatever "\\" follows: the list does not
+// offer what the next start would not take from the settings.
+TEST_F(ChoisirLangueTest, AHiddenFileIsNeitherOfferedNorFound)
+{
+    dossiers.writeProgramFile("..\\Cache.LNG", langue("TAVRIN", "Cache", "Cache"));
+    dossiers.writeProgramFile("Nu\\Vu.LNG", langue("TAVRIN", "Vu", "Vu"));
+    QStringList noms;
+    for (const LangueOfferte& l : ListerLangues(DossiersLangues(), "*.LNG", "TAVRIN"))
+        noms << l.Fichier;
+    EXPECT_EQ(noms, (QStringList{"Depart.LNG", "Nu\\Vu.LNG", "TavrinEN.LNG", "TavrinFR.LNG"}));
+    EXPECT_TRUE(CheminFichierLangue("..\\Cache.LNG").isEmpty());
+    EXPECT_EQ(CheminFichierLangue("Nu\\Vu.LNG"), dossiers.program() + "/Nu\\Vu.LNG");
+}
+
 // Where the program folder is writable it is the settings folder too: one folder, each file once.
 TEST_F(ChoisirLangueTest, OneFolderWhenTheSettingsFolderIsTheProgramFolder)
 {
@@ -260,6 +274,8 @@ TEST_F(ChoisirLangueTest, OnlyFilesTheLoaderAcceptsAreOffered)
                          Cas{"CR CR LF after the first line", "\"TAVRIN\",\"Deutsch\"\r\r\n" + corps, false},
                          Cas{"cut inside a text", bon.left(bon.size() - 6), false},
                          Cas{"a record of an unknown kind", bon + "9,\"x\"\r\n", false},
+                         Cas{"a blank line after the last record", bon + "\r\n", true},
+                         Cas{"text after a blank line", bon + "\r\nx\r\n", false},
                          Cas{"the first line alone", "\"TAVRIN\",\"Deutsch\"\r\n", true}}) {
         const QString chemin = dossiers.writeProgramFile("Essai.LNG", c.octets);
         const QList<LangueOfferte> offre = ListerLangues(dossiers.program(), "Essai.LNG", "TAVRIN");

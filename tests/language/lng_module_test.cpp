@@ -117,6 +117,68 @@ TEST(NomFichierLangue, GivesTheNameWithoutItsFolder)
     EXPECT_EQ(NomFichierLangue(), QStringLiteral("TavrinEN.LNG"));
 }
 
+// Only "/" separates folders: a name holding "\\" or ":" is kept whole, or the settings
+// would remember a name no folder holds.
+TEST(NomFichierLangue, KeepsBackslashesAndColonsOfTheName)
+{
+    TempFolders d;
+    for (const char* nom : {"Fr:test\\x.LNG", "C:Perso.LNG", "a\\b.LNG", "fin\\"}) {
+        const QString n = QString::fromUtf8(nom);
+        ASSERT_TRUE(ChargerLangue(ecrire(d, n, fichier("X", {})))) << nom;
+        EXPECT_EQ(NomFichierLangue(), n) << nom;
+    }
+}
+
+// A text editor's last line end, or a few blank lines, after the last record; any other text
+// there is still refused with the line where a record should begin.
+struct CasFin {
+    const char* nom;
+    QByteArray octets;
+    bool accepte;
+    const char* raison;
+};
+
+class FinDeFichierLangue : public ::testing::TestWithParam<CasFin> {};
+
+TEST_P(FinDeFichierLangue, BlankLinesAfterTheLastRecordLoadOtherTextIsRefused)
+{
+    const CasFin& c = GetParam();
+    TempFolders d;
+    ASSERT_TRUE(ChargerLangue(ecrire(d, "bon.LNG", fichier("Bon", {{"3,\"Mess\",\"K\",%1", "ok"}}))));
+    const QString chemin = ecrire(d, "fin.LNG", c.octets);
+    EXPECT_EQ(ChargerLangue(chemin), c.accepte) << DerniereErreurLangue().toStdString();
+    if (c.accepte) {
+        EXPECT_EQ(NomLangue(), QStringLiteral("X"));
+        EXPECT_EQ(LNG_GetMsg("Mess", "K"), c.octets.contains("\"K\",2") ? QStringLiteral("ab") : QStringLiteral("[Mess.K]"));
+    } else {
+        EXPECT_EQ(DerniereErreurLangue(), chemin + QStringLiteral(": ") + QString::fromUtf8(c.raison));
+        EXPECT_EQ(NomLangue(), QStringLiteral("Bon"));
+    }
+    ContenuFichierLangue contenu;
+    EXPECT_EQ(AnalyserFichierLangue(c.octets, contenu), c.accepte);
+}
+
+namespace {
+const QByteArray kUnEnregistrement = "\"TAVRIN\",\"X\"\r\n3,\"Mess\",\"K\",2\r\nab\r\n";
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FinDeFichierLangue,
+    ::testing::Values(
+        CasFin{"crlf", kUnEnregistrement + "\r\n", true, ""},
+        CasFin{"lf", kUnEnregistrement + "\n", true, ""},
+        CasFin{"several", kUnEnregistrement + "\r\n\n\r\n\r\n", true, ""},
+        CasFin{"blanksandtabs", kUnEnregistrement + "  \r\n\t\n   ", true, ""},
+        CasFin{"afterthefirstlinealone", "\"TAVRIN\",\"X\"\r\n\r\n", true, ""},
+        CasFin{"textafterablankline", kUnEnregistrement + "\r\nfin\r\n", false,
+               "a record must begin with its kind 1, 2 or 3 (line 4)"},
+        CasFin{"arecordafterablankline", kUnEnregistrement + "\r\n3,\"Mess\",\"L\",1\r\nc\r\n", false,
+               "a record must begin with its kind 1, 2 or 3 (line 4)"},
+        CasFin{"lonecr", kUnEnregistrement + "\r", false, "a record must begin with its kind 1, 2 or 3 (line 4)"},
+        CasFin{"nobreakspace", kUnEnregistrement + "\xA0\r\n", false,
+               "a record must begin with its kind 1, 2 or 3 (line 4)"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
 namespace {
 
 class Fenetre : public platform::Form {

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,6 +126,40 @@ TEST_F(Dialogue, UnitesConvertiesSurPlaceSansArrondi)
     EXPECT_EQ(f.M2_TxtTX->text(), QStringLiteral("0"));
     EXPECT_EQ(f.M2_TxtTY->text(), QStringLiteral("12,7"));
     QLocale::setDefault(avant);
+}
+
+// A number switched to the other unit and back shows as typed: every whole number, in both
+// directions, under a locale with a decimal comma.
+TEST_F(Dialogue, UnAllerRetourDUniteRendLeNombreTape)
+{
+    const LocaleUtilisateur locale("sv_SE.UTF-8");
+    const std::array<QLineEdit*, 4> champs { f.M2_TxtE, f.M2_TxtD, f.M2_TxtTX, f.M2_TxtTY };
+    for (const int16_t depart : { 1, 2 }) {
+        f.M2_Unite[size_t(depart)]->setChecked(true);
+        int ecarts = 0;
+        std::string premier;
+        for (int v = 0; v <= 30000; v += int(champs.size())) {
+            for (size_t k = 0; k < champs.size(); ++k)
+                champs[k]->setText(QString::number(v + int(k)));
+            f.M2_Unite[size_t(3 - depart)]->setChecked(true);
+            f.M2_Unite[size_t(depart)]->setChecked(true);
+            for (size_t k = 0; k < champs.size(); ++k) {
+                const QString tape = QString::number(v + int(k));
+                if (champs[k]->text() != tape && ++ecarts == 1)
+                    premier = tape.toStdString() + " came back as " + champs[k]->text().toStdString();
+            }
+        }
+        EXPECT_EQ(ecarts, 0) << (depart == 2 ? "typed in mm: " : "typed in mil: ") << premier;
+    }
+    f.M1_TxtE->setText(QStringLiteral("9"));
+    f.M1_Unite[2]->setChecked(true);
+    EXPECT_EQ(f.M1_TxtE->text(), QStringLiteral("0,2286"));
+    f.M1_Unite[1]->setChecked(true);
+    EXPECT_EQ(f.M1_TxtE->text(), QStringLiteral("9"));
+    f.M3_TxtX->setText(QStringLiteral("9"));
+    f.M3_Unite[2]->setChecked(true);
+    f.M3_Unite[1]->setChecked(true);
+    EXPECT_EQ(f.M3_TxtX->text(), QStringLiteral("9"));
 }
 
 TEST_F(Dialogue, UnChangementDeLangueGardeLUniteEtLeTitre)

@@ -583,6 +583,40 @@ TEST(Createur, StartsInALanguageFileOfTheSettingsFolder)
     EXPECT_EQ(NomLangue(), QStringLiteral("Brezhoneg"));
 }
 
+// "\\" and ":" are ordinary characters of a file name: an interface file named with them is
+// chosen, written whole into the settings at Quit and loaded again at the next start.
+TEST(Createur, AnInterfaceFileNamedWithBackslashesAndColonsIsFoundAgain)
+{
+    for (const char* n : {"Fr:test\\x.LNT", "C:Brezhoneg.LNT"}) {
+        const QString nom = QString::fromUtf8(n);
+        CreateurEssai e;
+        QByteArray octets = readBytes(e.dossiers.program() + "/Parlex_FR.LNT");
+        octets.replace(0, octets.indexOf("\r\n"), "\"Parlex\",\"Brezhoneg\"");
+        const QString chemin = e.Fichier(nom, octets);
+        Createur& c = e.Demarrer();
+        {
+            ScriptedAnswers r;
+            r.push([&](Form& f) {
+                auto* liste = f.findChild<QListWidget*>("Liste_LNG");
+                const auto lignes = liste->findItems(QStringLiteral("Brezhoneg"), Qt::MatchExactly);
+                ASSERT_EQ(lignes.size(), 1);
+                liste->setCurrentItem(lignes.first());
+                f.Click("Cmd_OK");
+            });
+            c.M_LangueChanger_Click();
+            r.push(e.Repondre(true));
+            c.M_Quitter_Click();
+        }
+        EXPECT_EQ(FichierLangue(), chemin) << n;
+        EXPECT_EQ(readBytes(e.dossiers.settings() + "/Parlex.LND"),
+                  QByteArray("\"Parlex\",\"LND\",1\r\n\"") + n + "\"\r\n");
+        ASSERT_TRUE(ChargerLangue(e.dossiers.program() + "/Parlex_EN.LNT"));
+        e.Demarrer();
+        EXPECT_EQ(FichierLangue(), chemin) << n;
+        EXPECT_EQ(NomLangue(), QStringLiteral("Brezhoneg")) << n;
+    }
+}
+
 // Parlex kept its settings in a folder of its own before it shared the user's folder with
 // Tavrin: its choice of language found only there is still taken, and the shared folder's wins.
 TEST(Createur, TheLanguageChosenInTheFormerOwnFolderIsStillTaken)

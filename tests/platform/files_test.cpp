@@ -212,6 +212,9 @@ TEST_F(FilesTest, AnOrdinaryFileIsAFileThatIsNotHidden)
         {make(QStringLiteral("a.LNG"), "x"), true},
         {make(QStringLiteral(".cache.LNG"), "x"), false},
         {make(QStringLiteral(".config/b.LNG"), "x"), true},
+        // "\\" is a character of a name here: only the name's own first character counts.
+        {make(QStringLiteral("..\\c.LNG"), "x"), false},
+        {make(QStringLiteral("d\\.e.LNG"), "x"), true},
         {path(QStringLiteral(".config")), false},
         {path(QStringLiteral("none.LNG")), false},
     };

@@ -2,13 +2,17 @@
 // with their duplicate rules, copy and paste of a geometry, and the import of loaded types.
 #include "tests/typeeditor/editeur_essai.h"
 
+#include "tests/support/clavier_essai.h"
+
 #include "typeeditor/noms_type.h"
 #include "typeeditor/type_compo_edit_importer.h"
 #include "typeeditor/type_compo_edit_nouv.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <functional>
 
 namespace {
 
@@ -315,6 +319,128 @@ TEST_F(Types, BilingualNewTypesAreRefusedWhenEitherPairExists)
     EXPECT_EQ(Ids(e->Choix_ID_Alias), QStringList({ "R1", "R2" }));
     EXPECT_EQ(e->Liste_CatAliasTavrinTVT, QStringList({ "Resistors" }));
 }
+
+// Only a pick from a category list translates: leaving a box whose typed text equals an
+// entry, or pressing Enter in it, translates nothing. Real keys and clicks, in Rename on a
+// library with C1 "Condensateurs"/"Capacitors" and C2 "Condensateurs"/"Caps" (C2 current),
+// and in New.
+struct CasCategorie {
+    const char* nom;
+    bool nouveau;
+    std::function<void(TypeCompoEditNouv&)> gestes;
+    const char* francaise;
+    const char* anglaise;
+};
+
+// Opens the French category list by keys and picks its entry Texte with the arrows and Enter.
+void ChoisirAuClavier(TypeCompoEditNouv& n, const QString& texte)
+{
+    n.ListeCateg->setFocus(Qt::TabFocusReason);
+    Touche(Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* vue = n.ListeCateg->view();
+    ASSERT_TRUE(vue->isVisible());
+    const int ligne = n.ListeCateg->findText(texte);
+    ASSERT_GE(ligne, 0);
+    while (vue->currentIndex().row() != ligne) {
+        const int avant = vue->currentIndex().row();
+        Touche(avant < ligne ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(vue->currentIndex().row(), avant);
+    }
+    Touche(Qt::Key_Return);
+    EXPECT_FALSE(vue->isVisible());
+}
+
+class CategorieTapee : public Types, public ::testing::WithParamInterface<CasCategorie> {};
+
+TEST_P(CategorieTapee, OnlyAPickFromTheListTranslates)
+{
+    const CasCategorie& cas = GetParam();
+    // The main window's categories come first in the lists, so no box shows its first entry.
+    hote.categoriesFR = { "Diodes" };
+    hote.categoriesEN = { "Diodes" };
+    e->M_Bilingue->setChecked(true);
+    Nouveau(Noms("C1", "Condensateurs", "C1", "Capacitors"));
+    Nouveau(Noms("C2", "Condensateurs", "C2", "Caps"));
+    ASSERT_EQ(e->Liste_TypeCompoEdit.size(), 2u);
+    ASSERT_EQ(e->TypeCompoEnCours(), e->Liste_TypeCompoEdit[1].get());
+    reponses.push([&](platform::Form& f) {
+        auto& n = static_cast<TypeCompoEditNouv&>(f);
+        ActiverFenetre(n);
+        if (cas.nouveau) {
+            n.TexteID->setText(QStringLiteral("C3"));
+            n.TexteID_Alias->setText(QStringLiteral("C3"));
+        }
+        cas.gestes(n);
+        if (n.isVisible())
+            f.Click(QStringLiteral("Cmd_OK"));
+    });
+    if (cas.nouveau)
+        e->CD_TypeCompo_Nouveau_Click();
+    else
+        e->CD_TypeCompo_Modifier_Click();
+    EXPECT_EQ(reponses.pending(), 0);
+    const TypeCompo& t = *e->Liste_TypeCompoEdit[cas.nouveau ? 2 : 1];
+    EXPECT_EQ(t.Categ, QString::fromUtf8(cas.francaise));
+    EXPECT_EQ(t.Categ_Alias, QString::fromUtf8(cas.anglaise));
+    EXPECT_EQ(e->Liste_TypeCompoEdit[0]->Categ_Alias, QStringLiteral("Capacitors"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestes, CategorieTapee,
+    ::testing::Values(
+        CasCategorie{"RenameTabThroughTheBoxes", false,
+                     [](TypeCompoEditNouv& n) {
+                         n.TexteID->setFocus(Qt::TabFocusReason);
+                         EXPECT_EQ(ParcoursTab(3), (QStringList{"TexteID_Alias", "ListeCateg", "ListeCateg_Alias"}));
+                         EXPECT_EQ(n.ListeCateg_Alias->currentText(), QStringLiteral("Caps"));
+                         ParcoursTab(1);
+                     },
+                     "Condensateurs", "Caps"},
+        CasCategorie{"RenameEnterInTheFrenchBox", false,
+                     [](TypeCompoEditNouv& n) {
+                         n.ListeCateg->setFocus(Qt::TabFocusReason);
+                         Touche(Qt::Key_Return);
+                     },
+                     "Condensateurs", "Caps"},
+        CasCategorie{"RenamePickByKeys", false,
+                     [](TypeCompoEditNouv& n) { ChoisirAuClavier(n, QStringLiteral("Condensateurs")); },
+                     "Condensateurs", "Capacitors"},
+        CasCategorie{"RenamePickByAClick", false,
+                     [](TypeCompoEditNouv& n) {
+                         n.ListeCateg->setFocus(Qt::TabFocusReason);
+                         Touche(Qt::Key_Down, Qt::AltModifier);
+                         QAbstractItemView* vue = n.ListeCateg->view();
+                         ASSERT_TRUE(vue->isVisible());
+                         const QModelIndex i = n.ListeCateg->model()->index(n.ListeCateg->findText("Condensateurs"), 0);
+                         QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(i).center());
+                         EXPECT_FALSE(vue->isVisible());
+                     },
+                     "Condensateurs", "Capacitors"},
+        CasCategorie{"NewTypeAKnownCategoryThenTab", true,
+                     [](TypeCompoEditNouv& n) {
+                         n.ListeCateg_Alias->setFocus(Qt::TabFocusReason);
+                         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Condensers"));
+                         EXPECT_EQ(ParcoursTab(1, true), QStringList{"ListeCateg"});
+                         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Condensateurs"));
+                         ParcoursTab(1);
+                     },
+                     "Condensateurs", "Condensers"},
+        CasCategorie{"NewTypeAKnownCategoryThenEnter", true,
+                     [](TypeCompoEditNouv& n) {
+                         n.ListeCateg_Alias->setFocus(Qt::TabFocusReason);
+                         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Condensers"));
+                         n.ListeCateg->setFocus(Qt::TabFocusReason);
+                         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Condensateurs"));
+                         Touche(Qt::Key_Return);
+                     },
+                     "Condensateurs", "Condensers"},
+        CasCategorie{"NewTypePickByKeys", true,
+                     [](TypeCompoEditNouv& n) {
+                         n.ListeCateg_Alias->setEditText(QStringLiteral("Condensers"));
+                         ChoisirAuClavier(n, QStringLiteral("Condensateurs"));
+                     },
+                     "Condensateurs", "Capacitors"}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(Types, ModifyKeepsThePlaceAndAcceptsUnchangedNames)
 {
