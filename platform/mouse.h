@@ -8,7 +8,10 @@
 // that ends it is told apart (it raises MouseUp, but no second Click).
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPoint>
 #include <QWidget>
+
+class QMenu;
 
 namespace platform {
 
@@ -43,5 +46,11 @@ protected:
 private:
     bool doubleClicked_ = false;
 };
+
+// Shows a menu at a point of the screen without waiting: the window keeps running while it
+// is up. A menu opened at the pointer by the first click of a double click would take the
+// second press, which lands on its own corner, for a press outside and close at once; that
+// press is the rest of the click that opened it, and the menu ignores it.
+void popupMenu(QMenu* menu, const QPoint& globalPos);
 
 } // namespace platform
