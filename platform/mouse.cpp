@@ -1,6 +1,8 @@
 #include "platform/mouse.h"
 
+#include <QListWidget>
 #include <QMenu>
+#include <QPersistentModelIndex>
 
 namespace platform {
 
@@ -46,6 +48,33 @@ private:
     bool armed_ = false;
 };
 
+// A list that acts on a press: the line under a double click is compared with the line its
+// first press found. When that line is gone (the handler refilled or emptied the list), the
+// list would press the new line, so the double click is dropped.
+class PressOnceList : public QObject {
+public:
+    explicit PressOnceList(QListWidget* list) : QObject(list), list_(list) { list->viewport()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress) {
+            pressed_ = list_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        } else if (e->type() == QEvent::MouseButtonDblClick) {
+            const QModelIndex under = list_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+            if (!pressed_.isValid() || pressed_ != under) {
+                e->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QListWidget* list_;
+    QPersistentModelIndex pressed_;
+};
+
 } // namespace
 
 void popupMenu(QMenu* menu, const QPoint& globalPos)
@@ -56,6 +85,12 @@ void popupMenu(QMenu* menu, const QPoint& globalPos)
         watch = new MenuOpeningClick(menu);
     watch->arm();
     menu->popup(globalPos);
+}
+
+void connectItemPress(QListWidget* list, QObject* context, std::function<void()> handler)
+{
+    new PressOnceList(list);
+    QObject::connect(list, &QListWidget::itemPressed, context, [h = std::move(handler)] { h(); });
 }
 
 } // namespace platform

@@ -10,7 +10,9 @@
 #include <QMouseEvent>
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 
+class QListWidget;
 class QMenu;
 
 namespace platform {
@@ -52,5 +54,11 @@ private:
 // second press, which lands on its own corner, for a press outside and close at once; that
 // press is the rest of the click that opened it, and the menu ignores it.
 void popupMenu(QMenu* menu, const QPoint& globalPos);
+
+// Runs the handler on a press of a line of the list, once the list has finished with the
+// press. A double click is one press: the list would make a second press of it whenever the
+// handler has refilled or emptied the list meanwhile (another line now lies under the
+// pointer). A double click on the line still there is the list's own, as before.
+void connectItemPress(QListWidget* list, QObject* context, std::function<void()> handler);
 
 } // namespace platform
