@@ -1,5 +1,7 @@
 #include "platform/mouse.h"
 
+#include "platform/surface.h"
+
 #include <QListWidget>
 #include <QMenu>
 #include <QPersistentModelIndex>
@@ -75,6 +77,34 @@ private:
     QPersistentModelIndex pressed_;
 };
 
+// Reports the releases over a control and keeps its own context menu closed.
+class MouseUpReport : public QObject {
+public:
+    using Handler = std::function<void(int16_t, int16_t, float, float)>;
+    MouseUpReport(QWidget* control, Handler handler) : QObject(control), handler_(std::move(handler))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::ContextMenu) {
+            e->accept();
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            handler_(int16_t(mouseButtonMask(m->button())), int16_t(shiftState(m->modifiers())),
+                     float(m->position().x()), float(m->position().y()));
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    Handler handler_;
+};
+
 } // namespace
 
 void popupMenu(QMenu* menu, const QPoint& globalPos)
@@ -91,6 +121,11 @@ void connectItemPress(QListWidget* list, QObject* context, std::function<void()>
 {
     new PressOnceList(list);
     QObject::connect(list, &QListWidget::itemPressed, context, [h = std::move(handler)] { h(); });
+}
+
+void connectMouseUp(QWidget* control, std::function<void(int16_t Button, int16_t Shift, float X, float Y)> handler)
+{
+    new MouseUpReport(control, std::move(handler));
 }
 
 } // namespace platform

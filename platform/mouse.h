@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPoint>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 
 class QListWidget;
@@ -60,5 +61,10 @@ void popupMenu(QMenu* menu, const QPoint& globalPos);
 // handler has refilled or emptied the list meanwhile (another line now lies under the
 // pointer). A double click on the line still there is the list's own, as before.
 void connectItemPress(QListWidget* list, QObject* context, std::function<void()> handler);
+
+// Runs the handler on the release of any mouse button over the control (button 1, 2 or 4,
+// shift state, position in pixels), for a control that has no such signal of its own (a text
+// box). The right button is the handler's: the control's own context menu is not shown.
+void connectMouseUp(QWidget* control, std::function<void(int16_t Button, int16_t Shift, float X, float Y)> handler);
 
 } // namespace platform
