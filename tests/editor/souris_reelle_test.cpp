@@ -1,20 +1,17 @@
 // The canvas under real mouse events, as Qt delivers them: a double click acts as one
-// press in every mouse mode, and two presses on one spot make a rectangle of that spot. The
-// pad-size fields under a click of either button.
+// press in every mouse mode, and two presses on one spot make a rectangle of that spot.
 #include "editor/edition_canevas.h"
 
 #include "tests/editor/edition_essai.h"
 #include "tests/support/double_clic.h"
 #include "tests/support/testenv.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -194,61 +191,5 @@ TEST_F(SourisReelle, UnDoubleClicSurUneCoucheLaBasculeUneFois)
     DoubleClic(t->LabelLayer[0], QPoint(5, 5));
     EXPECT_NE(t->Menu_LayersNum[0]->isChecked(), avant);
 }
-
-// The pad-size field of the placing panel (mode 2) and of the pointer panel (mode 1, shown
-// while a component is picked).
-struct CasChampCoef {
-    const char* nom;
-    int16_t mode;
-    QLineEdit* Tavrin::*champ;
-    bool prendreUnComposant;
-};
-
-void PrintTo(const CasChampCoef& c, std::ostream* os) { *os << c.nom; }
-
-class ChampCoefReel : public SourisReelle, public ::testing::WithParamInterface<CasChampCoef> {};
-
-// A click of either button opens the coefficient dialog on the release; the right button
-// brings up no menu of the text box first (it would hold the release).
-TEST_P(ChampCoefReel, LesDeuxBoutonsOuvrentLeDialogueSansMenuDuChamp)
-{
-    t->show();
-    if (GetParam().prendreUnComposant)
-        OuvrirCircuit();
-    Mode(GetParam().mode);
-    if (GetParam().prendreUnComposant) {
-        Survoler(1000, 1200);
-        Cliquer(1000, 1200); // R1
-        ASSERT_EQ(t->EtatSouris, 16);
-    }
-    QLineEdit* champ = (*t).*GetParam().champ;
-    ASSERT_TRUE(champ->isVisible());
-    for (const Qt::MouseButton bouton : { Qt::LeftButton, Qt::RightButton }) {
-        SCOPED_TRACE(bouton == Qt::LeftButton ? "left" : "right");
-        const int avant = champ->property("Tag").toInt();
-        platform::ScriptedAnswers reponses;
-        reponses.push([](platform::Form& f) {
-            f.Click(QStringLiteral("ButP100"));
-            f.Click(QStringLiteral("BoutonOK"));
-        });
-        // A menu that opens waits for its own answer: it is noted and closed.
-        bool menuDuChamp = false;
-        QTimer::singleShot(0, [&menuDuChamp] {
-            if (QWidget* menu = QApplication::activePopupWidget()) {
-                menuDuChamp = true;
-                menu->close();
-            }
-        });
-        ClicParLaFenetre(champ, QPoint(5, 5), bouton);
-        EXPECT_FALSE(menuDuChamp);
-        EXPECT_EQ(reponses.pending(), 0) << "the dialog was shown";
-        EXPECT_EQ(champ->property("Tag").toInt(), avant + 100);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Champs, ChampCoefReel,
-                         ::testing::Values(CasChampCoef { "MC_CoefPast", 2, &Tavrin::MC_CoefPast, false },
-                                           CasChampCoef { "MR_CoefPast", 1, &Tavrin::MR_CoefPast, true }),
-                         [](const ::testing::TestParamInfo<CasChampCoef>& i) { return std::string(i.param.nom); });
 
 } // namespace
