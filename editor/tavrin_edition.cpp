@@ -3,41 +3,11 @@
 #include "editor/tavrin.h"
 
 #include "editor/edition_canevas.h"
+#include "platform/mouse.h"
 #include "platform/surface.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <functional>
-
-namespace {
-
-// Reports the release of a mouse button over one widget (a text box has no such signal).
-class RelachementSouris : public QObject {
-public:
-    using Rappel = std::function<void(int16_t Button, int16_t Shift, float X, float Y)>;
-    RelachementSouris(QWidget* cible, Rappel rappel) : QObject(cible), rappel_(std::move(rappel))
-    {
-        cible->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease) {
-            const auto* m = static_cast<QMouseEvent*>(e);
-            rappel_(int16_t(platform::mouseButtonMask(m->button())), int16_t(platform::shiftState(m->modifiers())),
-                    float(m->position().x()), float(m->position().y()));
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    Rappel rappel_;
-};
-
-} // namespace
 
 void Tavrin::ConnecterEdition()
 {
@@ -54,8 +24,8 @@ void Tavrin::ConnecterEdition()
         connect(texte, &QAction::triggered, this, [this] { M_EditionTexteCU_Click(); });
         texte->setEnabled(false); // until a copper-text dialog is given
     }
-    new RelachementSouris(MC_CoefPast, [this](int16_t b, int16_t s, float x, float y) { MC_CoefPast_MouseUp(b, s, x, y); });
-    new RelachementSouris(MR_CoefPast, [this](int16_t b, int16_t s, float x, float y) { MR_CoefPast_MouseUp(b, s, x, y); });
+    platform::connectMouseUp(MC_CoefPast, [this](int16_t b, int16_t s, float x, float y) { MC_CoefPast_MouseUp(b, s, x, y); });
+    platform::connectMouseUp(MR_CoefPast, [this](int16_t b, int16_t s, float x, float y) { MR_CoefPast_MouseUp(b, s, x, y); });
 }
 
 void Tavrin::DefinirDialogueTexte(DialogueTexteCuivre* dialogue)

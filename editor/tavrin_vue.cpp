@@ -9,6 +9,7 @@
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "language/nombres.h"
+#include "platform/mouse.h"
 #include "platform/surface.h"
 
 #include <QAction>
@@ -76,7 +77,7 @@ void Tavrin::Menu_ZoomPas_Click(int16_t Index)
     ImageADJ();
 }
 
-void Tavrin::LabelZoom_Click() { Menu_Zoom->popup(QCursor::pos()); }
+void Tavrin::LabelZoom_Click() { platform::popupMenu(Menu_Zoom, QCursor::pos()); }
 
 void Tavrin::Menu_AffichageZoomPrev_Click() { Menu_AffichageZoomPrev->setChecked(!Menu_AffichageZoomPrev->isChecked()); }
 
@@ -308,7 +309,7 @@ void Tavrin::Menu_GrilleOrigine_Click()
     EtatSouris = 1;
 }
 
-void Tavrin::LabelGrille_Click() { Menu_Grille->popup(QCursor::pos()); }
+void Tavrin::LabelGrille_Click() { platform::popupMenu(Menu_Grille, QCursor::pos()); }
 
 // ---------------------------------------------------------------------------------------
 // Mouse modes and their panels

@@ -8,6 +8,7 @@
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/mouse.h"
 #include "platform/shell.h"
 
 #include <QAction>
@@ -414,7 +415,7 @@ void FenetreGestionnaire::ListeNom_MouseUp(int16_t Button, int16_t Shift, float 
     (void)Button;
     (void)Shift;
     // Shown without waiting, so that the window keeps running while the menu is up.
-    M_Fichier->popup(ListeNom->viewport()->mapToGlobal(QPoint(int(X), int(Y))));
+    platform::popupMenu(M_Fichier, ListeNom->viewport()->mapToGlobal(QPoint(int(X), int(Y))));
 }
 
 bool FenetreGestionnaire::eventFilter(QObject* o, QEvent* e)

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/focus.h"
 #include "platform/folders.h"
+#include "platform/mouse.h"
 #include "platform/system.h"
 #include "platform/text_box.h"
 
@@ -421,7 +422,7 @@ void Createur::ListeNom_KeyPress(int KeyAscii)
 void Createur::ListeNom_DblClick()
 {
     if (M_Edition->menuAction()->isVisible())
-        M_Edition->popup(QCursor::pos());
+        platform::popupMenu(M_Edition, QCursor::pos());
 }
 
 void Createur::ListeNom_MouseDown(int Button, int Shift, int X, int Y)
@@ -430,7 +431,7 @@ void Createur::ListeNom_MouseDown(int Button, int Shift, int X, int Y)
     (void)X;
     (void)Y;
     if (Button == 2 && M_Edition->menuAction()->isVisible())
-        M_Edition->popup(QCursor::pos());
+        platform::popupMenu(M_Edition, QCursor::pos());
 }
 
 bool Createur::eventFilter(QObject* o, QEvent* e)

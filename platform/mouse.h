@@ -8,7 +8,13 @@
 // that ends it is told apart (it raises MouseUp, but no second Click).
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPoint>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class QListWidget;
+class QMenu;
 
 namespace platform {
 
@@ -43,5 +49,22 @@ protected:
 private:
     bool doubleClicked_ = false;
 };
+
+// Shows a menu at a point of the screen without waiting: the window keeps running while it
+// is up. A menu opened at the pointer by the first click of a double click would take the
+// second press, which lands on its own corner, for a press outside and close at once; that
+// press is the rest of the click that opened it, and the menu ignores it.
+void popupMenu(QMenu* menu, const QPoint& globalPos);
+
+// Runs the handler on a press of a line of the list, once the list has finished with the
+// press. A double click is one press: the list would make a second press of it whenever the
+// handler has refilled or emptied the list meanwhile (another line now lies under the
+// pointer). A double click on the line still there is the list's own, as before.
+void connectItemPress(QListWidget* list, QObject* context, std::function<void()> handler);
+
+// Runs the handler on the release of any mouse button over the control (button 1, 2 or 4,
+// shift state, position in pixels), for a control that has no such signal of its own (a text
+// box). The right button is the handler's: the control's own context menu is not shown.
+void connectMouseUp(QWidget* control, std::function<void(int16_t Button, int16_t Shift, float X, float Y)> handler);
 
 } // namespace platform

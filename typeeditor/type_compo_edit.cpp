@@ -9,6 +9,7 @@
 #include "language/zone_travail.h"
 #include "platform/app.h"
 #include "platform/files.h"
+#include "platform/mouse.h"
 #include "platform/surface.h"
 #include "typeeditor/controles_dialogue.h"
 #include "typeeditor/hote_type_compo_edit.h"
@@ -333,8 +334,8 @@ void TypeCompoEdit::CreerControles()
         l->installEventFilter(this);
     }
     // Run once the list has finished with the press: the handlers refill or hide the list.
-    connect(SelRapide_Liste, &QListWidget::itemPressed, this, [this] { SelRapide_Liste_MouseDown(); });
-    connect(SelRapide_Liste_Alias, &QListWidget::itemPressed, this, [this] { SelRapide_Liste_Alias_MouseDown(); });
+    platform::connectItemPress(SelRapide_Liste, this, [this] { SelRapide_Liste_MouseDown(); });
+    platform::connectItemPress(SelRapide_Liste_Alias, this, [this] { SelRapide_Liste_Alias_MouseDown(); });
 }
 
 TypeCompoEditChoixImg& TypeCompoEdit::ChoixImg()

@@ -5,6 +5,7 @@
 #include "language/retraduction.h"
 #include "model/bibliotheque_tvt.h"
 #include "platform/surface.h"
+#include "tests/support/double_clic.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <cmath>
 
 namespace {
@@ -378,6 +380,26 @@ TEST_P(SelectionRapide, TheLaterOfTwoEqualTypesWinsAndAnEditingCommandClosesIt)
     e->Choix_Solide_Click();
     EXPECT_TRUE(e->SelRapide_Liste->isHidden());
     EXPECT_TRUE(e->SelRapide_Liste_Alias->isHidden());
+}
+
+// Under real events: the double click that picks a category only lists its IDs (the list
+// refilled under the pointer takes no second press); the next click picks the type.
+TEST_P(SelectionRapide, UnDoubleClicSurUneCategorieNeChoisitPasDeType)
+{
+    OuvrirTroisTypes();
+    e->Choix_ID->setCurrentIndex(2);
+    Cliquer();
+    QWidget* vue = Liste()->viewport();
+    const QPoint ligne0 = Liste()->visualItemRect(Liste()->item(0)).center();
+    DoubleClic(vue, ligne0);
+    EXPECT_FALSE(Liste()->isHidden());
+    EXPECT_EQ(Label()->text(), Alias() ? QStringLiteral("Capacitors") : QStringLiteral("Condensateurs"));
+    ASSERT_EQ(Liste()->count(), 2);
+    EXPECT_EQ(e->Choix_ID->currentIndex(), 2);
+
+    QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, Liste()->visualItemRect(Liste()->item(0)).center());
+    EXPECT_TRUE(Liste()->isHidden());
+    EXPECT_EQ(e->Choix_ID->currentIndex(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, SelectionRapide, ::testing::Values(false, true));
