@@ -11,10 +11,10 @@
 #include "parlex/operations_entrees.h"
 #include "parlex/sources.h"
 #include "parlex/texte_entree.h"
+#include "platform/busy.h"
 #include "platform/files.h"
-#include "platform/focus.h"
-#include "platform/text_box.h"
 #include "platform/folders.h"
+#include "platform/text_box.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -5,9 +5,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QHash>
 #include <QItemSelectionModel>
-#include <QPointer>
 #include <QRadioButton>
 
 namespace platform {
@@ -39,18 +37,6 @@ void makeCheckedTheTabStop(QAbstractButton* checked)
         const Qt::FocusPolicy p = m->focusPolicy();
         m->setFocusPolicy(m == checked ? Qt::FocusPolicy(p | Qt::TabFocus) : Qt::FocusPolicy(p & ~Qt::TabFocus));
     }
-}
-
-struct BusyWindow {
-    QPointer<QWidget> hadFocus;
-    QPointer<QWidget> wanted;
-    Qt::FocusReason reason = Qt::OtherFocusReason;
-};
-
-QHash<QWidget*, BusyWindow>& busyWindows()
-{
-    static QHash<QWidget*, BusyWindow> windows;
-    return windows;
 }
 
 class FocusConventions : public QObject {
@@ -114,33 +100,6 @@ void guardFocusConventions()
         return;
     installed = true;
     app->installEventFilter(new FocusConventions(app));
-}
-
-void beginBusy(QWidget* window)
-{
-    BusyWindow b;
-    b.hadFocus = window->focusWidget();
-    busyWindows().insert(window, b);
-    window->setEnabled(false);
-}
-
-void endBusy(QWidget* window)
-{
-    const BusyWindow b = busyWindows().take(window);
-    window->setEnabled(true);
-    if (QWidget* target = b.wanted ? b.wanted.data() : b.hadFocus.data())
-        target->setFocus(b.wanted ? b.reason : Qt::OtherFocusReason);
-}
-
-void setFocusWhenEnabled(QWidget* control, Qt::FocusReason reason)
-{
-    auto it = busyWindows().find(control->window());
-    if (it == busyWindows().end()) {
-        control->setFocus(reason);
-        return;
-    }
-    it->wanted = control;
-    it->reason = reason;
 }
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 // The keyboard focus as the designed forms expect it: lists that choose nothing by taking
-// the focus, groups of option buttons entered on their checked button, and windows that give
-// the focus back after a command has kept them disabled.
+// the focus, and groups of option buttons entered on their checked button.
 #include <QWidget>
 
 namespace platform {
@@ -14,16 +13,5 @@ namespace platform {
 //   is a single tab stop, its checked button: Tab into the group lands there, arrows move
 //   within it.
 void guardFocusConventions();
-
-// A command that keeps its window disabled while it works: beginBusy remembers the control
-// that had the focus (disabling a window leaves nothing with the focus), endBusy enables the
-// window again and gives the focus to the control the command chose meanwhile
-// (setFocusWhenEnabled), otherwise back to the one that had it. Calls do not nest: the
-// caller keeps its own busy flag.
-void beginBusy(QWidget* window);
-void endBusy(QWidget* window);
-// Gives a control the focus now, or, while its window is disabled by beginBusy, when
-// endBusy enables it again.
-void setFocusWhenEnabled(QWidget* control, Qt::FocusReason reason = Qt::OtherFocusReason);
 
 } // namespace platform
