@@ -287,6 +287,9 @@ bool Createur::ConfirmerRemplacement(const QString& avant, const QString& apres)
     d.Load();
     d.TexteDep->setPlainText(TexteAffichable(avant));
     d.TexteRes->setPlainText(TexteAffichable(apres));
+    // Each confirmation opens on its first control, as the first one did, wherever the last
+    // answer left the focus.
+    d.TexteDep->setFocus(Qt::OtherFocusReason);
     d.Show(true);
     return d.Tag == QLatin1String("OK");
 }

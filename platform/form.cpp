@@ -7,10 +7,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -44,6 +46,20 @@ int menuBarHeight(const QWidget* parent)
             return bar->isVisible() || !form->isVisible() ? bar->sizeHint().height() : 0;
     }
     return 0;
+}
+
+// Shows a window as the active one. A window hidden while it was active and shown again at
+// once (a confirmation asked once more) is still the platform's focus window, so no activation
+// comes back for it, and nothing in it would take the keys, Tab or a click: the application is
+// told directly.
+void showActive(Form& form)
+{
+    form.show();
+    form.raise();
+    form.activateWindow();
+    if (form.isVisible() && form.windowHandle() && QGuiApplication::focusWindow() == form.windowHandle() &&
+        QApplication::activeWindow() != &form)
+        QApplication::setActiveWindow(&form);
 }
 
 bool hasIndex(const QObject* o) { return o->property("index").isValid(); }
@@ -467,7 +483,7 @@ void RunModal(Form& form)
         ScriptedAnswers::Answer answer = std::move(sa->queue_.front());
         sa->queue_.pop_front();
         form.modalDepth_++;
-        form.show();
+        showActive(form);
         answer(form);
         form.modalDepth_--;
         if (form.isVisible()) {
@@ -480,9 +496,7 @@ void RunModal(Form& form)
     QObject::connect(&form, &Form::modalFinished, &loop, &QEventLoop::quit);
     form.modalDepth_++;
     form.setWindowModality(Qt::ApplicationModal);
-    form.show();
-    form.raise();
-    form.activateWindow();
+    showActive(form);
     if (form.isVisible())
         loop.exec();
     form.modalDepth_--;
