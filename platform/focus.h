@@ -3,6 +3,8 @@
 // the focus, and groups of option buttons entered on their checked button.
 #include <QWidget>
 
+class QAbstractButton;
+
 namespace platform {
 
 // One filter of the whole application, installed once (the first window made installs it):
@@ -13,5 +15,12 @@ namespace platform {
 //   is a single tab stop, its checked button: Tab into the group lands there, arrows move
 //   within it.
 void guardFocusConventions();
+
+// The focus of a window that has a default button, as it opens: Enter at once must confirm,
+// not step a value or run a command. Where the focus would fall on a push button other than
+// the default one (the first made, or one clicked at the last opening), it goes to the first
+// box, list or scroll bar in tab order, else to the default button. A focus the window's code
+// chose on another kind of control stays.
+void focusOnOpening(QWidget* window, QAbstractButton* defaultButton);
 
 } // namespace platform

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVariant>
 
 #include <algorithm>
@@ -363,6 +364,10 @@ void Form::keyPressEvent(QKeyEvent* e)
 void Form::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    // Opened by the program (not brought back from an icon): the window's own Activate may
+    // still choose another control.
+    if (!e->spontaneous())
+        focusOnOpening(this, defaultButton_);
     Form_Activate();
 }
 

@@ -75,6 +75,7 @@ public:
     // nothing); Escape presses the cancel button wherever the focus is. PressEnter and
     // PressEscape press the default and the cancel button.
     void SetDefaultButton(QAbstractButton* b) { defaultButton_ = b; }
+    QAbstractButton* DefaultButton() const { return defaultButton_; }
     void SetCancelButton(QAbstractButton* b) { cancelButton_ = b; }
     void PressEnter();
     void PressEscape();
