@@ -8,6 +8,7 @@
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/key_up.h"
 #include "platform/mouse.h"
 #include "platform/shell.h"
 
@@ -121,6 +122,7 @@ FenetreGestionnaire::FenetreGestionnaire(const QString& nom, HoteGestionnaires& 
     ListeNom->setFont(police);
     ListeNom->installEventFilter(this);
     ListeNom->viewport()->installEventFilter(this);
+    platform::onKeyUp(ListeNom, [this](QKeyEvent* k) { ListeNom_KeyUp(CodeTouche(k->key()), ShiftDe(k->modifiers())); });
     CdPrecedent = AddControl<QPushButton>(CadreRes, QStringLiteral("CdPrecedent"), 60, kHautBoutonsRes, 2415, 495);
     CdPrecedent->setText(QStringLiteral("<< Précédent"));
     CdFermer2 = AddControl<QPushButton>(CadreRes, QStringLiteral("CdFermer2"), kGaucheCdFermer2, kHautBoutonsRes,
@@ -426,11 +428,7 @@ bool FenetreGestionnaire::eventFilter(QObject* o, QEvent* e)
         e->accept();
         return true;
     }
-    if (o == ListeNom && e->type() == QEvent::KeyRelease) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (!k->isAutoRepeat())
-            ListeNom_KeyUp(CodeTouche(k->key()), ShiftDe(k->modifiers()));
-    } else if (o == ListeNom->viewport() &&
+    if (o == ListeNom->viewport() &&
                (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
                static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) {
         // Only a left click selects: the menu of a right click acts on the line chosen before.

@@ -12,10 +12,10 @@
 #include "parlex/operations_entrees.h"
 #include "parlex/sources.h"
 #include "parlex/texte_entree.h"
+#include "platform/busy.h"
 #include "platform/files.h"
-#include "platform/focus.h"
-#include "platform/text_box.h"
 #include "platform/folders.h"
+#include "platform/text_box.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -289,6 +289,9 @@ bool Createur::ConfirmerRemplacement(const QString& avant, const QString& apres)
     d.Load();
     d.TexteDep->setPlainText(TexteAffichable(avant));
     d.TexteRes->setPlainText(TexteAffichable(apres));
+    // Each confirmation opens on its first control, as the first one did, wherever the last
+    // answer left the focus.
+    d.TexteDep->setFocus(Qt::OtherFocusReason);
     d.Show(true);
     return d.Tag == QLatin1String("OK");
 }

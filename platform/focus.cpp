@@ -1,14 +1,19 @@
 #include "platform/focus.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QHash>
 #include <QItemSelectionModel>
-#include <QPointer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 
 namespace platform {
 namespace {
@@ -39,18 +44,6 @@ void makeCheckedTheTabStop(QAbstractButton* checked)
         const Qt::FocusPolicy p = m->focusPolicy();
         m->setFocusPolicy(m == checked ? Qt::FocusPolicy(p | Qt::TabFocus) : Qt::FocusPolicy(p & ~Qt::TabFocus));
     }
-}
-
-struct BusyWindow {
-    QPointer<QWidget> hadFocus;
-    QPointer<QWidget> wanted;
-    Qt::FocusReason reason = Qt::OtherFocusReason;
-};
-
-QHash<QWidget*, BusyWindow>& busyWindows()
-{
-    static QHash<QWidget*, BusyWindow> windows;
-    return windows;
 }
 
 class FocusConventions : public QObject {
@@ -104,6 +97,24 @@ private:
     }
 };
 
+// The controls that hold a value the user types or moves: the focus may open on them.
+bool holdsAValue(const QWidget* w)
+{
+    if (auto* line = qobject_cast<const QLineEdit*>(w))
+        return !line->isReadOnly();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(w))
+        return !plain->isReadOnly();
+    if (auto* rich = qobject_cast<const QTextEdit*>(w))
+        return !rich->isReadOnly();
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSlider*>(w);
+}
+
+bool takesTabFocus(const QWidget* w, const QWidget* window)
+{
+    return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window);
+}
+
 } // namespace
 
 void guardFocusConventions()
@@ -116,31 +127,28 @@ void guardFocusConventions()
     app->installEventFilter(new FocusConventions(app));
 }
 
-void beginBusy(QWidget* window)
+void focusOnOpening(QWidget* window, QAbstractButton* defaultButton)
 {
-    BusyWindow b;
-    b.hadFocus = window->focusWidget();
-    busyWindows().insert(window, b);
-    window->setEnabled(false);
-}
-
-void endBusy(QWidget* window)
-{
-    const BusyWindow b = busyWindows().take(window);
-    window->setEnabled(true);
-    if (QWidget* target = b.wanted ? b.wanted.data() : b.hadFocus.data())
-        target->setFocus(b.wanted ? b.reason : Qt::OtherFocusReason);
-}
-
-void setFocusWhenEnabled(QWidget* control, Qt::FocusReason reason)
-{
-    auto it = busyWindows().find(control->window());
-    if (it == busyWindows().end()) {
-        control->setFocus(reason);
+    if (!defaultButton)
         return;
-    }
-    it->wanted = control;
-    it->reason = reason;
+    // Where the focus falls as the window opens: the control chosen before, or the first tab stop.
+    QWidget* first = nullptr;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (takesTabFocus(w, window)) {
+            first = w;
+            break;
+        }
+    QWidget* chosen = window->focusWidget();
+    QWidget* falls = chosen && chosen->isEnabled() && chosen->isVisibleTo(window) ? chosen : first;
+    if (!qobject_cast<QPushButton*>(falls) || falls == defaultButton)
+        return;
+    QWidget* target = defaultButton;
+    for (QWidget* w = first; w && w != window; w = w->nextInFocusChain())
+        if (takesTabFocus(w, window) && holdsAValue(w)) {
+            target = w;
+            break;
+        }
+    target->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 } // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
 // The keyboard focus as the designed forms expect it: lists that choose nothing by taking
-// the focus, groups of option buttons entered on their checked button, and windows that give
-// the focus back after a command has kept them disabled.
+// the focus, and groups of option buttons entered on their checked button.
 #include <QWidget>
+
+class QAbstractButton;
 
 namespace platform {
 
@@ -15,15 +16,11 @@ namespace platform {
 //   within it.
 void guardFocusConventions();
 
-// A command that keeps its window disabled while it works: beginBusy remembers the control
-// that had the focus (disabling a window leaves nothing with the focus), endBusy enables the
-// window again and gives the focus to the control the command chose meanwhile
-// (setFocusWhenEnabled), otherwise back to the one that had it. Calls do not nest: the
-// caller keeps its own busy flag.
-void beginBusy(QWidget* window);
-void endBusy(QWidget* window);
-// Gives a control the focus now, or, while its window is disabled by beginBusy, when
-// endBusy enables it again.
-void setFocusWhenEnabled(QWidget* control, Qt::FocusReason reason = Qt::OtherFocusReason);
+// The focus of a window that has a default button, as it opens: Enter at once must confirm,
+// not step a value or run a command. Where the focus would fall on a push button other than
+// the default one (the first made, or one clicked at the last opening), it goes to the first
+// box, list or scroll bar in tab order, else to the default button. A focus the window's code
+// chose on another kind of control stays.
+void focusOnOpening(QWidget* window, QAbstractButton* defaultButton);
 
 } // namespace platform

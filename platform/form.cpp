@@ -2,27 +2,25 @@
 
 #include "platform/app.h"
 #include "platform/clipboard.h"
+#include "platform/controls.h"
 #include "platform/focus.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
-#include <QTextEdit>
+#include <QShowEvent>
 #include <QVariant>
 
 #include <algorithm>
@@ -51,6 +49,20 @@ int menuBarHeight(const QWidget* parent)
     return 0;
 }
 
+// Shows a window as the active one. A window hidden while it was active and shown again at
+// once (a confirmation asked once more) is still the platform's focus window, so no activation
+// comes back for it, and nothing in it would take the keys, Tab or a click: the application is
+// told directly.
+void showActive(Form& form)
+{
+    form.show();
+    form.raise();
+    form.activateWindow();
+    if (form.isVisible() && form.windowHandle() && QGuiApplication::focusWindow() == form.windowHandle() &&
+        QApplication::activeWindow() != &form)
+        QApplication::setActiveWindow(&form);
+}
+
 bool hasIndex(const QObject* o) { return o->property("index").isValid(); }
 
 // A focused control may claim a key before the shortcuts see it (a text box claims Ctrl+Z
@@ -70,62 +82,6 @@ protected:
         if (!form || !form->MenuEntryForShortcut(QKeySequence(k->keyCombination())))
             return false;
         k->ignore();
-        return true;
-    }
-};
-
-// What a scroll bar made as a control does with the keyboard, as the desktop's own bars do.
-// The arrows move it: Right and Down towards its maximum, Left and Up towards its minimum,
-// whatever its direction (Qt's bars read the horizontal arrows the other way round). With the
-// focus it shows the focus frame over its own drawing, which the style leaves out, so that a
-// user tabbing through a form sees that the arrows now move the bar. Installed on each such
-// bar, not on the application, so that no other event passes through it.
-class ScrollBarKeys : public QObject {
-public:
-    using QObject::QObject;
-
-    static ScrollBarKeys* shared()
-    {
-        static QPointer<ScrollBarKeys> filter;
-        if (!filter)
-            filter = new ScrollBarKeys(QCoreApplication::instance());
-        return filter;
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        auto* bar = qobject_cast<QScrollBar*>(o);
-        if (!bar)
-            return false;
-        if (e->type() == QEvent::KeyPress)
-            return arrow(bar, static_cast<QKeyEvent*>(e));
-        if (e->type() == QEvent::Paint && bar->hasFocus()) {
-            // The bar's own drawing first (called directly, so this filter does not see it again).
-            static_cast<QObject*>(bar)->event(e);
-            QStylePainter p(bar);
-            QStyleOptionFocusRect frame;
-            frame.initFrom(bar);
-            frame.rect = bar->rect().adjusted(1, 1, -1, -1);
-            p.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    static bool arrow(QScrollBar* bar, QKeyEvent* k)
-    {
-        if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        switch (k->key()) {
-        case Qt::Key_Right:
-        case Qt::Key_Down: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
-        case Qt::Key_Left:
-        case Qt::Key_Up: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-        default: return false;
-        }
-        k->accept();
         return true;
     }
 };
@@ -408,6 +364,10 @@ void Form::keyPressEvent(QKeyEvent* e)
 void Form::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    // Opened by the program (not brought back from an icon): the window's own Activate may
+    // still choose another control.
+    if (!e->spontaneous())
+        focusOnOpening(this, defaultButton_);
     Form_Activate();
 }
 
@@ -426,20 +386,6 @@ void NameControl(QObject* o, const QString& name, int index)
     o->setObjectName(name);
     if (index >= 0)
         o->setProperty("index", index);
-}
-
-void ControlConventions(QWidget* w)
-{
-    // A scroll bar is a tab stop that the arrows move.
-    if (auto* bar = qobject_cast<QScrollBar*>(w)) {
-        bar->setFocusPolicy(Qt::TabFocus);
-        bar->installEventFilter(ScrollBarKeys::shared());
-    }
-    // Tab leaves a multi-line box, as it leaves every other control, instead of typing a tab.
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
-        plain->setTabChangesFocus(true);
-    else if (auto* rich = qobject_cast<QTextEdit*>(w))
-        rich->setTabChangesFocus(true);
 }
 
 void PlaceControl(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t height)
@@ -542,7 +488,7 @@ void RunModal(Form& form)
         ScriptedAnswers::Answer answer = std::move(sa->queue_.front());
         sa->queue_.pop_front();
         form.modalDepth_++;
-        form.show();
+        showActive(form);
         answer(form);
         form.modalDepth_--;
         if (form.isVisible()) {
@@ -555,9 +501,7 @@ void RunModal(Form& form)
     QObject::connect(&form, &Form::modalFinished, &loop, &QEventLoop::quit);
     form.modalDepth_++;
     form.setWindowModality(Qt::ApplicationModal);
-    form.show();
-    form.raise();
-    form.activateWindow();
+    showActive(form);
     if (form.isVisible())
         loop.exec();
     form.modalDepth_--;

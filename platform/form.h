@@ -2,6 +2,7 @@
 // Windows with the classic form semantics: a name, a caption, a Tag, geometry in twips,
 // modal or modeless show, hide and unload with their events, the list of loaded windows in
 // load order, and controls found by name (control arrays by name and index).
+#include "platform/controls.h"
 #include "platform/mouse.h"
 
 #include <QList>
@@ -74,6 +75,7 @@ public:
     // nothing); Escape presses the cancel button wherever the focus is. PressEnter and
     // PressEscape press the default and the cancel button.
     void SetDefaultButton(QAbstractButton* b) { defaultButton_ = b; }
+    QAbstractButton* DefaultButton() const { return defaultButton_; }
     void SetCancelButton(QAbstractButton* b) { cancelButton_ = b; }
     void PressEnter();
     void PressEscape();
@@ -137,9 +139,6 @@ template <class W>
 W* AddCaptioned(QWidget* parent, const char* name, const char* caption, int32_t left, int32_t top, int32_t width,
                 int32_t height = 255);
 void PlaceControl(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t height);
-// What every control made by AddControl gets from the keyboard: a scroll bar is a tab stop,
-// Tab leaves a multi-line box.
-void ControlConventions(QWidget* w);
 void NameControl(QObject* o, const QString& name, int index);
 
 // Properties by name as the translation of windows needs them: "Caption" and

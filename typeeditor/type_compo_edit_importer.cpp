@@ -4,9 +4,9 @@
 #include "language/lng_module.h"
 #include "language/zone_travail.h"
 #include "model/type_compo.h"
+#include "platform/key_up.h"
 #include "typeeditor/controles_dialogue.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -31,7 +31,7 @@ TypeCompoEditImporter::TypeCompoEditImporter() : platform::Form(QStringLiteral("
     connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
     connect(Annuler, &QPushButton::clicked, this, [this] { Annuler_Click(); });
     connect(ListeCateg, &QListWidget::itemClicked, this, [this] { ListeCateg_Click(); });
-    ListeCateg->installEventFilter(this);
+    platform::onKeyUp(ListeCateg, [this](QKeyEvent*) { ListeCateg_KeyPress(); });
     FixerTaille(*this, 5775, 4515);
 }
 
@@ -39,13 +39,6 @@ void TypeCompoEditImporter::Form_Load()
 {
     TraduireForme(Name());
     PlacerFenetre(*this, 0, 0, 0);
-}
-
-bool TypeCompoEditImporter::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == ListeCateg && e->type() == QEvent::KeyRelease)
-        ListeCateg_KeyPress();
-    return platform::Form::eventFilter(o, e);
 }
 
 const TypeCompo* TypeCompoEditImporter::Importer(const ListeTypesT& Types, const QStringList& Categories,

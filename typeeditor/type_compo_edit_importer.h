@@ -31,9 +31,6 @@ public:
     QPushButton *OK = nullptr, *Annuler = nullptr;
     QLabel *LblCateg = nullptr, *LblID = nullptr, *Label1 = nullptr;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     const ListeTypesT* types_ = nullptr;
     bool anglais_ = false;

@@ -3,11 +3,14 @@
 #include "editor/choix_coef_past.h"
 
 #include "platform/surface.h"
+#include "tests/support/clavier_essai.h"
 #include "tests/support/testenv.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -53,6 +56,60 @@ INSTANTIATE_TEST_SUITE_P(
                       // A start outside the range: steps that land inside are taken.
                       CasPas { "DepartHorsPlageResteDehors", 50, 10, 50 }, CasPas { "DepartHorsPlageEntre", 50, 60, 110 }),
     [](const ::testing::TestParamInfo<CasPas>& i) { return std::string(i.param.nom); });
+
+// By real keys from the opening: Enter and Space confirm the value as it came, since the
+// dialog opens on OK, not on the first step button made; a button the user moves the focus to
+// takes the key.
+struct CasClavier {
+    const char* nom;
+    const char* focus; // the control the user moves to first, or none
+    std::vector<Qt::Key> touches;
+    int16_t attendu; // from 500, OK clicked if the keys left the dialog open
+};
+
+class CoefAuClavier : public CoefPast, public ::testing::WithParamInterface<CasClavier> {};
+
+TEST_P(CoefAuClavier, LaToucheVaAuBoutonQuiALeFocus)
+{
+    const CasClavier& c = GetParam();
+    const int16_t r = Ouvrir(500, [&](ChoixCoefPast& d) {
+        ActiverFenetre(d);
+        if (c.focus)
+            d.Ctl<QWidget>(QLatin1String(c.focus))->setFocus(Qt::TabFocusReason);
+        for (Qt::Key t : c.touches)
+            ToucheReelle(t);
+        if (d.isVisible())
+            d.Click(QStringLiteral("BoutonOK"));
+    });
+    EXPECT_EQ(r, c.attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, CoefAuClavier,
+    ::testing::Values(CasClavier { "EntreeALOuverture", nullptr, { Qt::Key_Return }, 500 },
+                      CasClavier { "EspaceALOuverture", nullptr, { Qt::Key_Space }, 500 },
+                      CasClavier { "EntreeSurUnPasAtteintParTab", "ButP10", { Qt::Key_Return, Qt::Key_Return }, 520 },
+                      CasClavier { "TabPuisEntreeSurAnnuler", nullptr, { Qt::Key_Backtab, Qt::Key_Return }, 500 }),
+    [](const ::testing::TestParamInfo<CasClavier>& i) { return std::string(i.param.nom); });
+
+// A step button clicked at one opening does not keep the focus for the next: Enter then
+// confirms again.
+TEST_F(CoefPast, UnPasCliqueNeGardePasLeFocusALaProchaineOuverture)
+{
+    EXPECT_EQ(Ouvrir(500, [](ChoixCoefPast& d) {
+                  ActiverFenetre(d);
+                  QTest::mouseClick(d.Ctl<QPushButton>(QStringLiteral("ButP100")), Qt::LeftButton);
+                  EXPECT_EQ(NomDuFocus(), QStringLiteral("ButP100"));
+                  d.Click(QStringLiteral("BoutonOK"));
+              }),
+              600);
+    EXPECT_EQ(Ouvrir(600, [](ChoixCoefPast& d) {
+                  ActiverFenetre(d);
+                  EXPECT_EQ(NomDuFocus(), QStringLiteral("BoutonOK"));
+                  ToucheReelle(Qt::Key_Return);
+              }),
+              600);
+}
 
 TEST_F(CoefPast, LesHuitBoutons)
 {

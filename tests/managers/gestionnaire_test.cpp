@@ -503,6 +503,42 @@ TEST_F(GestionnaireTest, BackGivesTheFocusToTheCriteria)
     g().Hide();
 }
 
+// A key acts on the list only when it was pressed there: Enter on "Back to the results"
+// shows the list, whose line the key's release must not open.
+struct ToucheRelachee {
+    const char* nom;
+    const char* focus; // the control the key is pressed on, the results shown before
+    Qt::Key touche;
+    bool ouvert;       // the chosen line's document opened
+};
+
+class GestionnaireRelacheTest : public GestionnaireTest, public ::testing::WithParamInterface<ToucheRelachee> {};
+
+TEST_P(GestionnaireRelacheTest, TheReleaseActsOnlyWhereTheKeyWasPressed)
+{
+    const ToucheRelachee& c = GetParam();
+    const QString doc = EcrireDoc(QStringLiteral("a.tvd"), QStringLiteral("P"), QStringLiteral("C"));
+    Chercher(arbre.path());
+    Choisir(doc);
+    ActiverFenetre(g());
+    if (QLatin1String(c.focus) == QLatin1String("CdRechRap"))
+        g().Click(QStringLiteral("CdPrecedent"));
+    g().Ctl<QWidget>(QLatin1String(c.focus))->setFocus(Qt::TabFocusReason);
+    ToucheReelle(c.touche);
+    EXPECT_FALSE(g().CadreRes->isHidden());
+    EXPECT_EQ(NomDuFocus(), QStringLiteral("ListeNom"));
+    EXPECT_EQ(t().Doc.NomFichierTVD, c.ouvert ? doc : QString());
+    EXPECT_TRUE(platform::shellRequests().isEmpty());
+    g().Hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PageEtListe, GestionnaireRelacheTest,
+    ::testing::Values(ToucheRelachee { "EnterOnBackToTheResults", "CdRechRap", Qt::Key_Return, false },
+                      ToucheRelachee { "KeypadEnterOnBackToTheResults", "CdRechRap", Qt::Key_Enter, false },
+                      ToucheRelachee { "EnterInTheList", "ListeNom", Qt::Key_Return, true }),
+    [](const ::testing::TestParamInfo<ToucheRelachee>& i) { return std::string(i.param.nom); });
+
 // Tab goes down the criteria page: the location, each manager's criteria, the date, then
 // the buttons (disabled controls are skipped), and round again.
 TEST_F(GestionnaireTest, TabWalksTheCriteriaBeforeTheButtons)

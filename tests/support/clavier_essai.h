@@ -57,6 +57,18 @@ inline QStringList ParcoursTab(int n, bool arriere = false)
     return noms;
 }
 
+// A key as the keyboard sends it: the press to the control that has the focus, the release to
+// the one that has it once the press has done its work (a press can move the focus, or close
+// the window: the release then reaches nothing).
+inline void ToucheReelle(Qt::Key touche, Qt::KeyboardModifiers modifs = Qt::NoModifier)
+{
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr) << "nothing has the focus";
+    QTest::keyPress(w, touche, modifs);
+    if (QWidget* apres = QApplication::focusWidget())
+        QTest::keyRelease(apres, touche, modifs);
+}
+
 inline QWidget* ControleAuFocus(QWidget* fenetre)
 {
     QWidget* f = fenetre->window()->focusWidget();

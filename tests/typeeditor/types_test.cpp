@@ -1,5 +1,6 @@
 // The editor's commands on whole types: the name dialog, new, modified and deleted types
 // with their duplicate rules, copy and paste of a geometry, and the import of loaded types.
+#include "tests/support/clavier_essai.h"
 #include "tests/typeeditor/editeur_essai.h"
 
 #include "tests/support/clavier_essai.h"
@@ -680,5 +681,43 @@ TEST_F(Import, EnglishDisplayComparesOnlyTheEnglishNames)
     EXPECT_EQ(e->Liste_TypeCompoEdit.size(), 2u);
     EXPECT_EQ(reponses.pending(), 0);
 }
+
+// The type list is filled again when a key is let go in the category list, but only for a key
+// pressed there: Shift+Tab from the types into the categories keeps the type chosen.
+struct CasImportClavier {
+    const char* nom;
+    const char* focus; // where the key is pressed, Résistances and R2 chosen before
+    Qt::Key touche;
+    Qt::KeyboardModifiers modifs;
+    const char* importe;
+};
+
+class ImportClavier : public Import, public ::testing::WithParamInterface<CasImportClavier> {};
+
+TEST_P(ImportClavier, TheTypesFollowOnlyAKeyPressedInTheCategories)
+{
+    const CasImportClavier& c = GetParam();
+    reponses.push([&c](platform::Form& f) {
+        auto& d = static_cast<TypeCompoEditImporter&>(f);
+        ActiverFenetre(f);
+        d.ListeCateg->setCurrentRow(1);
+        d.ListeCateg_Click();
+        d.ListeID->setCurrentRow(1);
+        f.Ctl<QWidget>(QLatin1String(c.focus))->setFocus(Qt::TabFocusReason);
+        ToucheReelle(c.touche, c.modifs);
+        EXPECT_EQ(NomDuFocus(), QStringLiteral("ListeCateg"));
+        ToucheReelle(Qt::Key_Return);
+        EXPECT_FALSE(f.isVisible());
+    });
+    e->M_EditionImporter_Click();
+    ASSERT_EQ(e->Liste_TypeCompoEdit.size(), 1u);
+    EXPECT_EQ(e->Liste_TypeCompoEdit[0]->ID, QLatin1String(c.importe));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, ImportClavier,
+    ::testing::Values(CasImportClavier { "ShiftTabFromTheTypes", "ListeID", Qt::Key_Backtab, Qt::ShiftModifier, "R2" },
+                      CasImportClavier { "UpInTheCategories", "ListeCateg", Qt::Key_Up, Qt::NoModifier, "D1" }),
+    [](const ::testing::TestParamInfo<CasImportClavier>& i) { return std::string(i.param.nom); });
 
 } // namespace

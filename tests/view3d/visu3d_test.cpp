@@ -76,6 +76,20 @@ TEST_F(Vue3DEssai, ValeursAuChargement)
     EXPECT_EQ(v->Explications->text(), LNG_GetMsg(QStringLiteral("Visu3D"), QStringLiteral("ControleSouris1")));
 }
 
+// The view opens on its first box, not on the step button made before it: Enter then draws
+// (the window's default button) and changes no value.
+TEST_F(Vue3DEssai, EntreeALOuvertureTraceSansChangerDeValeur)
+{
+    ActiverFenetre(*v);
+    EXPECT_EQ(NomDuFocus(), QStringLiteral("VueX"));
+    const QString x = v->VueX->text();
+    v->Dernier = {};
+    ToucheReelle(Qt::Key_Return);
+    EXPECT_EQ(v->VueX->text(), x);
+    const auto& d = v->Dernier;
+    EXPECT_TRUE(d.Tourne || d.Surfaces || d.MemePosition || d.Lignes) << "Enter drew the view";
+}
+
 TEST_F(Vue3DEssai, PasDesBoutonsPlusMoins)
 {
     v->VueX->setText(QStringLiteral("12"));
