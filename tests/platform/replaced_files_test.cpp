@@ -159,6 +159,18 @@ protected:
         return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
     QStringList entries() const { return entries(dir.path()); }
+    // "board.tvd" with a second name, so that a save writes it in place; with closedFolder,
+    // owned by the account nobody in a folder that takes no new file.
+    QString linkedBoard(const QByteArray& old, bool closedFolder)
+    {
+        const QString board = make(QStringLiteral("board.tvd"), old);
+        EXPECT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(path(QStringLiteral("b2.tvd"))).constData()), 0);
+        if (closedFolder) {
+            setOwner(board, accounts()->nobody, accounts()->nogroup, 0644);
+            EXPECT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+        }
+        return board;
+    }
     QTemporaryDir dir;
     QTemporaryDir cache;
 };
@@ -397,12 +409,7 @@ TEST_P(KilledWhileWritingInPlace, LeavesTheOldContentWholeInTheNamedCopy)
     QByteArray old(c.size, '\0');
     for (qint64 i = 0; i < c.size; ++i)
         old[i] = char('a' + i % 23);
-    const QString board = make(QStringLiteral("board.tvd"), old);
-    ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(path(QStringLiteral("b2.tvd"))).constData()), 0);
-    if (c.closedFolder) {
-        setOwner(board, accounts()->nobody, accounts()->nogroup, 0644);
-        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
-    }
+    const QString board = linkedBoard(old, c.closedFolder);
     const ChildReport r = runInChild(c.closedFolder ? accounts()->nobody : 0,
                                      c.closedFolder ? std::vector<gid_t>{accounts()->nogroup} : std::vector<gid_t>{},
                                      [&](QString&) {
@@ -444,12 +451,7 @@ TEST_P(KilledWhileCopyingTheOldContent, LeavesNoCopyBehindAndTheFileWhole)
     QByteArray old(5000, '\0');
     for (qsizetype i = 0; i < old.size(); ++i)
         old[i] = char('a' + i % 23);
-    const QString board = make(QStringLiteral("board.tvd"), old);
-    ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(path(QStringLiteral("b2.tvd"))).constData()), 0);
-    if (c.closedFolder) {
-        setOwner(board, accounts()->nobody, accounts()->nogroup, 0644);
-        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
-    }
+    const QString board = linkedBoard(old, c.closedFolder);
     const ChildReport r = runInChild(c.closedFolder ? accounts()->nobody : 0,
                                      c.closedFolder ? std::vector<gid_t>{accounts()->nogroup} : std::vector<gid_t>{},
                                      [&](QString&) {
