@@ -154,7 +154,7 @@ TEST_P(TailleAllerRetour, ChaqueNombreEntierRevientCommeTape)
             }
             EXPECT_EQ(ecarts, 0) << (depuisMM ? "typed in mm: " : "typed in mil: ") << premier;
         }
-        // The steps, ending in millimetres: OK stores the margin typed.
+        // Margin 9, millimetres, mil, then millimetres again: OK stores the margin typed.
         d.UniteIN->setChecked(true);
         for (QLineEdit* c : cases)
             c->setText(QStringLiteral("400"));
