@@ -297,15 +297,14 @@ bool Lecture_TVD(Document& doc, const CatalogueTypes& Catalogue, const QString& 
     if (v == -1)
         return false;
 
+    // The header check let through only the versions 1 to 3 this reader knows.
     QString rapport;
-    if (v >= 1 && v <= 3) {
-        QString erreur;
-        if (!LireCorps(f, v, nv, Catalogue, rapport, erreur)) {
-            Mess::Montrer(LNG_GetMsg("Tavrin", "LectureTvdErreur") + CrLf + CrLf +
-                               (erreur.isEmpty() ? f.Erreur() : erreur) + CopieAvantEnregistrement(Fichier),
-                           0, QStringLiteral("Tavrin"));
-            return false;
-        }
+    QString erreur;
+    if (!LireCorps(f, v, nv, Catalogue, rapport, erreur)) {
+        Mess::Montrer(LNG_GetMsg("Tavrin", "LectureTvdErreur") + CrLf + CrLf +
+                           (erreur.isEmpty() ? f.Erreur() : erreur) + CopieAvantEnregistrement(Fichier),
+                       0, QStringLiteral("Tavrin"));
+        return false;
     }
 
     nv.NomFichierTVD = Fichier;
