@@ -1,5 +1,6 @@
 #include "editor/parametres_lnd.h"
 
+#include "language/choix_langue.h"
 #include "language/enregistrements.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -124,7 +125,8 @@ bool EcrireParametresLND(const QString& chemin, const ParametresLND& p, QString*
     auto ligneEntier = [&](int16_t v) { f.EcrireEntier(v); f.FinLigne(); };
     auto ligneLong = [&](int32_t v) { f.EcrireLong(v); f.FinLigne(); };
     auto ligneSimple = [&](float v) { f.EcrireSimple(v); f.FinLigne(); };
-    ligneTexte(NettoyerTexte(p.FichierLangue));
+    // A name the file cannot hold as it stands is kept in a form the next start finds again.
+    ligneTexte(NomEnReglages(p.FichierLangue));
     ligneBool(p.Guide);
     ligneEntier(p.IndexTolerance);
     ligneBool(p.ZoomPrev);

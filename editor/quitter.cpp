@@ -49,8 +49,12 @@ bool ProcedureQuitter(FenetreQuitter& f)
         platform::deleteFile(don);
 
     // Written before anything can refuse, so the next start finds today's settings even
-    // when this quit is declined; a folder that cannot be written is not a reason to stay.
-    EcrireParametresLND(CheminParametresEcriture(), f.ParametresCourants());
+    // when this quit is declined; a folder that cannot be written is not a reason to stay,
+    // but the user is told why the next start will not have them.
+    QString erreur;
+    if (!EcrireParametresLND(CheminParametresEcriture(), f.ParametresCourants(), &erreur))
+        Mess::Montrer(LNG_GetMsg("Tavrin", "ParametresErr") + QStringLiteral("\r\n\r\n") + erreur, 0,
+                      LNG_GetMsg("Tavrin", "ParametresErrTitre"));
 
     if (f.EditeurTypesRefuse())
         return false;

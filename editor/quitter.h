@@ -45,5 +45,5 @@ bool QuestionAvantDeQuitter(const Document& doc, bool modifie);
 
 // Runs the quit procedure. Returns true when the program was released (LibererTout ran),
 // false when the quit was refused and the program goes on. A settings file that cannot be
-// written does not keep the user from quitting.
+// written is told with its reason and does not keep the user from quitting.
 bool ProcedureQuitter(FenetreQuitter& f);

@@ -194,10 +194,9 @@ void Tavrin::DemarrageLangue(const LectureLND& lecture)
     // The settings name the interface language; a name that is not a language file of the
     // program folder or of the user's settings folder (or a file that does not load) sends
     // the user to the language choice.
-    const QString& nom = lecture.Parametres.FichierLangue;
-    const QString chemin = CheminFichierLangue(nom);
+    const QString chemin = CheminFichierLangue(lecture.Parametres.FichierLangue);
     if (lecture.Etat == EtatLectureLND::Lu && !chemin.isEmpty()
-        && FichierLangueAcceptable(nom, QFileInfo(chemin).path()) && ChargerLangue(chemin))
+        && FichierLangueAcceptable(QFileInfo(chemin).fileName(), QFileInfo(chemin).path()) && ChargerLangue(chemin))
         return;
     bilan_.ChoixLangue = true;
     ChargerLangue(platform::joinPath(platform::programFolder(), QStringLiteral("TavrinEN.LNG")));

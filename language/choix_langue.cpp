@@ -1,6 +1,7 @@
 #include "language/choix_langue.h"
 
 #include "language/arrondi.h"
+#include "language/enregistrements.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "language/zone_travail.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 LNG_Choix::LNG_Choix() : platform::Form(QStringLiteral("LNG_Choix"))
 {
@@ -106,6 +109,91 @@ bool LireEnteteLangue(const QString& chemin, QString& logiciel, QString& nomLang
     return true;
 }
 
+namespace {
+
+// A character a settings file cannot hold as it stands: one with no Windows-1252 form, or one
+// that would close the name's quoted field or its line.
+bool HorsDesReglages(QChar c)
+{
+    return !platform::hasCp1252Form(c) || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+int ChiffreHexadecimal(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+bool NomDeFichierNu(const QString& nom)
+{
+    // Only "/" separates folders; "\\" and ":" may be part of a file's name.
+    return !nom.isEmpty() && !nom.contains(QLatin1Char('/')) && !nom.startsWith(QLatin1Char('.'));
+}
+
+// True when the settings, given this file's name, find this file again: its form names no
+// other file of the folders.
+bool NomRetrouvable(const QString& fichier, const QStringList& dossiers)
+{
+    const QString forme = NomEnReglages(fichier);
+    if (forme == fichier)
+        return true;
+    if (NomDepuisReglages(forme) != fichier)
+        return false;
+    for (const QString& dossier : dossiers)
+        if (platform::fileExists(platform::joinPath(dossier, forme)))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString NomEnReglages(const QString& nom)
+{
+    if (std::none_of(nom.begin(), nom.end(), HorsDesReglages))
+        return nom;
+    QString forme;
+    for (qsizetype i = 0; i < nom.size(); ++i) {
+        const QChar c = nom[i];
+        const bool paire = c.isHighSurrogate() && i + 1 < nom.size() && nom[i + 1].isLowSurrogate();
+        if (!paire && !HorsDesReglages(c) && c != QLatin1Char('%')) {
+            forme += c;
+            continue;
+        }
+        for (const char octet : QString(nom.constData() + i, paire ? 2 : 1).toUtf8())
+            forme += QLatin1Char('%') + QStringLiteral("%1").arg(uint(uchar(octet)), 2, 16, QLatin1Char('0')).toUpper();
+        if (paire)
+            ++i;
+    }
+    return forme;
+}
+
+QString NomDepuisReglages(const QString& forme)
+{
+    if (!forme.contains(QLatin1Char('%')))
+        return {};
+    QByteArray utf8;
+    for (qsizetype i = 0; i < forme.size(); ++i) {
+        if (forme[i] != QLatin1Char('%')) {
+            utf8 += QString(forme[i]).toUtf8();
+            continue;
+        }
+        const int fort = i + 2 < forme.size() ? ChiffreHexadecimal(forme[i + 1]) : -1;
+        const int faible = fort >= 0 ? ChiffreHexadecimal(forme[i + 2]) : -1;
+        if (faible < 0)
+            return {};
+        utf8 += char(fort * 16 + faible);
+        i += 2;
+    }
+    // Only the one writing NomEnReglages gives stands for a name, so that two names never
+    // share a form.
+    const QString nom = QString::fromUtf8(utf8);
+    return NomEnReglages(nom) == forme ? nom : QString();
+}
+
 QList<LangueOfferte> ListerLangues(const QString& dossier, const QString& motif, const QString& motLogiciel)
 {
     return ListerLangues(QStringList{dossier}, motif, motLogiciel);
@@ -122,6 +210,8 @@ QList<LangueOfferte> ListerLangues(const QStringList& dossiers, const QString& m
             if (fichiersVus.contains(fichier))
                 continue;
             fichiersDuDossier.insert(fichier);
+            if (!NomRetrouvable(fichier, dossiers))
+                continue;
             const QString chemin = platform::joinPath(dossier, fichier);
             QString mot, nom;
             if (!LireEnteteLangue(chemin, mot, nom) || mot != motLogiciel)
@@ -157,13 +247,17 @@ QStringList DossiersLangues()
 
 QString CheminFichierLangue(const QString& nom)
 {
-    // Only "/" separates folders; "\\" and ":" may be part of a file's name.
-    if (nom.isEmpty() || nom.contains(QLatin1Char('/')) || nom.startsWith(QLatin1Char('.')))
-        return {};
-    for (const QString& dossier : DossiersLangues()) {
-        const QString chemin = platform::joinPath(dossier, nom);
-        if (platform::fileExists(chemin))
-            return chemin;
+    // The name as written first (a settings file made on Windows, or by hand), then the name
+    // its form stands for.
+    const QStringList dossiers = DossiersLangues();
+    for (const QString& candidat : {nom, NomDepuisReglages(nom)}) {
+        if (!NomDeFichierNu(candidat))
+            continue;
+        for (const QString& dossier : dossiers) {
+            const QString chemin = platform::joinPath(dossier, candidat);
+            if (platform::fileExists(chemin))
+                return chemin;
+        }
     }
     return {};
 }
@@ -198,7 +292,7 @@ void ChoisirLangue(const QString& motLogiciel, const QString& motif, bool centre
     const QString chemin = platform::joinPath(offre[ligne].Dossier, offre[ligne].Fichier);
     if (!ChargerLangue(chemin)) {
         Mess::Montrer(LNG_GetMsg("LNG_Choix", "TxtFichierRefuse") + QStringLiteral("\r\n\r\n") + chemin +
-                          QStringLiteral("\r\n") + DerniereErreurLangue(),
+                          QStringLiteral("\r\n") + DerniereErreurLangue() + CopieAvantEnregistrement(chemin),
                       0, LNG_GetMsg("LNG_Choix", "TxtFichierRefuseTitre"));
         return;
     }

@@ -1,5 +1,6 @@
 #include "parlex/parametres_parlex.h"
 
+#include "language/choix_langue.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -35,7 +36,8 @@ bool EcrireParametresParlex(const QString& chemin, const QString& fichierLangue,
 {
     EcrivainEnregistrements f(chemin);
     EcrireEnteteFichier(f, FamilleParlex(), QStringLiteral("LND"), FamilleParlex().VersionCourante(QStringLiteral("LND")));
-    f.EcrireTexte(fichierLangue);
+    // A name the file cannot hold as it stands is kept in a form the next start finds again.
+    f.EcrireTexte(NomEnReglages(fichierLangue));
     f.FinLigne();
     const bool ok = f.Terminer();
     if (!ok && erreur)

@@ -3,7 +3,7 @@
 #include "fuzz/cibles.h"
 
 #include "editor/parametres_lnd.h"
-#include "language/enregistrements.h"
+#include "language/choix_langue.h"
 
 CIBLE_FUZZ(parametres)
 {
@@ -20,10 +20,9 @@ CIBLE_FUZZ(parametres)
     const LectureLND relu = LireParametresLND(copie);
     if (relu.Etat != EtatLectureLND::Lu || !relu.Corrections.isEmpty())
         return QStringLiteral("the settings written back are refused or corrected: %1").arg(relu.Erreur);
-    // The writer blanks the control characters of the language file's name, as every writer
-    // of texts does.
+    // The language file's name comes back in the form the writer keeps names in.
     ParametresLND attendus = lu.Parametres;
-    attendus.FichierLangue = NettoyerTexte(attendus.FichierLangue);
+    attendus.FichierLangue = NomEnReglages(attendus.FichierLangue);
     if (!(relu.Parametres == attendus))
         return fuzz::Difference(QStringLiteral("the settings written back"), octets, fuzz::LireOctets(copie));
     return {};

@@ -254,21 +254,19 @@ const Ecrivain Ecrivains[] = {
      }},
 
     // ---- Settings files ----
-    // Quitting writes the settings before it asks about the modified board, and tells
-    // nothing of them; Non keeps the program. The writer the quit calls reports the reason.
+    // Quitting writes the settings before it asks about the modified board, and tells why
+    // they could not be written; Non keeps the program.
     {"ParametresLND", Programme::Tavrin, [](Atelier&) { return CheminParametresEcriture(); },
      [](Atelier& a) {
          a.non << LNG_GetMsg("Tavrin", "QuitterMsg");
          a.T().Quitter();
          EXPECT_TRUE(a.T().isVisible());
-         EXPECT_EQ(a.messages, QStringList{LNG_GetMsg("Tavrin", "QuitterMsg")});
-         a.messages.clear();
-         Bilan i;
-         i.reussi = EcrireParametresLND(CheminParametresEcriture(), a.T().ParametresCourants(), &i.erreur);
-         i.modifie = a.T().Modifie();
-         return i;
+         EXPECT_EQ(a.messages.size(), 2);
+         EXPECT_TRUE(a.messages.value(0).startsWith(LNG_GetMsg("Tavrin", "ParametresErr")));
+         EXPECT_EQ(a.messages.value(1), LNG_GetMsg("Tavrin", "QuitterMsg"));
+         return Bilan{{}, {}, a.T().Modifie()};
      },
-     TelQuel, false},
+     TelQuel},
     {"EspaceEcranWSP", Programme::Tavrin,
      [](Atelier&) { return platform::settingsFileToWrite(QStringLiteral("Tavrin.WSP")); },
      [](Atelier& a) {

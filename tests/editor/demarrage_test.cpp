@@ -312,35 +312,60 @@ TEST_F(Demarrage, UneTraductionDuDossierDesReglagesEstChoisieEtRetrouvee)
     EXPECT_EQ(NomLangue(), QStringLiteral("Brezhoneg"));
 }
 
-// "\\" and ":" are ordinary characters of a file name: a language file named with them is
-// offered, chosen, kept in the settings whole and found again at the next start.
-class LangueAuNomParticulier : public Demarrage, public ::testing::WithParamInterface<const char*> {};
+// Any name Linux allows: a language file named with "\\", ":", a double quote, letters
+// Windows-1252 has no form for or a line break is offered, chosen, kept by the quit in a form
+// the settings file holds (without a word) and found again at the next start.
+struct NomDeLangue {
+    const char* nom;
+    const char* ligne; // the second line of the settings file, in its Windows-1252 bytes
+};
 
-TEST_P(LangueAuNomParticulier, EstChoisieEtRetrouvee)
+void PrintTo(const NomDeLangue& n, std::ostream* os) { *os << n.nom; }
+
+class LangueAuNomParticulier : public Demarrage, public ::testing::WithParamInterface<NomDeLangue> {};
+
+TEST_P(LangueAuNomParticulier, EstChoisieGardeeParLeQuitterEtRetrouvee)
 {
-    const QString nom = QString::fromUtf8(GetParam());
+    const QString nom = QString::fromUtf8(GetParam().nom);
     QByteArray octets = readBytes(QDir(dossiers.program()).filePath(QStringLiteral("TavrinFR.LNG")));
     octets.replace(0, octets.indexOf("\r\n"), "\"TAVRIN\",\"Brezhoneg\"");
     const QString chemin = dossiers.writeProgramFile(nom, octets);
+    const QString lnd = QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.LND"));
     {
-        platform::ScriptedAnswers reponses;
+        platform::ScriptedAnswers reponses; // the language list, then no message at the quit
         reponses.push(ChoisirLangueNommee(QStringLiteral("Brezhoneg")));
         auto t = Demarrer();
         EXPECT_EQ(FichierLangue(), chemin);
         EXPECT_EQ(t->ParametresCourants().FichierLangue, nom);
-        ASSERT_TRUE(EcrireParametresLND(QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.LND")),
-                                        t->ParametresCourants()));
+        t->Menu_ZoomPas_Click(2);
+        int fin = -1;
+        platform::setEndProgramHook([&](int c) { fin = c; });
+        t->Quitter();
+        platform::setEndProgramHook([](int c) { ADD_FAILURE() << "the program asked to end with code " << c; });
+        EXPECT_EQ(fin, 0);
+        EXPECT_EQ(reponses.shown(), QStringList { QStringLiteral("LNG_Choix") });
     }
+    const QList<QByteArray> lignes = readBytes(lnd).split('\n');
+    ASSERT_GT(lignes.size(), 2);
+    EXPECT_EQ(lignes[1], QByteArray(GetParam().ligne) + "\r");
     ASSERT_TRUE(ChargerLangue(QDir(dossiers.program()).filePath(QStringLiteral("TavrinEN.LNG"))));
     platform::ScriptedAnswers reponses; // no language list this time
     auto t = Demarrer();
     EXPECT_FALSE(t->Bilan().ChoixLangue);
     EXPECT_EQ(FichierLangue(), chemin);
     EXPECT_EQ(NomLangue(), QStringLiteral("Brezhoneg"));
+    EXPECT_TRUE(t->Menu_ZoomPas[2]->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Noms, LangueAuNomParticulier,
-                         ::testing::Values("Fr:test\\x.LNG", "C:Brezhoneg.LNG", "Langues\\Brezhoneg.LNG"));
+                         ::testing::Values(NomDeLangue{"TavrinBR.LNG", "\"TavrinBR.LNG\""},
+                                           NomDeLangue{"Fr:test\\x.LNG", "\"Fr:test\\x.LNG\""},
+                                           NomDeLangue{"C:Brezhoneg.LNG", "\"C:Brezhoneg.LNG\""},
+                                           NomDeLangue{"Langues\\Brezhoneg.LNG", "\"Langues\\Brezhoneg.LNG\""},
+                                           NomDeLangue{"Brézhoneg 100%.LNG", "\"Br\xE9zhoneg 100%.LNG\""},
+                                           NomDeLangue{"Tavrin\"perso.LNG", "\"Tavrin%22perso.LNG\""},
+                                           NomDeLangue{"Tavrin_Русский.LNG", "\"Tavrin_%D0%A0%D1%83%D1%81%D1%81%D0%BA%D0%B8%D0%B9.LNG\""},
+                                           NomDeLangue{"Brézhoneg\nKernev 5%.LNG", "\"Br\xE9zhoneg%0AKernev 5%25.LNG\""}));
 
 // The settings keep a bare name: where both folders hold a file of that name, the program
 // folder's is the one offered and loaded, so the choice means the same file at each start.

@@ -7,6 +7,7 @@
 #include "tests/support/testenv.h"
 
 #include <QDir>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,12 +111,30 @@ TEST_F(ProcedureQuitterTest, LEditeurDeTypesQuiRefuseArreteAvantLaQuestion)
     EXPECT_TRUE(platform::fileExists(CheminParametresEcriture()));
 }
 
-TEST_F(ProcedureQuitterTest, ParametresImpossiblesAEcrireNEmpechentPasDeQuitter)
+// Settings that cannot be written are told, with the file and the system's reason, before
+// anything else is asked; the quit then goes on.
+TEST_F(ProcedureQuitterTest, ParametresImpossiblesAEcrireSontDitsSansEmpecherDeQuitter)
 {
     // A folder in the place of the settings file.
     ASSERT_TRUE(QDir().mkpath(CheminParametresEcriture()));
+    AvecUnTexte();
+    f.modifie = true;
     ScriptedAnswers r;
+    QString message;
+    r.push([&](Form& q) {
+        EXPECT_EQ(q.Caption(), LNG_GetMsg("Tavrin", "ParametresErrTitre"));
+        message = q.Ctl<QPlainTextEdit>("Message")->toPlainText();
+        q.PressEnter();
+    });
+    r.push([](Form& q) {
+        EXPECT_EQ(q.Caption(), LNG_GetMsg("Tavrin", "QuitterTitre"));
+        q.Click(QStringLiteral("OK"));
+    });
     EXPECT_TRUE(ProcedureQuitter(f));
+    EXPECT_EQ(r.shown().size(), 2);
+    EXPECT_TRUE(message.startsWith(LNG_GetMsg("Tavrin", "ParametresErr"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(CheminParametresEcriture())) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("A folder of that name exists"))) << message.toStdString();
     EXPECT_TRUE(f.etapes.contains(QStringLiteral("liberer")));
 }
 

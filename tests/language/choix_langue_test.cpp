@@ -227,24 +227,126 @@ TEST_F(ChoisirLangueTest, OneFolderWhenTheSettingsFolderIsTheProgramFolder)
     platform::setSettingsFolder(dossiers.settings());
 }
 
-TEST_F(ChoisirLangueTest, AFileDamagedOnceOfferedIsReportedAndTheLanguageStays)
+// A file damaged after the list offered it (a save of it cut short meanwhile) is refused with
+// its path, and with the copy of its old content when the save left one beside it. The same
+// window serves both programs' interface languages.
+TEST_F(ChoisirLangueTest, AFileDamagedOnceOfferedIsReportedWithItsCopyAndTheLanguageStays)
 {
-    dossiers.writeProgramFile("Casse.LNG", langue("TAVRIN", "Cassé", "Cassé"));
-    ScriptedAnswers answers;
-    answers.push([&](Form& f) {
-        // Damaged while the list is open: a good first line, then a record that does not
-        // follow the layout.
-        dossiers.writeProgramFile("Casse.LNG", platform::toCp1252("\"TAVRIN\",\"Cassé\"\r\n9,\"x\"\r\n"));
-        choisir(f, "Cassé");
-        f.Click("Cmd_OK");
-    });
-    answers.push([&](Form& f) {
-        EXPECT_EQ(f.Name(), QStringLiteral("Mess"));
-        EXPECT_TRUE(f.Ctl<QPlainTextEdit>("Message")->toPlainText().contains(dossiers.program() + "/Casse.LNG"));
-        f.Click("OK");
-    });
-    ChoisirLangue("TAVRIN");
-    EXPECT_EQ(FichierLangue(), depart);
+    dossiers.writeProgramFile("Parlex_EN.LNT", langue("Parlex", "English", "Language"));
+    ASSERT_TRUE(ChargerLangue(depart));
+    struct Cas {
+        const char* mot;
+        const char* motif;
+        const char* fichier;
+        const char* copie; // left beside the file by the cut-short save, or none
+    };
+    for (const Cas& c : {Cas{"TAVRIN", "*.LNG", "Casse.LNG", nullptr},
+                         Cas{"TAVRIN", "*.LNG", "Casse.LNG", "Casse (before saving).LNG"},
+                         Cas{"TAVRIN", "*.LNG", "Casse.LNG", "Casse (before saving 2).LNG"},
+                         Cas{"Parlex", "*.LNT", "Casse.LNT", nullptr},
+                         Cas{"Parlex", "*.LNT", "Casse.LNT", "Casse (before saving).LNT"}}) {
+        SCOPED_TRACE(std::string(c.fichier) + " / " + (c.copie ? c.copie : "no copy"));
+        const QByteArray entier = langue(c.mot, "Cassé", "Cassé");
+        const QString chemin = dossiers.writeProgramFile(c.fichier, entier);
+        ScriptedAnswers answers;
+        QString message;
+        answers.push([&](Form& f) {
+            // Cut inside a record while the list is open: the first line is whole.
+            dossiers.writeProgramFile(c.fichier, entier.left(entier.size() - 5));
+            if (c.copie)
+                dossiers.writeProgramFile(c.copie, entier);
+            choisir(f, "Cassé");
+            f.Click("Cmd_OK");
+        });
+        answers.push([&](Form& f) {
+            EXPECT_EQ(f.Name(), QStringLiteral("Mess"));
+            message = f.Ctl<QPlainTextEdit>("Message")->toPlainText();
+            f.Click("OK");
+        });
+        ChoisirLangue(c.mot, c.motif, QString::fromLatin1(c.motif) == QStringLiteral("*.LNG"));
+        EXPECT_EQ(FichierLangue(), depart);
+        EXPECT_TRUE(message.contains(chemin)) << message.toStdString();
+        EXPECT_EQ(message.contains(QStringLiteral("before saving")), c.copie != nullptr) << message.toStdString();
+        if (c.copie) {
+            EXPECT_TRUE(message.contains(dossiers.program() + "/" + c.copie)) << message.toStdString();
+        }
+        QFile::remove(chemin);
+        if (c.copie)
+            QFile::remove(dossiers.program() + "/" + c.copie);
+    }
+}
+
+// The settings file is Windows-1252 text with the name in double quotes: a name it cannot
+// hold as it stands is kept in a form that leads back to that one name.
+TEST(NomEnReglages, KeepsEveryNameInAFormTheSettingsHoldAndReadBack)
+{
+    struct Cas {
+        const char* nom;
+        const char* forme;
+    };
+    for (const Cas& c : {Cas{"TavrinFR.LNG", "TavrinFR.LNG"},
+                         Cas{"100% Français.LNG", "100% Français.LNG"},
+                         Cas{"Fr:test\\x.LNG", "Fr:test\\x.LNG"},
+                         Cas{"Tavrin'perso.LNG", "Tavrin'perso.LNG"},
+                         Cas{"Tavrin\"perso.LNG", "Tavrin%22perso.LNG"},
+                         Cas{"Tavrin_Русский.LNG", "Tavrin_%D0%A0%D1%83%D1%81%D1%81%D0%BA%D0%B8%D0%B9.LNG"},
+                         Cas{"Ελληνικά 100%.LNG", "%CE%95%CE%BB%CE%BB%CE%B7%CE%BD%CE%B9%CE%BA%CE%AC 100%25.LNG"},
+                         Cas{"Émoji \xF0\x9F\x98\x80.LNG", "Émoji %F0%9F%98%80.LNG"},
+                         Cas{"Ligne\r\ncoupée.LNG", "Ligne%0D%0Acoupée.LNG"}}) {
+        const QString nom = QString::fromUtf8(c.nom);
+        const QString forme = QString::fromUtf8(c.forme);
+        EXPECT_EQ(NomEnReglages(nom), forme) << c.nom;
+        EXPECT_TRUE(platform::cp1252Losses(forme).isEmpty()) << c.nom;
+        EXPECT_FALSE(forme.contains(QLatin1Char('"')) || forme.contains(QLatin1Char('\r'))
+                     || forme.contains(QLatin1Char('\n'))) << c.nom;
+        EXPECT_EQ(NomDepuisReglages(forme), forme == nom ? QString() : nom) << c.nom;
+    }
+    // Only the writing NomEnReglages gives stands for another name: anything else is a name
+    // of its own, so that no two files share a form.
+    for (const char* nom : {"100%.LNG", "a%41.LNG", "a%d0%a0.LNG", "a%D0.LNG", "a%2.LNG", "a%.LNG", "a%%22.LNG",
+                            "a%2F%D0%A0.LNG", "%C3%A9%D0%A0.LNG"})
+        EXPECT_TRUE(NomDepuisReglages(QString::fromUtf8(nom)).isEmpty()) << nom;
+}
+
+// What the list offers, the settings find again: a name kept in its written form leads back to
+// its file from either folder, and a file whose form is another file's name is not offered.
+TEST_F(ChoisirLangueTest, EveryFileOfferedIsFoundAgainByTheNameTheSettingsKeep)
+{
+    const QString russe = QString::fromUtf8("Tavrin_Русский.LNG");
+    const QString guillemet = QString::fromUtf8("Tavrin\"perso.LNG");
+    const QString grec = QString::fromUtf8("Ελληνικά.LNG");
+    const QString cheminRusse = dossiers.writeProgramFile(russe, langue("TAVRIN", "Русский", "Язык"));
+    const QString cheminGuillemet = dossiers.writeProgramFile(guillemet, langue("TAVRIN", "Perso", "Perso"));
+    QFile grecDesReglages(dossiers.settings() + "/" + grec);
+    ASSERT_TRUE(grecDesReglages.open(QIODevice::WriteOnly));
+    grecDesReglages.write(langue("TAVRIN", "Greek", "Greek"));
+    grecDesReglages.close();
+    // A file literally named as the quoted name's form: the form would lead to it.
+    dossiers.writeProgramFile("Tavrin%22perso.LNG", langue("TAVRIN", "Pourcent", "Pourcent"));
+
+    QStringList offerts;
+    for (const LangueOfferte& l : ListerLangues(DossiersLangues(), "*.LNG", "TAVRIN")) {
+        offerts << l.Fichier;
+        EXPECT_EQ(CheminFichierLangue(NomEnReglages(l.Fichier)), platform::joinPath(l.Dossier, l.Fichier))
+            << l.Fichier.toStdString();
+    }
+    EXPECT_TRUE(offerts.contains(russe));
+    EXPECT_TRUE(offerts.contains(grec));
+    EXPECT_TRUE(offerts.contains(QStringLiteral("Tavrin%22perso.LNG")));
+    EXPECT_FALSE(offerts.contains(guillemet));
+    EXPECT_EQ(CheminFichierLangue(NomEnReglages(russe)), cheminRusse);
+    EXPECT_EQ(CheminFichierLangue(NomEnReglages(grec)), grecDesReglages.fileName());
+    // The name as a settings file made elsewhere writes it is still found.
+    EXPECT_EQ(CheminFichierLangue(russe), cheminRusse);
+    EXPECT_EQ(CheminFichierLangue(guillemet), cheminGuillemet);
+
+    // Without the look-alike, the quoted name is offered and found again.
+    QFile::remove(dossiers.program() + "/Tavrin%22perso.LNG");
+    offerts.clear();
+    for (const LangueOfferte& l : ListerLangues(DossiersLangues(), "*.LNG", "TAVRIN"))
+        offerts << l.Fichier;
+    EXPECT_TRUE(offerts.contains(guillemet));
+    EXPECT_EQ(CheminFichierLangue(NomEnReglages(guillemet)), cheminGuillemet);
 }
 
 // The list offers a file exactly when the loader takes it, and a file chosen in the list

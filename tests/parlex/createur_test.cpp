@@ -583,19 +583,26 @@ TEST(Createur, StartsInALanguageFileOfTheSettingsFolder)
     EXPECT_EQ(NomLangue(), QStringLiteral("Brezhoneg"));
 }
 
-// "\\" and ":" are ordinary characters of a file name: an interface file named with them is
-// chosen, written whole into the settings at Quit and loaded again at the next start.
-TEST(Createur, AnInterfaceFileNamedWithBackslashesAndColonsIsFoundAgain)
+// Any name Linux allows: an interface file named with "\\", ":", a double quote or letters
+// Windows-1252 has no form for is chosen, kept at Quit in a form the settings file holds
+// (without a word) and loaded again at the next start.
+TEST(Createur, AnInterfaceFileOfAnyNameIsFoundAgain)
 {
-    for (const char* n : {"Fr:test\\x.LNT", "C:Brezhoneg.LNT"}) {
-        const QString nom = QString::fromUtf8(n);
+    struct Cas {
+        const char* nom;
+        const char* ligne; // as the settings file keeps it, in Windows-1252
+    };
+    for (const Cas& c : {Cas{"Fr:test\\x.LNT", "Fr:test\\x.LNT"}, Cas{"C:Brezhoneg.LNT", "C:Brezhoneg.LNT"},
+                         Cas{"Brézhoneg.LNT", "Br\xE9zhoneg.LNT"}, Cas{"Parlex\"perso.LNT", "Parlex%22perso.LNT"},
+                         Cas{"Parlex_Русский 1%.LNT", "Parlex_%D0%A0%D1%83%D1%81%D1%81%D0%BA%D0%B8%D0%B9 1%25.LNT"}}) {
+        const QString nom = QString::fromUtf8(c.nom);
         CreateurEssai e;
         QByteArray octets = readBytes(e.dossiers.program() + "/Parlex_FR.LNT");
         octets.replace(0, octets.indexOf("\r\n"), "\"Parlex\",\"Brezhoneg\"");
         const QString chemin = e.Fichier(nom, octets);
-        Createur& c = e.Demarrer();
+        Createur& c2 = e.Demarrer();
         {
-            ScriptedAnswers r;
+            ScriptedAnswers r; // the list, the question of Quit, and no message between
             r.push([&](Form& f) {
                 auto* liste = f.findChild<QListWidget*>("Liste_LNG");
                 const auto lignes = liste->findItems(QStringLiteral("Brezhoneg"), Qt::MatchExactly);
@@ -603,17 +610,18 @@ TEST(Createur, AnInterfaceFileNamedWithBackslashesAndColonsIsFoundAgain)
                 liste->setCurrentItem(lignes.first());
                 f.Click("Cmd_OK");
             });
-            c.M_LangueChanger_Click();
+            c2.M_LangueChanger_Click();
             r.push(e.Repondre(true));
-            c.M_Quitter_Click();
+            c2.M_Quitter_Click();
+            EXPECT_EQ(r.shown().size(), 2) << c.nom;
         }
-        EXPECT_EQ(FichierLangue(), chemin) << n;
+        EXPECT_EQ(FichierLangue(), chemin) << c.nom;
         EXPECT_EQ(readBytes(e.dossiers.settings() + "/Parlex.LND"),
-                  QByteArray("\"Parlex\",\"LND\",1\r\n\"") + n + "\"\r\n");
+                  QByteArray("\"Parlex\",\"LND\",1\r\n\"") + c.ligne + "\"\r\n");
         ASSERT_TRUE(ChargerLangue(e.dossiers.program() + "/Parlex_EN.LNT"));
         e.Demarrer();
-        EXPECT_EQ(FichierLangue(), chemin) << n;
-        EXPECT_EQ(NomLangue(), QStringLiteral("Brezhoneg")) << n;
+        EXPECT_EQ(FichierLangue(), chemin) << c.nom;
+        EXPECT_EQ(NomLangue(), QStringLiteral("Brezhoneg")) << c.nom;
     }
 }
 
