@@ -229,6 +229,41 @@ TEST_F(FenetreDocumentTest, EnModePlacementLeTypeChoisiSuitLesListes)
     EXPECT_EQ(Lignes(t->MC_ListeID), (QStringList { "_D2en", "_D1en" }));
 }
 
+// A component out of the board that can come back into it (a pending move, the undo
+// copies, the clipboard, the picked one) loses the ground-plane marks of the pads its type
+// lost, through the window's own refresh as through the model's.
+enum class DetenteurFenetre { Deplacement, Undo, PressePapier, Courant };
+
+class MarquesHorsDuDocumentFenetre : public FenetreDocumentTest,
+                                     public ::testing::WithParamInterface<DetenteurFenetre> {};
+
+TEST_P(MarquesHorsDuDocumentFenetre, PerdentLesPastillesDisparues)
+{
+    const auto q1 = Charge("_Q1");
+    ASSERT_TRUE(q1);
+    q1->AddPastille(200, 0, 1, 80, 26); // Q1 as loaded: three pads
+    auto c = std::make_shared<Composant>();
+    c->typec = q1;
+    c->ListeNumPastEstPlanMasseCU1 = { 3, 1 };
+    c->ListeNumPastEstPlanMasseCU2 = { 3 };
+    switch (GetParam()) {
+    case DetenteurFenetre::Deplacement: t->DeplacementComposants.push_back(c); break;
+    case DetenteurFenetre::Undo: t->Undo.NoterRetrait(c); break;
+    case DetenteurFenetre::PressePapier: t->PressePapierComposants.push_back(c); break;
+    case DetenteurFenetre::Courant: t->CompoCourant = c; break;
+    }
+    // Q1 comes back from its library with two pads.
+    Bibliotheque({ Type("D1", "Diodes"), Type("Q1", "Transistors") });
+    Rafraichir();
+    ASSERT_EQ(q1->Liste_Pastille.size(), 2u);
+    EXPECT_EQ(c->ListeNumPastEstPlanMasseCU1, (std::vector<int16_t> { 1 }));
+    EXPECT_TRUE(c->ListeNumPastEstPlanMasseCU2.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Detenteurs, MarquesHorsDuDocumentFenetre,
+                         ::testing::Values(DetenteurFenetre::Deplacement, DetenteurFenetre::Undo,
+                                           DetenteurFenetre::PressePapier, DetenteurFenetre::Courant));
+
 } // namespace
 
 namespace {

@@ -4,15 +4,18 @@
 // a set being moved or pasted, a stretchable part with one end fixed.
 #include "editor/edition_canevas.h"
 
+#include "editor/annulation.h"
 #include "language/lng_module.h"
 #include "tests/editor/edition_essai.h"
 #include "tests/support/clavier_essai.h"
 #include "tests/support/double_clic.h"
+#include "tests/support/reponses_fichier.h"
 #include "tests/support/testenv.h"
 
 #include <QAction>
 #include <QLabel>
 #include <functional>
+#include <ostream>
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -204,19 +207,29 @@ TEST_F(SourisReelle, UnDoubleClicSurUneCoucheLaBasculeUneFois)
     EXPECT_NE(t->Menu_LayersNum[0]->isChecked(), avant);
 }
 
-// Every command that clears the undo record waits while a set is moved: the record holds
-// the only copies that bring the moved objects back. The user picks R1, moves it, tries
-// the command, drops R1 and presses Ctrl+Z: R1 is back where it was, once.
+// Every command that clears the undo record waits while a set is moved or pasted: for a
+// move the record holds the only copies that bring the moved objects back. A grid-origin
+// pick taken over the set changes nothing: the set's state is the one kept aside. The
+// user picks R1, moves it (or pastes a copy of it), tries the command, drops the set and
+// presses Ctrl+Z: R1 is back where it was, once.
 struct CasCommandeEnAttente {
     const char* controle; // the menu entry or panel button, by name
     int index;            // its index in a control array, or -1
     const char* titre;    // the title of the message that refuses it
+    bool coller = false;  // R1 copied and pasted, else moved
+    bool grille = false;  // a grid-origin pick is pending over the set when the command comes
 };
+
+void PrintTo(const CasCommandeEnAttente& c, std::ostream* os)
+{
+    *os << c.controle << (c.coller ? ", pasted" : ", moved") << (c.grille ? ", grid pick pending" : "");
+}
 
 class CommandeEnAttente : public SourisReelle, public ::testing::WithParamInterface<CasCommandeEnAttente> {};
 
-TEST_P(CommandeEnAttente, PendantUnDeplacementEtLeDeplacementSAnnuleEnsuite)
+TEST_P(CommandeEnAttente, PendantUnEnsembleEnCoursQuiSAnnuleEnsuite)
 {
+    const CasCommandeEnAttente& cas = GetParam();
     OuvrirCircuit();
     ActiverFenetre(*t);
     Mode(0);
@@ -225,30 +238,46 @@ TEST_P(CommandeEnAttente, PendantUnDeplacementEtLeDeplacementSAnnuleEnsuite)
     Survoler(1000, 1200);
     Cliquer(1000, 1200); // one by one: R1 selected
     ASSERT_TRUE(r1->Selected);
-    t->Click(QStringLiteral("MM_Deplacer"));
-    ASSERT_EQ(t->EtatSouris, 12);
+    if (cas.coller)
+        t->Click(QStringLiteral("MM_Copier"));
+    t->Click(QString::fromLatin1(cas.coller ? "MM_Coller" : "MM_Deplacer"));
+    const int32_t etatEnsemble = cas.coller ? 11 : 12;
+    ASSERT_EQ(t->EtatSouris, etatEnsemble);
     Survoler(1500, 1700);
 
     platform::ScriptedAnswers reponses;
+    if (cas.grille) {
+        reponses.push([](platform::Form& f) { f.PressEnter(); }); // the explanation
+        t->Menu_GrilleOrigine_Click();
+        ASSERT_TRUE(t->ClicSpecial);
+    }
     QString titre;
     reponses.push([&titre](platform::Form& f) {
         titre = f.Caption();
         f.PressEnter();
     });
-    t->Click(QString::fromLatin1(GetParam().controle), GetParam().index);
+    t->Click(QString::fromLatin1(cas.controle), cas.index);
     EXPECT_EQ(reponses.pending(), 0) << "refused with a message";
-    EXPECT_EQ(titre, LNG_GetMsg("Tavrin", GetParam().titre));
-    EXPECT_FALSE(t->ClicSpecial);
-    EXPECT_EQ(t->EtatSouris, 12);
-    EXPECT_EQ(t->DeplacementComposants, ListeComposantsT { r1 }) << "R1 still follows the pointer";
-    EXPECT_EQ(t->Undo.Liste_CompoAncien.size(), 1u) << "its copy is still recorded";
+    EXPECT_EQ(titre, LNG_GetMsg("Tavrin", cas.titre));
+    EXPECT_EQ(t->ClicSpecial, cas.grille) << "a pending grid-origin pick stays pending";
+    EXPECT_EQ(cas.grille ? t->EtatSourisSauve : t->EtatSouris, etatEnsemble);
+    if (cas.coller) {
+        EXPECT_EQ(t->PressePapierComposants.size(), 1u) << "the copy still follows the pointer";
+    } else {
+        EXPECT_EQ(t->DeplacementComposants, ListeComposantsT { r1 }) << "R1 still follows the pointer";
+        EXPECT_EQ(t->Undo.Liste_CompoAncien.size(), 1u) << "its copy is still recorded";
+    }
 
+    if (cas.grille)
+        Cliquer(1500, 1700); // the grid origin
     Survoler(1500, 1700);
     Cliquer(1500, 1700);
     EXPECT_EQ(t->EtatSouris, 8);
-    EXPECT_EQ(r1->X, 1500);
+    ASSERT_EQ(t->Doc.ListeComposants.size(), nombre + (cas.coller ? 1 : 0));
+    EXPECT_EQ((cas.coller ? t->Doc.ListeComposants.back() : r1)->X, 1500);
+    const qsizetype messages = reponses.shown().size();
     Touche(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(reponses.shown().size(), 1) << "Undo acts without a message";
+    EXPECT_EQ(reponses.shown().size(), messages) << "Undo acts without a message";
     ASSERT_EQ(t->Doc.ListeComposants.size(), nombre);
     int r1s = 0;
     for (const auto& c : t->Doc.ListeComposants)
@@ -270,7 +299,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasCommandeEnAttente { "MM_Couper", -1, "EnsembleEnCoursTitre" },
                       CasCommandeEnAttente { "MM_Supprimer", -1, "EnsembleEnCoursTitre" },
                       CasCommandeEnAttente { "MM_Deplacer", -1, "EnsembleEnCoursTitre" },
-                      CasCommandeEnAttente { "MM_Coller", -1, "EnsembleEnCoursTitre" }));
+                      CasCommandeEnAttente { "MM_Coller", -1, "EnsembleEnCoursTitre" },
+                      CasCommandeEnAttente { "M_EditionTexteCU", -1, "ImModeSourisChangeTitre", true, false },
+                      CasCommandeEnAttente { "M_EditionTexteCU", -1, "ImModeSourisChangeTitre", false, true },
+                      CasCommandeEnAttente { "M_EditionTexteCU", -1, "ImModeSourisChangeTitre", true, true }));
 
 // A stretchable part whose ends were swapped keeps its fixed end through any repaint of the
 // board between two moves of the pointer.
@@ -316,33 +348,57 @@ INSTANTIATE_TEST_SUITE_P(
                       CasRepeinte { "ToucheCouche", [](Tavrin&) { Touche(Qt::Key_F2); } }),
     [](const ::testing::TestParamInfo<CasRepeinte>& i) { return std::string(i.param.nom); });
 
-// Choosing a selection style abandons a pending paste: the set leaves the pointer and the
-// canvas, the board and the clipboard stay as they were, and the other commands work
-// again. A pending move goes on, and its drop follows the new style.
+// Choosing a selection style abandons a pending paste, of the clipboard or of an inserted
+// document: the set leaves the pointer and the canvas, the board, the clipboard and the undo
+// record stay as they were, and the other commands work again. A pending move goes on, and
+// its drop follows the new style.
+enum class Ensemble { Copie, Insertion, Deplacement };
+
 struct CasStyleChoisi {
-    bool deplacer;  // a move, else a paste
-    bool rectangle; // the style chosen (the other one was in force)
-    bool grille;    // a grid-origin pick is pending when the style is chosen
+    Ensemble ensemble; // what follows the pointer: a paste (of a copy or an inserted file), a move
+    bool rectangle;    // the style chosen (the other one was in force)
+    bool grille;       // a grid-origin pick is pending when the style is chosen
 };
+
+void PrintTo(const CasStyleChoisi& c, std::ostream* os)
+{
+    static const char* const ensembles[] = { "copy pasted", "file inserted", "moved" };
+    *os << ensembles[int(c.ensemble)] << (c.rectangle ? ", rectangle chosen" : ", one by one chosen")
+        << (c.grille ? ", grid pick pending" : "");
+}
 
 class StyleChoisi : public SourisReelle, public ::testing::WithParamInterface<CasStyleChoisi> {};
 
 TEST_P(StyleChoisi, PendantUnCollageOuUnDeplacement)
 {
     const CasStyleChoisi cas = GetParam();
+    const bool deplacer = cas.ensemble == Ensemble::Deplacement;
     OuvrirCircuit();
     Mode(0);
     (cas.rectangle ? t->MM_SelectStyleUn : t->MM_SelectStyleRect)->setChecked(true);
     const auto r1 = t->Doc.ListeComposants[0];
     r1->Selected = true;
     t->Dess();
-    if (!cas.deplacer)
-        t->Click(QStringLiteral("MM_Copier"));
-    t->Click(QString::fromLatin1(cas.deplacer ? "MM_Deplacer" : "MM_Coller"));
-    ASSERT_EQ(t->EtatSouris, cas.deplacer ? 12 : 11);
-    Survoler(1500, 1700);
-    const size_t nombre = t->Doc.ListeComposants.size();
     platform::ScriptedAnswers reponses;
+    switch (cas.ensemble) {
+    case Ensemble::Copie:
+        t->Click(QStringLiteral("MM_Copier"));
+        t->Click(QStringLiteral("MM_Coller"));
+        break;
+    case Ensemble::Insertion:
+        // The file's objects, with their copies in the undo record.
+        reponses.push(RepondreFichier(fixturePath(QStringLiteral("document/circuit_v3.tvd"))));
+        t->Click(QStringLiteral("M_EditionInserer"));
+        ASSERT_EQ(reponses.pending(), 0);
+        ASSERT_FALSE(t->Undo.Liste_CompoAncien.empty());
+        break;
+    case Ensemble::Deplacement: t->Click(QStringLiteral("MM_Deplacer")); break;
+    }
+    ASSERT_EQ(t->EtatSouris, deplacer ? 12 : 11);
+    Survoler(1500, 1700);
+    const size_t nombre = t->Doc.ListeComposants.size(), enPressePapier = t->PressePapierComposants.size();
+    const Annulation annulation = t->Undo;
+    const qsizetype messages = reponses.shown().size();
     if (cas.grille) {
         reponses.push([](platform::Form& f) { f.PressEnter(); });
         t->Menu_GrilleOrigine_Click();
@@ -353,7 +409,7 @@ TEST_P(StyleChoisi, PendantUnCollageOuUnDeplacement)
     ASSERT_TRUE(style->isChecked());
     const int32_t etat = cas.grille ? t->EtatSourisSauve : t->EtatSouris;
     EXPECT_EQ(t->ClicSpecial, cas.grille);
-    if (cas.deplacer) {
+    if (deplacer) {
         EXPECT_EQ(etat, 12) << "the move goes on";
         EXPECT_EQ(t->DeplacementComposants, ListeComposantsT { r1 });
     } else {
@@ -361,25 +417,36 @@ TEST_P(StyleChoisi, PendantUnCollageOuUnDeplacement)
         EXPECT_EQ(t->MM_Explications->text(),
                   LNG_GetMsg("Tavrin", cas.rectangle ? "SelectRectExplications" : "SelectUnExplications"));
         EXPECT_EQ(t->Doc.ListeComposants.size(), nombre) << "nothing pasted";
-        EXPECT_EQ(t->PressePapierComposants.size(), 1u) << "the clipboard keeps its objects";
+        EXPECT_EQ(t->PressePapierComposants.size(), enPressePapier) << "the clipboard keeps its objects";
         EXPECT_TRUE(CommeUnDessComplet()) << "no ghost of the set left on the canvas";
         // Nothing waits any longer: a copy is no longer refused.
         t->Click(QStringLiteral("MM_Copier"));
         EXPECT_EQ(reponses.pending(), 0);
-        EXPECT_EQ(reponses.shown().size(), cas.grille ? 1 : 0);
+        EXPECT_EQ(reponses.shown().size(), messages + (cas.grille ? 1 : 0));
     }
+    // The same objects, by identity: Ctrl+Z still does what it did before the choice.
+    EXPECT_EQ(t->Undo.Liste_CompoAncien, annulation.Liste_CompoAncien);
+    EXPECT_EQ(t->Undo.Liste_CompoNouveau, annulation.Liste_CompoNouveau);
+    EXPECT_EQ(t->Undo.Liste_PisteAncien, annulation.Liste_PisteAncien);
+    EXPECT_EQ(t->Undo.Liste_PisteNouveau, annulation.Liste_PisteNouveau);
+    EXPECT_EQ(t->Undo.Liste_TexteAncien, annulation.Liste_TexteAncien);
+    EXPECT_EQ(t->Undo.Liste_TexteNouveau, annulation.Liste_TexteNouveau);
     if (cas.grille)
         Cliquer(1500, 1700); // the grid origin
     // A press now drops the moved set, or starts the new style's work.
     Survoler(1500, 1700);
     Cliquer(1500, 1700);
-    EXPECT_EQ(t->EtatSouris, cas.rectangle ? (cas.deplacer ? 9 : 10) : 8);
-    EXPECT_EQ(t->Doc.ListeComposants.size(), nombre + (cas.deplacer ? 1 : 0));
+    EXPECT_EQ(t->EtatSouris, cas.rectangle ? (deplacer ? 9 : 10) : 8);
+    EXPECT_EQ(t->Doc.ListeComposants.size(), nombre + (deplacer ? 1 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, StyleChoisi,
-                         ::testing::Values(CasStyleChoisi { false, true, false }, CasStyleChoisi { false, false, false },
-                                           CasStyleChoisi { false, true, true }, CasStyleChoisi { true, true, false },
-                                           CasStyleChoisi { true, false, false }));
+                         ::testing::Values(CasStyleChoisi { Ensemble::Copie, true, false },
+                                           CasStyleChoisi { Ensemble::Copie, false, false },
+                                           CasStyleChoisi { Ensemble::Copie, true, true },
+                                           CasStyleChoisi { Ensemble::Deplacement, true, false },
+                                           CasStyleChoisi { Ensemble::Deplacement, false, false },
+                                           CasStyleChoisi { Ensemble::Insertion, true, false },
+                                           CasStyleChoisi { Ensemble::Insertion, false, true }));
 
 } // namespace

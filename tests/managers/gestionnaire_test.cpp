@@ -447,13 +447,14 @@ TEST_F(GestionnaireTest, ALanguageChangeResetsTheDateChoiceAndRebuildsTheList)
 // ---- By keyboard ----
 
 // The lines begin with the organisation: a letter key the list acts on is also a letter its
-// type-ahead would jump to.
+// type-ahead would jump to. A key held down acts once, when it is let go.
 struct ToucheLigne {
     const char* nom;
     Qt::Key touche;
     int ligne;            // the line chosen before the key (1: Zeta, 2: Omega, 3: Lambda)
     const char* ouvert;   // the document opened, or
     const char* localise; // the folder handed to the file manager
+    int repetitions = 0;  // the key's auto-repeats while held
 };
 
 class GestionnaireClavierTest : public GestionnaireTest, public ::testing::WithParamInterface<ToucheLigne> {};
@@ -470,7 +471,10 @@ TEST_P(GestionnaireClavierTest, AKeyActsOnTheLineChosenWhenItWasPressed)
     ActiverFenetre(g());
     g().ListeNom->setFocus();
     Choisir(docs[c.ligne - 1]);
-    Touche(c.touche);
+    ToucheTenue(c.touche, c.repetitions, Qt::NoModifier, [this] {
+        EXPECT_TRUE(t().Doc.NomFichierTVD.isEmpty()) << "nothing opened while the key is held";
+        EXPECT_TRUE(platform::shellRequests().isEmpty()) << "nothing shown while the key is held";
+    });
     EXPECT_EQ(g().ListeNom->currentRow(), c.ligne);
     if (*c.ouvert) {
         EXPECT_EQ(t().Doc.NomFichierTVD, arbre.filePath(QString::fromLatin1(c.ouvert)));
@@ -488,7 +492,8 @@ INSTANTIATE_TEST_SUITE_P(
     OEtL, GestionnaireClavierTest,
     ::testing::Values(ToucheLigne { "OBeforeALaterOLine", Qt::Key_O, 1, "za/a.tvd", "" },
                       ToucheLigne { "OWithOnlyTheHeaderAfter", Qt::Key_O, 3, "la/c.tvd", "" },
-                      ToucheLigne { "LBeforeALaterLLine", Qt::Key_L, 1, "", "/za" }),
+                      ToucheLigne { "LBeforeALaterLLine", Qt::Key_L, 1, "", "/za" },
+                      ToucheLigne { "LHeldDown", Qt::Key_L, 1, "", "/za", 3 }),
     [](const ::testing::TestParamInfo<ToucheLigne>& i) { return std::string(i.param.nom); });
 
 TEST_F(GestionnaireTest, BackGivesTheFocusToTheCriteria)

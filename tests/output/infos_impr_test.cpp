@@ -7,6 +7,7 @@
 #include "language/polices.h"
 #include "language/select_file.h"
 #include "language/zone_travail.h"
+#include "model/bibliotheque_tvt.h"
 #include "output/liste_imprimantes.h"
 #include "platform/printer.h"
 #include "platform/system.h"
@@ -225,6 +226,43 @@ TEST_F(InfosImprEssai, LesCommandesSontDesactiveesPendantLImpression)
     EXPECT_TRUE(f.ButOK->isEnabled());
     EXPECT_TRUE(imp.Textes().contains(QStringLiteral("Thermostat")));
     EXPECT_EQ(a.shown(), QStringList {"InfosImpr"});
+}
+
+// The libraries the sheet lists are looked for where start-up reads them: a user's own
+// library of the settings folder (the program installed read-only) is printed by its path,
+// after the program folder's, printed by name.
+TEST_F(InfosImprEssai, LaFicheListeUneBibliothequeDuDossierDesReglages)
+{
+    TempFolders dossiers;
+    auto type = [](const char* id) {
+        auto t = std::make_shared<TypeCompo>();
+        t->ID = t->ID_Alias = QString::fromLatin1(id);
+        t->Categ = t->Categ_Alias = QStringLiteral("Perso");
+        t->AddPastille(0, 0, 1, 60, 30);
+        return t;
+    };
+    ASSERT_TRUE(EcrireFichierTVT(QDir(dossiers.program()).filePath(QStringLiteral("atelier.tvt")), {type("A1")}));
+    const QString perso = QDir(dossiers.settings()).filePath(QStringLiteral("perso.tvt"));
+    ASSERT_TRUE(EcrireFichierTVT(perso, {type("P1")}));
+    // Library types are loaded marked with "_".
+    h.doc.ListeComposants.push_back(Composant1(900, 400, 1, QStringLiteral("U1"), QString(), type("_A1")));
+    h.doc.ListeComposants.push_back(Composant1(900, 800, 1, QStringLiteral("U2"), QString(), type("_P1")));
+    InfosImpr f(h);
+    ImprimanteEnregistreuse imp;
+    f.ImprimanteEssai = &imp;
+    ScriptedAnswers a;
+    a.push([&](Form&) {
+        f.chk_tvt->setChecked(true);
+        f.ButOK_Click();
+    });
+    f.show1();
+    ASSERT_TRUE(f.DernierEnvoiReussi);
+    // A long path may be wrapped over lines: the lines run on.
+    const QStringList textes = imp.Textes();
+    const qsizetype titre = textes.indexOf(LNG_GetMsg("InfosImpr", "TitreTVT"));
+    ASSERT_GE(titre, 0) << textes.join(u'|').toStdString();
+    const QString suite = textes.mid(titre + 1).join(QString());
+    EXPECT_TRUE(suite.startsWith(QStringLiteral("atelier.tvt") + perso)) << textes.join(u'|').toStdString();
 }
 
 struct CasRefusFiche {

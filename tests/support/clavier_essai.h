@@ -3,11 +3,13 @@
 // focus, and the controls Tab walks through, by name; the scroll bars of a window reached and
 // moved by keys.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QStringList>
 #include <QTest>
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <algorithm>
+#include <functional>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -67,6 +69,27 @@ inline void ToucheReelle(Qt::Key touche, Qt::KeyboardModifiers modifs = Qt::NoMo
     QTest::keyPress(w, touche, modifs);
     if (QWidget* apres = QApplication::focusWidget())
         QTest::keyRelease(apres, touche, modifs);
+}
+
+// A key held down on the control that has the focus, as the keyboard sends it: its press, then
+// for each repeat an auto-repeated release and press, then its release once let go. Tenue runs
+// while the key is still held, just before it is let go.
+inline void ToucheTenue(Qt::Key touche, int repetitions, Qt::KeyboardModifiers modifs = Qt::NoModifier,
+                        const std::function<void()>& tenue = nullptr)
+{
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr) << "nothing has the focus";
+    QTest::keyPress(w, touche, modifs);
+    const char ascii = QTest::keyToAscii(touche);
+    const QString texte = ascii ? QString(QChar::fromLatin1(ascii)) : QString();
+    for (int i = 0; i < repetitions; ++i)
+        for (const QEvent::Type type : { QEvent::KeyRelease, QEvent::KeyPress }) {
+            QKeyEvent e(type, touche, modifs, texte, true);
+            QApplication::sendEvent(w, &e);
+        }
+    if (tenue)
+        tenue();
+    QTest::keyRelease(w, touche, modifs);
 }
 
 inline QWidget* ControleAuFocus(QWidget* fenetre)
