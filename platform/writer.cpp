@@ -525,28 +525,42 @@ public:
     bool make(int source, qint64 size, const QByteArray& target, const struct stat& old, QString* why)
     {
         const QString fileName = QFile::decodeName(target.mid(target.lastIndexOf('/') + 1));
-        QStringList folders{QFile::decodeName(folderOf(target))};
-        const QString cache = cacheFolder();
-        if (!cache.isEmpty() && !sameFolder(cache, folders.front()))
-            folders << cache;
-        QStringList refusals;
-        for (const QString& folder : folders) {
-            int err = 0, readErr = 0;
+        const QString own = QFile::decodeName(folderOf(target));
+        int err = 0, readErr = 0;
+        const auto madeIn = [&](const QString& folder) {
+            err = readErr = 0;
             if (makeIn(folder, fileName, source, size, old, &err, &readErr)) {
                 size_ = size;
                 return true;
             }
             // The file itself could not be read: no other folder would do better.
-            if (readErr != 0) {
+            if (readErr != 0)
                 *why = writerReason(readErr);
-                return false;
-            }
-            refusals << QStringLiteral("\"%1\" (%2)").arg(folder, writerReason(err));
+            return false;
+        };
+        if (madeIn(own))
+            return true;
+        if (readErr != 0)
+            return false;
+        const QString ownRefusal = QStringLiteral("The old content could not be copied aside in the folder \"%1\" (%2)")
+                                       .arg(own, writerReason(err));
+        QString cacheWhyNot;
+        const QString cache = cacheFolder(&cacheWhyNot);
+        if (cache.isEmpty()) {
+            *why = ownRefusal + QStringLiteral(" and there is no cache folder (") + cacheWhyNot + QLatin1Char(')');
+            return false;
         }
-        *why = refusals.size() == 1
-                   ? QStringLiteral("The old content could not be copied aside in the folder %1").arg(refusals.front())
-                   : QStringLiteral("The old content could not be copied aside in the folder %1 nor in the folder %2")
-                         .arg(refusals.at(0), refusals.at(1));
+        if (sameFolder(cache, own)) {
+            *why = ownRefusal;
+            return false;
+        }
+        // A cache folder that could not be made is refused for the reason that stopped it.
+        if (cacheWhyNot.isEmpty() && madeIn(cache))
+            return true;
+        if (readErr != 0)
+            return false;
+        *why = ownRefusal + QStringLiteral(" nor in the folder \"%1\" (%2)")
+                                .arg(cache, cacheWhyNot.isEmpty() ? writerReason(err) : cacheWhyNot);
         return false;
     }
     // Writes the old content back over the file; 0 or the error number.
