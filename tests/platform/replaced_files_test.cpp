@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -425,7 +426,8 @@ TEST_P(KilledWhileWritingInPlace, LeavesTheOldContentWholeInTheNamedCopy)
     });
     ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
     ASSERT_EQ(r.signal, SIGKILL);
-    const QString copy = (c.closedFolder ? cache.path() : dir.path()) + QStringLiteral("/board (before saving).tvd");
+    const QString copy = c.closedFolder ? platform::oldContentCopyInCache(board)
+                                        : dir.path() + QStringLiteral("/board (before saving).tvd");
     EXPECT_EQ(readBytes(copy), old) << "the old content, whole, in " << copy.toStdString();
 }
 
@@ -677,15 +679,27 @@ INSTANTIATE_TEST_SUITE_P(Caches, NowhereForTheCopy,
                          [](const ::testing::TestParamInfo<NoCopyCase>& i) { return std::string(i.param.name); });
 
 // The copy a crash left is found for the message that refuses the damaged file: beside it (its
-// links followed) or in the cache folder, the newest when there are several.
+// links followed) or in the cache folder under the name that tells it is this file's, the
+// newest when there are several; never the copy of a file of the same name elsewhere, nor
+// one in the cache under the file's name alone, which may be any folder's.
 TEST_F(ReplacedFiles, TheCopyACrashLeftIsFoundForTheRefusal)
 {
     const QString board = make(QStringLiteral("board.tvd"), "");
     EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), std::string());
     make(QStringLiteral("other (before saving).tvd"), "not this board's");
     EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), std::string());
+    QFile(cache.filePath(QStringLiteral("board (before saving).tvd"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), std::string());
+    ASSERT_TRUE(QDir().mkdir(path(QStringLiteral("elsewhere"))));
+    const QString twin = make(QStringLiteral("elsewhere/board.tvd"), "");
+    const QString twinCopy = platform::oldContentCopyInCache(twin);
+    QFile(twinCopy).open(QIODevice::WriteOnly);
+    EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), std::string());
+    EXPECT_EQ(platform::oldContentCopyOf(twin).toStdString(), twinCopy.toStdString());
 
-    const QString inCache = cache.filePath(QStringLiteral("board (before saving).tvd"));
+    const QString inCache = platform::oldContentCopyInCache(board);
+    EXPECT_TRUE(inCache.startsWith(cache.filePath(QStringLiteral("board (before saving, ")))) << inCache.toStdString();
+    EXPECT_NE(inCache, twinCopy);
     QFile(inCache).open(QIODevice::WriteOnly);
     EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), inCache.toStdString());
 
@@ -700,6 +714,89 @@ TEST_F(ReplacedFiles, TheCopyACrashLeftIsFoundForTheRefusal)
     ASSERT_TRUE(QFile::link(board, link));
     EXPECT_EQ(platform::oldContentCopyOf(link).toStdString(), beside.toStdString());
 }
+
+// A save killed mid-write of a file whose folder takes no new file leaves the old content in
+// the cache folder under a name that fits the name-length limit, begins with the file's name
+// and tells which file it came from: that file finds it (by its name, a link to it, or through
+// a linked folder), a file of the same name in another folder does not.
+struct CacheCopyCase {
+    const char* name;
+    int bytes;     // the file's name's length in bytes
+    int extension; // of which its extension, dot included
+    bool accented; // "é" (two bytes each) rather than "a"
+};
+void PrintTo(const CacheCopyCase& c, std::ostream* os) { *os << c.name; }
+
+// A name of that many bytes, its extension of that many.
+QString nameOfLength(int bytes, int extension, bool accented)
+{
+    const auto run = [&](int length) {
+        QString text;
+        if (accented)
+            for (; length >= 2; length -= 2)
+                text += QChar(0xE9);
+        return text + QString(length, QLatin1Char('a'));
+    };
+    return run(bytes - extension) + QLatin1Char('.') + run(extension - 1);
+}
+
+class KilledWithItsCopyInTheCache : public ReplacedFiles, public ::testing::WithParamInterface<CacheCopyCase> {};
+
+TEST_P(KilledWithItsCopyInTheCache, LeavesACopyThatOnlyThisFileFinds)
+{
+    const CacheCopyCase& c = GetParam();
+    if (runByAdministrator() && !accounts())
+        GTEST_SKIP() << "a folder closed to the saver needs the account nobody";
+    const QString name = nameOfLength(c.bytes, c.extension, c.accented);
+    ASSERT_EQ(QFile::encodeName(name).size(), c.bytes);
+    for (const char* folder : {"a", "b"})
+        ASSERT_TRUE(QDir().mkdir(path(QString::fromLatin1(folder))));
+    const QByteArray old = "the old board, whole";
+    const QString board = make(QStringLiteral("a/") + name, old);
+    const QString twin = make(QStringLiteral("b/") + name, "another board of that name");
+    if (runByAdministrator())
+        setOwner(board, accounts()->nobody, accounts()->nogroup, 0644);
+    ASSERT_EQ(::chmod(QFile::encodeName(path(QStringLiteral("a"))).constData(), 0555), 0);
+    const ChildReport r = runInChild(runByAdministrator() ? accounts()->nobody : 0,
+                                     runByAdministrator() ? std::vector<gid_t>{accounts()->nogroup} : std::vector<gid_t>{},
+                                     [&](QString& text) {
+        platform::writeBinaryFileInPieces(
+            board,
+            [&](const platform::PieceWriter& put) {
+                put("new", 3);
+                ::raise(SIGKILL);
+                return true;
+            },
+            &text);
+        return 0;
+    });
+    ::chmod(QFile::encodeName(path(QStringLiteral("a"))).constData(), 0777);
+    ASSERT_EQ(r.signal, SIGKILL) << r.text.toStdString();
+    const QStringList copies = entries(cache.path());
+    ASSERT_EQ(copies.size(), 1) << copies.join(QStringLiteral(", ")).toStdString();
+    const QString copy = cache.filePath(copies[0]);
+    EXPECT_LE(QFile::encodeName(copies[0]).size(), 255);
+    EXPECT_TRUE(copies[0].startsWith(name.left(std::min<qsizetype>(name.indexOf(QLatin1Char('.')), 20))))
+        << copies[0].toStdString();
+    EXPECT_EQ(readBytes(copy), old);
+    EXPECT_EQ(platform::oldContentCopyInCache(board).toStdString(), copy.toStdString());
+    EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), copy.toStdString());
+    EXPECT_EQ(platform::oldContentCopyOf(twin).toStdString(), std::string());
+    const QString link = path(QStringLiteral("link.tvd"));
+    ASSERT_TRUE(QFile::link(board, link));
+    EXPECT_EQ(platform::oldContentCopyOf(link).toStdString(), copy.toStdString());
+    const QString linkedFolder = path(QStringLiteral("la"));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("a")), linkedFolder));
+    EXPECT_EQ(platform::oldContentCopyOf(linkedFolder + QLatin1Char('/') + name).toStdString(), copy.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caches, KilledWithItsCopyInTheCache,
+    ::testing::Values(CacheCopyCase{"ShortName", 9, 4, false}, CacheCopyCase{"NameAtTheLimit", 255, 4, false},
+                      CacheCopyCase{"AccentedNameAtTheLimit", 255, 4, true},
+                      CacheCopyCase{"ExtensionAlmostAtTheLimit", 255, 251, false},
+                      CacheCopyCase{"AccentedExtensionAlmostAtTheLimit", 255, 251, true}),
+    [](const ::testing::TestParamInfo<CacheCopyCase>& i) { return std::string(i.param.name); });
 
 // A copy a crash left is not overwritten: the next save's copy takes a name of its own, and
 // only that one goes once the save is done.
@@ -1059,15 +1156,20 @@ struct LongNameCase {
     int bytes; // the name's length in bytes, extension included
     bool accented;
     bool exists;
+    bool twoNames = false; // written in place, its old content copied beside it meanwhile
+    int extension = 4;     // the extension's length in bytes, dot included (".tvd")
 };
 void PrintTo(const LongNameCase& c, std::ostream* os)
 {
-    *os << c.bytes << " bytes" << (c.accented ? ", accented" : "") << (c.exists ? ", saved over" : ", new");
+    *os << c.bytes << " bytes" << (c.extension != 4 ? " with a long extension" : "") << (c.accented ? ", accented" : "")
+        << (c.twoNames ? ", written in place" : c.exists ? ", saved over" : ", new");
 }
 
 // A name of that many bytes: "é" (two bytes each) or "a", then ".tvd".
 QString longName(const LongNameCase& c)
 {
+    if (c.extension != 4)
+        return nameOfLength(c.bytes, c.extension, c.accented);
     QString name;
     int left = c.bytes - 4;
     if (c.accented)
@@ -1086,10 +1188,20 @@ TEST_P(LongNames, SaveLikeAnyOther)
     const QString board = path(name);
     if (GetParam().exists)
         make(name, "old board");
+    const QString second = path(QStringLiteral("second.tvd"));
+    if (GetParam().twoNames) {
+        ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(second).constData()), 0);
+    }
     QString error;
     EXPECT_TRUE(platform::writeBinaryFile(board, "new board", &error)) << error.toStdString();
     EXPECT_EQ(readBytes(board), QByteArray("new board"));
-    EXPECT_EQ(entries(), QStringList{name});
+    if (GetParam().twoNames) {
+        EXPECT_EQ(readBytes(second), QByteArray("new board"));
+        EXPECT_EQ(entries().size(), 2);
+        EXPECT_TRUE(entries().contains(name));
+    } else {
+        EXPECT_EQ(entries(), QStringList{name});
+    }
 }
 
 // Around the length at which a temporary name derived from the target's no longer fits.
@@ -1100,6 +1212,9 @@ std::vector<LongNameCase> longNameCases()
         for (bool accented : {false, true})
             for (bool exists : {false, true})
                 cases.push_back({bytes, accented, exists});
+    // Written in place, with an extension that alone leaves no room for the copy's tag.
+    for (bool accented : {false, true})
+        cases.push_back({255, accented, true, true, 251});
     return cases;
 }
 
