@@ -6,6 +6,7 @@
 #include "editor/edition_canevas.h"
 #include "editor/inserer_fichier.h"
 #include "editor/plan_masse.h"
+#include "language/enregistrements.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "language/retraduction.h"
@@ -82,8 +83,11 @@ void Tavrin::M_EditionInserer_Click()
     if (etat == EtatInsertion::Refuse)
         return;
     if (etat == EtatInsertion::Endommage) {
-        Mess::Montrer(LNG_GetMsg("Tavrin", "InsererFichierErreur") + QStringLiteral("\r\n\r\n") + erreur, 0,
-                      QStringLiteral("Tavrin"));
+        // As File > Open does: a board a crash cut short during its save has its old content
+        // whole in a copy the user must be told of.
+        Mess::Montrer(LNG_GetMsg("Tavrin", "InsererFichierErreur") + QStringLiteral("\r\n\r\n") + erreur +
+                          CopieAvantEnregistrement(chemin),
+                      0, QStringLiteral("Tavrin"));
         return;
     }
     // What the canvas holds goes back below: it counts with the file's components.

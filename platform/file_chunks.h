@@ -20,7 +20,8 @@ using PieceWriter = std::function<bool(const char* data, qint64 size)>;
 // another user's file, a group this user cannot give, an attribute the file system or the
 // user cannot set, a folder that takes no new file), it is written in place, locked against
 // another save, after its old content was copied whole and synced into "NAME (before
-// saving).EXT" beside it (in the cache folder where its folder takes no new file); that copy
+// saving).EXT" beside it (in the cache folder where its folder takes no new file, its name
+// then also telling which file it came from: see oldContentCopyInCache); that copy
 // is put back if the write fails, removed once the new content is synced, and left for the
 // user when it could not be put back.
 bool writeBinaryFileInPieces(const QString& path, const std::function<bool(const PieceWriter& put)>& produce,

@@ -4,8 +4,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
+#include <cerrno>
+#include <system_error>
+
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -65,16 +71,57 @@ QString currentFolder()
     return QDir::currentPath();
 }
 
-QString cacheFolder()
+QString cacheFolder(QString* whyNot)
 {
+    if (whyNot)
+        whyNot->clear();
     if (!cacheOverride().isEmpty())
         return cacheOverride();
-    // Never the temporary folder in its place, which a restart may empty: where this one
-    // cannot be made, what is kept there is refused with the reason.
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (!cache.isEmpty())
-        QDir().mkpath(cache);
-    return cache;
+    // Never the temporary folder in its place, which a restart may empty, nor "/.cache" for a
+    // missing home: what would be kept there is refused with the reason instead.
+    const auto none = [&](const QString& why) {
+        if (whyNot)
+            *whyNot = why;
+        return QString();
+    };
+    // A relative XDG_CACHE_HOME is ignored, as the standard asks.
+    QString base = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!QDir::isAbsolutePath(base)) {
+        const QString home = qEnvironmentVariable("HOME");
+        if (home.isEmpty())
+            return none(QStringLiteral("HOME is not set"));
+        if (!QDir::isAbsolutePath(home))
+            return none(QStringLiteral("HOME is not an absolute path"));
+        base = joinPath(home, QStringLiteral(".cache"));
+    }
+    QStringList parts{QDir::cleanPath(base)};
+    for (const QString& name : {QCoreApplication::organizationName(), QCoreApplication::applicationName()})
+        if (!name.isEmpty())
+            parts << name;
+    // Each missing folder from the base down, open to this user alone; never the base's parent
+    // (a home folder that is not there is not made).
+    QString folder;
+    int err = 0;
+    for (const QString& part : parts) {
+        folder = folder.isEmpty() ? part : joinPath(folder, part);
+        if (err != 0)
+            continue;
+        const QByteArray name = QFile::encodeName(folder);
+        if (::mkdir(name.constData(), 0700) == 0)
+            continue;
+        if (errno != EEXIST) {
+            err = errno;
+            continue;
+        }
+        struct stat st{};
+        if (::stat(name.constData(), &st) != 0)
+            err = errno;
+        else if (!S_ISDIR(st.st_mode))
+            err = ENOTDIR;
+    }
+    if (err != 0 && whyNot)
+        *whyNot = QString::fromLocal8Bit(std::generic_category().message(err));
+    return folder;
 }
 
 void setProgramFolder(const QString& folder) { programOverride() = folder; }

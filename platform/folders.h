@@ -13,9 +13,11 @@ QString programFolder();
 QString settingsFolder();
 
 // The user's cache folder (what is kept aside for a while, such as the old content of a file
-// being written in place), made when missing. Never a folder a restart empties: where it
-// cannot be made, it is still this path (and writing there fails with the system's reason).
-QString cacheFolder();
+// being written in place): "$XDG_CACHE_HOME/Tavrin", else "~/.cache/Tavrin" (the program's
+// name), made private when missing. Never a folder a restart empties. Where it cannot be made
+// it is still this path, and whyNot gets the system's reason (the failure of the folder that
+// stopped it); with no home folder there is none: empty, and whyNot says why.
+QString cacheFolder(QString* whyNot = nullptr);
 
 // The folder the program was started from, against which the paths a user typed on the
 // command line are read. The process's own current folder is never changed.

@@ -5,15 +5,18 @@
 // takes a new file), is written beside it under a private temporary and renamed over it once
 // synced. Any other existing file is written in place: locked against a second writer, its old
 // content first copied whole and synced into a file that only then takes a visible name after
-// it ("board (before saving).tvd"), beside it or in the cache folder, put back from there if
-// the write fails and removed once the new content is synced.
+// it ("board (before saving).tvd"), beside it or in the cache folder (there with a tag of the
+// file it came from), put back from there if the write fails and removed once the new content
+// is synced.
 #include "platform/file_chunks.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QCursor>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -23,7 +26,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -195,16 +200,41 @@ int createTemporary(const QString& folder, const QString& fileName, QByteArray* 
 }
 
 // The name of the copy of a file's old content: "board (before saving).tvd" for 1, then
-// "board (before saving 2).tvd" when a copy a crash left is still there.
-QString oldContentCopyName(const QString& fileName, int n)
+// "board (before saving 2).tvd" when a copy a crash left is still there. In the cache folder,
+// which holds the copies of files of every folder, the tag of the file it came from follows
+// ("board (before saving, 1a2b3c4d5e6f7a8b).tvd"). Cut to fit a name, the extension too when
+// it alone leaves no room.
+QString oldContentCopyName(const QString& fileName, int n, const QString& origin = QString())
 {
+    QString tag = n == 1 ? QStringLiteral(" (before saving") : QStringLiteral(" (before saving %1").arg(n);
+    if (!origin.isEmpty())
+        tag += QStringLiteral(", ") + origin;
+    tag += QLatin1Char(')');
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    const QString extension = dot > 0 ? fileName.mid(dot) : QString();
-    const QString base = dot > 0 ? fileName.left(dot) : fileName;
-    const QString tag = n == 1 ? QStringLiteral(" (before saving)") : QStringLiteral(" (before saving %1)").arg(n);
+    QString extension = dot > 0 ? fileName.mid(dot) : QString();
+    QString base = dot > 0 ? fileName.left(dot) : fileName;
+    if (QFile::encodeName(tag + extension).size() >= 255) {
+        base = fileName;
+        extension.clear();
+    }
     return cutToFit(base, QFile::encodeName(tag + extension).size()) + tag + extension;
 }
 constexpr int oldContentCopyNames = 100;
+
+// What tells a file's copies in the cache folder from those of files of the same name in
+// other folders: its full path once every link is followed, hashed to sixteen hex digits,
+// so that the copy's name keeps within the name-length limit however long the path.
+QString originTag(const QByteArray& path)
+{
+    QByteArray full;
+    if (char* real = ::realpath(path.constData(), nullptr)) {
+        full = real;
+        ::free(real);
+    } else {
+        full = QFile::encodeName(QDir::cleanPath(QFileInfo(QFile::decodeName(path)).absoluteFilePath()));
+    }
+    return QString::fromLatin1(QCryptographicHash::hash(full, QCryptographicHash::Sha256).toHex().left(16));
+}
 
 // An open file with no name yet in the folder, where the system makes them: a kill before it
 // is named leaves nothing behind. Otherwise a hidden temporary named after its file. Private
@@ -234,11 +264,11 @@ int createUnnamed(const QString& folder, const QString& fileName, QByteArray* te
 // Gives a whole, synced copy its visible name: the first free one. False with the error
 // number when no name could be given (the temporary is then still there for the caller).
 bool nameOldContentCopy(int fd, const QByteArray& temporary, const QString& folder, const QString& fileName,
-                        QByteArray* made, int* err)
+                        const QString& origin, QByteArray* made, int* err)
 {
     const QByteArray unnamed = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
     for (int n = 1; n <= oldContentCopyNames; ++n) {
-        const QByteArray candidate = QFile::encodeName(joinPath(folder, oldContentCopyName(fileName, n)));
+        const QByteArray candidate = QFile::encodeName(joinPath(folder, oldContentCopyName(fileName, n, origin)));
         int r;
         if (temporary.isEmpty()) {
             r = ::linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, candidate.constData(), AT_SYMLINK_FOLLOW);
@@ -520,33 +550,47 @@ public:
             ::unlink(name_.constData());
     }
     // Copies size bytes of fd beside the target, or in the cache folder where its folder
-    // takes no copy. The copy bears its visible name only once whole and synced. On failure,
-    // why says so and no copy is left.
+    // takes no copy (under a name that tells which file it came from). The copy bears its
+    // visible name only once whole and synced. On failure, why says so and no copy is left.
     bool make(int source, qint64 size, const QByteArray& target, const struct stat& old, QString* why)
     {
         const QString fileName = QFile::decodeName(target.mid(target.lastIndexOf('/') + 1));
-        QStringList folders{QFile::decodeName(folderOf(target))};
-        const QString cache = cacheFolder();
-        if (!cache.isEmpty() && !sameFolder(cache, folders.front()))
-            folders << cache;
-        QStringList refusals;
-        for (const QString& folder : folders) {
-            int err = 0, readErr = 0;
-            if (makeIn(folder, fileName, source, size, old, &err, &readErr)) {
+        const QString own = QFile::decodeName(folderOf(target));
+        int err = 0, readErr = 0;
+        const auto madeIn = [&](const QString& folder, const QString& origin) {
+            err = readErr = 0;
+            if (makeIn(folder, fileName, origin, source, size, old, &err, &readErr)) {
                 size_ = size;
                 return true;
             }
             // The file itself could not be read: no other folder would do better.
-            if (readErr != 0) {
+            if (readErr != 0)
                 *why = writerReason(readErr);
-                return false;
-            }
-            refusals << QStringLiteral("\"%1\" (%2)").arg(folder, writerReason(err));
+            return false;
+        };
+        if (madeIn(own, QString()))
+            return true;
+        if (readErr != 0)
+            return false;
+        const QString ownRefusal = QStringLiteral("The old content could not be copied aside in the folder \"%1\" (%2)")
+                                       .arg(own, writerReason(err));
+        QString cacheWhyNot;
+        const QString cache = cacheFolder(&cacheWhyNot);
+        if (cache.isEmpty()) {
+            *why = ownRefusal + QStringLiteral(" and there is no cache folder (") + cacheWhyNot + QLatin1Char(')');
+            return false;
         }
-        *why = refusals.size() == 1
-                   ? QStringLiteral("The old content could not be copied aside in the folder %1").arg(refusals.front())
-                   : QStringLiteral("The old content could not be copied aside in the folder %1 nor in the folder %2")
-                         .arg(refusals.at(0), refusals.at(1));
+        if (sameFolder(cache, own)) {
+            *why = ownRefusal;
+            return false;
+        }
+        // A cache folder that could not be made is refused for the reason that stopped it.
+        if (cacheWhyNot.isEmpty() && madeIn(cache, originTag(target)))
+            return true;
+        if (readErr != 0)
+            return false;
+        *why = ownRefusal + QStringLiteral(" nor in the folder \"%1\" (%2)")
+                                .arg(cache, cacheWhyNot.isEmpty() ? writerReason(err) : cacheWhyNot);
         return false;
     }
     // Writes the old content back over the file; 0 or the error number.
@@ -567,8 +611,8 @@ public:
     }
 
 private:
-    bool makeIn(const QString& folder, const QString& fileName, int source, qint64 size, const struct stat& old,
-                int* err, int* readErr)
+    bool makeIn(const QString& folder, const QString& fileName, const QString& origin, int source, qint64 size,
+                const struct stat& old, int* err, int* readErr)
     {
         QByteArray temporary;
         fd_.reset(createUnnamed(folder, fileName, &temporary, err));
@@ -583,7 +627,7 @@ private:
             made = false;
         }
         if (made)
-            made = nameOldContentCopy(fd_.get(), temporary, folder, fileName, &name_, err);
+            made = nameOldContentCopy(fd_.get(), temporary, folder, fileName, origin, &name_, err);
         if (!made) {
             if (*err == 0 && *readErr == 0)
                 *err = EIO;
@@ -655,18 +699,21 @@ QString oldContentCopyOf(const QString& path)
 {
     if (path.isEmpty())
         return {};
-    // Where a save of this path made its copy: beside the file its links lead to.
+    // Where a save of this path made its copy: beside the file its links lead to, or in the
+    // cache folder under a name that tells it came from this very file. (A copy left in the
+    // cache under the file's name alone may be any folder's: it is not named.)
     const QString target = linkedTarget(path);
     const QString fileName = QFileInfo(target).fileName();
-    QStringList folders{QFileInfo(target).absolutePath()};
+    const QString own = QFileInfo(target).absolutePath();
     const QString cache = cacheFolder();
-    if (!cache.isEmpty() && !sameFolder(cache, folders.front()))
-        folders << cache;
+    std::vector<std::pair<QString, QString>> places{{own, QString()}};
+    if (!cache.isEmpty() && !sameFolder(cache, own))
+        places.emplace_back(cache, originTag(QFile::encodeName(target)));
     QString newest;
     QDateTime newestTime;
-    for (const QString& folder : folders) {
+    for (const auto& [folder, origin] : places) {
         for (int n = 1; n <= oldContentCopyNames; ++n) {
-            const QFileInfo copy(joinPath(folder, oldContentCopyName(fileName, n)));
+            const QFileInfo copy(joinPath(folder, oldContentCopyName(fileName, n, origin)));
             if (!copy.isFile())
                 continue;
             const QDateTime time = copy.lastModified();
@@ -677,6 +724,15 @@ QString oldContentCopyOf(const QString& path)
         }
     }
     return newest;
+}
+
+QString oldContentCopyInCache(const QString& path)
+{
+    const QString cache = cacheFolder();
+    if (path.isEmpty() || cache.isEmpty())
+        return {};
+    const QString target = linkedTarget(path);
+    return joinPath(cache, oldContentCopyName(QFileInfo(target).fileName(), 1, originTag(QFile::encodeName(target))));
 }
 
 bool writeBinaryFile(const QString& path, const QByteArray& bytes, QString* error, WriteReport* report)

@@ -5,12 +5,15 @@
 #include "language/enregistrements.h"
 #include "language/lng_module.h"
 #include "language/select_file.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "tests/editor/edition_essai.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -19,6 +22,14 @@ using platform::ScriptedAnswers;
 
 QString Msg(const char* cle) { return LNG_GetMsg(QStringLiteral("Tavrin"), QString::fromLatin1(cle)); }
 QString SansCR(QString s) { return s.remove(QLatin1Char('\r')); }
+
+// Where the copy of a file's old content that a cut-short save left stands, if anywhere.
+enum class CopieLaissee {
+    Aucune,
+    ACote,               // beside the file
+    DansLeCache,         // in the cache folder
+    DUnAutreDansLeCache, // only a file of the same name in another folder has one, in the cache
+};
 
 class Inserer : public EditionEssai {
 protected:
@@ -53,6 +64,37 @@ protected:
         f.write(octets);
         return QString::fromLatin1(nom);
     }
+    // Leaves the copy of a file of the program folder's old content where a cut-short save
+    // would have: its path, or empty when the message must name none.
+    QString LaisserCopie(CopieLaissee ou, const QString& nom, const QByteArray& octets)
+    {
+        const QString chemin = QDir(dossiers.program()).filePath(nom);
+        QString copie;
+        if (ou == CopieLaissee::ACote) {
+            const QString base = nom.left(nom.lastIndexOf(QLatin1Char('.')));
+            copie = QDir(dossiers.program()).filePath(base + QStringLiteral(" (before saving).tvd"));
+        } else if (ou == CopieLaissee::DansLeCache) {
+            copie = platform::oldContentCopyInCache(chemin);
+        } else if (ou == CopieLaissee::DUnAutreDansLeCache) {
+            const QString autre = ailleurs.filePath(nom);
+            EXPECT_TRUE(platform::writeBinaryFile(autre, ""));
+            EXPECT_TRUE(platform::writeBinaryFile(platform::oldContentCopyInCache(autre), octets));
+        }
+        if (!copie.isEmpty()) {
+            EXPECT_TRUE(platform::writeBinaryFile(copie, octets));
+        }
+        return copie;
+    }
+    // Whether a message names that copy (or, for none, any copy).
+    static void AttendreCopie(const QString& texte, const QString& copie)
+    {
+        const QString mention = LNG_GetMsg(QStringLiteral("ModuleTavrin"), QStringLiteral("VF_CopieAvant"));
+        if (copie.isEmpty()) {
+            EXPECT_FALSE(texte.contains(mention.left(mention.indexOf(QStringLiteral("%1"))))) << texte.toStdString();
+        } else {
+            EXPECT_TRUE(texte.endsWith(QStringLiteral("\n\n") + mention.arg(copie))) << texte.toStdString();
+        }
+    }
     // Answers the file dialog with the file of the program folder.
     void Choisir(ScriptedAnswers& r, const QString& nom)
     {
@@ -86,6 +128,12 @@ protected:
     }
 
     std::shared_ptr<TypeCompo> resistance;
+    // The cache folder of the copies, and another folder with a file of the same name.
+    QTemporaryDir cache, ailleurs;
+    struct CacheEssai {
+        explicit CacheEssai(const QString& dossier) { platform::setCacheFolder(dossier); }
+        ~CacheEssai() { platform::setCacheFolder(QString()); }
+    } cacheEssai{cache.path()};
 };
 
 TEST_F(Inserer, LaCommandeEstOfferte)
@@ -247,7 +295,10 @@ struct CasVersionInseree {
     const char* nom;
     int16_t version;
     const char* refus; // the message's keys' stem, or nullptr when the file arrives
+    CopieLaissee copie = CopieLaissee::Aucune;
 };
+
+void PrintTo(const CasVersionInseree& c, std::ostream* os) { *os << c.nom; }
 
 class InsertionEntete : public Inserer, public ::testing::WithParamInterface<CasVersionInseree> {};
 
@@ -267,6 +318,7 @@ TEST_P(InsertionEntete, ArriveOuEstRefuseeAvecLeNomDuFichier)
     QString texte;
     ScriptedAnswers r;
     const QString nom = Ecrire("entete.tvd", octets);
+    const QString copie = LaisserCopie(c.copie, nom, octets);
     Choisir(r, nom);
     if (c.refus)
         r.push(Noter(texte));
@@ -278,7 +330,10 @@ TEST_P(InsertionEntete, ArriveOuEstRefuseeAvecLeNomDuFichier)
         EXPECT_EQ(texte, SansCR(LNG_GetMsg(QStringLiteral("ModuleTavrin"), cle + QLatin1Char('1')) + QStringLiteral("TVD")
                                 + LNG_GetMsg(QStringLiteral("ModuleTavrin"), cle + QLatin1Char('2'))
                                 + FichierRefuse(chemin)));
-        EXPECT_TRUE(texte.endsWith(chemin));
+        if (copie.isEmpty()) {
+            EXPECT_TRUE(texte.endsWith(chemin));
+        }
+        AttendreCopie(texte, copie);
         EXPECT_EQ(t->PressePapierComposants, pressePapier);
         EXPECT_EQ(t->PressePapierPistes.size(), 1u);
         EXPECT_TRUE(t->Undo.EstVide());
@@ -297,7 +352,11 @@ INSTANTIATE_TEST_SUITE_P(Versions, InsertionEntete,
                                            CasVersionInseree {"Un", 1, nullptr},
                                            CasVersionInseree {"Deux", 2, nullptr},
                                            CasVersionInseree {"Trois", 3, nullptr},
-                                           CasVersionInseree {"Quatre", 4, "VF_TropRecent"}),
+                                           CasVersionInseree {"Quatre", 4, "VF_TropRecent"},
+                                           CasVersionInseree {"ZeroCopieDansLeCache", 0, "VF_Corrompu",
+                                                              CopieLaissee::DansLeCache},
+                                           CasVersionInseree {"ZeroCopieDUnAutreDansLeCache", 0, "VF_Corrompu",
+                                                              CopieLaissee::DUnAutreDansLeCache}),
                          [](const auto& i) { return std::string(i.param.nom); });
 
 TEST_F(Inserer, UnFichierCoupeNInsereRienEtLeDit)
@@ -317,6 +376,54 @@ TEST_F(Inserer, UnFichierCoupeNInsereRienEtLeDit)
     EXPECT_TRUE(t->Undo.EstVide());
     EXPECT_NE(t->EtatSouris, 11);
 }
+
+// A board a crash cut short in its body during its save: File > Open and Edit > Insert both
+// refuse it naming the copy that holds its old content, beside it or in the cache folder, and
+// never the copy in the cache of a board of the same name in another folder.
+enum class CommandeLecture { Ouvrir, Inserer };
+struct CasCopieAuRefus {
+    const char* nom;
+    CommandeLecture commande;
+    CopieLaissee copie;
+};
+void PrintTo(const CasCopieAuRefus& c, std::ostream* os) { *os << c.nom; }
+
+class CorpsCoupeAuRefus : public Inserer, public ::testing::WithParamInterface<CasCopieAuRefus> {};
+
+TEST_P(CorpsCoupeAuRefus, NommeLaCopieDuFichierSeulement)
+{
+    const CasCopieAuRefus& c = GetParam();
+    Ajouter(QStringLiteral("Straps"), QStringLiteral("_Strap"), true);
+    const QByteArray tout = readBytes(fixturePath(QStringLiteral("document/circuit_v3.tvd")));
+    const QString nom = Ecrire("carte.tvd", tout.left(tout.indexOf("#FALSE#"))); // inside the first track
+    const QString copie = LaisserCopie(c.copie, nom, tout);
+    QString texte;
+    ScriptedAnswers r;
+    Choisir(r, nom);
+    r.push(Noter(texte));
+    if (c.commande == CommandeLecture::Ouvrir)
+        t->Click(QStringLiteral("Menu_FichierOuvrir"));
+    else
+        t->Click(QStringLiteral("M_EditionInserer"));
+    EXPECT_EQ(r.pending(), 0);
+    const char* debut = c.commande == CommandeLecture::Ouvrir ? "LectureTvdErreur" : "InsererFichierErreur";
+    EXPECT_TRUE(SansCR(texte).startsWith(SansCR(Msg(debut)))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QDir(dossiers.program()).filePath(nom))) << texte.toStdString();
+    AttendreCopie(texte, copie);
+    EXPECT_TRUE(t->PressePapierComposants.empty());
+    EXPECT_TRUE(t->Doc.NomFichierTVD.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, CorpsCoupeAuRefus,
+    ::testing::Values(
+        CasCopieAuRefus{"OuvrirCopieDansLeCache", CommandeLecture::Ouvrir, CopieLaissee::DansLeCache},
+        CasCopieAuRefus{"OuvrirCopieDUnAutreDansLeCache", CommandeLecture::Ouvrir, CopieLaissee::DUnAutreDansLeCache},
+        CasCopieAuRefus{"InsererCopieACote", CommandeLecture::Inserer, CopieLaissee::ACote},
+        CasCopieAuRefus{"InsererCopieDansLeCache", CommandeLecture::Inserer, CopieLaissee::DansLeCache},
+        CasCopieAuRefus{"InsererCopieDUnAutreDansLeCache", CommandeLecture::Inserer,
+                        CopieLaissee::DUnAutreDansLeCache}),
+    [](const auto& i) { return std::string(i.param.nom); });
 
 TEST_F(Inserer, AnnulerLeDialogueNeChangeRien)
 {

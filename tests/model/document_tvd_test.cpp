@@ -433,12 +433,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 // A file a crash cut short during its save (emptied, or cut in its body) is refused with a
-// message that also names the copy holding its old content, beside it or in the cache folder.
+// message that also names the copy holding its old content, beside it or in the cache folder;
+// never the copy in the cache of a file of the same name in another folder.
 struct CasCopieAvant {
     const char* nom;
     bool bibliotheque;   // a library, otherwise a board
     int lignesGardees;   // the lines the crash left
-    int ouCopie;         // 0 none, 1 beside the file, 2 in the cache folder
+    int ouCopie;         // 0 none, 1 beside the file, 2 in the cache folder, 3 only another
+                         // folder's file of that name has one, in the cache folder
 };
 
 void PrintTo(const CasCopieAvant& c, std::ostream* os) { *os << c.nom; }
@@ -460,11 +462,16 @@ TEST_P(CopieAvantEnregistrementNommee, DansLeMessageDeRefus)
     platform::setCacheFolder(cache.path());
     const QString chemin = dossiers.writeProgramFile(nom, coupe);
     QString copie;
+    QTemporaryDir ailleurs;
     if (c.ouCopie == 1)
         copie = dossiers.writeProgramFile(nomCopie, entier);
     else if (c.ouCopie == 2) {
-        copie = cache.filePath(nomCopie);
+        copie = platform::oldContentCopyInCache(chemin);
         ASSERT_TRUE(platform::writeBinaryFile(copie, entier));
+    } else if (c.ouCopie == 3) {
+        const QString autre = ailleurs.filePath(nom);
+        ASSERT_TRUE(platform::writeBinaryFile(autre, coupe));
+        ASSERT_TRUE(platform::writeBinaryFile(platform::oldContentCopyInCache(autre), entier));
     }
     // A board's refusal, and a library's refused header, come in a message box; a library
     // damaged further on, in the report of the libraries read.
@@ -488,7 +495,7 @@ TEST_P(CopieAvantEnregistrementNommee, DansLeMessageDeRefus)
     platform::setCacheFolder(QString());
     EXPECT_TRUE(message.contains(chemin)) << message.toStdString();
     const QString mention = QStringLiteral("Its content from before a save that did not end is kept whole in: ");
-    if (c.ouCopie == 0)
+    if (c.ouCopie == 0 || c.ouCopie == 3)
         EXPECT_FALSE(message.contains(mention)) << message.toStdString();
     else
         EXPECT_TRUE(message.contains(QStringLiteral("\r\n\r\n") + mention + copie)) << message.toStdString();
@@ -499,10 +506,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasCopieAvant{"EmptiedBoardWithoutCopy", false, 0, 0},
                       CasCopieAvant{"EmptiedBoardCopyBeside", false, 0, 1},
                       CasCopieAvant{"EmptiedBoardCopyInTheCache", false, 0, 2},
+                      CasCopieAvant{"EmptiedBoardOnlyAnotherFoldersCopyInTheCache", false, 0, 3},
                       CasCopieAvant{"BoardCutInItsBodyCopyBeside", false, 33, 1},
+                      CasCopieAvant{"BoardCutInItsBodyCopyInTheCache", false, 33, 2},
+                      CasCopieAvant{"BoardCutInItsBodyOnlyAnotherFoldersCopyInTheCache", false, 33, 3},
                       CasCopieAvant{"LibraryCutInItsBodyWithoutCopy", true, 5, 0},
                       CasCopieAvant{"LibraryCutInItsBodyCopyBeside", true, 5, 1},
-                      CasCopieAvant{"EmptiedLibraryCopyInTheCache", true, 0, 2}),
+                      CasCopieAvant{"LibraryCutInItsBodyCopyInTheCache", true, 5, 2},
+                      CasCopieAvant{"LibraryCutInItsBodyOnlyAnotherFoldersCopyInTheCache", true, 5, 3},
+                      CasCopieAvant{"EmptiedLibraryCopyInTheCache", true, 0, 2},
+                      CasCopieAvant{"EmptiedLibraryOnlyAnotherFoldersCopyInTheCache", true, 0, 3}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(DocumentTVD, AFailedSaveIsReportedAndLeavesTheOldFileWhole)

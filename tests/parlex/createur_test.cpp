@@ -322,20 +322,38 @@ TEST(Createur, ADamagedFileIsRefusedAndTheOpenFileStays)
 }
 
 // A language file a crash cut short during its save is refused naming the copy that holds its
-// old content, beside it or in the cache folder.
-class FichierCoupeAvecCopie : public ::testing::TestWithParam<bool> {};
+// old content, beside it or in the cache folder; never the copy in the cache of a file of the
+// same name in another folder.
+enum class CopieLaissee { ACote, DansLeCache, DUnAutreDansLeCache };
+struct CasCopieCoupee {
+    const char* nom;
+    CopieLaissee copie;
+};
+void PrintTo(const CasCopieCoupee& c, std::ostream* os) { *os << c.nom; }
+
+class FichierCoupeAvecCopie : public ::testing::TestWithParam<CasCopieCoupee> {};
 
 TEST_P(FichierCoupeAvecCopie, IsRefusedNamingTheCopy)
 {
-    const bool dansLeCache = GetParam();
+    const CopieLaissee ou = GetParam().copie;
     CreateurEssai e;
     Createur& c = e.Demarrer();
-    QTemporaryDir cache;
+    QTemporaryDir cache, ailleurs;
     platform::setCacheFolder(cache.path());
-    e.Fichier("fr.LNG", "");
-    const QString copie = dansLeCache ? cache.filePath(QStringLiteral("fr (before saving).LNG"))
-                                      : e.dossiers.program() + QStringLiteral("/fr (before saving).LNG");
-    ASSERT_TRUE(platform::writeBinaryFile(copie, fixture()));
+    const QString chemin = e.Fichier("fr.LNG", "");
+    QString copie;
+    if (ou == CopieLaissee::ACote)
+        copie = e.dossiers.program() + QStringLiteral("/fr (before saving).LNG");
+    else if (ou == CopieLaissee::DansLeCache)
+        copie = platform::oldContentCopyInCache(chemin);
+    else if (ou == CopieLaissee::DUnAutreDansLeCache) {
+        const QString autre = ailleurs.filePath(QStringLiteral("fr.LNG"));
+        ASSERT_TRUE(platform::writeBinaryFile(autre, ""));
+        ASSERT_TRUE(platform::writeBinaryFile(platform::oldContentCopyInCache(autre), fixture()));
+    }
+    if (!copie.isEmpty()) {
+        ASSERT_TRUE(platform::writeBinaryFile(copie, fixture()));
+    }
     QString texte;
     {
         ScriptedAnswers r;
@@ -344,12 +362,22 @@ TEST_P(FichierCoupeAvecCopie, IsRefusedNamingTheCopy)
         c.M_Ouvrir_Click();
     }
     platform::setCacheFolder(QString());
-    EXPECT_TRUE(texte.contains(LNG_GetMsg("ModuleTavrin", "VF_CopieAvant").arg(copie))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(chemin)) << texte.toStdString();
+    const QString mention = LNG_GetMsg("ModuleTavrin", "VF_CopieAvant");
+    if (copie.isEmpty()) {
+        EXPECT_FALSE(texte.contains(mention.left(mention.indexOf(QStringLiteral("%1"))))) << texte.toStdString();
+    } else {
+        EXPECT_TRUE(texte.contains(mention.arg(copie))) << texte.toStdString();
+    }
     EXPECT_TRUE(c.LabFichier->text().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Copies, FichierCoupeAvecCopie, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "InTheCache" : "Beside"; });
+INSTANTIATE_TEST_SUITE_P(Copies, FichierCoupeAvecCopie,
+                         ::testing::Values(CasCopieCoupee{"Beside", CopieLaissee::ACote},
+                                           CasCopieCoupee{"InTheCache", CopieLaissee::DansLeCache},
+                                           CasCopieCoupee{"OnlyAnotherFoldersInTheCache",
+                                                          CopieLaissee::DUnAutreDansLeCache}),
+                         [](const ::testing::TestParamInfo<CasCopieCoupee>& i) { return std::string(i.param.nom); });
 
 TEST(Createur, OpeningAnotherFileWhileModifiedAsksFirst)
 {

@@ -12,12 +12,15 @@
 
 #include "tests/support/testenv.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -423,7 +426,8 @@ TEST_P(KilledWhileWritingInPlace, LeavesTheOldContentWholeInTheNamedCopy)
     });
     ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
     ASSERT_EQ(r.signal, SIGKILL);
-    const QString copy = (c.closedFolder ? cache.path() : dir.path()) + QStringLiteral("/board (before saving).tvd");
+    const QString copy = c.closedFolder ? platform::oldContentCopyInCache(board)
+                                        : dir.path() + QStringLiteral("/board (before saving).tvd");
     EXPECT_EQ(readBytes(copy), old) << "the old content, whole, in " << copy.toStdString();
 }
 
@@ -476,12 +480,128 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyKilledCase{"PartWayThroughInTheCacheFolder", 2000, true}),
     [](const ::testing::TestParamInfo<CopyKilledCase>& i) { return std::string(i.param.name); });
 
+// While it lives, an environment variable has the given value (or none, for a null value);
+// then it is as it was.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* name, const QByteArray& value) : name_(name), before_(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvironmentValue()
+    {
+        if (before_.isNull())
+            qunsetenv(name_);
+        else
+            qputenv(name_, before_);
+    }
+    EnvironmentValue(const EnvironmentValue&) = delete;
+    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+private:
+    const char* name_;
+    QByteArray before_;
+};
+
+// The program's own folder in a cache base folder ("~/.cache/Tavrin").
+QString programCacheIn(const QString& base)
+{
+    QString folder = base;
+    for (const QString& name : {QCoreApplication::organizationName(), QCoreApplication::applicationName()})
+        if (!name.isEmpty())
+            folder += QLatin1Char('/') + name;
+    return folder;
+}
+
+// The cache folder is the program's folder under XDG_CACHE_HOME (an absolute one) or under
+// ~/.cache, made open to the user alone; where it cannot be made the system's reason for the
+// folder that stopped it comes with its path; with no home folder there is none (never
+// "/.cache"), and the reason says why.
+struct CacheFolderCase {
+    const char* name;
+    const char* xdg;   // XDG_CACHE_HOME under the test's folder ("" unset, "rel:" relative as is)
+    const char* home;  // HOME under the test's folder ("" unset, "rel:" relative as is)
+    const char* file;  // an ordinary file made under the test's folder first, or ""
+    const char* base;  // the expected base under the test's folder ("" for none)
+    int err;           // the expected reason's error number (0 none)
+    const char* noneWhy; // with no base, the reason told
+};
+void PrintTo(const CacheFolderCase& c, std::ostream* os) { *os << c.name; }
+
+class CacheFolders : public ::testing::TestWithParam<CacheFolderCase> {};
+
+TEST_P(CacheFolders, AreTheProgramsFolderOrTellWhyNot)
+{
+    const CacheFolderCase& c = GetParam();
+    QTemporaryDir dir;
+    const auto value = [&](const char* v) {
+        const QByteArray text(v);
+        if (text.isEmpty())
+            return QByteArray();
+        if (text.startsWith("rel:"))
+            return text.mid(4);
+        return QFile::encodeName(dir.filePath(QString::fromUtf8(text)));
+    };
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("home"))));
+    if (*c.file) {
+        ASSERT_TRUE(QFile(dir.filePath(QString::fromUtf8(c.file))).open(QIODevice::WriteOnly));
+    }
+    platform::setCacheFolder(QString());
+    QString why = QStringLiteral("not cleared");
+    QString folder;
+    {
+        const EnvironmentValue xdg("XDG_CACHE_HOME", value(c.xdg));
+        const EnvironmentValue home("HOME", value(c.home));
+        folder = platform::cacheFolder(&why);
+    }
+    if (!*c.base) {
+        EXPECT_EQ(folder.toStdString(), "");
+        EXPECT_EQ(why.toStdString(), c.noneWhy);
+        return;
+    }
+    const QString expected = programCacheIn(dir.filePath(QString::fromUtf8(c.base)));
+    EXPECT_EQ(folder.toStdString(), expected.toStdString());
+    EXPECT_EQ(why.toStdString(), c.err == 0 ? std::string() : strerrorText(c.err).toStdString());
+    if (c.err == 0) {
+        EXPECT_EQ(statOf(expected).st_mode & 0777, mode_t(0700));
+    } else {
+        EXPECT_FALSE(QFileInfo(expected).isDir());
+    }
+    // A home folder that is not there is not made.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).contains(QStringLiteral("gone")),
+              false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caches, CacheFolders,
+    ::testing::Values(
+        CacheFolderCase{"UnderXdgCacheHome", "xdg", "home", "", "xdg", 0, ""},
+        CacheFolderCase{"UnderTheHomeFolder", "", "home", "", "home/.cache", 0, ""},
+        CacheFolderCase{"RelativeXdgCacheHomeIgnored", "rel:xdg", "home", "", "home/.cache", 0, ""},
+        CacheFolderCase{"DotCacheIsAFile", "", "home", "home/.cache", "home/.cache", ENOTDIR, ""},
+        CacheFolderCase{"XdgCacheHomeUnderAFile", "blocker/cache", "home", "blocker", "blocker/cache", ENOTDIR, ""},
+        CacheFolderCase{"HomeFolderNotThere", "", "gone", "", "gone/.cache", ENOENT, ""},
+        CacheFolderCase{"NoHome", "", "", "", "", 0, "HOME is not set"},
+        CacheFolderCase{"RelativeHome", "", "rel:home", "", "", 0, "HOME is not an absolute path"}),
+    [](const ::testing::TestParamInfo<CacheFolderCase>& i) { return std::string(i.param.name); });
+
 // Where neither the file's folder nor the cache folder takes the copy, the save is refused
-// before the file is touched, naming both folders; a cache folder that cannot be made is never
-// replaced by the temporary folder, which a restart may empty.
+// before the file is touched, naming both folders with the reason that stopped each (for a
+// cache folder that cannot be made, the reason it could not be made); a cache folder that
+// cannot be made is never replaced by the temporary folder, which a restart may empty, and
+// with no home folder there is no cache folder to name.
+enum class CacheState {
+    Closed,          // it exists, closed to the saver
+    UnderAFile,      // XDG_CACHE_HOME lies under an ordinary file
+    InAClosedFolder, // XDG_CACHE_HOME is to be made in a folder closed to the saver
+    NoHome,          // neither HOME nor XDG_CACHE_HOME is set
+};
 struct NoCopyCase {
     const char* name;
-    bool cacheCannotBeMade; // otherwise it exists, closed to the saver
+    CacheState cache;
 };
 void PrintTo(const NoCopyCase& c, std::ostream* os) { *os << c.name; }
 
@@ -495,59 +615,91 @@ TEST_P(NowhereForTheCopy, RefusesTheSaveNamingBothFolders)
     const QString board = make(QStringLiteral("board.tvd"), "old board");
     setOwner(board, accounts()->nobody, accounts()->nogroup, 0644);
     QString cacheFolder;
-    const QByteArray xdgBefore = qgetenv("XDG_CACHE_HOME");
-    if (c.cacheCannotBeMade) {
-        // Under an ordinary file: no folder can be made there.
-        const QString blocker = cache.filePath(QStringLiteral("blocker"));
-        QFile(blocker).open(QIODevice::WriteOnly);
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(blocker));
-        platform::setCacheFolder(QString());
-        cacheFolder = platform::cacheFolder();
-        EXPECT_TRUE(cacheFolder.startsWith(blocker + QLatin1Char('/'))) << cacheFolder.toStdString();
-    } else {
+    QByteArray xdg, home = qgetenv("HOME");
+    int cacheErr = EACCES;
+    switch (c.cache) {
+    case CacheState::Closed:
         cacheFolder = cache.filePath(QStringLiteral("closed"));
         ASSERT_TRUE(QDir().mkdir(cacheFolder));
         platform::setCacheFolder(cacheFolder);
+        break;
+    case CacheState::UnderAFile: {
+        // Under an ordinary file: no folder can be made there.
+        const QString blocker = cache.filePath(QStringLiteral("blocker"));
+        QFile(blocker).open(QIODevice::WriteOnly);
+        xdg = QFile::encodeName(blocker + QStringLiteral("/cache"));
+        cacheFolder = programCacheIn(blocker + QStringLiteral("/cache"));
+        cacheErr = ENOTDIR;
+        break;
     }
+    case CacheState::InAClosedFolder: {
+        const QString closed = cache.filePath(QStringLiteral("closed"));
+        ASSERT_TRUE(QDir().mkdir(closed));
+        ASSERT_EQ(::chmod(QFile::encodeName(closed).constData(), 0755), 0);
+        xdg = QFile::encodeName(closed + QStringLiteral("/cache"));
+        cacheFolder = programCacheIn(closed + QStringLiteral("/cache"));
+        break;
+    }
+    case CacheState::NoHome:
+        home = QByteArray();
+        break;
+    }
+    if (c.cache != CacheState::Closed)
+        platform::setCacheFolder(QString());
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
-    const ChildReport r = runInChild(accounts()->nobody, {accounts()->nogroup}, [&](QString& text) {
-        platform::WriteReport report;
-        const bool saved = platform::writeBinaryFile(board, "new board", &text, &report);
-        return saved ? 2 : report.outcome == platform::WriteOutcome::Unchanged ? 1 : 3;
-    });
-    ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
-    if (c.cacheCannotBeMade) {
-        if (xdgBefore.isNull())
-            qunsetenv("XDG_CACHE_HOME");
-        else
-            qputenv("XDG_CACHE_HOME", xdgBefore);
+    ChildReport r;
+    {
+        const EnvironmentValue xdgValue("XDG_CACHE_HOME", xdg);
+        const EnvironmentValue homeValue("HOME", home);
+        r = runInChild(accounts()->nobody, {accounts()->nogroup}, [&](QString& text) {
+            platform::WriteReport report;
+            const bool saved = platform::writeBinaryFile(board, "new board", &text, &report);
+            return saved ? 2 : report.outcome == platform::WriteOutcome::Unchanged ? 1 : 3;
+        });
     }
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
     EXPECT_EQ(r.code, 1) << r.text.toStdString();
-    const QString cacheReason = strerrorText(c.cacheCannotBeMade ? ENOTDIR : EACCES);
-    EXPECT_EQ(r.text.toStdString(),
-              QStringLiteral("The old content could not be copied aside in the folder \"%1\" (%2) nor in the folder "
-                             "\"%3\" (%4)")
-                  .arg(dir.path(), strerrorText(EACCES), cacheFolder, cacheReason)
-                  .toStdString());
+    const QString ownRefusal = QStringLiteral("The old content could not be copied aside in the folder \"%1\" (%2)")
+                                   .arg(dir.path(), strerrorText(EACCES));
+    const QString expected =
+        c.cache == CacheState::NoHome
+            ? ownRefusal + QStringLiteral(" and there is no cache folder (HOME is not set)")
+            : ownRefusal + QStringLiteral(" nor in the folder \"%1\" (%2)").arg(cacheFolder, strerrorText(cacheErr));
+    EXPECT_EQ(r.text.toStdString(), expected.toStdString());
     EXPECT_EQ(readBytes(board), QByteArray("old board"));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("board.tvd")});
     EXPECT_EQ(entries(QDir::tempPath()).filter(QStringLiteral("before saving")), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Caches, NowhereForTheCopy,
-                         ::testing::Values(NoCopyCase{"CacheFolderClosed", false}, NoCopyCase{"CacheFolderCannotBeMade", true}),
+                         ::testing::Values(NoCopyCase{"CacheFolderClosed", CacheState::Closed},
+                                           NoCopyCase{"CacheFolderCannotBeMade", CacheState::UnderAFile},
+                                           NoCopyCase{"CacheFolderInAClosedFolder", CacheState::InAClosedFolder},
+                                           NoCopyCase{"NoHomeFolder", CacheState::NoHome}),
                          [](const ::testing::TestParamInfo<NoCopyCase>& i) { return std::string(i.param.name); });
 
 // The copy a crash left is found for the message that refuses the damaged file: beside it (its
-// links followed) or in the cache folder, the newest when there are several.
+// links followed) or in the cache folder under the name that tells it is this file's, the
+// newest when there are several; never the copy of a file of the same name elsewhere, nor
+// one in the cache under the file's name alone, which may be any folder's.
 TEST_F(ReplacedFiles, TheCopyACrashLeftIsFoundForTheRefusal)
 {
     const QString board = make(QStringLiteral("board.tvd"), "");
     EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), std::string());
     make(QStringLiteral("other (before saving).tvd"), "not this board's");
     EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), std::string());
+    QFile(cache.filePath(QStringLiteral("board (before saving).tvd"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), std::string());
+    ASSERT_TRUE(QDir().mkdir(path(QStringLiteral("elsewhere"))));
+    const QString twin = make(QStringLiteral("elsewhere/board.tvd"), "");
+    const QString twinCopy = platform::oldContentCopyInCache(twin);
+    QFile(twinCopy).open(QIODevice::WriteOnly);
+    EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), std::string());
+    EXPECT_EQ(platform::oldContentCopyOf(twin).toStdString(), twinCopy.toStdString());
 
-    const QString inCache = cache.filePath(QStringLiteral("board (before saving).tvd"));
+    const QString inCache = platform::oldContentCopyInCache(board);
+    EXPECT_TRUE(inCache.startsWith(cache.filePath(QStringLiteral("board (before saving, ")))) << inCache.toStdString();
+    EXPECT_NE(inCache, twinCopy);
     QFile(inCache).open(QIODevice::WriteOnly);
     EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), inCache.toStdString());
 
@@ -562,6 +714,89 @@ TEST_F(ReplacedFiles, TheCopyACrashLeftIsFoundForTheRefusal)
     ASSERT_TRUE(QFile::link(board, link));
     EXPECT_EQ(platform::oldContentCopyOf(link).toStdString(), beside.toStdString());
 }
+
+// A save killed mid-write of a file whose folder takes no new file leaves the old content in
+// the cache folder under a name that fits the name-length limit, begins with the file's name
+// and tells which file it came from: that file finds it (by its name, a link to it, or through
+// a linked folder), a file of the same name in another folder does not.
+struct CacheCopyCase {
+    const char* name;
+    int bytes;     // the file's name's length in bytes
+    int extension; // of which its extension, dot included
+    bool accented; // "é" (two bytes each) rather than "a"
+};
+void PrintTo(const CacheCopyCase& c, std::ostream* os) { *os << c.name; }
+
+// A name of that many bytes, its extension of that many.
+QString nameOfLength(int bytes, int extension, bool accented)
+{
+    const auto run = [&](int length) {
+        QString text;
+        if (accented)
+            for (; length >= 2; length -= 2)
+                text += QChar(0xE9);
+        return text + QString(length, QLatin1Char('a'));
+    };
+    return run(bytes - extension) + QLatin1Char('.') + run(extension - 1);
+}
+
+class KilledWithItsCopyInTheCache : public ReplacedFiles, public ::testing::WithParamInterface<CacheCopyCase> {};
+
+TEST_P(KilledWithItsCopyInTheCache, LeavesACopyThatOnlyThisFileFinds)
+{
+    const CacheCopyCase& c = GetParam();
+    if (runByAdministrator() && !accounts())
+        GTEST_SKIP() << "a folder closed to the saver needs the account nobody";
+    const QString name = nameOfLength(c.bytes, c.extension, c.accented);
+    ASSERT_EQ(QFile::encodeName(name).size(), c.bytes);
+    for (const char* folder : {"a", "b"})
+        ASSERT_TRUE(QDir().mkdir(path(QString::fromLatin1(folder))));
+    const QByteArray old = "the old board, whole";
+    const QString board = make(QStringLiteral("a/") + name, old);
+    const QString twin = make(QStringLiteral("b/") + name, "another board of that name");
+    if (runByAdministrator())
+        setOwner(board, accounts()->nobody, accounts()->nogroup, 0644);
+    ASSERT_EQ(::chmod(QFile::encodeName(path(QStringLiteral("a"))).constData(), 0555), 0);
+    const ChildReport r = runInChild(runByAdministrator() ? accounts()->nobody : 0,
+                                     runByAdministrator() ? std::vector<gid_t>{accounts()->nogroup} : std::vector<gid_t>{},
+                                     [&](QString& text) {
+        platform::writeBinaryFileInPieces(
+            board,
+            [&](const platform::PieceWriter& put) {
+                put("new", 3);
+                ::raise(SIGKILL);
+                return true;
+            },
+            &text);
+        return 0;
+    });
+    ::chmod(QFile::encodeName(path(QStringLiteral("a"))).constData(), 0777);
+    ASSERT_EQ(r.signal, SIGKILL) << r.text.toStdString();
+    const QStringList copies = entries(cache.path());
+    ASSERT_EQ(copies.size(), 1) << copies.join(QStringLiteral(", ")).toStdString();
+    const QString copy = cache.filePath(copies[0]);
+    EXPECT_LE(QFile::encodeName(copies[0]).size(), 255);
+    EXPECT_TRUE(copies[0].startsWith(name.left(std::min<qsizetype>(name.indexOf(QLatin1Char('.')), 20))))
+        << copies[0].toStdString();
+    EXPECT_EQ(readBytes(copy), old);
+    EXPECT_EQ(platform::oldContentCopyInCache(board).toStdString(), copy.toStdString());
+    EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), copy.toStdString());
+    EXPECT_EQ(platform::oldContentCopyOf(twin).toStdString(), std::string());
+    const QString link = path(QStringLiteral("link.tvd"));
+    ASSERT_TRUE(QFile::link(board, link));
+    EXPECT_EQ(platform::oldContentCopyOf(link).toStdString(), copy.toStdString());
+    const QString linkedFolder = path(QStringLiteral("la"));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("a")), linkedFolder));
+    EXPECT_EQ(platform::oldContentCopyOf(linkedFolder + QLatin1Char('/') + name).toStdString(), copy.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caches, KilledWithItsCopyInTheCache,
+    ::testing::Values(CacheCopyCase{"ShortName", 9, 4, false}, CacheCopyCase{"NameAtTheLimit", 255, 4, false},
+                      CacheCopyCase{"AccentedNameAtTheLimit", 255, 4, true},
+                      CacheCopyCase{"ExtensionAlmostAtTheLimit", 255, 251, false},
+                      CacheCopyCase{"AccentedExtensionAlmostAtTheLimit", 255, 251, true}),
+    [](const ::testing::TestParamInfo<CacheCopyCase>& i) { return std::string(i.param.name); });
 
 // A copy a crash left is not overwritten: the next save's copy takes a name of its own, and
 // only that one goes once the save is done.
@@ -921,15 +1156,20 @@ struct LongNameCase {
     int bytes; // the name's length in bytes, extension included
     bool accented;
     bool exists;
+    bool twoNames = false; // written in place, its old content copied beside it meanwhile
+    int extension = 4;     // the extension's length in bytes, dot included (".tvd")
 };
 void PrintTo(const LongNameCase& c, std::ostream* os)
 {
-    *os << c.bytes << " bytes" << (c.accented ? ", accented" : "") << (c.exists ? ", saved over" : ", new");
+    *os << c.bytes << " bytes" << (c.extension != 4 ? " with a long extension" : "") << (c.accented ? ", accented" : "")
+        << (c.twoNames ? ", written in place" : c.exists ? ", saved over" : ", new");
 }
 
 // A name of that many bytes: "é" (two bytes each) or "a", then ".tvd".
 QString longName(const LongNameCase& c)
 {
+    if (c.extension != 4)
+        return nameOfLength(c.bytes, c.extension, c.accented);
     QString name;
     int left = c.bytes - 4;
     if (c.accented)
@@ -948,10 +1188,20 @@ TEST_P(LongNames, SaveLikeAnyOther)
     const QString board = path(name);
     if (GetParam().exists)
         make(name, "old board");
+    const QString second = path(QStringLiteral("second.tvd"));
+    if (GetParam().twoNames) {
+        ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(second).constData()), 0);
+    }
     QString error;
     EXPECT_TRUE(platform::writeBinaryFile(board, "new board", &error)) << error.toStdString();
     EXPECT_EQ(readBytes(board), QByteArray("new board"));
-    EXPECT_EQ(entries(), QStringList{name});
+    if (GetParam().twoNames) {
+        EXPECT_EQ(readBytes(second), QByteArray("new board"));
+        EXPECT_EQ(entries().size(), 2);
+        EXPECT_TRUE(entries().contains(name));
+    } else {
+        EXPECT_EQ(entries(), QStringList{name});
+    }
 }
 
 // Around the length at which a temporary name derived from the target's no longer fits.
@@ -962,6 +1212,9 @@ std::vector<LongNameCase> longNameCases()
         for (bool accented : {false, true})
             for (bool exists : {false, true})
                 cases.push_back({bytes, accented, exists});
+    // Written in place, with an extension that alone leaves no room for the copy's tag.
+    for (bool accented : {false, true})
+        cases.push_back({255, accented, true, true, 251});
     return cases;
 }
 
