@@ -61,7 +61,8 @@ Lecture LireFichier(const QString& chemin, EtatEspaceEcran& etat)
     LecteurEnregistrements f(chemin);
     const QString titre = LNG_GetMsg("ModuleTavrin", "EspaceEcranTitre");
     if (f.EnErreur()) {
-        Mess::Montrer(LNG_GetMsg("ModuleTavrin", "EspaceEcranEndommage").arg(f.Erreur()), 0, titre);
+        Mess::Montrer(LNG_GetMsg("ModuleTavrin", "EspaceEcranEndommage").arg(f.Erreur()) + CopieAvantEnregistrement(chemin),
+                      0, titre);
         return Lecture::Endommage;
     }
     const int16_t version = VersionFichier(f, QStringLiteral("WSP"), false, false, true);
@@ -71,7 +72,8 @@ Lecture LireFichier(const QString& chemin, EtatEspaceEcran& etat)
         return Lecture::AutreVersion;
     QString erreur;
     if (!LireCorps(f, etat.ModeEspaceEcran, etat.ZonePerso, erreur)) {
-        Mess::Montrer(LNG_GetMsg("ModuleTavrin", "EspaceEcranEndommage").arg(erreur), 0, titre);
+        Mess::Montrer(LNG_GetMsg("ModuleTavrin", "EspaceEcranEndommage").arg(erreur) + CopieAvantEnregistrement(chemin),
+                      0, titre);
         return Lecture::Endommage;
     }
     return Lecture::Lu;

@@ -33,8 +33,9 @@ bool LireDefautDIP(InfosProjet& Infos, const QString& chemin)
     InfosProjet lus;
     for (int i = 0; i < 12; ++i) {
         if (!f.LireTexteLong(lus.Texte(i))) {
-            Mess::Montrer(LNG_GetMsg("InfoProjet", "LireDefautErreur") + QStringLiteral("\r\n\r\n") + f.Erreur(), 0,
-                          QStringLiteral("Tavrin"));
+            Mess::Montrer(LNG_GetMsg("InfoProjet", "LireDefautErreur") + QStringLiteral("\r\n\r\n") + f.Erreur() +
+                              CopieAvantEnregistrement(chemin),
+                          0, QStringLiteral("Tavrin"));
             return false;
         }
     }

@@ -144,6 +144,7 @@ struct CasCorps {
     const char* nom;
     QByteArray corps; // what follows the header line
     int ligne;        // the line the message names
+    bool copie = false; // a crash during its save left the old content beside it
 };
 
 void PrintTo(const CasCorps& c, std::ostream* os) { *os << c.nom; }
@@ -153,7 +154,12 @@ class CorpsEndommage : public EspaceEcranFichier, public ::testing::WithParamInt
 TEST_P(CorpsEndommage, IsReportedWithItsLineThenTreatedAsMissing)
 {
     Ecrire("\"TAVRIN\",\"WSP\",1\r\n" + GetParam().corps);
+    const QString copie = platform::folderPart(chemin) + QStringLiteral("/Tavrin (before saving).WSP");
+    if (GetParam().copie)
+        ASSERT_TRUE(platform::writeBinaryFile(copie, readBytes(fixturePath(QStringLiteral("language/wsp-systeme.WSP")))));
     const QString message = ChargerAvecMessage();
+    QFile::remove(copie);
+    EXPECT_EQ(message.contains(copie), GetParam().copie) << message.toStdString();
     EXPECT_TRUE(message.startsWith(QStringLiteral("The screen-area settings could not be read; the system work area is used.")))
         << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("at line %1:").arg(GetParam().ligne))) << message.toStdString();
@@ -170,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasCorps{"NegativeMode", "-1\r\n0\r\n0\r\n15000\r\n9000\r\n", 2},
                       CasCorps{"WidthBeyondDouble", "3\r\n0\r\n0\r\n1E+999\r\n9000\r\n", 5},
                       CasCorps{"FileCutShort", "3\r\n0\r\n0\r\n", 5},
+                      CasCorps{"FileCutShortWithItsCopy", "3\r\n0\r\n0\r\n", 5, true},
+                      CasCorps{"ModeIsAWordWithItsCopy", "trois\r\n0\r\n0\r\n15000\r\n9000\r\n", 2, true},
                       CasCorps{"TwoValuesOnALine", "3\r\n0,0\r\n15000\r\n9000\r\n", 3}),
     [](const ::testing::TestParamInfo<CasCorps>& i) { return std::string(i.param.nom); });
 

@@ -7,6 +7,7 @@
 #include "tests/model/bibliotheque_aide.h"
 #include "tests/support/testenv.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -63,6 +64,8 @@ TEST(DefautsDIP, TheSettingsFolderIsReadFirstThenTheProgramFolder)
     EXPECT_EQ(i, autre);
 }
 
+// Refused, the file leaves the texts as they were; cut short by a crash during its save, its
+// refusal also names the copy of its old content the save left beside it.
 TEST(DefautsDIP, ARefusedOrDamagedFileLeavesTheTextsAsTheyWere)
 {
     ChargerAnglais();
@@ -71,6 +74,7 @@ TEST(DefautsDIP, ARefusedOrDamagedFileLeavesTheTextsAsTheyWere)
     struct Cas {
         QByteArray octets;
         QString debut;
+        bool copie = false; // the old content left beside the file
     };
     const QByteArray bon = readBytes(fixturePath(FixtureDIP));
     const QList<Cas> cas = {
@@ -78,9 +82,15 @@ TEST(DefautsDIP, ARefusedOrDamagedFileLeavesTheTextsAsTheyWere)
         {QByteArray(bon).replace("\"DIP\"", "\"TVD\""), LNG_GetMsg("ModuleTavrin", "VF_Corrompu1")},
         {bon.left(bon.size() - 12), LNG_GetMsg("InfoProjet", "LireDefautErreur")},
         {QByteArray(bon).replace("26\r\n", "x\r\n"), LNG_GetMsg("InfoProjet", "LireDefautErreur")},
+        {bon.left(bon.size() - 12), LNG_GetMsg("InfoProjet", "LireDefautErreur"), true},
+        {bon.left(bon.indexOf('\n') + 1), LNG_GetMsg("InfoProjet", "LireDefautErreur"), true},
     };
+    const QString copie = dossiers.settings() + QStringLiteral("/Tavrin (before saving).DIP");
     for (const Cas& c : cas) {
         ASSERT_TRUE(platform::writeBinaryFile(Dip(dossiers), c.octets));
+        QFile::remove(copie);
+        if (c.copie)
+            ASSERT_TRUE(platform::writeBinaryFile(copie, bon));
         InfosProjet i = avant;
         BoitesMessages boites;
         boites.Attendre();
@@ -88,7 +98,9 @@ TEST(DefautsDIP, ARefusedOrDamagedFileLeavesTheTextsAsTheyWere)
         EXPECT_EQ(i, avant);
         ASSERT_EQ(boites.textes.size(), 1);
         EXPECT_TRUE(boites.textes[0].startsWith(c.debut)) << boites.textes[0].toStdString();
+        EXPECT_EQ(boites.textes[0].contains(copie), c.copie) << boites.textes[0].toStdString();
     }
+    QFile::remove(copie);
 }
 
 TEST(DefautsDIP, AFailedWriteIsReportedAndLeavesTheOldFileWhole)
