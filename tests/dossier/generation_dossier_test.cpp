@@ -557,6 +557,45 @@ TEST_F(Generation, UneBibliothequeDuDossierDesReglagesEstOfferte)
     EXPECT_TRUE(page.contains(QStringLiteral("<UL><A HREF=\"exemple.tvt\">exemple.tvt (1 ko)</A><BR>\r\n</UL>")));
 }
 
+// A library of the program folder whose name holds "\\" or ":" is listed, offered and copied
+// under its whole name, and a second run asks before replacing that file.
+class BibliothequeNommee : public Generation, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BibliothequeNommee, CopieeSousSonNomEntier)
+{
+    const QString nom = QString::fromUtf8(GetParam());
+    ASSERT_TRUE(QFile::remove(QDir(dossiers.program()).filePath(QStringLiteral("exemple.tvt"))));
+    ASSERT_TRUE(platform::copyFile(bibliotheque, QDir(dossiers.program()).filePath(nom)));
+    Regler([](Html_Data& v) {
+        v.Chk5_Telechargement = v.Chk5_TVT = 1;
+        v.Chk5_TVD = v.Chk5_Plus = v.Chk5_Plus2 = 0;
+    });
+    {
+        ScriptedAnswers r;
+        Terminer();
+        EXPECT_TRUE(r.shown().isEmpty()) << r.shown().join(QLatin1Char(' ')).toStdString();
+    }
+    QStringList contenu = Contenu();
+    contenu.sort();
+    QStringList attendu {"carte.html", nom};
+    attendu.sort();
+    EXPECT_EQ(contenu, attendu);
+    EXPECT_EQ(readBytes(Dest(nom)), readBytes(bibliotheque));
+    const QString page = QString::fromLatin1(readBytes(Dest("carte.html")));
+    const QString lien = QStringLiteral("<A HREF=\"") + QString::fromLatin1(QUrl::toPercentEncoding(nom))
+        + QStringLiteral("\">") + nom + QStringLiteral(" (1 ko)</A><BR>");
+    EXPECT_TRUE(page.contains(lien)) << page.toStdString();
+
+    QString texte, titre;
+    ScriptedAnswers r;
+    r.push(Repondre(texte, titre, "Annuler"));
+    Terminer();
+    EXPECT_EQ(texte, Affiche(M("TermErr4") + "\r\n\r\ncarte.html\r\n" + nom));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BibliothequeNommee, ::testing::Values("a:b.tvt", "x\\y.tvt", "C:\\lib\\z.tvt"),
+                         [](const auto& i) { return "Nom" + std::to_string(i.index); });
+
 // The page is the same file under every user's locale: the one written under C.
 TEST_F(Generation, LaPageEstLaMemeSousChaqueLocale)
 {
