@@ -178,8 +178,6 @@ const CasRefus CasRefusTable[] = {
      [](const QString&) { return M("TermErrRacine"); }},
     {"RacineAvecSeparateur", [](Html_Data& v, const QString&) { v.Txt6_Racine = "a/b"; },
      [](const QString&) { return M("TermErrRacine"); }},
-    {"RacineAvecSeparateurWindows", [](Html_Data& v, const QString&) { v.Txt6_Racine = "a\\b"; },
-     [](const QString&) { return M("TermErrRacine"); }},
     {"SousDossierEstUnFichier",
      [](Html_Data& v, const QString& d) {
          platform::writeBinaryFile(d + "/carte", "f");
@@ -595,6 +593,45 @@ TEST_P(BibliothequeNommee, CopieeSousSonNomEntier)
 
 INSTANTIATE_TEST_SUITE_P(Table, BibliothequeNommee, ::testing::Values("a:b.tvt", "x\\y.tvt", "C:\\lib\\z.tvt"),
                          [](const auto& i) { return "Nom" + std::to_string(i.index); });
+
+// With no root stored, the wizard offers the document's file name without its folder and
+// extension, "\\" and ":" included, and the dossier is named after it whole.
+struct CasRacineDuDocument {
+    const char* nom;
+    const char* document;
+    const char* racine;
+    bool sousDossier;
+};
+void PrintTo(const CasRacineDuDocument& c, std::ostream* os) { *os << c.nom; }
+class RacineDuDocument : public Generation, public ::testing::WithParamInterface<CasRacineDuDocument> {};
+
+TEST_P(RacineDuDocument, NommeLeDossier)
+{
+    const CasRacineDuDocument& c = GetParam();
+    const QString racine = QString::fromUtf8(c.racine);
+    hote.Doc.NomFichierTVD = QStringLiteral("/cartes/") + QString::fromUtf8(c.document);
+    Html_Data v = w->LireControles();
+    v.Txt6_Racine.clear();
+    v.Chk6_SsDossier = c.sousDossier ? 1 : 0;
+    hote.Doc.DonneesDossier = v;
+    ScriptedAnswers r;
+    r.push([&](Form&) {
+        EXPECT_EQ(C<QLineEdit>("Txt6_Racine")->text(), racine);
+        Terminer();
+    });
+    w->show1();
+    EXPECT_EQ(r.shown(), QStringList {"DossierHTML"});
+    EXPECT_EQ(Contenu(), QStringList {c.sousDossier ? racine : racine + ".html"});
+    EXPECT_TRUE(platform::fileExists(Dest(c.sousDossier ? racine + "/" + racine + ".html" : racine + ".html")));
+    EXPECT_EQ(hote.Doc.DonneesDossier.Txt6_Racine, racine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RacineDuDocument,
+                         ::testing::Values(CasRacineDuDocument {"Simple", "ampli.v2.tvd", "ampli.v2", false},
+                                           CasRacineDuDocument {"DeuxPointsEtBarre", "x:y\\z.tvd", "x:y\\z", false},
+                                           CasRacineDuDocument {"SousDossier", "x:y\\z.tvd", "x:y\\z", true},
+                                           CasRacineDuDocument {"Lecteur", "C:\\ampli.tvd", "C:\\ampli", true}),
+                         [](const auto& i) { return std::string(i.param.nom); });
 
 // The page is the same file under every user's locale: the one written under C.
 TEST_F(Generation, LaPageEstLaMemeSousChaqueLocale)
