@@ -594,6 +594,25 @@ TEST_P(BibliothequeNommee, CopieeSousSonNomEntier)
 INSTANTIATE_TEST_SUITE_P(Table, BibliothequeNommee, ::testing::Values("a:b.tvt", "x\\y.tvt", "C:\\lib\\z.tvt"),
                          [](const auto& i) { return "Nom" + std::to_string(i.index); });
 
+// A destination folder whose name ends in "\\" or ":" receives the dossier: those are the
+// last characters of its name, not a separator.
+class DestinationNommee : public Generation, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DestinationNommee, RecoitLeDossier)
+{
+    const QString nom = QString::fromUtf8(GetParam());
+    ASSERT_TRUE(QDir(dest.path()).mkdir(nom));
+    Regler([&](Html_Data& v) { v.Txt6_Emplacement = Dest(nom); });
+    ScriptedAnswers r;
+    Terminer();
+    EXPECT_TRUE(r.shown().isEmpty());
+    EXPECT_EQ(Contenu(), QStringList {nom});
+    EXPECT_EQ(QDir(Dest(nom)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {"carte.html"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DestinationNommee, ::testing::Values("d\\", "x:y\\", "e:"),
+                         [](const auto& i) { return "Nom" + std::to_string(i.index); });
+
 // With no root stored, the wizard offers the document's file name without its folder and
 // extension, "\\" and ":" included, and the dossier is named after it whole.
 struct CasRacineDuDocument {
