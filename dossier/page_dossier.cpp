@@ -196,6 +196,7 @@ QString FinPage() { return QStringLiteral("</BODY></HTML>"); }
 
 bool RacineValide(const QString& Racine)
 {
-    return !Racine.isEmpty() && !Racine.contains(u'/') && !Racine.contains(u'\\')
-        && !Racine.contains(QLatin1String(".."));
+    // "\\" and ":" are characters of a file name here; the page links to its files with
+    // their names percent-encoded, so they stay names there too.
+    return !Racine.isEmpty() && !Racine.contains(u'/') && !Racine.contains(QLatin1String(".."));
 }

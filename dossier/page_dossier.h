@@ -69,6 +69,7 @@ QString PiedDePage(const QString& Programme, const QString& Version, const QDate
 // The last line of the page.
 QString FinPage();
 
-// A root name the dossier's files can be named after: not empty, no folder separator, no
-// "..", so that nothing is written outside the destination folder.
+// A root name the dossier's files can be named after: not empty, no "/" (the folder
+// separator; "\" and ":" are characters of a name), no "..", so that nothing is written
+// outside the destination folder.
 bool RacineValide(const QString& Racine);

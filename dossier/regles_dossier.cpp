@@ -90,7 +90,7 @@ bool FichierValide(const QString& Chemin, bool Dossier)
     if (Dossier)
         return f.exists();
     // A path with a closing separator names a folder, never a file.
-    if (Chemin.endsWith(u'/') || Chemin.endsWith(u'\\'))
+    if (Chemin.endsWith(u'/'))
         return false;
     return f.isFile() && !f.fileName().startsWith(u'.');
 }

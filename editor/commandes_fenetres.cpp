@@ -20,5 +20,5 @@ QString RacineDossier(const QString& NomFichierTVD)
 {
     if (NomFichierTVD.size() <= 4)
         return QString();
-    return platform::baseNamePart(platform::withForwardSlashes(NomFichierTVD));
+    return platform::baseNamePart(NomFichierTVD);
 }

@@ -765,13 +765,9 @@ QString NettoyerTexte(const QString& texte)
 
 QString ExtraireNomFichier(const QString& chemin, bool AvecExtension)
 {
-    int dernier = -1;
-    for (int i = 0; i < chemin.size(); ++i) {
-        const QChar c = chemin[i];
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':'))
-            dernier = i;
-    }
-    QString nom = chemin.mid(dernier + 1);
+    // Only "/" separates folders here: "\\" and ":" are characters of the name, and a name
+    // cut at them would be one no folder holds.
+    QString nom = chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1);
     if (!AvecExtension) {
         const int point = nom.lastIndexOf(QLatin1Char('.'));
         if (point >= 0)

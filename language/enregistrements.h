@@ -228,6 +228,6 @@ QString CopieAvantEnregistrement(const QString& Chemin);
 
 // NUL, LF and CR become blanks, double quotes become apostrophes; the length is unchanged.
 QString NettoyerTexte(const QString& texte);
-// The name after the last "/", "\" or ":"; without extension, the part of the name before
-// its last "." (a name without "." whole).
+// The name after the last "/" ("\" and ":" are characters of a name); without extension,
+// the part of the name before its last "." (a name without "." whole).
 QString ExtraireNomFichier(const QString& chemin, bool AvecExtension);

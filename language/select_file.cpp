@@ -64,7 +64,7 @@ namespace {
 
 QString cheminPropre(const QString& dossier)
 {
-    return QDir::cleanPath(QFileInfo(platform::withForwardSlashes(dossier)).absoluteFilePath());
+    return QDir::cleanPath(QFileInfo(dossier).absoluteFilePath());
 }
 
 // A folder the user cannot write into: one the system says so of, and the program folder
@@ -404,10 +404,9 @@ bool AccepterEcrasement(const QString& chemin)
 
 QString CheminNomTape(const QString& Dossier, const QString& Nom)
 {
-    const QString n = platform::withForwardSlashes(Nom);
-    if (n.startsWith(QLatin1Char('/')))
-        return n;
-    return platform::joinPath(Dossier, n);
+    if (Nom.startsWith(QLatin1Char('/')))
+        return Nom;
+    return platform::joinPath(Dossier, Nom);
 }
 
 QString Select_File::chemin(const QString& nom) const { return CheminNomTape(Dossier->Path(), nom); }

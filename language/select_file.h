@@ -178,5 +178,5 @@ QString ExtensionParDefaut(const QString& Filtre);
 bool AccepterEcrasement(const QString& chemin);
 
 // The path of a name typed in a name box beside a folder list: a full path stands for
-// itself, any other name lies in Dossier ("\" is taken as "/" in both).
+// itself, any other name lies in Dossier ("\" and ":" are characters of the name).
 QString CheminNomTape(const QString& Dossier, const QString& Nom);

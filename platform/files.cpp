@@ -22,15 +22,8 @@ bool fail(QString* error, const QString& why)
     return false;
 }
 
-bool isSeparator(QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('\\'); }
-
-qsizetype lastSeparator(const QString& path)
-{
-    for (qsizetype i = path.size() - 1; i >= 0; --i)
-        if (isSeparator(path[i]))
-            return i;
-    return -1;
-}
+// Only "/" separates folders: "\\" and ":" are characters of a name on this system.
+qsizetype lastSeparator(const QString& path) { return path.lastIndexOf(QLatin1Char('/')); }
 
 // Name order: letter case ignored, then as written so that the order is total.
 bool nameLess(const QString& a, const QString& b)
@@ -384,21 +377,14 @@ QString baseNamePart(const QString& path)
     return dot < 0 ? name : name.left(dot);
 }
 
-QString withForwardSlashes(const QString& path)
-{
-    QString p = path;
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return p;
-}
-
 QString withTrailingSlash(const QString& folder)
 {
     if (folder.isEmpty())
         return folder;
     QString f = folder;
-    while (f.size() > 1 && isSeparator(f.back()) && isSeparator(f[f.size() - 2]))
+    while (f.size() > 1 && f.endsWith(QLatin1String("//")))
         f.chop(1);
-    if (isSeparator(f.back()))
+    if (f.endsWith(QLatin1Char('/')))
         return f;
     return f + QLatin1Char('/');
 }

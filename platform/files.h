@@ -133,8 +133,8 @@ bool driveReady(const QString& rootPath);
 QString driveOfPath(const QString& path);
 
 // ---- Paths ----
-// Paths use "/"; these helpers also accept "\" so that paths read from files made on
-// Windows split the same way.
+// Paths use "/", the only separator: "\" and ":" are characters of a name ("a\b.tvt" is one
+// file name), so a path read from a file made on Windows is cut where it is read.
 
 // "a/b/c.tvt" -> "c.tvt".
 QString fileNamePart(const QString& path);
@@ -144,8 +144,6 @@ QString folderPart(const QString& path);
 QString extensionPart(const QString& path);
 // "a/b/c.tvt" -> "c".
 QString baseNamePart(const QString& path);
-// Turns every "\" into "/".
-QString withForwardSlashes(const QString& path);
 // A folder path ending with exactly one "/" ("/a/b" -> "/a/b/", "/" -> "/").
 QString withTrailingSlash(const QString& folder);
 // A relative path taken from the given folder; an absolute one as it stands.

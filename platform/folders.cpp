@@ -154,7 +154,7 @@ bool sameFolder(const QString& a, const QString& b)
 {
     const auto key = [](const QString& path) {
         const QString canonical = QFileInfo(path).canonicalFilePath();
-        return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(withForwardSlashes(path)).absoluteFilePath()) : canonical;
+        return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical;
     };
     return key(a) == key(b);
 }

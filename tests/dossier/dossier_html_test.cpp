@@ -356,6 +356,9 @@ TEST(FichierValide, FichiersEtDossiers)
     const QDir dir(d.program());
     QFile(dir.filePath("a.txt")).open(QIODevice::WriteOnly);
     QFile(dir.filePath(".cache")).open(QIODevice::WriteOnly);
+    // "\\" and ":" are characters of a name, also the last one.
+    QFile(dir.filePath("fin\\")).open(QIODevice::WriteOnly);
+    QFile(dir.filePath("c:\\d.gif")).open(QIODevice::WriteOnly);
     dir.mkdir("sous");
     const struct {
         QString chemin;
@@ -369,6 +372,9 @@ TEST(FichierValide, FichiersEtDossiers)
         {dir.filePath("sous"), false, true},
         {dir.filePath("sous") + "/", false, true},
         {dir.filePath("absent.txt"), false, false},
+        {dir.filePath("fin\\"), true, true},
+        {dir.filePath("c:\\d.gif"), true, true},
+        {dir.filePath("sous\\"), false, false},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(FichierValide(c.chemin, false), c.fichier) << c.chemin.toStdString();

@@ -178,8 +178,6 @@ const CasRefus CasRefusTable[] = {
      [](const QString&) { return M("TermErrRacine"); }},
     {"RacineAvecSeparateur", [](Html_Data& v, const QString&) { v.Txt6_Racine = "a/b"; },
      [](const QString&) { return M("TermErrRacine"); }},
-    {"RacineAvecSeparateurWindows", [](Html_Data& v, const QString&) { v.Txt6_Racine = "a\\b"; },
-     [](const QString&) { return M("TermErrRacine"); }},
     {"SousDossierEstUnFichier",
      [](Html_Data& v, const QString& d) {
          platform::writeBinaryFile(d + "/carte", "f");
@@ -556,6 +554,103 @@ TEST_F(Generation, UneBibliothequeDuDossierDesReglagesEstOfferte)
     const QString page = QString::fromLatin1(readBytes(Dest("carte.html")));
     EXPECT_TRUE(page.contains(QStringLiteral("<UL><A HREF=\"exemple.tvt\">exemple.tvt (1 ko)</A><BR>\r\n</UL>")));
 }
+
+// A library of the program folder whose name holds "\\" or ":" is listed, offered and copied
+// under its whole name, and a second run asks before replacing that file.
+class BibliothequeNommee : public Generation, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BibliothequeNommee, CopieeSousSonNomEntier)
+{
+    const QString nom = QString::fromUtf8(GetParam());
+    ASSERT_TRUE(QFile::remove(QDir(dossiers.program()).filePath(QStringLiteral("exemple.tvt"))));
+    ASSERT_TRUE(platform::copyFile(bibliotheque, QDir(dossiers.program()).filePath(nom)));
+    Regler([](Html_Data& v) {
+        v.Chk5_Telechargement = v.Chk5_TVT = 1;
+        v.Chk5_TVD = v.Chk5_Plus = v.Chk5_Plus2 = 0;
+    });
+    {
+        ScriptedAnswers r;
+        Terminer();
+        EXPECT_TRUE(r.shown().isEmpty()) << r.shown().join(QLatin1Char(' ')).toStdString();
+    }
+    QStringList contenu = Contenu();
+    contenu.sort();
+    QStringList attendu {"carte.html", nom};
+    attendu.sort();
+    EXPECT_EQ(contenu, attendu);
+    EXPECT_EQ(readBytes(Dest(nom)), readBytes(bibliotheque));
+    const QString page = QString::fromLatin1(readBytes(Dest("carte.html")));
+    const QString lien = QStringLiteral("<A HREF=\"") + QString::fromLatin1(QUrl::toPercentEncoding(nom))
+        + QStringLiteral("\">") + nom + QStringLiteral(" (1 ko)</A><BR>");
+    EXPECT_TRUE(page.contains(lien)) << page.toStdString();
+
+    QString texte, titre;
+    ScriptedAnswers r;
+    r.push(Repondre(texte, titre, "Annuler"));
+    Terminer();
+    EXPECT_EQ(texte, Affiche(M("TermErr4") + "\r\n\r\ncarte.html\r\n" + nom));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BibliothequeNommee, ::testing::Values("a:b.tvt", "x\\y.tvt", "C:\\lib\\z.tvt"),
+                         [](const auto& i) { return "Nom" + std::to_string(i.index); });
+
+// A destination folder whose name ends in "\\" or ":" receives the dossier: those are the
+// last characters of its name, not a separator.
+class DestinationNommee : public Generation, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DestinationNommee, RecoitLeDossier)
+{
+    const QString nom = QString::fromUtf8(GetParam());
+    ASSERT_TRUE(QDir(dest.path()).mkdir(nom));
+    Regler([&](Html_Data& v) { v.Txt6_Emplacement = Dest(nom); });
+    ScriptedAnswers r;
+    Terminer();
+    EXPECT_TRUE(r.shown().isEmpty());
+    EXPECT_EQ(Contenu(), QStringList {nom});
+    EXPECT_EQ(QDir(Dest(nom)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {"carte.html"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DestinationNommee, ::testing::Values("d\\", "x:y\\", "e:"),
+                         [](const auto& i) { return "Nom" + std::to_string(i.index); });
+
+// With no root stored, the wizard offers the document's file name without its folder and
+// extension, "\\" and ":" included, and the dossier is named after it whole.
+struct CasRacineDuDocument {
+    const char* nom;
+    const char* document;
+    const char* racine;
+    bool sousDossier;
+};
+void PrintTo(const CasRacineDuDocument& c, std::ostream* os) { *os << c.nom; }
+class RacineDuDocument : public Generation, public ::testing::WithParamInterface<CasRacineDuDocument> {};
+
+TEST_P(RacineDuDocument, NommeLeDossier)
+{
+    const CasRacineDuDocument& c = GetParam();
+    const QString racine = QString::fromUtf8(c.racine);
+    hote.Doc.NomFichierTVD = QStringLiteral("/cartes/") + QString::fromUtf8(c.document);
+    Html_Data v = w->LireControles();
+    v.Txt6_Racine.clear();
+    v.Chk6_SsDossier = c.sousDossier ? 1 : 0;
+    hote.Doc.DonneesDossier = v;
+    ScriptedAnswers r;
+    r.push([&](Form&) {
+        EXPECT_EQ(C<QLineEdit>("Txt6_Racine")->text(), racine);
+        Terminer();
+    });
+    w->show1();
+    EXPECT_EQ(r.shown(), QStringList {"DossierHTML"});
+    EXPECT_EQ(Contenu(), QStringList {c.sousDossier ? racine : racine + ".html"});
+    EXPECT_TRUE(platform::fileExists(Dest(c.sousDossier ? racine + "/" + racine + ".html" : racine + ".html")));
+    EXPECT_EQ(hote.Doc.DonneesDossier.Txt6_Racine, racine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RacineDuDocument,
+                         ::testing::Values(CasRacineDuDocument {"Simple", "ampli.v2.tvd", "ampli.v2", false},
+                                           CasRacineDuDocument {"DeuxPointsEtBarre", "x:y\\z.tvd", "x:y\\z", false},
+                                           CasRacineDuDocument {"SousDossier", "x:y\\z.tvd", "x:y\\z", true},
+                                           CasRacineDuDocument {"Lecteur", "C:\\ampli.tvd", "C:\\ampli", true}),
+                         [](const auto& i) { return std::string(i.param.nom); });
 
 // The page is the same file under every user's locale: the one written under C.
 TEST_F(Generation, LaPageEstLaMemeSousChaqueLocale)

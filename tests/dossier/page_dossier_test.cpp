@@ -143,9 +143,9 @@ TEST_F(PageDossier, SiteSansSchemaEstUnLien)
 
 TEST(RacineValide, NomsRefuses)
 {
-    for (const char* bon : {"ampli", "carte mère v2", "a.b", "x-1_2"})
+    for (const char* bon : {"ampli", "carte mère v2", "a.b", "x-1_2", "a\\b", "x:y\\z", "C:", "\\"})
         EXPECT_TRUE(RacineValide(QString::fromUtf8(bon))) << bon;
-    for (const char* mauvais : {"", "..", "../x", "a/b", "a\\b", "x..y", "/abs"})
+    for (const char* mauvais : {"", "..", "../x", "a/b", "x..y", "/abs", "a\\..\\b"})
         EXPECT_FALSE(RacineValide(QString::fromUtf8(mauvais))) << mauvais;
 }
 

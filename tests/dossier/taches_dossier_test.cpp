@@ -55,12 +55,12 @@ TEST(NomsFichiersDossier, RacineEtChamps)
     Html_Data v;
     v.Reset();
     v.Txt2_FApercu = QStringLiteral("/home/u/schema.v2.gif");
-    v.Txt3_Im2 = QStringLiteral("C:\\photos\\carte.jpg");
+    v.Txt3_Im2 = QStringLiteral("/photos/x:y\\carte.jpg");
     v.Txt5_FPlus = QStringLiteral("notes");
     const NomsDossier n = NomsFichiersDossier(QStringLiteral("ampli"), v);
     EXPECT_EQ(n.Page, QStringLiteral("ampli.html"));
     EXPECT_EQ(n.SchemaApercu, QStringLiteral("schema.v2.gif"));
-    EXPECT_EQ(n.Im2, QStringLiteral("carte.jpg"));
+    EXPECT_EQ(n.Im2, QStringLiteral("x:y\\carte.jpg")); // "\\" and ":" belong to the name
     EXPECT_EQ(n.Plus, QStringLiteral("notes"));
     EXPECT_EQ(n.Schema, QString());
     EXPECT_EQ(n.TyponApercu2, QStringLiteral("ampliapcb2.gif"));

@@ -38,7 +38,9 @@ TEST(RacineDossier, NomSansDossierNiExtension)
     EXPECT_EQ(RacineDossier(QStringLiteral(".tvd")), QString());
     EXPECT_EQ(RacineDossier(QStringLiteral("a.tvd")), QStringLiteral("a"));
     EXPECT_EQ(RacineDossier(QStringLiteral("/home/u/cartes/ampli.tvd")), QStringLiteral("ampli"));
-    EXPECT_EQ(RacineDossier(QStringLiteral("C:\\Circuits\\alim.TVD")), QStringLiteral("alim"));
+    // "\\" and ":" are characters of the document's name.
+    EXPECT_EQ(RacineDossier(QStringLiteral("/cartes/x:y\\z.tvd")), QStringLiteral("x:y\\z"));
+    EXPECT_EQ(RacineDossier(QStringLiteral("C:\\Circuits\\alim.TVD")), QStringLiteral("C:\\Circuits\\alim"));
 }
 
 } // namespace

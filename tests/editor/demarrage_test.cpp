@@ -567,6 +567,32 @@ TEST_F(DemarrageDocument, UnDocumentNommeDepuisSonDossierLitSesBibliotheques)
     }
 }
 
+// A document whose name holds "\\" or ":" lies in the folder before its last "/": the
+// libraries read with it are that folder's.
+class DocumentAuNomEntier : public DemarrageDocument, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DocumentAuNomEntier, LitLesBibliothequesDeSonDossier)
+{
+    Parametres("lnd_v4_defauts.LND");
+    QTemporaryDir ailleurs;
+    const QString chemin = EcrireDocument(ailleurs.path(), QString::fromUtf8(GetParam()));
+    const QString voisine = QDir(ailleurs.path()).filePath(QStringLiteral("voisine.tvt"));
+    {
+        QFile f(voisine);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Bibliotheque("V1", "Voisins"));
+    }
+    platform::ScriptedAnswers reponses;
+    auto t = Demarrer({ chemin });
+    EXPECT_TRUE(reponses.shown().isEmpty());
+    EXPECT_EQ(t->Doc.NomFichierTVD, chemin);
+    ASSERT_EQ(t->Catalogue.Liste_TVT.size(), 1u);
+    EXPECT_EQ(t->Catalogue.Liste_TVT[0].Path, voisine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Noms, DocumentAuNomEntier, ::testing::Values("a\\b.tvd", "x:y\\carte.tvd", "c:carte.tvd"),
+                         [](const auto& i) { return "Nom" + std::to_string(i.index); });
+
 // "Tavrin lib.tvt ../carte.tvd": the library enters the list with its folder, so nothing
 // takes it for a library of the program folder.
 TEST_F(DemarrageDocument, UneBibliothequeNommeeSansDossierEntreDansLaListeAvecLeSien)

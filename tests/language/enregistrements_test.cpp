@@ -788,8 +788,15 @@ TEST_P(ExtraireNom, NameAfterTheLastSeparator)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ExtraireNom,
-                         ::testing::Values(CasNom{"C:\\cartes/essai\\v2:carte.tvd", true, "carte.tvd"},
-                                           CasNom{"C:\\cartes/essai\\v2:carte.tvd", false, "carte"},
+                         ::testing::Values(CasNom{"/home/u/a:b.tvt", true, "a:b.tvt"},
+                                           CasNom{"/home/u/a:b.tvt", false, "a:b"},
+                                           CasNom{"/home/u/x\\y.tvt", true, "x\\y.tvt"},
+                                           CasNom{"C:\\cartes/essai\\v2:carte.tvd", true, "essai\\v2:carte.tvd"},
+                                           CasNom{"C:\\cartes/essai\\v2:carte.tvd", false, "essai\\v2:carte"},
+                                           CasNom{"C:\\cartes\\x:y.v2.tvd", false, "C:\\cartes\\x:y.v2"},
+                                           CasNom{"c:\\d.e\\f", false, "c:\\d"},
+                                           CasNom{"/a/b\\", true, "b\\"}, CasNom{"/a/b:", true, "b:"},
+                                           CasNom{"/a/b:/", true, ""},
                                            CasNom{"/home/u/ampli.v2.tvd", false, "ampli.v2"},
                                            CasNom{"/home/u/ampli.v2.tvd", true, "ampli.v2.tvd"},
                                            CasNom{"sans_point", false, "sans_point"},

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,9 +150,20 @@ class Enregistrement : public SelectFileTest, public ::testing::WithParamInterfa
 TEST_P(Enregistrement, AddsTheDefaultExtensionToANameWithoutADot)
 {
     const CasEnregistrement& c = GetParam();
+    ASSERT_TRUE(QDir(racine).mkpath(QString::fromUtf8(c.dossier)));
     ScriptedAnswers answers;
     answers.push(taper(racine + "/" + c.dossier, c.nom));
     EXPECT_EQ(Select_File::SFichier(2, c.filtre), racine + "/" + c.attendu);
+    // The folder list shows the folder's name whole on its own line.
+    const ListeDossiers& liste = *Select_File::Instance().Dossier;
+    const QString dossier = racine + "/" + c.dossier;
+    int ligne = -1;
+    for (int i = 0; i < liste.count(); ++i)
+        if (liste.CheminLigne(i) == dossier)
+            ligne = i;
+    ASSERT_GE(ligne, 0);
+    EXPECT_EQ(liste.item(ligne)->text().trimmed(), QFileInfo(dossier).fileName());
+    EXPECT_EQ(liste.CheminLigne(ligne - 1), QFileInfo(dossier).path());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,7 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CasEnregistrement{"plain", "fr", "*.LNG", "plain/fr.LNG"},
                       CasEnregistrement{"plain", "page", "*.html", "plain/page.html"},
                       // A pattern that names no extension adds nothing.
-                      CasEnregistrement{"plain", "raw", "*.*", "plain/raw"}));
+                      CasEnregistrement{"plain", "raw", "*.*", "plain/raw"},
+                      // "\\" and ":" are characters of a name, in the folder's and in the typed one.
+                      CasEnregistrement{"plain", "a\\b", "*.tvd", "plain/a\\b.tvd"},
+                      CasEnregistrement{"plain", "x:y", "*.tvd", "plain/x:y.tvd"},
+                      CasEnregistrement{"plain", "v2.0\\circuit", "*.tvd", "plain/v2.0\\circuit"},
+                      CasEnregistrement{"a\\b", "circuit", "*.tvd", "a\\b/circuit.tvd"},
+                      CasEnregistrement{"c:\\v1.2", "circuit", "*.tvd", "c:\\v1.2/circuit.tvd"},
+                      CasEnregistrement{"sub/d:e\\", "f", "*.tvd", "sub/d:e\\/f.tvd"}));
 
 TEST_F(SelectFileTest, SavingOverAFileAsksFirst)
 {

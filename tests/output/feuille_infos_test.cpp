@@ -313,13 +313,15 @@ TEST(BibliothequesUtilisees, CellesDontUnTypeSertDansLOrdreDuDossierPuisDesOuver
 
 // The folders start-up reads libraries from: the program folder's are listed by name, the
 // settings folder's (a user's own libraries, the program installed read-only) by path; a
-// file name of the two folders and a library also opened by the user are listed once.
+// file name of the two folders and a library also opened by the user are listed once. A
+// file's name is whole: "\\" and ":" are characters of it.
 struct CasDeuxDossiers {
     const char* nom;
-    const char* programme;  // the type of the program folder's "lib.tvt", or "" for none
-    const char* reglages;   // the type of the settings folder's "lib.tvt", or "" for none
+    const char* programme;  // the type of the program folder's library, or "" for none
+    const char* reglages;   // the type of the settings folder's library, or "" for none
     bool ouverte;           // the settings folder's library was opened by the user too
     std::vector<const char*> attendues; // "P" the bare name, "R" the settings folder's path
+    const char* fichier = "lib.tvt";    // the libraries' file name in both folders
 };
 
 class DeuxDossiers : public ::testing::TestWithParam<CasDeuxDossiers> {};
@@ -335,8 +337,9 @@ TEST_P(DeuxDossiers, LesBibliothequesDesDeuxDossiersSontListeesUneFois)
         t->AddPastille(0, 0, 1, 60, 30);
         return t;
     };
-    const QString prog = QDir(dossiers.program()).filePath(QStringLiteral("lib.tvt"));
-    const QString perso = QDir(dossiers.settings()).filePath(QStringLiteral("lib.tvt"));
+    const QString fichier = QString::fromUtf8(c.fichier);
+    const QString prog = QDir(dossiers.program()).filePath(fichier);
+    const QString perso = QDir(dossiers.settings()).filePath(fichier);
     if (*c.programme) {
         ASSERT_TRUE(EcrireFichierTVT(prog, {type(c.programme)}));
     }
@@ -350,7 +353,7 @@ TEST_P(DeuxDossiers, LesBibliothequesDesDeuxDossiersSontListeesUneFois)
     d.ListeComposants.push_back(Composant1(0, 0, 1, "R1", "1k", type("_R1")));
     QStringList attendues;
     for (const char* a : c.attendues)
-        attendues << (*a == 'P' ? QStringLiteral("lib.tvt") : perso);
+        attendues << (*a == 'P' ? fichier : perso);
     EXPECT_EQ(BibliothequesUtilisees(d, DossiersBibliotheques(), ouvertes), attendues);
 }
 
@@ -360,7 +363,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasDeuxDossiers {"ReglagesEtOuverte", "", "R1", true, {"R"}},
                       CasDeuxDossiers {"MemeNomDansLesDeux", "R1", "R1", false, {"P"}},
                       CasDeuxDossiers {"MemeNomUtileDansLesReglagesSeuls", "X9", "R1", false, {"R"}},
-                      CasDeuxDossiers {"ReglagesInutile", "R1", "X9", false, {"P"}}),
+                      CasDeuxDossiers {"ReglagesInutile", "R1", "X9", false, {"P"}},
+                      CasDeuxDossiers {"DeuxPointsDansLeNom", "R1", "", false, {"P"}, "a:b.tvt"},
+                      CasDeuxDossiers {"BarreDansLeNom", "R1", "", false, {"P"}, "x\\y.tvt"},
+                      CasDeuxDossiers {"LecteurDansLeNom", "R1", "", false, {"P"}, "C:\\lib\\z.tvt"},
+                      CasDeuxDossiers {"MemeNomEntierDansLesDeux", "R1", "R1", false, {"P"}, "a:b.tvt"},
+                      CasDeuxDossiers {"ReglagesSeulsNomEntier", "", "R1", false, {"R"}, "a:b.tvt"}),
     [](const auto& i) { return std::string(i.param.nom); });
 
 // ---- The component table ----

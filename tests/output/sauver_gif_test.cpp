@@ -249,7 +249,10 @@ INSTANTIATE_TEST_SUITE_P(Cas, NomTapeImage,
                                            CasNomTape { "@/pic", "@/pic.bmp" },
                                            CasNomTape { "pic.gif", "pic.gif" },
                                            CasNomTape { "sous/pic.gif", "sous/pic.gif" },
-                                           CasNomTape { "sous\\pic.bmp", "sous/pic.bmp" }),
+                                           // "\\" and ":" are characters of the file's name.
+                                           CasNomTape { "sous\\pic.bmp", "sous\\pic.bmp" },
+                                           CasNomTape { "a:b\\c", "a:b\\c.bmp" },
+                                           CasNomTape { "sous/x:y\\z.gif", "sous/x:y\\z.gif" }),
                          [](const auto& info) { return "Nom" + std::to_string(info.index); });
 
 TEST_F(SauverGifEssai, OptionsFollowTheChoiceOfPictureAndTheirCheckBoxes)

@@ -258,6 +258,40 @@ TEST_F(SauverCNCEssai, AFullPathTypedAsTheRootIsTakenAsItIs)
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "sous" });
 }
 
+struct CasNomCarte {
+    const char* document; // the board's path
+    const char* racine;   // the root the window offers and names the files after
+};
+void PrintTo(const CasNomCarte& c, std::ostream* os) { *os << c.document; }
+
+class NomDeLaCarte : public SauverCNCEssai, public ::testing::WithParamInterface<CasNomCarte> {};
+
+// The box offers the board's file name without its folder and extension, "\\" and ":"
+// included, and the files are written in the list's folder under that whole name.
+TEST_P(NomDeLaCarte, TheBoardsWholeNameNamesTheFiles)
+{
+    hote.Doc.NomFichierTVD = QString::fromUtf8(GetParam().document);
+    const QString racine = QString::fromUtf8(GetParam().racine);
+    Ouvrir([&](Sauver_TyponCNC& w) {
+        EXPECT_EQ(w.Nom->text(), racine);
+        w.TypFace2->setChecked(false);
+        w.OK_Click();
+    });
+    EXPECT_FALSE(f.isVisible()) << messages.join(QStringLiteral("\n")).toStdString();
+    QStringList attendus;
+    for (const char* fin : { "_1.BMP", "_1.BMP.BT1", "_1.BMP.BT2", "_1.BMP.BT4", "_1.BMP.BT5" })
+        attendus << racine + QLatin1String(fin);
+    attendus.sort();
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries, QDir::Name), attendus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, NomDeLaCarte,
+                         ::testing::Values(CasNomCarte { "/cartes/ampli.tvd", "ampli" },
+                                           CasNomCarte { "/cartes/x:y\\z.tvd", "x:y\\z" },
+                                           CasNomCarte { "/cartes/a\\b.v2.tvd", "a\\b.v2" },
+                                           CasNomCarte { "/cartes/C:ampli.tvd", "C:ampli" }),
+                         [](const auto& info) { return "Carte" + std::to_string(info.index); });
+
 struct CasRefusCNC {
     const char* refuse;       // the file of the set that cannot be written
     bool parametres;          // a parameter file, not a bitmap

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include "platform/file_chunks.h"
+#include "platform/folders.h"
 
 #include "tests/support/testenv.h"
 
@@ -351,7 +352,8 @@ struct PathCase {
 
 class PathSplit : public ::testing::TestWithParam<PathCase> {};
 
-TEST_P(PathSplit, SplitsAtEitherSeparator)
+// Only "/" separates: "\\" and ":" are characters of a name, as the system holds it.
+TEST_P(PathSplit, SplitsAtSlashesOnly)
 {
     const QString p = QString::fromLatin1(GetParam().path);
     EXPECT_EQ(platform::fileNamePart(p), QString::fromLatin1(GetParam().fileName));
@@ -362,22 +364,69 @@ TEST_P(PathSplit, SplitsAtEitherSeparator)
 
 INSTANTIATE_TEST_SUITE_P(Table, PathSplit,
                          ::testing::Values(PathCase{"/home/u/board.tvd", "board.tvd", "/home/u", ".tvd", "board"},
-                                           PathCase{"C:\\Circuits\\Amp.TVD", "Amp.TVD", "C:\\Circuits", ".TVD", "Amp"},
-                                           PathCase{"/data\\lib\\x.tvt", "x.tvt", "/data\\lib", ".tvt", "x"},
+                                           PathCase{"C:\\Circuits\\Amp.TVD", "C:\\Circuits\\Amp.TVD", "", ".TVD",
+                                                    "C:\\Circuits\\Amp"},
+                                           PathCase{"/data\\lib\\x.tvt", "data\\lib\\x.tvt", "/", ".tvt", "data\\lib\\x"},
+                                           PathCase{"/u/a:b.tvt", "a:b.tvt", "/u", ".tvt", "a:b"},
+                                           PathCase{"/u/x:y\\z.tvd", "x:y\\z.tvd", "/u", ".tvd", "x:y\\z"},
+                                           PathCase{"/u/v1.2\\board", "v1.2\\board", "/u", ".2\\board", "v1"},
+                                           PathCase{"/u/b\\", "b\\", "/u", "", "b\\"},
                                            PathCase{"/board.tvd", "board.tvd", "/", ".tvd", "board"},
                                            PathCase{"board", "board", "", "", "board"},
                                            PathCase{"/v1.2/board", "board", "/v1.2", "", "board"},
                                            PathCase{"/a/b/", "", "/a/b", "", ""},
                                            PathCase{"a.b.c", "a.b.c", "", ".c", "a.b"}));
 
-TEST(Paths, SeparatorsAndResolution)
+struct SlashCase {
+    const char* folder;
+    const char* withSlash;
+};
+
+class TrailingSlash : public ::testing::TestWithParam<SlashCase> {};
+
+// A closing "\\" or ":" is the last character of the folder's name, not a separator.
+TEST_P(TrailingSlash, EndsWithExactlyOneSlash)
 {
-    EXPECT_EQ(platform::withForwardSlashes(QStringLiteral("lib\\std\\R.tvt")), QStringLiteral("lib/std/R.tvt"));
-    EXPECT_EQ(platform::withTrailingSlash(QStringLiteral("/a/b")), QStringLiteral("/a/b/"));
-    EXPECT_EQ(platform::withTrailingSlash(QStringLiteral("/a/b/")), QStringLiteral("/a/b/"));
-    EXPECT_EQ(platform::withTrailingSlash(QStringLiteral("/a/b//")), QStringLiteral("/a/b/"));
-    EXPECT_EQ(platform::withTrailingSlash(QStringLiteral("/")), QStringLiteral("/"));
-    EXPECT_EQ(platform::withTrailingSlash(QString()), QString());
+    EXPECT_EQ(platform::withTrailingSlash(QString::fromLatin1(GetParam().folder)),
+              QString::fromLatin1(GetParam().withSlash));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TrailingSlash,
+                         ::testing::Values(SlashCase{"/a/b", "/a/b/"}, SlashCase{"/a/b/", "/a/b/"},
+                                           SlashCase{"/a/b//", "/a/b/"}, SlashCase{"/", "/"}, SlashCase{"", ""},
+                                           SlashCase{"/a/b\\", "/a/b\\/"}, SlashCase{"/a/b\\\\", "/a/b\\\\/"},
+                                           SlashCase{"/a/b\\/", "/a/b\\/"}, SlashCase{"/a/c:", "/a/c:/"},
+                                           SlashCase{"\\", "\\/"}));
+
+struct SameFolderCase {
+    const char* a;
+    const char* b;
+    bool same;
+};
+
+class SameFolder : public ::testing::TestWithParam<SameFolderCase> {};
+
+// Paths relative to a folder holding "a\\b" and "a/b"; "m" is missing, so that its paths
+// are compared as written.
+TEST_P(SameFolder, ComparesFoldersWithTheirWholeNames)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("a\\b")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("a/b")));
+    const QString a = dir.filePath(QString::fromLatin1(GetParam().a));
+    const QString b = dir.filePath(QString::fromLatin1(GetParam().b));
+    EXPECT_EQ(platform::sameFolder(a, b), GetParam().same);
+    EXPECT_EQ(platform::sameFolder(b, a), GetParam().same);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SameFolder,
+                         ::testing::Values(SameFolderCase{"a/b", "a/b/", true}, SameFolderCase{"a/./b", "a/b", true},
+                                           SameFolderCase{"a\\b", "a\\b/", true}, SameFolderCase{"a\\b", "a/b", false},
+                                           SameFolderCase{"m/n", "m/./n/", true}, SameFolderCase{"m\\n", "m/n", false},
+                                           SameFolderCase{"m\\n\\", "m\\n", false}));
+
+TEST(Paths, Resolution)
+{
     EXPECT_EQ(platform::resolvePath(QStringLiteral("/work"), QStringLiteral("lib/x.tvt")), QStringLiteral("/work/lib/x.tvt"));
     EXPECT_EQ(platform::resolvePath(QStringLiteral("/work"), QStringLiteral("/abs/x.tvt")), QStringLiteral("/abs/x.tvt"));
 }
