@@ -155,8 +155,9 @@ TEST_P(CorpsEndommage, IsReportedWithItsLineThenTreatedAsMissing)
 {
     Ecrire("\"TAVRIN\",\"WSP\",1\r\n" + GetParam().corps);
     const QString copie = platform::folderPart(chemin) + QStringLiteral("/Tavrin (before saving).WSP");
-    if (GetParam().copie)
+    if (GetParam().copie) {
         ASSERT_TRUE(platform::writeBinaryFile(copie, readBytes(fixturePath(QStringLiteral("language/wsp-systeme.WSP")))));
+    }
     const QString message = ChargerAvecMessage();
     QFile::remove(copie);
     EXPECT_EQ(message.contains(copie), GetParam().copie) << message.toStdString();

@@ -89,8 +89,9 @@ TEST(DefautsDIP, ARefusedOrDamagedFileLeavesTheTextsAsTheyWere)
     for (const Cas& c : cas) {
         ASSERT_TRUE(platform::writeBinaryFile(Dip(dossiers), c.octets));
         QFile::remove(copie);
-        if (c.copie)
+        if (c.copie) {
             ASSERT_TRUE(platform::writeBinaryFile(copie, bon));
+        }
         InfosProjet i = avant;
         BoitesMessages boites;
         boites.Attendre();
