@@ -484,11 +484,7 @@ TEST_F(DemarrageDocument, UnDocumentSurLaLigneDeCommandeEstOuvert)
     Parametres("lnd_v4_defauts.LND");
     QTemporaryDir ailleurs;
     const QString chemin = EcrireDocument(ailleurs.path(), QStringLiteral("carte.tvd"));
-    {
-        QFile f(QDir(ailleurs.path()).filePath(QStringLiteral("voisine.tvt")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Bibliotheque("V1", "Voisins"));
-    }
+    ASSERT_TRUE(platform::writeBinaryFile(QDir(ailleurs.path()).filePath(QStringLiteral("voisine.tvt")), Bibliotheque("V1", "Voisins")));
     platform::ScriptedAnswers reponses;
     auto t = Demarrer({ chemin });
     EXPECT_TRUE(reponses.shown().isEmpty());
@@ -512,11 +508,7 @@ TEST_F(DemarrageDocument, UnDossierDeBibliothequesNEstLuQuUneFois)
         SCOPED_TRACE(dossier.toStdString());
         const QString chemin = EcrireDocument(dossier, QStringLiteral("carte.tvd"));
         const QString biblio = QDir(dossier).filePath(QStringLiteral("voisine.tvt"));
-        {
-            QFile f(biblio);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(Bibliotheque("V1", "Voisins"));
-        }
+        ASSERT_TRUE(platform::writeBinaryFile(biblio, Bibliotheque("V1", "Voisins")));
         platform::ScriptedAnswers reponses;
         auto t = Demarrer({ chemin });
         EXPECT_TRUE(reponses.shown().isEmpty()); // no duplicate refused
@@ -547,11 +539,7 @@ TEST_F(DemarrageDocument, UnDocumentNommeDepuisSonDossierLitSesBibliotheques)
     QTemporaryDir ailleurs;
     const QString chemin = EcrireDocument(ailleurs.path(), QStringLiteral("carte.tvd"));
     const QString voisine = QDir(ailleurs.path()).filePath(QStringLiteral("voisine.tvt"));
-    {
-        QFile f(voisine);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Bibliotheque("V1", "Voisins"));
-    }
+    ASSERT_TRUE(platform::writeBinaryFile(voisine, Bibliotheque("V1", "Voisins")));
     QDir(ailleurs.path()).mkdir(QStringLiteral("sous"));
     for (const QString& tape : {QStringLiteral("carte.tvd"), QStringLiteral("./carte.tvd"), QStringLiteral("sous/../carte.tvd")}) {
         SCOPED_TRACE(tape.toStdString());
@@ -577,11 +565,7 @@ TEST_P(DocumentAuNomEntier, LitLesBibliothequesDeSonDossier)
     QTemporaryDir ailleurs;
     const QString chemin = EcrireDocument(ailleurs.path(), QString::fromUtf8(GetParam()));
     const QString voisine = QDir(ailleurs.path()).filePath(QStringLiteral("voisine.tvt"));
-    {
-        QFile f(voisine);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Bibliotheque("V1", "Voisins"));
-    }
+    ASSERT_TRUE(platform::writeBinaryFile(voisine, Bibliotheque("V1", "Voisins")));
     platform::ScriptedAnswers reponses;
     auto t = Demarrer({ chemin });
     EXPECT_TRUE(reponses.shown().isEmpty());
@@ -602,11 +586,7 @@ TEST_F(DemarrageDocument, UneBibliothequeNommeeSansDossierEntreDansLaListeAvecLe
     const QString chemin = EcrireDocument(ailleurs.path(), QStringLiteral("carte.tvd"));
     const QDir sous(QDir(ailleurs.path()).filePath(QStringLiteral("biblio")));
     ASSERT_TRUE(sous.mkpath(QStringLiteral(".")));
-    {
-        QFile f(sous.filePath(QStringLiteral("lib.tvt")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Bibliotheque("L1", "Miennes"));
-    }
+    ASSERT_TRUE(platform::writeBinaryFile(sous.filePath(QStringLiteral("lib.tvt")), Bibliotheque("L1", "Miennes")));
     DossierCourant courant(sous.path());
     platform::ScriptedAnswers reponses;
     auto t = Demarrer({ QStringLiteral("lib.tvt"), QStringLiteral("../carte.tvd") });
@@ -622,11 +602,7 @@ TEST_F(DemarrageDocument, DeuxArgumentsOuvrentLeDocumentSansLesBibliothequesVois
     Parametres("lnd_v4_defauts.LND");
     QTemporaryDir ailleurs;
     const QString chemin = EcrireDocument(ailleurs.path(), QStringLiteral("carte.TVD"));
-    {
-        QFile f(QDir(ailleurs.path()).filePath(QStringLiteral("voisine.tvt")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Bibliotheque("V1", "Voisins"));
-    }
+    ASSERT_TRUE(platform::writeBinaryFile(QDir(ailleurs.path()).filePath(QStringLiteral("voisine.tvt")), Bibliotheque("V1", "Voisins")));
     platform::ScriptedAnswers reponses;
     auto t = Demarrer({ QStringLiteral("/OPEN"), QStringLiteral("absent.tvt"), chemin });
     EXPECT_EQ(t->Doc.NomFichierTVD, chemin);

@@ -280,15 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BibliothequesUtilisees, CellesDontUnTypeSertDansLOrdreDuDossierPuisDesOuvertes)
 {
     QTemporaryDir programme, ailleurs;
-    auto type = [](const char* id, const char* categ) {
-        auto t = std::make_shared<TypeCompo>();
-        t->ID = QString::fromLatin1(id);
-        t->Categ = QString::fromLatin1(categ);
-        t->ID_Alias = t->ID;
-        t->Categ_Alias = t->Categ;
-        t->AddPastille(0, 0, 1, 60, 30);
-        return t;
-    };
+    const auto type = TypeUnePastille;
     const QString p = programme.path() + QLatin1Char('/');
     ASSERT_TRUE(EcrireFichierTVT(p + "b_utile.tvt", {type("R1", "Res")}));
     ASSERT_TRUE(EcrireFichierTVT(p + "a_inutile.tvt", {type("X9", "Res")}));
@@ -330,13 +322,7 @@ TEST_P(DeuxDossiers, LesBibliothequesDesDeuxDossiersSontListeesUneFois)
 {
     const CasDeuxDossiers& c = GetParam();
     TempFolders dossiers;
-    auto type = [](const char* id) {
-        auto t = std::make_shared<TypeCompo>();
-        t->ID = t->ID_Alias = QString::fromLatin1(id);
-        t->Categ = t->Categ_Alias = QStringLiteral("Res");
-        t->AddPastille(0, 0, 1, 60, 30);
-        return t;
-    };
+    auto type = [](const char* id) { return TypeUnePastille(id, "Res"); };
     const QString fichier = QString::fromUtf8(c.fichier);
     const QString prog = QDir(dossiers.program()).filePath(fichier);
     const QString perso = QDir(dossiers.settings()).filePath(fichier);

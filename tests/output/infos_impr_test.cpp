@@ -234,13 +234,7 @@ TEST_F(InfosImprEssai, LesCommandesSontDesactiveesPendantLImpression)
 TEST_F(InfosImprEssai, LaFicheListeUneBibliothequeDuDossierDesReglages)
 {
     TempFolders dossiers;
-    auto type = [](const char* id) {
-        auto t = std::make_shared<TypeCompo>();
-        t->ID = t->ID_Alias = QString::fromLatin1(id);
-        t->Categ = t->Categ_Alias = QStringLiteral("Perso");
-        t->AddPastille(0, 0, 1, 60, 30);
-        return t;
-    };
+    auto type = [](const char* id) { return TypeUnePastille(id, "Perso"); };
     ASSERT_TRUE(EcrireFichierTVT(QDir(dossiers.program()).filePath(QStringLiteral("atelier.tvt")), {type("A1")}));
     const QString perso = QDir(dossiers.settings()).filePath(QStringLiteral("perso.tvt"));
     ASSERT_TRUE(EcrireFichierTVT(perso, {type("P1")}));

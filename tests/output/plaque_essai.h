@@ -19,6 +19,16 @@ inline std::shared_ptr<TypeCompo> TypeDeuxPastilles()
     return t;
 }
 
+// A type of one round drilled pad, its names the same in both languages (for library files).
+inline std::shared_ptr<TypeCompo> TypeUnePastille(const char* id, const char* categ)
+{
+    auto t = std::make_shared<TypeCompo>();
+    t->ID = t->ID_Alias = QString::fromUtf8(id);
+    t->Categ = t->Categ_Alias = QString::fromUtf8(categ);
+    t->AddPastille(0, 0, 1, 60, 30);
+    return t;
+}
+
 inline std::shared_ptr<Composant> Composant1(int16_t x, int16_t y, int16_t face, const QString& ref,
                                              const QString& valeur, std::shared_ptr<TypeCompo> type)
 {
