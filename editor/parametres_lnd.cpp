@@ -1,6 +1,5 @@
 #include "editor/parametres_lnd.h"
 
-#include "language/choix_langue.h"
 #include "language/enregistrements.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -72,7 +71,9 @@ LectureLND LireParametresLND(const QString& chemin)
     }
     // Fields go into a copy of the defaults: what an older version lacks keeps them.
     ParametresLND p;
-    f.LireTexte(p.FichierLangue);
+    // The name as the writer keeps it (NomEcrit), or as the Windows program wrote it.
+    if (f.LireTexte(p.FichierLangue) && !NomLu(p.FichierLangue).isEmpty())
+        p.FichierLangue = NomLu(p.FichierLangue);
     f.LireBooleen(p.Guide);
     f.LireEntier(p.IndexTolerance);
     f.LireBooleen(p.ZoomPrev);
@@ -126,7 +127,7 @@ bool EcrireParametresLND(const QString& chemin, const ParametresLND& p, QString*
     auto ligneLong = [&](int32_t v) { f.EcrireLong(v); f.FinLigne(); };
     auto ligneSimple = [&](float v) { f.EcrireSimple(v); f.FinLigne(); };
     // A name the file cannot hold as it stands is kept in a form the next start finds again.
-    ligneTexte(NomEnReglages(p.FichierLangue));
+    ligneTexte(NomEcrit(p.FichierLangue));
     ligneBool(p.Guide);
     ligneEntier(p.IndexTolerance);
     ligneBool(p.ZoomPrev);

@@ -17,8 +17,6 @@
 #include <QHash>
 #include <QSet>
 
-#include <algorithm>
-
 LNG_Choix::LNG_Choix() : platform::Form(QStringLiteral("LNG_Choix"))
 {
     Liste_LNG = platform::AddControl<QListWidget>(this, QStringLiteral("Liste_LNG"), 120, 120, 3645, 2415);
@@ -111,88 +109,17 @@ bool LireEnteteLangue(const QString& chemin, QString& logiciel, QString& nomLang
 
 namespace {
 
-// A character a settings file cannot hold as it stands: one with no Windows-1252 form, or one
-// that would close the name's quoted field or its line.
-bool HorsDesReglages(QChar c)
-{
-    return !platform::hasCp1252Form(c) || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
-}
-
-int ChiffreHexadecimal(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
 bool NomDeFichierNu(const QString& nom)
 {
     // Only "/" separates folders; "\\" and ":" may be part of a file's name.
     return !nom.isEmpty() && !nom.contains(QLatin1Char('/')) && !nom.startsWith(QLatin1Char('.'));
 }
 
-// True when the settings, given this file's name, find this file again: its form names no
-// other file of the folders.
-bool NomRetrouvable(const QString& fichier, const QStringList& dossiers)
-{
-    const QString forme = NomEnReglages(fichier);
-    if (forme == fichier)
-        return true;
-    if (NomDepuisReglages(forme) != fichier)
-        return false;
-    for (const QString& dossier : dossiers)
-        if (platform::fileExists(platform::joinPath(dossier, forme)))
-            return false;
-    return true;
-}
+// True when a settings file can keep this file's name and give it back: every name the
+// system lists can, but for a lone half of a surrogate pair.
+bool NomRetrouvable(const QString& fichier) { return NomLu(NomEcrit(fichier)) == fichier || NomEcrit(fichier) == fichier; }
 
 } // namespace
-
-QString NomEnReglages(const QString& nom)
-{
-    if (std::none_of(nom.begin(), nom.end(), HorsDesReglages))
-        return nom;
-    QString forme;
-    for (qsizetype i = 0; i < nom.size(); ++i) {
-        const QChar c = nom[i];
-        const bool paire = c.isHighSurrogate() && i + 1 < nom.size() && nom[i + 1].isLowSurrogate();
-        if (!paire && !HorsDesReglages(c) && c != QLatin1Char('%')) {
-            forme += c;
-            continue;
-        }
-        for (const char octet : QString(nom.constData() + i, paire ? 2 : 1).toUtf8())
-            forme += QLatin1Char('%') + QStringLiteral("%1").arg(uint(uchar(octet)), 2, 16, QLatin1Char('0')).toUpper();
-        if (paire)
-            ++i;
-    }
-    return forme;
-}
-
-QString NomDepuisReglages(const QString& forme)
-{
-    if (!forme.contains(QLatin1Char('%')))
-        return {};
-    QByteArray utf8;
-    for (qsizetype i = 0; i < forme.size(); ++i) {
-        if (forme[i] != QLatin1Char('%')) {
-            utf8 += QString(forme[i]).toUtf8();
-            continue;
-        }
-        const int fort = i + 2 < forme.size() ? ChiffreHexadecimal(forme[i + 1]) : -1;
-        const int faible = fort >= 0 ? ChiffreHexadecimal(forme[i + 2]) : -1;
-        if (faible < 0)
-            return {};
-        utf8 += char(fort * 16 + faible);
-        i += 2;
-    }
-    // Only the one writing NomEnReglages gives stands for a name, so that two names never
-    // share a form.
-    const QString nom = QString::fromUtf8(utf8);
-    return NomEnReglages(nom) == forme ? nom : QString();
-}
 
 QList<LangueOfferte> ListerLangues(const QString& dossier, const QString& motif, const QString& motLogiciel)
 {
@@ -210,7 +137,7 @@ QList<LangueOfferte> ListerLangues(const QStringList& dossiers, const QString& m
             if (fichiersVus.contains(fichier))
                 continue;
             fichiersDuDossier.insert(fichier);
-            if (!NomRetrouvable(fichier, dossiers))
+            if (!NomRetrouvable(fichier))
                 continue;
             const QString chemin = platform::joinPath(dossier, fichier);
             QString mot, nom;
@@ -247,17 +174,12 @@ QStringList DossiersLangues()
 
 QString CheminFichierLangue(const QString& nom)
 {
-    // The name as written first (a settings file made on Windows, or by hand), then the name
-    // its form stands for.
-    const QStringList dossiers = DossiersLangues();
-    for (const QString& candidat : {nom, NomDepuisReglages(nom)}) {
-        if (!NomDeFichierNu(candidat))
-            continue;
-        for (const QString& dossier : dossiers) {
-            const QString chemin = platform::joinPath(dossier, candidat);
-            if (platform::fileExists(chemin))
-                return chemin;
-        }
+    if (!NomDeFichierNu(nom))
+        return {};
+    for (const QString& dossier : DossiersLangues()) {
+        const QString chemin = platform::joinPath(dossier, nom);
+        if (platform::fileExists(chemin))
+            return chemin;
     }
     return {};
 }

@@ -56,28 +56,18 @@ bool LireEnteteLangue(const QString& chemin, QString& logiciel, QString& nomLang
 // find the files whose lines must carry their file names.
 QList<LangueOfferte> ListerLangues(const QString& dossier, const QString& motif, const QString& motLogiciel);
 // The same over several folders, folder after folder. The settings keep a language by its
-// file's name alone, so a name offered from an earlier folder is not offered again, nor a
-// name the settings could not find again (the form NomEnReglages gives it is the name of
-// another file of these folders).
+// file's name alone, so a name offered from an earlier folder is not offered again.
 QList<LangueOfferte> ListerLangues(const QStringList& dossiers, const QString& motif, const QString& motLogiciel);
 
 // The folders language files come from: the program folder, then the settings folder when it
 // is another folder (installed for everyone, the program folder is read-only and a user's
 // own translations are kept beside their settings).
 QStringList DossiersLangues();
-// The language file the settings name (a bare file name, or the form NomEnReglages gave
-// it): the first of DossiersLangues that holds it. Empty when the name is not a bare file
-// name or no folder holds it.
+// The language file the settings name (a bare file name, as NomLu gives it back): the first
+// of DossiersLangues that holds it. Empty when the name is not a bare file name or no folder
+// holds it.
 QString CheminFichierLangue(const QString& nom);
 
-// The form in which a settings file (Windows-1252 text, names in double quotes) keeps a
-// language file's name: the name itself when it can hold it, otherwise the name with each
-// character it cannot hold, and each "%", written as "%" and two hexadecimal digits per byte
-// of its UTF-8 form ("Tavrin_%D0%A0.LNG").
-QString NomEnReglages(const QString& nom);
-// The name a form of NomEnReglages stands for; empty when the form holds no such writing
-// (a name kept as it stands, or a "%" that NomEnReglages would not have written).
-QString NomDepuisReglages(const QString& forme);
 
 // Offers the language files of the program (DossiersLangues) in LNG_Choix and, when the user
 // confirms a line, loads that file and retranslates every loaded window. Otherwise, and

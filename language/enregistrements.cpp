@@ -8,6 +8,7 @@
 #include <QFile>
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -761,6 +762,72 @@ QString NettoyerTexte(const QString& texte)
             c = QLatin1Char('\'');
     }
     return out;
+}
+
+namespace {
+
+// A character a record file cannot hold as it stands in a quoted field: one with no
+// Windows-1252 form, or one that would close the field or its line.
+bool HorsDuFichier(QChar c)
+{
+    return !platform::hasCp1252Form(c) || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+int ChiffreHexadecimal(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+QString NomEcrit(const QString& nom)
+{
+    // A "%" is always written as a byte, so that a name holding "%" and hexadecimal digits
+    // never reads as another name.
+    if (std::none_of(nom.begin(), nom.end(), [](QChar c) { return HorsDuFichier(c) || c == QLatin1Char('%'); }))
+        return nom;
+    QString forme;
+    for (qsizetype i = 0; i < nom.size(); ++i) {
+        const QChar c = nom[i];
+        const bool paire = c.isHighSurrogate() && i + 1 < nom.size() && nom[i + 1].isLowSurrogate();
+        if (!paire && !HorsDuFichier(c) && c != QLatin1Char('%')) {
+            forme += c;
+            continue;
+        }
+        for (const char octet : QString(nom.constData() + i, paire ? 2 : 1).toUtf8())
+            forme += QLatin1Char('%') + QStringLiteral("%1").arg(uint(uchar(octet)), 2, 16, QLatin1Char('0')).toUpper();
+        if (paire)
+            ++i;
+    }
+    return forme;
+}
+
+QString NomLu(const QString& forme)
+{
+    if (!forme.contains(QLatin1Char('%')))
+        return {};
+    QByteArray utf8;
+    for (qsizetype i = 0; i < forme.size(); ++i) {
+        if (forme[i] != QLatin1Char('%')) {
+            utf8 += QString(forme[i]).toUtf8();
+            continue;
+        }
+        const int fort = i + 2 < forme.size() ? ChiffreHexadecimal(forme[i + 1]) : -1;
+        const int faible = fort >= 0 ? ChiffreHexadecimal(forme[i + 2]) : -1;
+        if (faible < 0)
+            return {};
+        utf8 += char(fort * 16 + faible);
+        i += 2;
+    }
+    // Only the one writing NomEcrit gives stands for a name, so that two names never share a
+    // form and a name written by the Windows program reads as it stands.
+    const QString nom = QString::fromUtf8(utf8);
+    return NomEcrit(nom) == forme ? nom : QString();
 }
 
 QString ExtraireNomFichier(const QString& chemin, bool AvecExtension)

@@ -231,3 +231,12 @@ QString NettoyerTexte(const QString& texte);
 // The name after the last "/" ("\" and ":" are characters of a name); without extension,
 // the part of the name before its last "." (a name without "." whole).
 QString ExtraireNomFichier(const QString& chemin, bool AvecExtension);
+
+// The form in which a record file (Windows-1252 text, names in double quotes) keeps a file's
+// name or path: the name itself when it can hold it and holds no "%", otherwise the name with
+// each character it cannot hold, and each "%", written as "%" and two hexadecimal digits per
+// byte of its UTF-8 form ("Tavrin_%D0%A0.LNG", "100%25.LNG"). No two names share a form.
+QString NomEcrit(const QString& nom);
+// The name a form of NomEcrit stands for; empty when the form holds no such writing (a name
+// kept as it stands, or a "%" that NomEcrit would not have written).
+QString NomLu(const QString& forme);

@@ -127,9 +127,10 @@ void Html_Data::SauverFichier(EcrivainEnregistrements& NumFichier) const
         switch (c.genre) {
         case ChampHtml_Data::Entier: NumFichier.EcrireEntier(this->*c.entier); break;
         case ChampHtml_Data::Booleen: NumFichier.EcrireBooleen(this->*c.booleen); break;
-        // File names and folders: cleaned, so that a double quote typed in the wizard cannot
-        // shift the fields that follow.
-        case ChampHtml_Data::Texte: NumFichier.EcrireTexte(NettoyerTexte(this->*c.texte)); break;
+        // File names and folders, whole: a double quote, a line break or a letter with no
+        // Windows-1252 form (a user's folder named in Cyrillic) is written in the form NomLu
+        // reads back, so that neither shifts the fields that follow nor refuses the save.
+        case ChampHtml_Data::Texte: NumFichier.EcrireTexte(NomEcrit(this->*c.texte)); break;
         case ChampHtml_Data::TexteLong: NumFichier.EcrireTexteLong(this->*c.texte); continue;
         }
         NumFichier.FinLigne();
@@ -143,7 +144,11 @@ bool Html_Data::LireFichier(LecteurEnregistrements& NumFichier)
         switch (c.genre) {
         case ChampHtml_Data::Entier: ok = NumFichier.LireEntier(this->*c.entier); break;
         case ChampHtml_Data::Booleen: ok = NumFichier.LireBooleen(this->*c.booleen); break;
-        case ChampHtml_Data::Texte: ok = NumFichier.LireTexte(this->*c.texte); break;
+        case ChampHtml_Data::Texte:
+            ok = NumFichier.LireTexte(this->*c.texte);
+            if (const QString nom = NomLu(this->*c.texte); ok && !nom.isEmpty())
+                this->*c.texte = nom;
+            break;
         case ChampHtml_Data::TexteLong: ok = NumFichier.LireTexteLong(this->*c.texte); break;
         }
         if (!ok)

@@ -1,6 +1,5 @@
 #include "parlex/parametres_parlex.h"
 
-#include "language/choix_langue.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -23,8 +22,11 @@ QString LireParametresParlex(const QString& chemin)
     if (!f.LireTexte(nom))
         return {};
     // Only a name: the file is looked for in the program folder, wherever it was chosen.
-    // "\\" and ":" may be part of the name itself (see NomWindowsSansDossier).
-    return nom.mid(nom.lastIndexOf(QLatin1Char('/')) + 1);
+    // "\\" and ":" may be part of the name itself (see NomWindowsSansDossier). The name comes
+    // as the writer keeps it (NomEcrit), or as the Windows program wrote it.
+    nom = nom.mid(nom.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString lu = NomLu(nom);
+    return lu.isEmpty() ? nom : lu;
 }
 
 QString NomWindowsSansDossier(const QString& nom)
@@ -37,7 +39,7 @@ bool EcrireParametresParlex(const QString& chemin, const QString& fichierLangue,
     EcrivainEnregistrements f(chemin);
     EcrireEnteteFichier(f, FamilleParlex(), QStringLiteral("LND"), FamilleParlex().VersionCourante(QStringLiteral("LND")));
     // A name the file cannot hold as it stands is kept in a form the next start finds again.
-    f.EcrireTexte(NomEnReglages(fichierLangue));
+    f.EcrireTexte(NomEcrit(fichierLangue));
     f.FinLigne();
     const bool ok = f.Terminer();
     if (!ok && erreur)

@@ -3,7 +3,6 @@
 #include "fuzz/cibles.h"
 
 #include "editor/parametres_lnd.h"
-#include "language/choix_langue.h"
 
 CIBLE_FUZZ(parametres)
 {
@@ -20,10 +19,7 @@ CIBLE_FUZZ(parametres)
     const LectureLND relu = LireParametresLND(copie);
     if (relu.Etat != EtatLectureLND::Lu || !relu.Corrections.isEmpty())
         return QStringLiteral("the settings written back are refused or corrected: %1").arg(relu.Erreur);
-    // The language file's name comes back in the form the writer keeps names in.
-    ParametresLND attendus = lu.Parametres;
-    attendus.FichierLangue = NomEnReglages(attendus.FichierLangue);
-    if (!(relu.Parametres == attendus))
+    if (!(relu.Parametres == lu.Parametres))
         return fuzz::Difference(QStringLiteral("the settings written back"), octets, fuzz::LireOctets(copie));
     return {};
 }

@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(Noms, LangueAuNomParticulier,
                                            NomDeLangue{"Fr:test\\x.LNG", "\"Fr:test\\x.LNG\""},
                                            NomDeLangue{"C:Brezhoneg.LNG", "\"C:Brezhoneg.LNG\""},
                                            NomDeLangue{"Langues\\Brezhoneg.LNG", "\"Langues\\Brezhoneg.LNG\""},
-                                           NomDeLangue{"Brézhoneg 100%.LNG", "\"Br\xE9zhoneg 100%.LNG\""},
+                                           NomDeLangue{"Brézhoneg 100%.LNG", "\"Br\xE9zhoneg 100%25.LNG\""},
                                            NomDeLangue{"Tavrin\"perso.LNG", "\"Tavrin%22perso.LNG\""},
                                            NomDeLangue{"Tavrin_Русский.LNG", "\"Tavrin_%D0%A0%D1%83%D1%81%D1%81%D0%BA%D0%B8%D0%B9.LNG\""},
                                            NomDeLangue{"Brézhoneg\nKernev 5%.LNG", "\"Br\xE9zhoneg%0AKernev 5%25.LNG\""}));

@@ -1,4 +1,5 @@
 #include "language/choix_langue.h"
+#include "language/enregistrements.h"
 #include "language/lng_module.h"
 #include "language/zone_travail.h"
 #include "platform/codec.h"
@@ -278,14 +279,14 @@ TEST_F(ChoisirLangueTest, AFileDamagedOnceOfferedIsReportedWithItsCopyAndTheLang
 
 // The settings file is Windows-1252 text with the name in double quotes: a name it cannot
 // hold as it stands is kept in a form that leads back to that one name.
-TEST(NomEnReglages, KeepsEveryNameInAFormTheSettingsHoldAndReadBack)
+TEST(NomEcrit, KeepsEveryNameInAFormARecordFileHoldsAndReadsBack)
 {
     struct Cas {
         const char* nom;
         const char* forme;
     };
     for (const Cas& c : {Cas{"TavrinFR.LNG", "TavrinFR.LNG"},
-                         Cas{"100% Français.LNG", "100% Français.LNG"},
+                         Cas{"100% Français.LNG", "100%25 Français.LNG"},
                          Cas{"Fr:test\\x.LNG", "Fr:test\\x.LNG"},
                          Cas{"Tavrin'perso.LNG", "Tavrin'perso.LNG"},
                          Cas{"Tavrin\"perso.LNG", "Tavrin%22perso.LNG"},
@@ -295,58 +296,47 @@ TEST(NomEnReglages, KeepsEveryNameInAFormTheSettingsHoldAndReadBack)
                          Cas{"Ligne\r\ncoupée.LNG", "Ligne%0D%0Acoupée.LNG"}}) {
         const QString nom = QString::fromUtf8(c.nom);
         const QString forme = QString::fromUtf8(c.forme);
-        EXPECT_EQ(NomEnReglages(nom), forme) << c.nom;
+        EXPECT_EQ(NomEcrit(nom), forme) << c.nom;
         EXPECT_TRUE(platform::cp1252Losses(forme).isEmpty()) << c.nom;
         EXPECT_FALSE(forme.contains(QLatin1Char('"')) || forme.contains(QLatin1Char('\r'))
                      || forme.contains(QLatin1Char('\n'))) << c.nom;
-        EXPECT_EQ(NomDepuisReglages(forme), forme == nom ? QString() : nom) << c.nom;
+        EXPECT_EQ(NomLu(forme), forme == nom ? QString() : nom) << c.nom;
     }
-    // Only the writing NomEnReglages gives stands for another name: anything else is a name
+    // Only the writing NomEcrit gives stands for another name: anything else is a name
     // of its own, so that no two files share a form.
     for (const char* nom : {"100%.LNG", "a%41.LNG", "a%d0%a0.LNG", "a%D0.LNG", "a%2.LNG", "a%.LNG", "a%%22.LNG",
                             "a%2F%D0%A0.LNG", "%C3%A9%D0%A0.LNG"})
-        EXPECT_TRUE(NomDepuisReglages(QString::fromUtf8(nom)).isEmpty()) << nom;
+        EXPECT_TRUE(NomLu(QString::fromUtf8(nom)).isEmpty()) << nom;
 }
 
-// What the list offers, the settings find again: a name kept in its written form leads back to
-// its file from either folder, and a file whose form is another file's name is not offered.
+// What the list offers, the settings find again: each offered name, kept in its written form
+// and read back, leads to its file in either folder; a file literally named as another's
+// written form is a file of its own.
 TEST_F(ChoisirLangueTest, EveryFileOfferedIsFoundAgainByTheNameTheSettingsKeep)
 {
     const QString russe = QString::fromUtf8("Tavrin_Русский.LNG");
     const QString guillemet = QString::fromUtf8("Tavrin\"perso.LNG");
     const QString grec = QString::fromUtf8("Ελληνικά.LNG");
-    const QString cheminRusse = dossiers.writeProgramFile(russe, langue("TAVRIN", "Русский", "Язык"));
-    const QString cheminGuillemet = dossiers.writeProgramFile(guillemet, langue("TAVRIN", "Perso", "Perso"));
+    const QString pourcent = QStringLiteral("Tavrin%22perso.LNG");
+    dossiers.writeProgramFile(russe, langue("TAVRIN", "Русский", "Язык"));
+    dossiers.writeProgramFile(guillemet, langue("TAVRIN", "Perso", "Perso"));
+    dossiers.writeProgramFile(pourcent, langue("TAVRIN", "Pourcent", "Pourcent"));
     QFile grecDesReglages(dossiers.settings() + "/" + grec);
     ASSERT_TRUE(grecDesReglages.open(QIODevice::WriteOnly));
     grecDesReglages.write(langue("TAVRIN", "Greek", "Greek"));
     grecDesReglages.close();
-    // A file literally named as the quoted name's form: the form would lead to it.
-    dossiers.writeProgramFile("Tavrin%22perso.LNG", langue("TAVRIN", "Pourcent", "Pourcent"));
 
     QStringList offerts;
     for (const LangueOfferte& l : ListerLangues(DossiersLangues(), "*.LNG", "TAVRIN")) {
         offerts << l.Fichier;
-        EXPECT_EQ(CheminFichierLangue(NomEnReglages(l.Fichier)), platform::joinPath(l.Dossier, l.Fichier))
-            << l.Fichier.toStdString();
+        const QString garde = NomEcrit(l.Fichier);
+        EXPECT_TRUE(platform::cp1252Losses(garde).isEmpty()) << l.Fichier.toStdString();
+        const QString relu = NomLu(garde).isEmpty() ? garde : NomLu(garde);
+        EXPECT_EQ(CheminFichierLangue(relu), platform::joinPath(l.Dossier, l.Fichier)) << l.Fichier.toStdString();
     }
-    EXPECT_TRUE(offerts.contains(russe));
-    EXPECT_TRUE(offerts.contains(grec));
-    EXPECT_TRUE(offerts.contains(QStringLiteral("Tavrin%22perso.LNG")));
-    EXPECT_FALSE(offerts.contains(guillemet));
-    EXPECT_EQ(CheminFichierLangue(NomEnReglages(russe)), cheminRusse);
-    EXPECT_EQ(CheminFichierLangue(NomEnReglages(grec)), grecDesReglages.fileName());
-    // The name as a settings file made elsewhere writes it is still found.
-    EXPECT_EQ(CheminFichierLangue(russe), cheminRusse);
-    EXPECT_EQ(CheminFichierLangue(guillemet), cheminGuillemet);
-
-    // Without the look-alike, the quoted name is offered and found again.
-    QFile::remove(dossiers.program() + "/Tavrin%22perso.LNG");
-    offerts.clear();
-    for (const LangueOfferte& l : ListerLangues(DossiersLangues(), "*.LNG", "TAVRIN"))
-        offerts << l.Fichier;
-    EXPECT_TRUE(offerts.contains(guillemet));
-    EXPECT_EQ(CheminFichierLangue(NomEnReglages(guillemet)), cheminGuillemet);
+    for (const QString& nom : {russe, guillemet, grec, pourcent})
+        EXPECT_TRUE(offerts.contains(nom)) << nom.toStdString();
+    EXPECT_NE(NomEcrit(pourcent), NomEcrit(guillemet));
 }
 
 // The list offers a file exactly when the loader takes it, and a file chosen in the list

@@ -225,7 +225,9 @@ TEST(DocumentTVD, ShortTextsAreCleanedSoThatNoQuoteShiftsTheFields)
     EXPECT_TRUE(octets.contains("\"Divers  \",\"_Bo\xEEte 'plate'\"\r\n"));
     EXPECT_TRUE(octets.contains("\"R'1\"\r\n\"10 k\"\r\n"));
     EXPECT_TRUE(octets.contains("\"Police 'sp\xE9" "ciale'\"\r\n"));
-    EXPECT_TRUE(octets.contains("\"a'b.png\"\r\n"));
+    // The dossier's file names and folders are kept whole, in the form that reads back.
+    EXPECT_TRUE(octets.contains("\"a%22b.png\"\r\n"));
+    EXPECT_TRUE(octets.contains("\"/x/%22y%22\"\r\n"));
 
     TempFolders dossiers;
     const QString chemin = dossiers.writeProgramFile(QStringLiteral("nettoye.tvd"), octets);
@@ -236,8 +238,52 @@ TEST(DocumentTVD, ShortTextsAreCleanedSoThatNoQuoteShiftsTheFields)
     ASSERT_EQ(lu.ListeComposants.size(), 1u);
     EXPECT_EQ(lu.ListeComposants[0]->Ref, QStringLiteral("R'1"));
     EXPECT_EQ(lu.ListeTextesCuivre[0]->FName, QStringLiteral("Police 'spéciale'"));
-    EXPECT_EQ(lu.DonneesDossier.Txt6_Emplacement, QStringLiteral("/x/'y'"));
+    EXPECT_EQ(lu.DonneesDossier.Txt2_FApercu, QStringLiteral("a\"b.png"));
+    EXPECT_EQ(lu.DonneesDossier.Txt6_Emplacement, QStringLiteral("/x/\"y\""));
     EXPECT_EQ(d.ListeComposants[0]->Ref, QStringLiteral("R\"1")); // the document in memory is left alone
+}
+
+// The dossier's file names and folders are the user's own, of any name the system allows: a
+// folder named in Cyrillic no longer refuses the board's save, and each reads back whole; a
+// name written by the Windows program (a drive, "\\", "%" that is no such writing) reads as
+// it stands.
+TEST(DocumentTVD, TheDossiersFileNamesAndFoldersReadBackWhole)
+{
+    struct Cas {
+        const char* nom;
+        const char* ecrit; // the field in the file, Windows-1252
+    };
+    for (const Cas& c : {Cas{"/home/jean/dossier", "/home/jean/dossier"},
+                         Cas{"/home/иван/платы", "/home/%D0%B8%D0%B2%D0%B0%D0%BD/%D0%BF%D0%BB%D0%B0%D1%82%D1%8B"},
+                         Cas{"/photos/été \"1\".jpg", "/photos/\xE9t\xE9 %221%22.jpg"},
+                         Cas{"/a/100% ωμ.png", "/a/100%25 %CF%89%CE%BC.png"},
+                         Cas{"/a/100%D0%A0.gif", "/a/100%25D0%25A0.gif"}}) {
+        Document d;
+        d.DonneesDossier.Reset();
+        d.DonneesDossier.Txt6_Emplacement = QString::fromUtf8(c.nom);
+        d.DonneesDossier.Txt3_Im1 = QString::fromUtf8(c.nom);
+        TempFolders dossiers;
+        const QString chemin = dossiers.writeProgramFile(QStringLiteral("dossier.tvd"), {});
+        ASSERT_TRUE(Sauve(d, chemin, 3)) << c.nom;
+        const QByteArray octets = readBytes(chemin);
+        EXPECT_EQ(octets.count(QByteArray("\"") + c.ecrit + "\"\r\n"), 2) << c.nom;
+        Document lu;
+        ASSERT_TRUE(Lecture_TVD(lu, CatalogueTypes(), chemin)) << c.nom;
+        EXPECT_EQ(lu.DonneesDossier.Txt6_Emplacement, QString::fromUtf8(c.nom));
+        EXPECT_EQ(lu.DonneesDossier.Txt3_Im1, QString::fromUtf8(c.nom));
+    }
+    // As the Windows program writes them: as they stand.
+    for (const char* windows : {"C:\\Cartes\\100%.gif", "C:\\a%41 b.gif", "D:\\x%2\\y.gif"}) {
+        Document d;
+        d.DonneesDossier.Reset();
+        d.DonneesDossier.Txt3_Im1 = QStringLiteral("@@");
+        TempFolders dossiers;
+        const QString chemin = dossiers.writeProgramFile(
+            QStringLiteral("windows.tvd"), OctetsDocumentTVD(d, 3).replace("\"@@\"", QByteArray("\"") + windows + "\""));
+        Document lu;
+        ASSERT_TRUE(Lecture_TVD(lu, CatalogueTypes(), chemin)) << windows;
+        EXPECT_EQ(lu.DonneesDossier.Txt3_Im1, QString::fromLatin1(windows));
+    }
 }
 
 TEST(DocumentTVD, ATypeNameHoldingANulKeepsBindingAfterASaveAndAReopen)
