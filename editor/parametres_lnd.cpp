@@ -71,9 +71,7 @@ LectureLND LireParametresLND(const QString& chemin)
     }
     // Fields go into a copy of the defaults: what an older version lacks keeps them.
     ParametresLND p;
-    // The name as the writer keeps it (NomEcrit), or as the Windows program wrote it.
-    if (f.LireTexte(p.FichierLangue) && !NomLu(p.FichierLangue).isEmpty())
-        p.FichierLangue = NomLu(p.FichierLangue);
+    f.LireNom(p.FichierLangue);
     f.LireBooleen(p.Guide);
     f.LireEntier(p.IndexTolerance);
     f.LireBooleen(p.ZoomPrev);
@@ -121,13 +119,13 @@ bool EcrireParametresLND(const QString& chemin, const ParametresLND& p, QString*
 {
     EcrivainEnregistrements f(chemin);
     EnteteFichier(f, QStringLiteral("LND")); // a record of its own
-    auto ligneTexte = [&](const QString& v) { f.EcrireTexte(v); f.FinLigne(); };
     auto ligneBool = [&](bool v) { f.EcrireBooleen(v); f.FinLigne(); };
     auto ligneEntier = [&](int16_t v) { f.EcrireEntier(v); f.FinLigne(); };
     auto ligneLong = [&](int32_t v) { f.EcrireLong(v); f.FinLigne(); };
     auto ligneSimple = [&](float v) { f.EcrireSimple(v); f.FinLigne(); };
     // A name the file cannot hold as it stands is kept in a form the next start finds again.
-    ligneTexte(NomEcrit(p.FichierLangue));
+    f.EcrireNom(p.FichierLangue);
+    f.FinLigne();
     ligneBool(p.Guide);
     ligneEntier(p.IndexTolerance);
     ligneBool(p.ZoomPrev);

@@ -117,7 +117,11 @@ bool NomDeFichierNu(const QString& nom)
 
 // True when a settings file can keep this file's name and give it back: every name the
 // system lists can, but for a lone half of a surrogate pair.
-bool NomRetrouvable(const QString& fichier) { return NomLu(NomEcrit(fichier)) == fichier || NomEcrit(fichier) == fichier; }
+bool NomRetrouvable(const QString& fichier)
+{
+    const QString forme = NomEcrit(fichier);
+    return forme == fichier || NomLu(forme) == fichier;
+}
 
 } // namespace
 

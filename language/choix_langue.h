@@ -68,7 +68,6 @@ QStringList DossiersLangues();
 // holds it.
 QString CheminFichierLangue(const QString& nom);
 
-
 // Offers the language files of the program (DossiersLangues) in LNG_Choix and, when the user
 // confirms a line, loads that file and retranslates every loaded window. Otherwise, and
 // when the file turns out damaged (the user is told), the loaded language stays.

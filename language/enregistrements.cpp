@@ -7,8 +7,8 @@
 
 #include <QFile>
 #include <charconv>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -147,6 +147,16 @@ bool LecteurEnregistrements::LireTexte(QString& valeur)
     if (!Separateur(ligne))
         return false;
     valeur = lu;
+    return true;
+}
+
+bool LecteurEnregistrements::LireNom(QString& valeur)
+{
+    QString lu;
+    if (!LireTexte(lu))
+        return false;
+    const QString nom = NomLu(lu);
+    valeur = nom.isEmpty() ? lu : nom;
     return true;
 }
 
@@ -573,6 +583,8 @@ void EcrivainEnregistrements::EcrireTexte(const QString& valeur)
     propre.replace(QChar(0), QLatin1Char(' '));
     Champ('"' + platform::toCp1252(propre) + '"');
 }
+
+void EcrivainEnregistrements::EcrireNom(const QString& valeur) { EcrireTexte(NomEcrit(valeur)); }
 
 void EcrivainEnregistrements::EcrireEntier(int16_t valeur) { Champ(QByteArray::number(valeur)); }
 void EcrivainEnregistrements::EcrireLong(int32_t valeur) { Champ(QByteArray::number(valeur)); }

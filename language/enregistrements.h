@@ -54,6 +54,9 @@ public:
     LecteurEnregistrements(const QByteArray& octets, const QString& nomFichier);
 
     bool LireTexte(QString& valeur);
+    // A file's name or path: a text as EcrireNom keeps it (NomEcrit), or as the Windows
+    // program wrote it.
+    bool LireNom(QString& valeur);
     bool LireEntier(int16_t& valeur);  // 16-bit integer
     bool LireLong(int32_t& valeur);    // 32-bit integer
     bool LireReel(double& valeur);     // double precision
@@ -120,6 +123,8 @@ public:
     EcrivainEnregistrements();
 
     void EcrireTexte(const QString& valeur);
+    // A file's name or path, whole, in the form NomEcrit gives it.
+    void EcrireNom(const QString& valeur);
     void EcrireEntier(int16_t valeur);
     void EcrireLong(int32_t valeur);
     // A count of items, written as a 32-bit integer; a count above 32767 cannot be read

@@ -130,7 +130,7 @@ void Html_Data::SauverFichier(EcrivainEnregistrements& NumFichier) const
         // File names and folders, whole: a double quote, a line break or a letter with no
         // Windows-1252 form (a user's folder named in Cyrillic) is written in the form NomLu
         // reads back, so that neither shifts the fields that follow nor refuses the save.
-        case ChampHtml_Data::Texte: NumFichier.EcrireTexte(NomEcrit(this->*c.texte)); break;
+        case ChampHtml_Data::Texte: NumFichier.EcrireNom(this->*c.texte); break;
         case ChampHtml_Data::TexteLong: NumFichier.EcrireTexteLong(this->*c.texte); continue;
         }
         NumFichier.FinLigne();
@@ -144,11 +144,7 @@ bool Html_Data::LireFichier(LecteurEnregistrements& NumFichier)
         switch (c.genre) {
         case ChampHtml_Data::Entier: ok = NumFichier.LireEntier(this->*c.entier); break;
         case ChampHtml_Data::Booleen: ok = NumFichier.LireBooleen(this->*c.booleen); break;
-        case ChampHtml_Data::Texte:
-            ok = NumFichier.LireTexte(this->*c.texte);
-            if (const QString nom = NomLu(this->*c.texte); ok && !nom.isEmpty())
-                this->*c.texte = nom;
-            break;
+        case ChampHtml_Data::Texte: ok = NumFichier.LireNom(this->*c.texte); break;
         case ChampHtml_Data::TexteLong: ok = NumFichier.LireTexteLong(this->*c.texte); break;
         }
         if (!ok)

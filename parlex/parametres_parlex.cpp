@@ -39,7 +39,7 @@ bool EcrireParametresParlex(const QString& chemin, const QString& fichierLangue,
     EcrivainEnregistrements f(chemin);
     EcrireEnteteFichier(f, FamilleParlex(), QStringLiteral("LND"), FamilleParlex().VersionCourante(QStringLiteral("LND")));
     // A name the file cannot hold as it stands is kept in a form the next start finds again.
-    f.EcrireTexte(NomEcrit(fichierLangue));
+    f.EcrireNom(fichierLangue);
     f.FinLigne();
     const bool ok = f.Terminer();
     if (!ok && erreur)
