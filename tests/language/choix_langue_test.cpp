@@ -289,6 +289,7 @@ TEST(NomEcrit, KeepsEveryNameInAFormARecordFileHoldsAndReadsBack)
                          Cas{"100% Français.LNG", "100%25 Français.LNG"},
                          Cas{"Fr:test\\x.LNG", "Fr:test\\x.LNG"},
                          Cas{"Tavrin'perso.LNG", "Tavrin'perso.LNG"},
+                         Cas{"Tavrin\u00A0perso.LNG", "Tavrin\u00A0perso.LNG"},
                          Cas{"Tavrin\"perso.LNG", "Tavrin%22perso.LNG"},
                          Cas{"Tavrin_Русский.LNG", "Tavrin_%D0%A0%D1%83%D1%81%D1%81%D0%BA%D0%B8%D0%B9.LNG"},
                          Cas{"Ελληνικά 100%.LNG", "%CE%95%CE%BB%CE%BB%CE%B7%CE%BD%CE%B9%CE%BA%CE%AC 100%25.LNG"},
