@@ -337,6 +337,24 @@ TEST_F(Generation, QuestionNommeChaqueFichierUneFois)
     EXPECT_EQ(texte, Affiche(M("TermErr4") + "\r\n\r\ncarte.html\r\np.zip\r\nexemple.tvt"));
 }
 
+// Libraries looked for but not offered (the downloads box unticked) are not copied, so a
+// library of that name already in the folder is neither asked about nor touched.
+TEST_F(Generation, SansTelechargementAucuneBibliothequeNEstDemandee)
+{
+    Regler([](Html_Data& v) {
+        v.Chk5_TVT = 1;
+        v.Chk5_Telechargement = 0;
+    });
+    platform::writeBinaryFile(Dest("exemple.tvt"), "ancienne");
+    {
+        ScriptedAnswers r;
+        Terminer();
+        EXPECT_TRUE(r.shown().isEmpty()) << r.shown().join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_EQ(readBytes(Dest("exemple.tvt")), QByteArray("ancienne"));
+    EXPECT_TRUE(platform::fileExists(Dest(QStringLiteral("carte.html"))));
+}
+
 // A run that stopped leaves its bars; the next one starts them from 0.
 TEST_F(Generation, BarresAZeroAChaqueDepart)
 {

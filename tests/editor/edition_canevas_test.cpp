@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <array>
+#include <functional>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -830,6 +831,29 @@ TEST_F(Edition, LaPisteElastiqueNeLaissePasDeTrace)
     Bouger(3500, 3000);
     E.EffacerFantome();
     EXPECT_TRUE(CommeUnDessComplet());
+}
+
+// A width or a face changed in the panel while the rubber track shows: the next move erases
+// the track as it was drawn, then draws it with the new setting.
+TEST_F(Edition, ChangerLaPisteElastiqueNeLaissePasDeTrace)
+{
+    const std::pair<const char*, std::function<void()>> changements[] = {
+        {"width", [this] { t->MP_Largeur->setText(QStringLiteral("90")); }},
+        {"face", [this] { t->MP_Face->setCurrentIndex(1); }}};
+    for (const auto& [nom, changer] : changements) {
+        SCOPED_TRACE(nom);
+        Mode(3);
+        t->MP_Largeur->setText(QStringLiteral("30"));
+        t->MP_Face->setCurrentIndex(0);
+        const QImage vide = ImageApresDess();
+        Presser(1000, 1000);
+        Bouger(1500, 1200);
+        changer();
+        Bouger(1800, 1400);
+        E.EffacerFantome();
+        EXPECT_EQ(Image(), vide);
+        E.ImagePCB_MouseDown(2, 0, Px(1800), Px(1400));
+    }
 }
 
 TEST_F(Edition, LeTexteCuivreEnCoursNeLaissePasDeTrace)

@@ -144,15 +144,20 @@ TEST_F(Vue, LesApercusOccupentLesQuartsDuCanevas)
     EXPECT_EQ(t->PrevFace->geometry(), QRect(c.left() + w2, c.top() + h2, w2, h2));
 }
 
+// Smaller than designed in either dimension, or in both (about 624 x 403 pixels inside).
 TEST_F(Vue, UneFenetrePlusPetiteQuePrevueGardeSaDerniereMiseEnPage)
 {
-    t->resize(1000, 800);
-    t->Form_Resize();
-    const QRect avant = t->ImagePCB->geometry();
-    t->resize(300, 200);
-    t->Form_Resize();
-    EXPECT_EQ(t->ImagePCB->geometry(), avant);
-    EXPECT_EQ(t->TavrinBarreX->geometry().width(), avant.width());
+    for (const QSize petite : {QSize(300, 200), QSize(1000, 200), QSize(300, 800)}) {
+        SCOPED_TRACE(::testing::Message() << petite.width() << " x " << petite.height());
+        t->resize(1000, 800);
+        t->Form_Resize();
+        const QRect avant = t->ImagePCB->geometry();
+        t->resize(petite);
+        t->Form_Resize();
+        EXPECT_EQ(t->ImagePCB->geometry(), avant);
+        EXPECT_EQ(t->TavrinBarreX->geometry().width(), avant.width());
+        EXPECT_EQ(t->TavrinBarreY->geometry().height(), avant.height());
+    }
 }
 
 TEST_F(Vue, LaFenetreEstMontreeSansLEcranDeDemarrage)

@@ -473,6 +473,35 @@ TEST_F(FeuilleEssai, LesColonnesSElargissentAuTexteLePlusLargePlusUnEcart)
         }
 }
 
+// The category and the type print in the sheet's language, from a type whose names differ in
+// both: the French names in French, the English ones in English.
+TEST_F(FeuilleEssai, CategorieEtTypeDansLaLangueDeLaFeuille)
+{
+    auto type = TypeDeuxPastilles();
+    type->ID = QStringLiteral("R 1/4 W");
+    type->ID_Alias = QStringLiteral("1/4 W resistor");
+    const struct {
+        bool anglais;
+        QString categ, id;
+    } cas[] = {{false, QStringLiteral("Résistances"), QStringLiteral("R 1/4 W")},
+               {true, QStringLiteral("Resistors"), QStringLiteral("1/4 W resistor")}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.anglais ? "English" : "French");
+        Document d;
+        d.ListeComposants.push_back(Composant1(0, 0, 1, QStringLiteral("R1"), QStringLiteral("10k"), type));
+        ImprimanteEnregistreuse imp;
+        FeuilleInfos f(imp, d, c.anglais);
+        f.PreparerPage();
+        f.ImprimerNomenclature();
+        // The header, then the row: its last two cells are the category and the type.
+        ASSERT_EQ(imp.traces.size(), 10u);
+        EXPECT_EQ(imp.traces[8].texte.toStdString(), c.categ.toStdString());
+        EXPECT_EQ(imp.traces[8].x, imp.traces[3].x);
+        EXPECT_EQ(imp.traces[9].texte.toStdString(), c.id.toStdString());
+        EXPECT_EQ(imp.traces[9].x, imp.traces[4].x);
+    }
+}
+
 TEST_F(FeuilleEssai, LEnTeteRevientEnHautDeChaquePage)
 {
     ImprimanteEnregistreuse imp(QRect(0, 0, 250, 250)); // 10 lines a page

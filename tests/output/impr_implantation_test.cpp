@@ -101,6 +101,30 @@ TEST(ImprimerImplantation, FondBordMargesEtGrilleSurLaPage)
     EXPECT_EQ(Pixel(Rendre(d, v, o, {64, 64}), 30, 30), 21);
 }
 
+// Mirrored, the pads come out where the plain print has them turned top to bottom, and
+// nowhere else: after the last turn only the labels are drawn again, not whole components.
+TEST(ImprimerImplantation, LeMiroirRetourneLesComposantsSansLesRedessiner)
+{
+    Document d = PlaqueEssai(false);
+    d.ListePistes.clear();
+    const EtatVue v = VueNumerotee();
+    ParametresImplantation o = Options(0, false, 0, false);
+    o.EchelleImpl = 0.1f;
+    // The bodies' dotted face and the labels are the mirror's own: left out here.
+    o.TxtRef = o.TxtValeur = false;
+    o.LayerSOL = false;
+    const QImage droite = Rendre(d, v, o, {64, 64});
+    o.Inverse = true;
+    const QImage miroir = Rendre(d, v, o, {64, 64});
+    const QImage attendu = droite.mirrored(false, true);
+    ASSERT_EQ(miroir.size(), attendu.size());
+    int differents = 0;
+    for (int y = 0; y < miroir.height(); ++y)
+        for (int x = 0; x < miroir.width(); ++x)
+            differents += Pixel(miroir, x, y) != Pixel(attendu, x, y);
+    EXPECT_EQ(differents, 0);
+}
+
 TEST(ImprimerImplantation, ModeDesSolides)
 {
     EXPECT_EQ(ModeSolides(true, false), 1);

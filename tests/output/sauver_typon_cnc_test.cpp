@@ -219,6 +219,48 @@ TEST_F(SauverCNCEssai, QuestionsAboutDrillingGroundPlaneAndOverwrite)
     EXPECT_FALSE(QFile::exists(Chemin("carte_1.BMP")));
 }
 
+// Ground-plane engraving on a board without ground-plane objects: one warning per exported
+// face in one box; Non writes nothing, Oui goes on.
+struct CasSansPlanDeMasse {
+    const char* nom;
+    bool face1, face2, oui;
+    QStringList cles;
+};
+void PrintTo(const CasSansPlanDeMasse& c, std::ostream* os) { *os << c.nom; }
+
+class SansPlanDeMasse : public SauverCNCEssai, public ::testing::WithParamInterface<CasSansPlanDeMasse> {};
+
+TEST_P(SansPlanDeMasse, GroundPlaneEngravingWarnsForEachFace)
+{
+    const CasSansPlanDeMasse& c = GetParam();
+    Ouvrir([&](Sauver_TyponCNC& w) {
+        w.Nom->setText(QStringLiteral("carte"));
+        w.TypFace1->setChecked(c.face1);
+        w.TypFace2->setChecked(c.face2);
+        w.PercageFace1->setChecked(false);
+        w.PercageFace2->setChecked(false);
+        w.GravureMasse->setChecked(true);
+        Repondre(c.oui);
+        w.OK_Click();
+        if (w.isVisible())
+            w.Annuler_Click();
+    });
+    QStringList textes;
+    for (const QString& cle : c.cles)
+        textes << LNG_GetMsg(QStringLiteral("Sauver_TyponGif"), cle);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], textes.join(QStringLiteral("\n\n")));
+    EXPECT_EQ(QFile::exists(Chemin("carte_1.BMP")), c.oui && c.face1);
+    EXPECT_EQ(QFile::exists(Chemin("carte_2.BMP")), c.oui && c.face2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SansPlanDeMasse,
+    ::testing::Values(CasSansPlanDeMasse {"Face1Oui", true, false, true, {"NOTPM1"}},
+                      CasSansPlanDeMasse {"Face2Non", false, true, false, {"NOTPM2"}},
+                      CasSansPlanDeMasse {"DeuxFacesNon", true, true, false, {"NOTPM1", "NOTPM2"}}),
+    [](const auto& i) { return std::string(i.param.nom); });
+
 TEST_F(SauverCNCEssai, EmptyNameEndsSilentlyAndAFailedWriteIsReported)
 {
     Ouvrir([&](Sauver_TyponCNC& w) {

@@ -219,6 +219,39 @@ TEST_F(Commandes, RemovingWindowsTakesEveryEntryOfTheMarkedOnes)
     EXPECT_EQ(c->ListeNom->count(), 3);
 }
 
+// Annuler, No to the question, and OK with no window marked: nothing goes and Save stays
+// disabled.
+TEST_F(Commandes, RemovingWindowsCancelledOrWithNothingMarkedChangesNothing)
+{
+    const struct {
+        const char* nom;
+        bool marquer, ok, oui;
+    } cas[] = {{"Annuler", true, false, false}, {"Non", true, true, false}, {"RienDeMarque", false, true, true}};
+    const auto entrees = c->ListeEntrees;
+    const std::string avant = valeurs().join('|').toStdString();
+    for (const auto& x : cas) {
+        SCOPED_TRACE(x.nom);
+        c->ListeEntrees = entrees;
+        c->RemplirListe();
+        c->DefinirModifie(false);
+        ScriptedAnswers r;
+        r.push([&](Form& f) {
+            auto& d = static_cast<Retirer&>(f);
+            if (x.marquer)
+                d.ListeFeuille->item(0)->setCheckState(Qt::Checked);
+            x.ok ? d.CmdOK_Click() : d.CmdAnnuler_Click();
+        });
+        if (x.ok)
+            r.push(e.Repondre(x.oui));
+        c->M_Retirer_Click();
+        EXPECT_EQ(r.pending(), 0);
+        EXPECT_EQ(valeurs().join('|').toStdString(), avant);
+        EXPECT_FALSE(c->M_Sauver->isEnabled());
+        EXPECT_EQ(c->ListeNom->count(), 5);
+        EXPECT_TRUE(c->isEnabled());
+    }
+}
+
 TEST_F(Commandes, ImportingReadsTheOtherFileBeforeRemovingAnything)
 {
     const QString abime = e.Fichier("abime.LNG", "\"TAVRIN\",\"English\"\r\n1,\"Mess\",\"OK\",\"Caption\",2\r\nOK\r\n");

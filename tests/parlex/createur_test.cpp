@@ -8,6 +8,7 @@
 #include "tests/support/clavier_essai.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -415,22 +416,31 @@ TEST(Createur, SaveAsWritesTheEntriesAndMakesTheNewFileTheOpenOne)
     EXPECT_FALSE(c.Modifie());
 }
 
+// Removed, or a folder of its name in its place: either way no file is there to save into.
 TEST(Createur, SaveOfAFileThatHasGoneAsksForANewName)
 {
-    CreateurEssai e;
-    Createur& c = e.Demarrer();
-    const QString chemin = e.Fichier("fr.LNG", fixture());
-    e.Ouvrir("fr.LNG");
-    c.TexteLangue->setText(QStringLiteral("Anglais"));
-    ASSERT_TRUE(QFile::remove(chemin));
-    QString texte;
-    ScriptedAnswers r;
-    r.push(e.Repondre(true, &texte));
-    r.push([](Form& f) { static_cast<Select_File&>(f).Annuler_Click(); });
-    c.M_Sauver_Click();
-    EXPECT_EQ(texte, QStringLiteral("The file \"%1\" no longer exists. Please choose where to save it.").arg(chemin));
-    EXPECT_TRUE(c.Modifie());
-    EXPECT_EQ(c.LabFichier->text(), chemin);
+    for (const bool dossier : {false, true}) {
+        SCOPED_TRACE(dossier ? "folder" : "removed");
+        CreateurEssai e;
+        Createur& c = e.Demarrer();
+        const QString chemin = e.Fichier("fr.LNG", fixture());
+        e.Ouvrir("fr.LNG");
+        c.TexteLangue->setText(QStringLiteral("Anglais"));
+        ASSERT_TRUE(QFile::remove(chemin));
+        if (dossier) {
+            ASSERT_TRUE(QDir().mkdir(chemin));
+        }
+        QString texte;
+        ScriptedAnswers r;
+        r.push(e.Repondre(true, &texte));
+        r.push([](Form& f) { static_cast<Select_File&>(f).Annuler_Click(); });
+        c.M_Sauver_Click();
+        EXPECT_EQ(r.shown().join(' ').toStdString(), "Mess Select_File");
+        EXPECT_EQ(texte.toStdString(),
+                  QStringLiteral("The file \"%1\" no longer exists. Please choose where to save it.").arg(chemin).toStdString());
+        EXPECT_TRUE(c.Modifie());
+        EXPECT_EQ(c.LabFichier->text(), chemin);
+    }
 }
 
 TEST(Createur, ANameTheProgramsCouldNotReadBackIsRefusedBeforeSaving)

@@ -226,19 +226,33 @@ TEST(VolumesComposant, ModelesPartagesCommeConstruitsAPart)
 
 // ---- The board's scenes ----
 
+// The standard board's equal margins, then four different ones: the plate starts at the
+// margins on the origin's side and ends at the far ones.
 TEST(SceneCircuit, PlaquetteFilaireDansLesMarges)
 {
-    Document d;
-    ListeObjets3D s;
-    ConstruireSceneVue3D(s, d, false, false);
-    ASSERT_EQ(s.Objets.size(), 1u);
-    const Volume& p = s.Objets[0];
-    EXPECT_EQ(p.Les_points.size(), 8u);
-    EXPECT_EQ(p.Les_lignes.size(), 12u);
-    EXPECT_TRUE(p.Les_triangles.empty());
-    EXPECT_EQ(s.NombreLignePermanentes, 12);
-    AttendreBornes(Bornes(p, true), 1.6f, 1.6f, 0, 25.2f, 17.4f, 0.2f);
-    EXPECT_EQ(p.Coul, 192 * 0x010101);
+    const struct {
+        int16_t x1, y1, x2, y2;
+        float bornes[4];
+    } cas[] = {{400, 400, 400, 400, {1.6f, 1.6f, 25.2f, 17.4f}},
+               {100, 200, 700, 500, {0.4f, 0.8f, 24.0f, 17.0f}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(::testing::Message() << "margins " << c.x1 << ' ' << c.y1 << ' ' << c.x2 << ' ' << c.y2);
+        Document d;
+        d.MargeX1 = c.x1;
+        d.MargeY1 = c.y1;
+        d.MargeX2 = c.x2;
+        d.MargeY2 = c.y2;
+        ListeObjets3D s;
+        ConstruireSceneVue3D(s, d, false, false);
+        ASSERT_EQ(s.Objets.size(), 1u);
+        const Volume& p = s.Objets[0];
+        EXPECT_EQ(p.Les_points.size(), 8u);
+        EXPECT_EQ(p.Les_lignes.size(), 12u);
+        EXPECT_TRUE(p.Les_triangles.empty());
+        EXPECT_EQ(s.NombreLignePermanentes, 12);
+        AttendreBornes(Bornes(p, true), c.bornes[0], c.bornes[1], 0, c.bornes[2], c.bornes[3], 0.2f);
+        EXPECT_EQ(p.Coul, 192 * 0x010101);
+    }
 }
 
 TEST(SceneCircuit, PlaquetteMailleeDUnePlaqueStandard)
