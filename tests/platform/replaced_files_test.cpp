@@ -481,32 +481,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyKilledCase{"PartWayThroughInTheCacheFolder", 2000, true}),
     [](const ::testing::TestParamInfo<CopyKilledCase>& i) { return std::string(i.param.name); });
 
-// While it lives, an environment variable has the given value (or none, for a null value);
-// then it is as it was.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char* name, const QByteArray& value) : name_(name), before_(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~EnvironmentValue()
-    {
-        if (before_.isNull())
-            qunsetenv(name_);
-        else
-            qputenv(name_, before_);
-    }
-    EnvironmentValue(const EnvironmentValue&) = delete;
-    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
-
-private:
-    const char* name_;
-    QByteArray before_;
-};
-
 // A program's folder in a cache base folder ("~/.cache/Tavrin"), this program's by default.
 QString programCacheIn(const QString& base, const QString& program = QCoreApplication::applicationName())
 {
@@ -815,12 +789,11 @@ TEST_P(KilledWithACopyAside, LeavesACopyThatOnlyThisFileFinds)
     }
     const EnvironmentValue xdg("XDG_CACHE_HOME", c.place == CopyPlace::ParlexCache ? QFile::encodeName(base)
                                                                                    : qgetenv("XDG_CACHE_HOME"));
-    const QString program = QCoreApplication::applicationName();
     const ChildReport r = runInChild(asNobody ? accounts()->nobody : 0,
                                      asNobody ? std::vector<gid_t>{accounts()->nogroup} : std::vector<gid_t>{},
                                      [&](QString& text) {
-        if (c.place == CopyPlace::ParlexCache)
-            QCoreApplication::setApplicationName(QStringLiteral("Parlex"));
+        const ProgramName saver(c.place == CopyPlace::ParlexCache ? QStringLiteral("Parlex")
+                                                                  : QCoreApplication::applicationName());
         platform::writeBinaryFileInPieces(
             board,
             [&](const platform::PieceWriter& put) {
@@ -846,8 +819,8 @@ TEST_P(KilledWithACopyAside, LeavesACopyThatOnlyThisFileFinds)
         << copies[0].toStdString();
     EXPECT_EQ(readBytes(copy), old);
     // Looked for from Tavrin, whose cache folder is not there.
-    if (c.place == CopyPlace::ParlexCache)
-        QCoreApplication::setApplicationName(QStringLiteral("Tavrin"));
+    const ProgramName looker(c.place == CopyPlace::ParlexCache ? QStringLiteral("Tavrin")
+                                                               : QCoreApplication::applicationName());
     const QString inCache = platform::oldContentCopyInCache(board);
     // The tag and what follows it, as the cache folder's name for this file ends.
     const QString tagged = QFileInfo(inCache).fileName().mid(
@@ -877,7 +850,6 @@ TEST_P(KilledWithACopyAside, LeavesACopyThatOnlyThisFileFinds)
     const QString throughFolder = platform::oldContentCopyOf(linkedFolder + QLatin1Char('/') + name);
     EXPECT_EQ(QFileInfo(throughFolder).canonicalFilePath().toStdString(), QFileInfo(copy).canonicalFilePath().toStdString());
     if (c.place == CopyPlace::ParlexCache) {
-        QCoreApplication::setApplicationName(program);
         EXPECT_EQ(treeOf(base), (QStringList{QFileInfo(copyFolder).fileName(),
                                              QFileInfo(copyFolder).fileName() + QLatin1Char('/') + copies[0]}));
     }
@@ -1274,7 +1246,7 @@ void PrintTo(const LongNameCase& c, std::ostream* os)
 QString longName(const LongNameCase& c)
 {
     if (c.extension != 4)
-        return nameOfLength(c.bytes, c.extension, c.accented);
+        return nameOfLength(c.bytes, c.extension, c.accented ? u'\u00E9' : u'a');
     QString name;
     int left = c.bytes - 4;
     if (c.accented)
