@@ -53,13 +53,15 @@ bool readBinaryFile(const QString& path, QByteArray& bytes, QString* error = nul
 bool writeBinaryFile(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                      WriteReport* report = nullptr);
 // The copy of a file's old content that a save cut short (a crash, a kill, a power cut) left,
-// beside the file ("board (before saving).tvd") or in the cache folder under a name that tells
-// which file it came from: the newest when there are several; empty when there is none. Never
-// the copy of another file of the same name. For the message that refuses the damaged file.
+// beside the file ("board (before saving).tvd") or in the cache folder of either program under
+// a name that tells which file it came from: the newest when there are several; empty when
+// there is none. Never the copy of another file, of the same name or of a long name that
+// differs only past the cut of the copy's name. Makes no folder. For the message that
+// refuses the damaged file.
 QString oldContentCopyOf(const QString& path);
 // Where the first copy of a file's old content goes in the cache folder (its own folder
 // taking no new file): "board (before saving, 1a2b3c4d5e6f7a8b).tvd", the file's links
-// followed. Empty when there is no cache folder.
+// followed. Empty when there is no cache folder; the folder is not made.
 QString oldContentCopyInCache(const QString& path);
 
 // ---- Facts about files and folders ----

@@ -71,18 +71,18 @@ QString currentFolder()
     return QDir::currentPath();
 }
 
-QString cacheFolder(QString* whyNot)
+namespace {
+// The folders a program's cache folder is made of, from the base down: an absolute
+// XDG_CACHE_HOME, else "~/.cache", then the organisation's folder if any and the program's
+// own. None, with the reason, when there is no base.
+QStringList cacheFolderParts(const QString& program, QString* whyNot)
 {
-    if (whyNot)
-        whyNot->clear();
-    if (!cacheOverride().isEmpty())
-        return cacheOverride();
     // Never the temporary folder in its place, which a restart may empty, nor "/.cache" for a
     // missing home: what would be kept there is refused with the reason instead.
     const auto none = [&](const QString& why) {
         if (whyNot)
             *whyNot = why;
-        return QString();
+        return QStringList();
     };
     // A relative XDG_CACHE_HOME is ignored, as the standard asks.
     QString base = qEnvironmentVariable("XDG_CACHE_HOME");
@@ -95,9 +95,20 @@ QString cacheFolder(QString* whyNot)
         base = joinPath(home, QStringLiteral(".cache"));
     }
     QStringList parts{QDir::cleanPath(base)};
-    for (const QString& name : {QCoreApplication::organizationName(), QCoreApplication::applicationName()})
+    for (const QString& name : {QCoreApplication::organizationName(), program})
         if (!name.isEmpty())
             parts << name;
+    return parts;
+}
+} // namespace
+
+QString cacheFolder(QString* whyNot)
+{
+    if (whyNot)
+        whyNot->clear();
+    if (!cacheOverride().isEmpty())
+        return cacheOverride();
+    const QStringList parts = cacheFolderParts(QCoreApplication::applicationName(), whyNot);
     // Each missing folder from the base down, open to this user alone; never the base's parent
     // (a home folder that is not there is not made).
     QString folder;
@@ -122,6 +133,24 @@ QString cacheFolder(QString* whyNot)
     if (err != 0 && whyNot)
         *whyNot = QString::fromLocal8Bit(std::generic_category().message(err));
     return folder;
+}
+
+QStringList cacheFoldersOfBothPrograms()
+{
+    if (!cacheOverride().isEmpty())
+        return {cacheOverride()};
+    // Parlex writes Tavrin's language files: a save of one that Parlex did not end left its
+    // copy in Parlex's folder, where Tavrin must find it too.
+    QStringList folders;
+    for (const QString& program :
+         {QCoreApplication::applicationName(), QStringLiteral("Tavrin"), QStringLiteral("Parlex")}) {
+        QString folder;
+        for (const QString& part : cacheFolderParts(program, nullptr))
+            folder = folder.isEmpty() ? part : joinPath(folder, part);
+        if (!folder.isEmpty() && !folders.contains(folder))
+            folders << folder;
+    }
+    return folders;
 }
 
 void setProgramFolder(const QString& folder) { programOverride() = folder; }

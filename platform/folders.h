@@ -6,6 +6,7 @@
 // when it is writable, otherwise the user's configuration folder for the two programs
 // ("Tavrin" in the desktop's configuration folder). Tests point both at temporary folders.
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -18,6 +19,9 @@ QString settingsFolder();
 // it is still this path, and whyNot gets the system's reason (the failure of the folder that
 // stopped it); with no home folder there is none: empty, and whyNot says why.
 QString cacheFolder(QString* whyNot = nullptr);
+// The cache folders of both programs, where a copy a save left may be: this program's first
+// (the path cacheFolder() gives), then Tavrin's and Parlex's. Paths only: none is made.
+QStringList cacheFoldersOfBothPrograms();
 
 // The folder the program was started from, against which the paths a user typed on the
 // command line are read. The process's own current folder is never changed.

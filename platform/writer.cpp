@@ -5,9 +5,9 @@
 // takes a new file), is written beside it under a private temporary and renamed over it once
 // synced. Any other existing file is written in place: locked against a second writer, its old
 // content first copied whole and synced into a file that only then takes a visible name after
-// it ("board (before saving).tvd"), beside it or in the cache folder (there with a tag of the
-// file it came from), put back from there if the write fails and removed once the new content
-// is synced.
+// it ("board (before saving).tvd"), beside it or in the cache folder (with a tag of the file
+// it came from there, and beside it when the name is cut to fit), put back from there if the
+// write fails and removed once the new content is synced.
 #include "platform/file_chunks.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -199,15 +199,23 @@ int createTemporary(const QString& folder, const QString& fileName, QByteArray* 
         100, made, err);
 }
 
+// When a copy's name carries the tag of the file it came from.
+enum class CopyTag {
+    Always, // in the cache folder, which holds the copies of files of every folder
+    WhenCut // beside the file: only a name cut short could be a neighbour's as well
+};
+
 // The name of the copy of a file's old content: "board (before saving).tvd" for 1, then
-// "board (before saving 2).tvd" when a copy a crash left is still there. In the cache folder,
-// which holds the copies of files of every folder, the tag of the file it came from follows
-// ("board (before saving, 1a2b3c4d5e6f7a8b).tvd"). Cut to fit a name, the extension too when
-// it alone leaves no room.
-QString oldContentCopyName(const QString& fileName, int n, const QString& origin = QString())
+// "board (before saving 2).tvd" when a copy a crash left is still there. The tag of the file
+// it came from follows in the cache folder, and beside the file when the name must be cut
+// to fit ("board (before saving, 1a2b3c4d5e6f7a8b).tvd"): two long names that differ only
+// past the cut then still have copies of their own, while a name that fits whole stays the
+// one earlier versions gave. Cut to fit a name, the extension too when it alone leaves no
+// room.
+QString oldContentCopyName(const QString& fileName, int n, const QString& origin, CopyTag tagged)
 {
     QString tag = n == 1 ? QStringLiteral(" (before saving") : QStringLiteral(" (before saving %1").arg(n);
-    if (!origin.isEmpty())
+    if (tagged == CopyTag::Always || QFile::encodeName(fileName + tag + QLatin1Char(')')).size() > 255)
         tag += QStringLiteral(", ") + origin;
     tag += QLatin1Char(')');
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
@@ -264,11 +272,11 @@ int createUnnamed(const QString& folder, const QString& fileName, QByteArray* te
 // Gives a whole, synced copy its visible name: the first free one. False with the error
 // number when no name could be given (the temporary is then still there for the caller).
 bool nameOldContentCopy(int fd, const QByteArray& temporary, const QString& folder, const QString& fileName,
-                        const QString& origin, QByteArray* made, int* err)
+                        const QString& origin, CopyTag tagged, QByteArray* made, int* err)
 {
     const QByteArray unnamed = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
     for (int n = 1; n <= oldContentCopyNames; ++n) {
-        const QByteArray candidate = QFile::encodeName(joinPath(folder, oldContentCopyName(fileName, n, origin)));
+        const QByteArray candidate = QFile::encodeName(joinPath(folder, oldContentCopyName(fileName, n, origin, tagged)));
         int r;
         if (temporary.isEmpty()) {
             r = ::linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, candidate.constData(), AT_SYMLINK_FOLLOW);
@@ -556,10 +564,11 @@ public:
     {
         const QString fileName = QFile::decodeName(target.mid(target.lastIndexOf('/') + 1));
         const QString own = QFile::decodeName(folderOf(target));
+        const QString origin = originTag(target);
         int err = 0, readErr = 0;
-        const auto madeIn = [&](const QString& folder, const QString& origin) {
+        const auto madeIn = [&](const QString& folder, CopyTag tagged) {
             err = readErr = 0;
-            if (makeIn(folder, fileName, origin, source, size, old, &err, &readErr)) {
+            if (makeIn(folder, fileName, origin, tagged, source, size, old, &err, &readErr)) {
                 size_ = size;
                 return true;
             }
@@ -568,7 +577,7 @@ public:
                 *why = writerReason(readErr);
             return false;
         };
-        if (madeIn(own, QString()))
+        if (madeIn(own, CopyTag::WhenCut))
             return true;
         if (readErr != 0)
             return false;
@@ -585,7 +594,7 @@ public:
             return false;
         }
         // A cache folder that could not be made is refused for the reason that stopped it.
-        if (cacheWhyNot.isEmpty() && madeIn(cache, originTag(target)))
+        if (cacheWhyNot.isEmpty() && madeIn(cache, CopyTag::Always))
             return true;
         if (readErr != 0)
             return false;
@@ -611,8 +620,8 @@ public:
     }
 
 private:
-    bool makeIn(const QString& folder, const QString& fileName, const QString& origin, int source, qint64 size,
-                const struct stat& old, int* err, int* readErr)
+    bool makeIn(const QString& folder, const QString& fileName, const QString& origin, CopyTag tagged, int source,
+                qint64 size, const struct stat& old, int* err, int* readErr)
     {
         QByteArray temporary;
         fd_.reset(createUnnamed(folder, fileName, &temporary, err));
@@ -627,7 +636,7 @@ private:
             made = false;
         }
         if (made)
-            made = nameOldContentCopy(fd_.get(), temporary, folder, fileName, origin, &name_, err);
+            made = nameOldContentCopy(fd_.get(), temporary, folder, fileName, origin, tagged, &name_, err);
         if (!made) {
             if (*err == 0 && *readErr == 0)
                 *err = EIO;
@@ -699,21 +708,23 @@ QString oldContentCopyOf(const QString& path)
 {
     if (path.isEmpty())
         return {};
-    // Where a save of this path made its copy: beside the file its links lead to, or in the
-    // cache folder under a name that tells it came from this very file. (A copy left in the
-    // cache under the file's name alone may be any folder's: it is not named.)
+    // Where a save of this path made its copy, by either program: beside the file its links
+    // lead to, or in a cache folder under a name that tells it came from this very file. (A
+    // copy left in the cache, or cut short beside the file, under the file's name alone may
+    // be another file's: it is not named.) Looking makes no folder.
     const QString target = linkedTarget(path);
     const QString fileName = QFileInfo(target).fileName();
     const QString own = QFileInfo(target).absolutePath();
-    const QString cache = cacheFolder();
-    std::vector<std::pair<QString, QString>> places{{own, QString()}};
-    if (!cache.isEmpty() && !sameFolder(cache, own))
-        places.emplace_back(cache, originTag(QFile::encodeName(target)));
+    const QString origin = originTag(QFile::encodeName(target));
+    std::vector<std::pair<QString, CopyTag>> places{{own, CopyTag::WhenCut}};
+    for (const QString& cache : cacheFoldersOfBothPrograms())
+        if (!sameFolder(cache, own))
+            places.emplace_back(cache, CopyTag::Always);
     QString newest;
     QDateTime newestTime;
-    for (const auto& [folder, origin] : places) {
+    for (const auto& [folder, tagged] : places) {
         for (int n = 1; n <= oldContentCopyNames; ++n) {
-            const QFileInfo copy(joinPath(folder, oldContentCopyName(fileName, n, origin)));
+            const QFileInfo copy(joinPath(folder, oldContentCopyName(fileName, n, origin, tagged)));
             if (!copy.isFile())
                 continue;
             const QDateTime time = copy.lastModified();
@@ -728,11 +739,12 @@ QString oldContentCopyOf(const QString& path)
 
 QString oldContentCopyInCache(const QString& path)
 {
-    const QString cache = cacheFolder();
+    const QString cache = cacheFoldersOfBothPrograms().value(0);
     if (path.isEmpty() || cache.isEmpty())
         return {};
     const QString target = linkedTarget(path);
-    return joinPath(cache, oldContentCopyName(QFileInfo(target).fileName(), 1, originTag(QFile::encodeName(target))));
+    return joinPath(cache, oldContentCopyName(QFileInfo(target).fileName(), 1, originTag(QFile::encodeName(target)),
+                                              CopyTag::Always));
 }
 
 bool writeBinaryFile(const QString& path, const QByteArray& bytes, QString* error, WriteReport* report)

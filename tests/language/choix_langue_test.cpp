@@ -3,6 +3,7 @@
 #include "language/lng_module.h"
 #include "language/zone_travail.h"
 #include "platform/codec.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/system.h"
 #include "tests/support/testenv.h"
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using platform::Form;
@@ -229,33 +231,47 @@ TEST_F(ChoisirLangueTest, OneFolderWhenTheSettingsFolderIsTheProgramFolder)
 }
 
 // A file damaged after the list offered it (a save of it cut short meanwhile) is refused with
-// its path, and with the copy of its old content when the save left one beside it. The same
-// window serves both programs' interface languages.
+// its path, and with the copy of its old content when the save left one beside it, or in the
+// cache folder of Parlex, which writes Tavrin's language files too. Looking for the copy makes
+// no folder. The same window serves both programs' interface languages.
 TEST_F(ChoisirLangueTest, AFileDamagedOnceOfferedIsReportedWithItsCopyAndTheLanguageStays)
 {
     dossiers.writeProgramFile("Parlex_EN.LNT", langue("Parlex", "English", "Language"));
     ASSERT_TRUE(ChargerLangue(depart));
+    // The user's cache folders, none of them there yet.
+    QTemporaryDir caches;
+    platform::setCacheFolder(QString());
+    const EnvironmentValue xdg("XDG_CACHE_HOME", QFile::encodeName(caches.path()));
     struct Cas {
         const char* mot;
         const char* motif;
         const char* fichier;
-        const char* copie; // left beside the file by the cut-short save, or none
+        const char* copie;  // left beside the file by the cut-short save, or none
+        bool parParlex;     // left instead in Parlex's cache folder by its cut-short save
     };
-    for (const Cas& c : {Cas{"TAVRIN", "*.LNG", "Casse.LNG", nullptr},
-                         Cas{"TAVRIN", "*.LNG", "Casse.LNG", "Casse (before saving).LNG"},
-                         Cas{"TAVRIN", "*.LNG", "Casse.LNG", "Casse (before saving 2).LNG"},
-                         Cas{"Parlex", "*.LNT", "Casse.LNT", nullptr},
-                         Cas{"Parlex", "*.LNT", "Casse.LNT", "Casse (before saving).LNT"}}) {
-        SCOPED_TRACE(std::string(c.fichier) + " / " + (c.copie ? c.copie : "no copy"));
+    for (const Cas& c : {Cas{"TAVRIN", "*.LNG", "Casse.LNG", nullptr, false},
+                         Cas{"TAVRIN", "*.LNG", "Casse.LNG", "Casse (before saving).LNG", false},
+                         Cas{"TAVRIN", "*.LNG", "Casse.LNG", "Casse (before saving 2).LNG", false},
+                         Cas{"TAVRIN", "*.LNG", "Casse.LNG", nullptr, true},
+                         Cas{"Parlex", "*.LNT", "Casse.LNT", nullptr, false},
+                         Cas{"Parlex", "*.LNT", "Casse.LNT", "Casse (before saving).LNT", false}}) {
+        SCOPED_TRACE(std::string(c.fichier) + " / " + (c.copie ? c.copie : c.parParlex ? "Parlex's copy" : "no copy"));
         const QByteArray entier = langue(c.mot, "Cassé", "Cassé");
         const QString chemin = dossiers.writeProgramFile(c.fichier, entier);
+        QString copie = c.copie ? dossiers.program() + "/" + c.copie : QString();
+        if (c.parParlex) {
+            const ProgramName parlex(QStringLiteral("Parlex"));
+            copie = platform::oldContentCopyInCache(chemin);
+        }
         ScriptedAnswers answers;
         QString message;
         answers.push([&](Form& f) {
             // Cut inside a record while the list is open: the first line is whole.
             dossiers.writeProgramFile(c.fichier, entier.left(entier.size() - 5));
-            if (c.copie)
-                dossiers.writeProgramFile(c.copie, entier);
+            if (!copie.isEmpty()) {
+                ASSERT_TRUE(QDir().mkpath(platform::folderPart(copie)));
+                ASSERT_TRUE(platform::writeBinaryFile(copie, entier));
+            }
             choisir(f, "Cassé");
             f.Click("Cmd_OK");
         });
@@ -267,14 +283,17 @@ TEST_F(ChoisirLangueTest, AFileDamagedOnceOfferedIsReportedWithItsCopyAndTheLang
         ChoisirLangue(c.mot, c.motif, QString::fromLatin1(c.motif) == QStringLiteral("*.LNG"));
         EXPECT_EQ(FichierLangue(), depart);
         EXPECT_TRUE(message.contains(chemin)) << message.toStdString();
-        EXPECT_EQ(message.contains(QStringLiteral("before saving")), c.copie != nullptr) << message.toStdString();
-        if (c.copie) {
-            EXPECT_TRUE(message.contains(dossiers.program() + "/" + c.copie)) << message.toStdString();
+        EXPECT_EQ(message.contains(QStringLiteral("before saving")), !copie.isEmpty()) << message.toStdString();
+        if (!copie.isEmpty()) {
+            EXPECT_TRUE(message.contains(copie)) << message.toStdString();
         }
         QFile::remove(chemin);
-        if (c.copie)
-            QFile::remove(dossiers.program() + "/" + c.copie);
+        if (!copie.isEmpty())
+            QFile::remove(copie);
     }
+    // Only the folder Parlex made holds anything.
+    EXPECT_EQ(QDir(caches.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(", ").toStdString(),
+              "Parlex");
 }
 
 // The settings file is Windows-1252 text with the name in double quotes: a name it cannot

@@ -479,14 +479,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 // A file a crash cut short during its save (emptied, or cut in its body) is refused with a
-// message that also names the copy holding its old content, beside it or in the cache folder;
-// never the copy in the cache of a file of the same name in another folder.
+// message that also names the copy holding its old content, beside it or in the cache folder
+// of either program; never the copy in the cache of a file of the same name in another
+// folder, nor the copy beside it of a neighbour whose long name differs only at its end.
 struct CasCopieAvant {
     const char* nom;
     bool bibliotheque;   // a library, otherwise a board
     int lignesGardees;   // the lines the crash left
     int ouCopie;         // 0 none, 1 beside the file, 2 in the cache folder, 3 only another
-                         // folder's file of that name has one, in the cache folder
+                         // folder's file of that name has one, in the cache folder, 4 only
+                         // a neighbour of a long name has one beside it, under the name cut
+                         // short that earlier versions gave both, 5 in Parlex's cache folder
+    bool nomLong = false; // 120 Cyrillic letters and "_2" before the extension
 };
 
 void PrintTo(const CasCopieAvant& c, std::ostream* os) { *os << c.nom; }
@@ -498,7 +502,10 @@ TEST_P(CopieAvantEnregistrementNommee, DansLeMessageDeRefus)
     ChargerAnglais();
     const CasCopieAvant& c = GetParam();
     const QString source = c.bibliotheque ? fixturePath(QStringLiteral("bibliotheque/exemple.tvt")) : Circuit(3);
-    const QString nom = c.bibliotheque ? QStringLiteral("pieces.tvt") : QStringLiteral("carte.tvd");
+    const QString racine = c.nomLong ? QString(120, QChar(0x416)) + QStringLiteral("_2") : QString();
+    const QString nom = c.nomLong        ? racine + QStringLiteral(".tvd")
+                        : c.bibliotheque ? QStringLiteral("pieces.tvt")
+                                         : QStringLiteral("carte.tvd");
     const QString nomCopie =
         c.bibliotheque ? QStringLiteral("pieces (before saving).tvt") : QStringLiteral("carte (before saving).tvd");
     const QByteArray entier = readBytes(source);
@@ -518,6 +525,19 @@ TEST_P(CopieAvantEnregistrementNommee, DansLeMessageDeRefus)
         const QString autre = ailleurs.filePath(nom);
         ASSERT_TRUE(platform::writeBinaryFile(autre, coupe));
         ASSERT_TRUE(platform::writeBinaryFile(platform::oldContentCopyInCache(autre), entier));
+    } else if (c.ouCopie == 4) {
+        dossiers.writeProgramFile(QString(racine).replace(QStringLiteral("_2"), QStringLiteral("_1")) + ".tvd", entier);
+        // 117 letters: the most that fit 255 bytes with " (before saving).tvd".
+        dossiers.writeProgramFile(QString(117, QChar(0x416)) + QStringLiteral(" (before saving).tvd"), entier);
+    }
+    // Parlex's cache folder and this program's, under the user's cache base.
+    const EnvironmentValue xdg("XDG_CACHE_HOME", c.ouCopie == 5 ? QFile::encodeName(cache.path()) : qgetenv("XDG_CACHE_HOME"));
+    if (c.ouCopie == 5) {
+        platform::setCacheFolder(QString());
+        const ProgramName parlex(QStringLiteral("Parlex"));
+        copie = platform::oldContentCopyInCache(chemin);
+        ASSERT_TRUE(QDir().mkpath(platform::folderPart(copie)));
+        ASSERT_TRUE(platform::writeBinaryFile(copie, entier));
     }
     // A board's refusal, and a library's refused header, come in a message box; a library
     // damaged further on, in the report of the libraries read.
@@ -541,7 +561,7 @@ TEST_P(CopieAvantEnregistrementNommee, DansLeMessageDeRefus)
     platform::setCacheFolder(QString());
     EXPECT_TRUE(message.contains(chemin)) << message.toStdString();
     const QString mention = QStringLiteral("Its content from before a save that did not end is kept whole in: ");
-    if (c.ouCopie == 0 || c.ouCopie == 3)
+    if (c.ouCopie == 0 || c.ouCopie == 3 || c.ouCopie == 4)
         EXPECT_FALSE(message.contains(mention)) << message.toStdString();
     else
         EXPECT_TRUE(message.contains(QStringLiteral("\r\n\r\n") + mention + copie)) << message.toStdString();
@@ -561,7 +581,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasCopieAvant{"LibraryCutInItsBodyCopyInTheCache", true, 5, 2},
                       CasCopieAvant{"LibraryCutInItsBodyOnlyAnotherFoldersCopyInTheCache", true, 5, 3},
                       CasCopieAvant{"EmptiedLibraryCopyInTheCache", true, 0, 2},
-                      CasCopieAvant{"EmptiedLibraryOnlyAnotherFoldersCopyInTheCache", true, 0, 3}),
+                      CasCopieAvant{"EmptiedLibraryOnlyAnotherFoldersCopyInTheCache", true, 0, 3},
+                      CasCopieAvant{"BoardCutInItsBodyCopyInParlexsCache", false, 33, 5},
+                      CasCopieAvant{"LongNamedBoardCutInItsBodyOnlyItsNeighboursCopyBeside", false, 33, 4, true},
+                      CasCopieAvant{"LongNamedEmptiedBoardOnlyItsNeighboursCopyBeside", false, 0, 4, true}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(DocumentTVD, AFailedSaveIsReportedAndLeavesTheOldFileWhole)

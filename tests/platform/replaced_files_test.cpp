@@ -16,6 +16,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -480,46 +481,32 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyKilledCase{"PartWayThroughInTheCacheFolder", 2000, true}),
     [](const ::testing::TestParamInfo<CopyKilledCase>& i) { return std::string(i.param.name); });
 
-// While it lives, an environment variable has the given value (or none, for a null value);
-// then it is as it was.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char* name, const QByteArray& value) : name_(name), before_(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~EnvironmentValue()
-    {
-        if (before_.isNull())
-            qunsetenv(name_);
-        else
-            qputenv(name_, before_);
-    }
-    EnvironmentValue(const EnvironmentValue&) = delete;
-    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
-
-private:
-    const char* name_;
-    QByteArray before_;
-};
-
-// The program's own folder in a cache base folder ("~/.cache/Tavrin").
-QString programCacheIn(const QString& base)
+// A program's folder in a cache base folder ("~/.cache/Tavrin"), this program's by default.
+QString programCacheIn(const QString& base, const QString& program = QCoreApplication::applicationName())
 {
     QString folder = base;
-    for (const QString& name : {QCoreApplication::organizationName(), QCoreApplication::applicationName()})
+    for (const QString& name : {QCoreApplication::organizationName(), program})
         if (!name.isEmpty())
             folder += QLatin1Char('/') + name;
     return folder;
 }
 
+// Every file and folder under a folder, by its path from there.
+QStringList treeOf(const QString& folder)
+{
+    QStringList paths;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << QDir(folder).relativeFilePath(it.next());
+    paths.sort();
+    return paths;
+}
+
 // The cache folder is the program's folder under XDG_CACHE_HOME (an absolute one) or under
 // ~/.cache, made open to the user alone; where it cannot be made the system's reason for the
 // folder that stopped it comes with its path; with no home folder there is none (never
-// "/.cache"), and the reason says why.
+// "/.cache"), and the reason says why. Looking for a copy there makes no folder.
 struct CacheFolderCase {
     const char* name;
     const char* xdg;   // XDG_CACHE_HOME under the test's folder ("" unset, "rel:" relative as is)
@@ -549,12 +536,18 @@ TEST_P(CacheFolders, AreTheProgramsFolderOrTellWhyNot)
     if (*c.file) {
         ASSERT_TRUE(QFile(dir.filePath(QString::fromUtf8(c.file))).open(QIODevice::WriteOnly));
     }
+    const QString board = dir.filePath(QStringLiteral("home/board.tvd"));
+    ASSERT_TRUE(QFile(board).open(QIODevice::WriteOnly));
     platform::setCacheFolder(QString());
     QString why = QStringLiteral("not cleared");
     QString folder;
     {
         const EnvironmentValue xdg("XDG_CACHE_HOME", value(c.xdg));
         const EnvironmentValue home("HOME", value(c.home));
+        // Looking for a copy makes none of the folders it looks in.
+        const QStringList before = treeOf(dir.path());
+        EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), std::string());
+        EXPECT_EQ(treeOf(dir.path()), before);
         folder = platform::cacheFolder(&why);
     }
     if (!*c.base) {
@@ -715,51 +708,92 @@ TEST_F(ReplacedFiles, TheCopyACrashLeftIsFoundForTheRefusal)
     EXPECT_EQ(platform::oldContentCopyOf(link).toStdString(), beside.toStdString());
 }
 
-// A save killed mid-write of a file whose folder takes no new file leaves the old content in
-// the cache folder under a name that fits the name-length limit, begins with the file's name
-// and tells which file it came from: that file finds it (by its name, a link to it, or through
-// a linked folder), a file of the same name in another folder does not.
+// A save killed mid-write leaves the old content in a copy whose name fits the name-length
+// limit, begins with the file's name and is this file's alone: that file finds it (by its
+// name, a link to it, or through a linked folder); a file of the same name in another folder
+// does not, nor a neighbour whose long name differs only at its end. Beside the file, a name
+// that fits whole is the one earlier versions gave; one cut short carries the file's tag, as
+// in the cache folder, where the copy goes when its folder takes no new file. Parlex's copy of
+// a file (a language file of Tavrin's) is found from Tavrin, and looking makes no folder.
+enum class CopyPlace {
+    Beside,     // the file's folder takes the copy
+    Cache,      // the file's folder takes no new file: the saver's cache folder
+    ParlexCache // the same, saved by Parlex and looked for from Tavrin
+};
 struct CacheCopyCase {
     const char* name;
-    int bytes;     // the file's name's length in bytes
-    int extension; // of which its extension, dot included
-    bool accented; // "é" (two bytes each) rather than "a"
+    int bytes;      // the file's name's length in bytes
+    int extension;  // of which its extension, dot included
+    char16_t letter; // the name's letter ('a', 'é', 'Ж', '中'), 'a' filling what is left
+    CopyPlace place;
 };
 void PrintTo(const CacheCopyCase& c, std::ostream* os) { *os << c.name; }
 
 // A name of that many bytes, its extension of that many.
-QString nameOfLength(int bytes, int extension, bool accented)
+QString nameOfLength(int bytes, int extension, char16_t letter)
 {
+    const qsizetype size = QString(QChar(letter)).toUtf8().size();
     const auto run = [&](int length) {
         QString text;
-        if (accented)
-            for (; length >= 2; length -= 2)
-                text += QChar(0xE9);
+        for (; length >= size; length -= int(size))
+            text += QChar(letter);
         return text + QString(length, QLatin1Char('a'));
     };
     return run(bytes - extension) + QLatin1Char('.') + run(extension - 1);
 }
 
-class KilledWithItsCopyInTheCache : public ReplacedFiles, public ::testing::WithParamInterface<CacheCopyCase> {};
+// A name of the same length that differs from it only in the last letter before its
+// extension ("…_1.tvd" and "…_2.tvd").
+QString neighbourOf(const QString& name)
+{
+    QString neighbour = name;
+    const qsizetype last = name.lastIndexOf(QLatin1Char('.')) - 1;
+    neighbour[last] = QChar(char16_t(name[last].unicode() + 1));
+    return neighbour;
+}
 
-TEST_P(KilledWithItsCopyInTheCache, LeavesACopyThatOnlyThisFileFinds)
+class KilledWithACopyAside : public ReplacedFiles, public ::testing::WithParamInterface<CacheCopyCase> {};
+
+TEST_P(KilledWithACopyAside, LeavesACopyThatOnlyThisFileFinds)
 {
     const CacheCopyCase& c = GetParam();
-    if (runByAdministrator() && !accounts())
+    const bool closed = c.place != CopyPlace::Beside;
+    if (closed && runByAdministrator() && !accounts())
         GTEST_SKIP() << "a folder closed to the saver needs the account nobody";
-    const QString name = nameOfLength(c.bytes, c.extension, c.accented);
+    const QString name = nameOfLength(c.bytes, c.extension, c.letter);
     ASSERT_EQ(QFile::encodeName(name).size(), c.bytes);
+    const QString neighbourName = neighbourOf(name);
+    ASSERT_EQ(QFile::encodeName(neighbourName).size(), c.bytes);
     for (const char* folder : {"a", "b"})
         ASSERT_TRUE(QDir().mkdir(path(QString::fromLatin1(folder))));
     const QByteArray old = "the old board, whole";
     const QString board = make(QStringLiteral("a/") + name, old);
+    const QString neighbour = make(QStringLiteral("a/") + neighbourName, "its neighbour");
     const QString twin = make(QStringLiteral("b/") + name, "another board of that name");
-    if (runByAdministrator())
+    // Written in place: a second name beside an open folder, or a folder that takes no new file.
+    if (!closed) {
+        ASSERT_EQ(::link(QFile::encodeName(board).constData(), QFile::encodeName(path(QStringLiteral("second"))).constData()), 0);
+    }
+    const bool asNobody = closed && runByAdministrator();
+    if (asNobody)
         setOwner(board, accounts()->nobody, accounts()->nogroup, 0644);
-    ASSERT_EQ(::chmod(QFile::encodeName(path(QStringLiteral("a"))).constData(), 0555), 0);
-    const ChildReport r = runInChild(runByAdministrator() ? accounts()->nobody : 0,
-                                     runByAdministrator() ? std::vector<gid_t>{accounts()->nogroup} : std::vector<gid_t>{},
+    if (closed) {
+        ASSERT_EQ(::chmod(QFile::encodeName(path(QStringLiteral("a"))).constData(), 0555), 0);
+    }
+    // Parlex's and Tavrin's cache folders under one base, as in the user's home.
+    const QString base = cache.filePath(QStringLiteral("base"));
+    if (c.place == CopyPlace::ParlexCache) {
+        ASSERT_TRUE(QDir().mkdir(base));
+        ASSERT_EQ(::chmod(QFile::encodeName(base).constData(), 0777), 0);
+        platform::setCacheFolder(QString());
+    }
+    const EnvironmentValue xdg("XDG_CACHE_HOME", c.place == CopyPlace::ParlexCache ? QFile::encodeName(base)
+                                                                                   : qgetenv("XDG_CACHE_HOME"));
+    const ChildReport r = runInChild(asNobody ? accounts()->nobody : 0,
+                                     asNobody ? std::vector<gid_t>{accounts()->nogroup} : std::vector<gid_t>{},
                                      [&](QString& text) {
+        const ProgramName saver(c.place == CopyPlace::ParlexCache ? QStringLiteral("Parlex")
+                                                                  : QCoreApplication::applicationName());
         platform::writeBinaryFileInPieces(
             board,
             [&](const platform::PieceWriter& put) {
@@ -772,30 +806,73 @@ TEST_P(KilledWithItsCopyInTheCache, LeavesACopyThatOnlyThisFileFinds)
     });
     ::chmod(QFile::encodeName(path(QStringLiteral("a"))).constData(), 0777);
     ASSERT_EQ(r.signal, SIGKILL) << r.text.toStdString();
-    const QStringList copies = entries(cache.path());
+    const QString copyFolder = c.place == CopyPlace::Beside  ? path(QStringLiteral("a"))
+                               : c.place == CopyPlace::Cache ? cache.path()
+                                                             : programCacheIn(base, QStringLiteral("Parlex"));
+    QStringList copies = entries(copyFolder);
+    copies.removeAll(name);
+    copies.removeAll(neighbourName);
     ASSERT_EQ(copies.size(), 1) << copies.join(QStringLiteral(", ")).toStdString();
-    const QString copy = cache.filePath(copies[0]);
+    const QString copy = platform::joinPath(copyFolder, copies[0]);
     EXPECT_LE(QFile::encodeName(copies[0]).size(), 255);
     EXPECT_TRUE(copies[0].startsWith(name.left(std::min<qsizetype>(name.indexOf(QLatin1Char('.')), 20))))
         << copies[0].toStdString();
     EXPECT_EQ(readBytes(copy), old);
-    EXPECT_EQ(platform::oldContentCopyInCache(board).toStdString(), copy.toStdString());
+    // Looked for from Tavrin, whose cache folder is not there.
+    const ProgramName looker(c.place == CopyPlace::ParlexCache ? QStringLiteral("Tavrin")
+                                                               : QCoreApplication::applicationName());
+    const QString inCache = platform::oldContentCopyInCache(board);
+    // The tag and what follows it, as the cache folder's name for this file ends.
+    const QString tagged = QFileInfo(inCache).fileName().mid(
+        QFileInfo(inCache).fileName().lastIndexOf(QStringLiteral(" (before saving, ")));
+    if (c.place == CopyPlace::Cache) {
+        EXPECT_EQ(inCache.toStdString(), copy.toStdString());
+    } else if (c.place == CopyPlace::Beside) {
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        const QString whole = name.left(dot) + QStringLiteral(" (before saving)") + name.mid(dot);
+        if (QFile::encodeName(whole).size() <= 255) {
+            EXPECT_EQ(copies[0].toStdString(), whole.toStdString());
+        } else {
+            EXPECT_TRUE(copies[0].endsWith(tagged)) << copies[0].toStdString() << " / " << tagged.toStdString();
+        }
+    } else {
+        EXPECT_EQ(copies[0].toStdString(), QFileInfo(inCache).fileName().toStdString());
+    }
     EXPECT_EQ(platform::oldContentCopyOf(board).toStdString(), copy.toStdString());
+    EXPECT_EQ(platform::oldContentCopyOf(neighbour).toStdString(), std::string());
     EXPECT_EQ(platform::oldContentCopyOf(twin).toStdString(), std::string());
     const QString link = path(QStringLiteral("link.tvd"));
     ASSERT_TRUE(QFile::link(board, link));
     EXPECT_EQ(platform::oldContentCopyOf(link).toStdString(), copy.toStdString());
     const QString linkedFolder = path(QStringLiteral("la"));
     ASSERT_TRUE(QFile::link(path(QStringLiteral("a")), linkedFolder));
-    EXPECT_EQ(platform::oldContentCopyOf(linkedFolder + QLatin1Char('/') + name).toStdString(), copy.toStdString());
+    // Beside the file, named as it is reached through the linked folder.
+    const QString throughFolder = platform::oldContentCopyOf(linkedFolder + QLatin1Char('/') + name);
+    EXPECT_EQ(QFileInfo(throughFolder).canonicalFilePath().toStdString(), QFileInfo(copy).canonicalFilePath().toStdString());
+    if (c.place == CopyPlace::ParlexCache) {
+        EXPECT_EQ(treeOf(base), (QStringList{QFileInfo(copyFolder).fileName(),
+                                             QFileInfo(copyFolder).fileName() + QLatin1Char('/') + copies[0]}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Caches, KilledWithItsCopyInTheCache,
-    ::testing::Values(CacheCopyCase{"ShortName", 9, 4, false}, CacheCopyCase{"NameAtTheLimit", 255, 4, false},
-                      CacheCopyCase{"AccentedNameAtTheLimit", 255, 4, true},
-                      CacheCopyCase{"ExtensionAlmostAtTheLimit", 255, 251, false},
-                      CacheCopyCase{"AccentedExtensionAlmostAtTheLimit", 255, 251, true}),
+    Caches, KilledWithACopyAside,
+    ::testing::Values(
+        CacheCopyCase{"ShortName", 9, 4, u'a', CopyPlace::Cache},
+        CacheCopyCase{"NameAtTheLimit", 255, 4, u'a', CopyPlace::Cache},
+        CacheCopyCase{"AccentedNameAtTheLimit", 255, 4, u'\u00E9', CopyPlace::Cache},
+        CacheCopyCase{"ExtensionAlmostAtTheLimit", 255, 251, u'a', CopyPlace::Cache},
+        CacheCopyCase{"AccentedExtensionAlmostAtTheLimit", 255, 251, u'\u00E9', CopyPlace::Cache},
+        CacheCopyCase{"ChineseNeighboursInTheCache", 246, 4, u'\u4E2D', CopyPlace::Cache},
+        CacheCopyCase{"ShortNameBeside", 9, 4, u'a', CopyPlace::Beside},
+        CacheCopyCase{"NameThatJustFitsBeside", 239, 4, u'a', CopyPlace::Beside},
+        CacheCopyCase{"NameOneByteTooLongBeside", 240, 4, u'a', CopyPlace::Beside},
+        CacheCopyCase{"NameAtTheLimitBeside", 255, 4, u'a', CopyPlace::Beside},
+        CacheCopyCase{"CyrillicNeighboursBeside", 246, 4, u'\u0416', CopyPlace::Beside},
+        CacheCopyCase{"ChineseNeighboursBeside", 246, 4, u'\u4E2D', CopyPlace::Beside},
+        CacheCopyCase{"ChineseExtensionAlmostAtTheLimitBeside", 255, 251, u'\u4E2D', CopyPlace::Beside},
+        CacheCopyCase{"ShortNameInParlexsCache", 9, 4, u'a', CopyPlace::ParlexCache},
+        CacheCopyCase{"CyrillicNeighboursInParlexsCache", 246, 4, u'\u0416', CopyPlace::ParlexCache}),
     [](const ::testing::TestParamInfo<CacheCopyCase>& i) { return std::string(i.param.name); });
 
 // A copy a crash left is not overwritten: the next save's copy takes a name of its own, and
@@ -1169,7 +1246,7 @@ void PrintTo(const LongNameCase& c, std::ostream* os)
 QString longName(const LongNameCase& c)
 {
     if (c.extension != 4)
-        return nameOfLength(c.bytes, c.extension, c.accented);
+        return nameOfLength(c.bytes, c.extension, c.accented ? u'\u00E9' : u'a');
     QString name;
     int left = c.bytes - 4;
     if (c.accented)

@@ -2,6 +2,7 @@
 // Test helpers shared by every test program.
 #include "platform/shell.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
@@ -35,6 +36,48 @@ public:
     ~DesktopRefuses() { platform::setShellRefuses(false); }
     DesktopRefuses(const DesktopRefuses&) = delete;
     DesktopRefuses& operator=(const DesktopRefuses&) = delete;
+};
+
+// While it lives, an environment variable has the given value (or none, for a null value);
+// then it is as it was.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* name, const QByteArray& value) : name_(name), before_(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvironmentValue()
+    {
+        if (before_.isNull())
+            qunsetenv(name_);
+        else
+            qputenv(name_, before_);
+    }
+    EnvironmentValue(const EnvironmentValue&) = delete;
+    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+private:
+    const char* name_;
+    QByteArray before_;
+};
+
+// While it lives, this process bears a program's name (the name its cache folder takes, for
+// example "Parlex"); then it is as it was.
+class ProgramName {
+public:
+    explicit ProgramName(const QString& name) : before_(QCoreApplication::applicationName())
+    {
+        QCoreApplication::setApplicationName(name);
+    }
+    ~ProgramName() { QCoreApplication::setApplicationName(before_); }
+    ProgramName(const ProgramName&) = delete;
+    ProgramName& operator=(const ProgramName&) = delete;
+
+private:
+    QString before_;
 };
 
 // Points the print system's client of this process and its children at a socket where
