@@ -2,6 +2,7 @@
 
 #include "dossier/generation_dossier.h"
 #include "dossier/hote_dossier.h"
+#include "dossier/page_dossier.h"
 #include "dossier/regles_dossier.h"
 #include "language/enregistrements.h"
 #include "language/lng_module.h"
@@ -403,10 +404,14 @@ void DossierHTML::show1()
     EtapeCourante = 1;
     const Document& doc = Hote.DocumentSorties();
     EcrireControles(doc.DonneesDossier);
-    // A dossier never generated has no root name yet: the document's own name is offered.
+    // A dossier never generated has no root name yet: the document's own name is offered,
+    // unless the run would refuse it (a board named "..tvd" or "...tvd").
     auto* racine = Ctl<QLineEdit>(QStringLiteral("Txt6_Racine"));
-    if (racine->text().isEmpty() && doc.NomFichierTVD.size() > 4)
-        racine->setText(ExtraireNomFichier(doc.NomFichierTVD, false));
+    if (racine->text().isEmpty() && doc.NomFichierTVD.size() > 4) {
+        const QString propose = ExtraireNomFichier(doc.NomFichierTVD, false);
+        if (RacineValide(propose))
+            racine->setText(propose);
+    }
     MajAvancementGeneral(0);
     MajAvancementTache(0);
     AfficherEtape();

@@ -197,6 +197,8 @@ QString FinPage() { return QStringLiteral("</BODY></HTML>"); }
 bool RacineValide(const QString& Racine)
 {
     // "\\" and ":" are characters of a file name here; the page links to its files with
-    // their names percent-encoded, so they stay names there too.
-    return !Racine.isEmpty() && !Racine.contains(u'/') && !Racine.contains(QLatin1String(".."));
+    // their names percent-encoded, so they stay names there too. Periods inside a name
+    // ("ampli..v2") lead nowhere: only "." and ".." name a folder, the second one outside
+    // the destination when the dossier gets a sub-folder of the root's name.
+    return !Racine.isEmpty() && !Racine.contains(u'/') && Racine != QLatin1String(".") && Racine != QLatin1String("..");
 }

@@ -70,6 +70,6 @@ QString PiedDePage(const QString& Programme, const QString& Version, const QDate
 QString FinPage();
 
 // A root name the dossier's files can be named after: not empty, no "/" (the folder
-// separator; "\" and ":" are characters of a name), no "..", so that nothing is written
-// outside the destination folder.
+// separator; "\" and ":" are characters of a name), and neither "." nor "..", so that
+// nothing is written outside the destination folder.
 bool RacineValide(const QString& Racine);

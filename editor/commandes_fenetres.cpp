@@ -1,7 +1,5 @@
 #include "editor/commandes_fenetres.h"
 
-#include "platform/files.h"
-
 bool CircuitVide(const Document& doc)
 {
     return doc.ListeTextesCuivre.empty() && doc.ListeComposants.empty() && doc.ListePistes.empty();
@@ -14,11 +12,4 @@ QString ErreurImpression(const Document& doc, bool CircuitRequis, int NombreImpr
     if (NombreImprimantes <= 0)
         return QStringLiteral("ImprimerErreurMsg2");
     return QString();
-}
-
-QString RacineDossier(const QString& NomFichierTVD)
-{
-    if (NomFichierTVD.size() <= 4)
-        return QString();
-    return platform::baseNamePart(NomFichierTVD);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the File menu checks before it opens a print dialog, and the root name it gives
-// the HTML dossier, kept apart from the windows they open so each can be tested alone.
+// What the File menu checks before it opens a print dialog, kept apart from the windows
+// it opens so that it can be tested alone.
 #include "model/document.h"
 
 #include <QString>
@@ -13,8 +13,3 @@ bool CircuitVide(const Document& doc);
 // may open. The circuit is looked at first, and only when CircuitRequis (the information
 // sheet prints an empty circuit too).
 QString ErreurImpression(const Document& doc, bool CircuitRequis, int NombreImprimantes);
-
-// The dossier's root name for a document path: the file name without its folder and
-// extension when the path is longer than 4 characters, otherwise an empty text (the
-// wizard's box is then left as it was).
-QString RacineDossier(const QString& NomFichierTVD);

@@ -5,24 +5,33 @@
 
 #include <QFile>
 
-bool LigneCommande::OuvreFichiers() const
-{
-    return MotCommande == QLatin1String("open") || MotCommande == QLatin1String("open_notvt");
-}
+namespace {
+
+bool MotConnu(const QString& Mot) { return Mot == QLatin1String("open") || Mot == QLatin1String("open_notvt"); }
+
+} // namespace
+
+bool LigneCommande::OuvreFichiers() const { return MotConnu(MotCommande); }
 
 bool LigneCommande::SansBibliotheques() const { return MotCommande == QLatin1String("open_notvt"); }
 
-LigneCommande DecouperLigneCommande(const QStringList& args, const QList<bool>& horsJeu)
+LigneCommande DecouperLigneCommande(const QStringList& args, const QList<bool>& horsJeu, FichierPresent Present)
 {
+    if (!Present)
+        Present = platform::fileExists;
     LigneCommande l;
     int premier = 0;
     if (!args.isEmpty()) {
         const QString& a = args.first();
         if (a.startsWith(QLatin1Char('/')) && a.indexOf(QLatin1Char('/'), 1) < 0) {
+            // "/" alone is an empty word: "open".
             const QString mot = a.mid(1).toLower();
-            if (!mot.isEmpty())
-                l.MotCommande = mot;
-            premier = 1;
+            if (mot.isEmpty() || MotConnu(mot) || !Present(a)) {
+                if (!mot.isEmpty())
+                    l.MotCommande = mot;
+                l.MotTape = a;
+                premier = 1;
+            }
         }
     }
     for (int i = premier; i < args.size() && l.Arguments.size() < NbArgumentsMax; ++i) {

@@ -144,9 +144,14 @@ void Tavrin::Form_Load()
             p->hide();
     Form_Resize();
 
-    // 16. Libraries and document named on the command line.
+    // 16. Libraries and document named on the command line; a first argument that is neither
+    // a word the program knows nor an existing file opens nothing, and the user is told.
     if (ligne_.OuvreFichiers())
         OuvrirFichiersLigneCommande();
+    else
+        Mess::Montrer(LNG_GetMsg(QStringLiteral("Tavrin"), QStringLiteral("OuvrirMotInconnu")) + QStringLiteral("\r\n\r\n")
+                          + ligne_.MotTape,
+                      0, QStringLiteral("Tavrin"));
 
     // 17. The placing panel's categories.
     RemplirCategories();

@@ -145,6 +145,22 @@ int16_t TexteCuEdit::LienChoisi() const
     return 8;
 }
 
+void TexteCuEdit::MontrerTaille(float Taille)
+{
+    TailleMontree = Taille;
+    TexteTailleMontree = NombreGeneralAffiche(Taille, 7);
+    FSize->setText(TexteTailleMontree);
+}
+
+float TexteCuEdit::TailleChoisie() const
+{
+    // A size left as it was shown is not the user's choice: a text of 10.5 whose face alone
+    // changes keeps 10.5 rather than the preview's whole number.
+    if (!TexteTailleMontree.isNull() && FSize->text() == TexteTailleMontree)
+        return TailleMontree;
+    return ImgPrev->surface().FontSize;
+}
+
 void TexteCuEdit::DessinerApercu()
 {
     platform::Surface& S = ImgPrev->surface();
@@ -276,7 +292,7 @@ void AdaptateurTexteCuEdit::Preparer(const TexteCuivre& T)
     const int16_t lien = T.Lien >= 0 && T.Lien <= 8 ? T.Lien : int16_t(8);
     f.FLien[size_t(lien)]->setChecked(true);
     f.FValeur->setEnabled(lien == 8);
-    f.FSize->setText(QString::number(T.FSize));
+    f.MontrerTaille(T.FSize);
     f.DessinerApercu();
 }
 
@@ -299,7 +315,7 @@ void AdaptateurTexteCuEdit::Lire(TexteCuivre& T) const
     const platform::Surface& S = f.ImgPrev->surface();
     T.Face = int16_t(std::max(0, f.FFace->currentIndex()) + 1);
     T.FName = S.FontName;
-    T.FSize = S.FontSize;
+    T.FSize = f.TailleChoisie();
     T.FBold = S.FontBold;
     T.FItalic = S.FontItalic;
     T.FUnderline = S.FontUnderline;

@@ -4,7 +4,8 @@
 // whether it reads mirrored, with a preview of the text as it will look. The dialog never
 // touches a copper text itself: its callers preset its controls, show it and read them
 // back, the font attributes from the preview's font (which every change sets from the
-// controls). OK with the own-text option and an empty text counts as a cancel.
+// controls), except a size shown and left untouched, which comes back as it was. OK with
+// the own-text option and an empty text counts as a cancel.
 //
 // The main window uses it through AdaptateurTexteCuEdit, which implements the interface
 // its copper-text commands call (editor/texte_cuivre_dialogue.h). The dialog is created on
@@ -44,6 +45,11 @@ public:
     void DessinerApercu();
     // The index (0 to 8) of the selected FLien option.
     int16_t LienChoisi() const;
+    // Shows a text's size in FSize as it is, decimals included.
+    void MontrerTaille(float Taille);
+    // The size chosen: the one MontrerTaille showed, unrounded, while FSize still shows it;
+    // otherwise the size the preview's font received (typed sizes are rounded, 2 to 100).
+    float TailleChoisie() const;
 
     // Handlers.
     void FBold_Click() { DessinerApercu(); }
@@ -80,6 +86,8 @@ public:
 
 private:
     InfosProjet Infos;
+    float TailleMontree = 0;
+    QString TexteTailleMontree;
 };
 
 // The dialog behind the copper-text commands of the main window. It owns the dialog and

@@ -48,6 +48,14 @@ void Params3D::Form_Load()
     PlacerFenetre(*this, 0, 0, 0);
 }
 
+void Params3D::Form_Unload(int16_t&)
+{
+    // Closed by its close box, the dialog is unloaded: its next opening shows the design's
+    // values, not the last choice.
+    CheckS->setChecked(true);
+    CheckP->setChecked(false);
+}
+
 void Params3D::BoutonOK_Click()
 {
     Tag = QStringLiteral("OK");

@@ -1,7 +1,8 @@
 #pragma once
 // The 3D options asked before a 3D scene is built: whether curved solids get more segments
-// and whether the board plate is a meshed solid. It stays loaded once shown, so the boxes
-// keep the user's last choice.
+// and whether the board plate is a meshed solid. Its buttons hide it, so the boxes keep the
+// user's last choice; closed by its close box it is unloaded and opens again on the
+// design's values.
 #include "platform/form.h"
 
 class QCheckBox;
@@ -18,6 +19,7 @@ public:
     QPushButton* BoutonAnnuler = nullptr;
 
     void Form_Load() override;
+    void Form_Unload(int16_t& Cancel) override;
     void BoutonOK_Click();
     void BoutonAnnuler_Click();
 

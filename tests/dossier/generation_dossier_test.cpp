@@ -178,6 +178,14 @@ const CasRefus CasRefusTable[] = {
      [](const QString&) { return M("TermErrRacine"); }},
     {"RacineAvecSeparateur", [](Html_Data& v, const QString&) { v.Txt6_Racine = "a/b"; },
      [](const QString&) { return M("TermErrRacine"); }},
+    {"RacineDossierParent",
+     [](Html_Data& v, const QString&) {
+         v.Txt6_Racine = "..";
+         v.Chk6_SsDossier = 1;
+     },
+     [](const QString&) { return M("TermErrRacine"); }},
+    {"RacinePoint", [](Html_Data& v, const QString&) { v.Txt6_Racine = "."; },
+     [](const QString&) { return M("TermErrRacine"); }},
     {"SousDossierEstUnFichier",
      [](Html_Data& v, const QString& d) {
          platform::writeBinaryFile(d + "/carte", "f");
@@ -667,8 +675,31 @@ INSTANTIATE_TEST_SUITE_P(Table, RacineDuDocument,
                          ::testing::Values(CasRacineDuDocument {"Simple", "ampli.v2.tvd", "ampli.v2", false},
                                            CasRacineDuDocument {"DeuxPointsEtBarre", "x:y\\z.tvd", "x:y\\z", false},
                                            CasRacineDuDocument {"SousDossier", "x:y\\z.tvd", "x:y\\z", true},
-                                           CasRacineDuDocument {"Lecteur", "C:\\ampli.tvd", "C:\\ampli", true}),
+                                           CasRacineDuDocument {"Lecteur", "C:\\ampli.tvd", "C:\\ampli", true},
+                                           CasRacineDuDocument {"DeuxPointsDedans", "ampli..v2.tvd", "ampli..v2", false},
+                                           CasRacineDuDocument {"DeuxPointsDedansSousDossier", "ampli..v2.tvd", "ampli..v2", true},
+                                           CasRacineDuDocument {"PointsALaFin", "a...tvd", "a..", true}),
                          [](const auto& i) { return std::string(i.param.nom); });
+
+// A document whose name without its extension is "." or "..": nothing is offered that the
+// run would refuse, and the box waits for a root typed by the user.
+TEST_F(Generation, UneRacineQueLaGenerationRefuseraitNEstPasProposee)
+{
+    for (const char* document : {"..tvd", "...tvd"}) {
+        SCOPED_TRACE(document);
+        hote.Doc.NomFichierTVD = QStringLiteral("/cartes/") + QLatin1String(document);
+        Html_Data v = w->LireControles();
+        v.Txt6_Racine.clear();
+        hote.Doc.DonneesDossier = v;
+        ScriptedAnswers r;
+        r.push([&](Form&) {
+            EXPECT_EQ(C<QLineEdit>("Txt6_Racine")->text(), QString());
+            w->BtAnnuler_Click();
+        });
+        w->show1();
+        EXPECT_EQ(r.shown(), QStringList {"DossierHTML"});
+    }
+}
 
 // The page is the same file under every user's locale: the one written under C.
 TEST_F(Generation, LaPageEstLaMemeSousChaqueLocale)

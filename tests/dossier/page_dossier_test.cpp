@@ -141,11 +141,14 @@ TEST_F(PageDossier, SiteSansSchemaEstUnLien)
     EXPECT_TRUE(p.contains("<TD><A HREF=\"http://www.example.org\">www.example.org</A></TD>")) << p.toStdString();
 }
 
+// Only what could lead out of the destination is refused: a "/", or a root that is "." or
+// ".."; periods inside a name, "\\" and ":" are characters of the name.
 TEST(RacineValide, NomsRefuses)
 {
-    for (const char* bon : {"ampli", "carte mère v2", "a.b", "x-1_2", "a\\b", "x:y\\z", "C:", "\\"})
+    for (const char* bon : {"ampli", "carte mère v2", "a.b", "x-1_2", "a\\b", "x:y\\z", "C:", "\\", "ampli..v2", "x..y",
+                            "..a", "a..", "...", ".a", "a\\..\\b", ".. ", " .."})
         EXPECT_TRUE(RacineValide(QString::fromUtf8(bon))) << bon;
-    for (const char* mauvais : {"", "..", "../x", "a/b", "x..y", "/abs", "a\\..\\b"})
+    for (const char* mauvais : {"", ".", "..", "../x", "a/b", "/abs", "a/", "x/../y"})
         EXPECT_FALSE(RacineValide(QString::fromUtf8(mauvais))) << mauvais;
 }
 

@@ -1,4 +1,4 @@
-// The File menu's checks before a print dialog and the dossier's root name.
+// The File menu's checks before a print dialog.
 #include "editor/commandes_fenetres.h"
 
 #include <gtest/gtest.h>
@@ -30,17 +30,6 @@ TEST(ErreurImpression, UnSeulObjetDeChaqueSorteSuffit)
         EXPECT_EQ(ErreurImpression(d, true, 0), QStringLiteral("ImprimerErreurMsg2")) << sorte;
         EXPECT_EQ(ErreurImpression(d, true, 1), QString()) << sorte;
     }
-}
-
-TEST(RacineDossier, NomSansDossierNiExtension)
-{
-    EXPECT_EQ(RacineDossier(QString()), QString());
-    EXPECT_EQ(RacineDossier(QStringLiteral(".tvd")), QString());
-    EXPECT_EQ(RacineDossier(QStringLiteral("a.tvd")), QStringLiteral("a"));
-    EXPECT_EQ(RacineDossier(QStringLiteral("/home/u/cartes/ampli.tvd")), QStringLiteral("ampli"));
-    // "\\" and ":" are characters of the document's name.
-    EXPECT_EQ(RacineDossier(QStringLiteral("/cartes/x:y\\z.tvd")), QStringLiteral("x:y\\z"));
-    EXPECT_EQ(RacineDossier(QStringLiteral("C:\\Circuits\\alim.TVD")), QStringLiteral("C:\\Circuits\\alim"));
 }
 
 } // namespace

@@ -18,8 +18,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -609,16 +611,79 @@ TEST_F(DemarrageDocument, DeuxArgumentsOuvrentLeDocumentSansLesBibliothequesVois
     EXPECT_TRUE(t->Catalogue.Liste_TVT.empty());
 }
 
-TEST_F(DemarrageDocument, UnAutreMotIgnoreLesArguments)
+// The first argument: a command word in any letter case, a board of the root folder, or
+// something that is neither, which opens nothing and is told with the argument as given.
+// "RACINE" stands for a board file of the root folder, "DOC" for a board elsewhere.
+struct CasPremierArgument {
+    const char* nom;
+    QStringList args;
+    bool racinePresente;
+    const char* ouvert; // "RACINE", "DOC" or nothing
+    const char* dit;    // the argument told, or nothing
+};
+void PrintTo(const CasPremierArgument& c, std::ostream* os) { *os << c.nom; }
+
+class PremierArgument : public DemarrageDocument, public ::testing::WithParamInterface<CasPremierArgument> {
+protected:
+    void TearDown() override
+    {
+        if (!racine.isEmpty())
+            QFile::remove(racine);
+    }
+    QString racine;
+};
+
+TEST_P(PremierArgument, MotCheminOuDit)
 {
+    const CasPremierArgument& c = GetParam();
     Parametres("lnd_v4_defauts.LND");
     QTemporaryDir ailleurs;
-    const QString chemin = EcrireDocument(ailleurs.path(), QStringLiteral("carte.tvd"));
+    const QString doc = EcrireDocument(ailleurs.path(), QStringLiteral("carte.tvd"));
+    // A name of this run only, so that no board of the machine's root folder is touched.
+    const QString nomRacine = QStringLiteral("board-essai-%1.tvd").arg(QCoreApplication::applicationPid());
+    ASSERT_FALSE(platform::fileExists(QLatin1Char('/') + nomRacine));
+    if (c.racinePresente) {
+        if (!QFileInfo(QStringLiteral("/")).isWritable())
+            GTEST_SKIP() << "the root folder cannot be written";
+        racine = EcrireDocument(QStringLiteral("/"), nomRacine);
+        ASSERT_EQ(racine, QLatin1Char('/') + nomRacine);
+    }
+    QStringList args;
+    for (const QString& a : c.args)
+        args << (a == QLatin1String("RACINE") ? QLatin1Char('/') + nomRacine : a == QLatin1String("DOC") ? doc : a);
+    const QString attendu = QString::fromLatin1(c.ouvert) == QLatin1String("RACINE") ? QLatin1Char('/') + nomRacine
+                            : QString::fromLatin1(c.ouvert) == QLatin1String("DOC")  ? doc
+                                                                                      : QString();
+    QString message;
     platform::ScriptedAnswers reponses;
-    auto t = Demarrer({ QStringLiteral("/print"), chemin });
-    EXPECT_TRUE(t->Doc.NomFichierTVD.isEmpty());
-    EXPECT_TRUE(t->Doc.EstVide());
+    if (*c.dit)
+        reponses.push([&](platform::Form& f) {
+            message = f.findChild<QObject*>(QStringLiteral("Message"))->property("plainText").toString();
+            f.PressEnter();
+        });
+    auto t = Demarrer(args);
+    EXPECT_EQ(t->Doc.NomFichierTVD, attendu);
+    EXPECT_EQ(t->Doc.EstVide(), attendu.isEmpty());
+    if (*c.dit) {
+        const QString dit = QString::fromLatin1(c.dit) == QLatin1String("RACINE") ? QLatin1Char('/') + nomRacine
+                                                                               : QString::fromLatin1(c.dit);
+        EXPECT_EQ(reponses.shown(), QStringList { QStringLiteral("Mess") });
+        EXPECT_EQ(message, LNG_GetMsg("Tavrin", "OuvrirMotInconnu") + "\n\n" + dit);
+    } else {
+        EXPECT_TRUE(reponses.shown().isEmpty());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PremierArgument,
+    ::testing::Values(CasPremierArgument { "Open", { "/open", "DOC" }, false, "DOC", "" },
+                      CasPremierArgument { "OpenEnCapitales", { "/OPEN", "DOC" }, false, "DOC", "" },
+                      CasPremierArgument { "CarteDeLaRacine", { "RACINE" }, true, "RACINE", "" },
+                      CasPremierArgument { "CarteDeLaRacineAvantUneAutre", { "RACINE", "DOC" }, true, "RACINE", "" },
+                      CasPremierArgument { "CarteDeLaRacineAbsente", { "RACINE" }, false, "", "RACINE" },
+                      CasPremierArgument { "MotInconnu", { "/x", "DOC" }, false, "", "/x" },
+                      CasPremierArgument { "AutreMotIgnoreLesArguments", { "/Print", "DOC" }, false, "", "/Print" }),
+    [](const auto& i) { return std::string(i.param.nom); });
 
 TEST_F(DemarrageDocument, UnDocumentIntrouvableLaisseUnCircuitVideEtLeDit)
 {

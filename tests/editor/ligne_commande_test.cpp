@@ -12,14 +12,23 @@ struct CasLigne {
     QStringList args;
     QString mot;
     QStringList arguments;
+    QStringList presents = {}; // the files that exist, for this case
 };
+
+void PrintTo(const CasLigne& c, std::ostream* os) { *os << c.nom; }
+
+// The files a case says exist, in place of the file system.
+QStringList FichiersPresents;
+bool Present(const QString& chemin) { return FichiersPresents.contains(chemin); }
 
 class DecoupageLigneCommande : public ::testing::TestWithParam<CasLigne> {};
 
 TEST_P(DecoupageLigneCommande, DonneMotEtArguments)
 {
     const CasLigne& c = GetParam();
-    const LigneCommande l = DecouperLigneCommande(c.args);
+    FichiersPresents = c.presents;
+    const LigneCommande l = DecouperLigneCommande(c.args, {}, Present);
+    FichiersPresents.clear();
     EXPECT_EQ(l.MotCommande, c.mot);
     EXPECT_EQ(l.Arguments, c.arguments);
 }
@@ -35,7 +44,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne { "BlancsDansUnArgument", { "/open", "/tmp/mon circuit.tvd" }, "open", { "/tmp/mon circuit.tvd" } },
         CasLigne { "CasseDesArgumentsGardee", { "/print", "A.TVD" }, "print", { "A.TVD" } },
         CasLigne { "MotSeulementEnTete", { "a.tvd", "/open" }, "open", { "a.tvd", "/open" } },
-        CasLigne { "BarreSeule", { "/", "a.tvd" }, "open", { "a.tvd" } }),
+        CasLigne { "BarreSeule", { "/", "a.tvd" }, "open", { "a.tvd" } },
+        // A board of the root folder is a path when it is there; a word the program knows
+        // stays a word even beside a file of that name.
+        CasLigne { "FichierDeLaRacine", { "/board.tvd" }, "open", { "/board.tvd" }, { "/board.tvd" } },
+        CasLigne { "FichierDeLaRacineAbsent", { "/board.tvd" }, "board.tvd", {} },
+        CasLigne { "FichierDeLaRacineAvantUnAutre", { "/Lib.TVT", "/board.tvd" }, "open", { "/Lib.TVT", "/board.tvd" },
+                   { "/Lib.TVT" } },
+        CasLigne { "MotInconnu", { "/x", "a.tvd" }, "x", { "a.tvd" } },
+        CasLigne { "OpenMalgreUnFichierDuMemeNom", { "/open", "a.tvd" }, "open", { "a.tvd" }, { "/open" } },
+        CasLigne { "OpenEnCapitalesMalgreUnFichier", { "/OPEN_NOTVT" }, "open_notvt", {}, { "/OPEN_NOTVT" } }),
     [](const ::testing::TestParamInfo<CasLigne>& i) { return std::string(i.param.nom); });
 
 TEST(LigneCommande, SeulsOpenEtOpenNotvtOuvrentDesFichiers)

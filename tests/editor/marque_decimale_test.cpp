@@ -7,6 +7,7 @@
 #include "language/nombres.h"
 #include "managers/recherche_gestionnaires.h"
 #include "model/infos_projet.h"
+#include "model/texte_cuivre.h"
 #include "output/feuille_infos.h"
 #include "output/infos_impr.h"
 #include "platform/surface.h"
@@ -105,6 +106,21 @@ double TailleTexteCuivre(Boites&, const QString& texte)
     return apercu;
 }
 
+// An edited copper text's size, shown in the size box with the boxes' mark and, left as
+// shown, read back as it was.
+double TailleTexteCuivreLaissee(Boites&, const QString& texte)
+{
+    InfosProjet infos;
+    AdaptateurTexteCuEdit a(infos);
+    TexteCuivre t;
+    t.FSize = float(ValNombreAffiche(texte));
+    t.Valeur = QStringLiteral("R1");
+    a.Preparer(t);
+    EXPECT_EQ(a.Fenetre().FSize->text(), texte) << "shown with the boxes' mark";
+    a.Lire(t);
+    return t.FSize;
+}
+
 // The 3D view's X field after its plus button, from the texts of the step and of the field.
 QString PlusVue3D(const QString& pas, const QString& x)
 {
@@ -140,6 +156,7 @@ const CasBoite kBoites[] = {
     { "AnglePose", "44.6", 45, AnglePose },
     { "AngleTourne", "10.6", 101, AngleTourne },
     { "TailleTexteCuivre", "12.6", 13, TailleTexteCuivre },
+    { "TailleTexteCuivreLaissee", "10.5", 10.5, TailleTexteCuivreLaissee },
     { "ChampVue3D", "12.5", 13.5, ChampVue3D },
     { "PasVue3D", "2.6", 3, PasVue3D },
     { "TailleFeuille", "10.5", 10.5, TailleFeuille },

@@ -42,8 +42,11 @@ Cible LigneDuGestionnaire(Tavrin& t, const QString& dossier)
     g.RechPath->setText(dossier);
     g.Click(QStringLiteral("CdRech"));
     EXPECT_EQ(g.ListeNom->count(), 2);
-    return { g.ListeNom->viewport(), g.ListeNom->visualItemRect(g.ListeNom->item(1)).center(), g.M_Fichier,
-             g.M_FichierLocaliser };
+    // The line shows the whole path and may reach past the list (a long temporary folder):
+    // the click lands on the part of it the list shows.
+    const QRect ligne = g.ListeNom->visualItemRect(g.ListeNom->item(1)).intersected(g.ListeNom->viewport()->rect());
+    EXPECT_FALSE(ligne.isEmpty());
+    return { g.ListeNom->viewport(), ligne.center(), g.M_Fichier, g.M_FichierLocaliser };
 }
 
 const CasMenuPointeur kCasMenusPointeur[] = {

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
+#include <string>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -227,6 +229,102 @@ TEST_F(Dialogue, LesChoixSeRelisentDansUnTexteCuivre)
     EXPECT_EQ(t.Selected, avant.Selected);
     EXPECT_EQ(t.FTransparent, avant.FTransparent);
 }
+
+// ---- The size of an edited text ----
+
+// One change made in the dialog, the size box left alone.
+struct CasAutreChamp {
+    const char* nom;
+    void (*changer)(TexteCuEdit&);
+};
+void PrintTo(const CasAutreChamp& c, std::ostream* os) { *os << c.nom; }
+
+const CasAutreChamp kAutresChamps[] = {
+    { "RienQueOK", [](TexteCuEdit&) {} },
+    { "Face", [](TexteCuEdit& d) { d.FFace->setCurrentIndex(2); } },
+    { "Police", [](TexteCuEdit& d) { d.FName->setCurrentRow(d.FName->currentRow() == 0 ? 1 : 0); } },
+    { "Gras", [](TexteCuEdit& d) { d.FBold->setChecked(true); } },
+    { "Italique", [](TexteCuEdit& d) { d.FItalic->setChecked(true); } },
+    { "Souligne", [](TexteCuEdit& d) { d.FUnderline->setChecked(true); } },
+    { "Barre", [](TexteCuEdit& d) { d.FStrikethru->setChecked(true); } },
+    { "Inverse", [](TexteCuEdit& d) { d.Split->setChecked(true); } },
+    { "Texte", [](TexteCuEdit& d) { d.FValeur->setText(QStringLiteral("autre")); } },
+    { "Lien", [](TexteCuEdit& d) { d.FLien[4]->setChecked(true); } },
+};
+
+// Sizes a document may hold that the preview cannot draw as they are: halves and quarters
+// (the reader keeps decimals), and whole sizes outside 2 to 100.
+const float kTaillesGardees[] = { 10.5f, 8.25f, 150.0f, 1.0f };
+
+// A text from a document, edited through the dialog.
+TexteCuivre TexteDeTaille(float Taille)
+{
+    TexteCuivre t;
+    t.FSize = Taille;
+    t.FName = QStringLiteral("Arial");
+    t.Valeur = QStringLiteral("R1");
+    return t;
+}
+
+class TailleLaissee : public Dialogue, public ::testing::WithParamInterface<std::tuple<float, CasAutreChamp>> {};
+
+TEST_P(TailleLaissee, ResteCelleDuTexte)
+{
+    const auto& [taille, cas] = GetParam();
+    TexteCuivre t = TexteDeTaille(taille);
+    adaptateur.Preparer(t);
+    EXPECT_TRUE(Ouvrir([&](TexteCuEdit& d) {
+        cas.changer(d);
+        d.Click(QStringLiteral("BtOK"));
+    }));
+    adaptateur.Lire(t);
+    EXPECT_EQ(t.FSize, taille);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TailleLaissee, ::testing::Combine(::testing::ValuesIn(kTaillesGardees), ::testing::ValuesIn(kAutresChamps)),
+                         [](const auto& i) {
+                             return std::get<1>(i.param).nom + std::string("_") + std::to_string(i.index);
+                         });
+
+// A size the user changes, from a text of 10.5: typed sizes are rounded (halves to even) and
+// kept within 2 to 100, and the buttons start from the rounded size.
+struct CasTailleTapee {
+    const char* nom;
+    void (*changer)(TexteCuEdit&);
+    float attendue;
+};
+void PrintTo(const CasTailleTapee& c, std::ostream* os) { *os << c.nom; }
+
+class TailleChangee : public Dialogue, public ::testing::WithParamInterface<CasTailleTapee> {};
+
+TEST_P(TailleChangee, SuitLArrondi)
+{
+    TexteCuivre t = TexteDeTaille(10.5f);
+    adaptateur.Preparer(t);
+    EXPECT_TRUE(Ouvrir([&](TexteCuEdit& d) {
+        GetParam().changer(d);
+        d.FFace->setCurrentIndex(1);
+        d.Click(QStringLiteral("BtOK"));
+    }));
+    adaptateur.Lire(t);
+    EXPECT_EQ(t.FSize, GetParam().attendue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TailleChangee,
+    ::testing::Values(CasTailleTapee { "Tapee11", [](TexteCuEdit& d) { d.FSize->setText(QStringLiteral("11")); }, 11.0f },
+                      CasTailleTapee { "Tapee12v5", [](TexteCuEdit& d) { d.FSize->setText(QStringLiteral("12.5")); }, 12.0f },
+                      CasTailleTapee { "Tapee8v25", [](TexteCuEdit& d) { d.FSize->setText(QStringLiteral("8.25")); }, 8.0f },
+                      CasTailleTapee { "Tapee250", [](TexteCuEdit& d) { d.FSize->setText(QStringLiteral("250")); }, 100.0f },
+                      CasTailleTapee { "Plus", [](TexteCuEdit& d) { d.Click(QStringLiteral("FSPlus")); }, 11.0f },
+                      CasTailleTapee { "Moins", [](TexteCuEdit& d) { d.Click(QStringLiteral("FSMoins")); }, 9.0f },
+                      CasTailleTapee { "PlusPuisMoins",
+                                       [](TexteCuEdit& d) {
+                                           d.Click(QStringLiteral("FSPlus"));
+                                           d.Click(QStringLiteral("FSMoins"));
+                                       },
+                                       10.0f }),
+    [](const auto& i) { return std::string(i.param.nom); });
 
 struct CasBoutonTexteCu {
     const char* depart;

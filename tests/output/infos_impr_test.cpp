@@ -251,11 +251,12 @@ TEST_F(InfosImprEssai, LaFicheListeUneBibliothequeDuDossierDesReglages)
     });
     f.show1();
     ASSERT_TRUE(f.DernierEnvoiReussi);
-    // A long path may be wrapped over lines: the lines run on.
+    // A long path may be wrapped over lines: the lines run on, a word cut in the middle (a
+    // long temporary folder) with "~" at the end of one line and the start of the next.
     const QStringList textes = imp.Textes();
     const qsizetype titre = textes.indexOf(LNG_GetMsg("InfosImpr", "TitreTVT"));
     ASSERT_GE(titre, 0) << textes.join(u'|').toStdString();
-    const QString suite = textes.mid(titre + 1).join(QString());
+    const QString suite = textes.mid(titre + 1).join(u'\n').remove(QStringLiteral("~\n~")).remove(u'\n');
     EXPECT_TRUE(suite.startsWith(QStringLiteral("atelier.tvt") + perso)) << textes.join(u'|').toStdString();
 }
 

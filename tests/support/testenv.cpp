@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -47,9 +48,22 @@ QString TempFolders::writeProgramFile(const QString& name, const QByteArray& byt
 
 void IsolerDuSystemeDImpression()
 {
-    // A folder of this process only: no one else can put a server's socket there.
-    static QTemporaryDir dossier;
-    qputenv("CUPS_SERVER", QFile::encodeName(dossier.path() + QStringLiteral("/cups.sock")));
+    // A folder of this process only: no one else can put a server's socket there. The
+    // socket's path must fit a socket address: under a long TMPDIR the folder goes to /tmp.
+    static std::unique_ptr<QTemporaryDir> dossier;
+    const QString socket = QStringLiteral("/cups.sock");
+    for (const QString& base : {QDir::tempPath(), QStringLiteral("/tmp")}) {
+        auto essai = std::make_unique<QTemporaryDir>(base + QStringLiteral("/cups-XXXXXX"));
+        if (!essai->isValid())
+            continue;
+        const bool tient = size_t(QFile::encodeName(essai->path() + socket).size()) < sizeof sockaddr_un::sun_path;
+        if (!dossier || tient)
+            dossier = std::move(essai);
+        if (tient)
+            break;
+    }
+    if (dossier)
+        qputenv("CUPS_SERVER", QFile::encodeName(dossier->path() + socket));
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
 }

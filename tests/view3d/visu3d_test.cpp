@@ -500,6 +500,63 @@ TEST(Params3D, ValeursEtReponses)
     Params3D::Instance().CheckP->setChecked(false);
 }
 
+// The 3D options left by each way out, then asked again: the buttons and Escape hide the
+// dialog, which keeps the boxes as the user left them; its close box unloads it, and the next
+// opening shows the design's values.
+struct CasSortieParams3D {
+    const char* nom;
+    void (*sortir)(Params3D&);
+    bool confirme;
+    bool garde;
+};
+void PrintTo(const CasSortieParams3D& c, std::ostream* os) { *os << c.nom; }
+
+class SortieParams3D : public ::testing::TestWithParam<CasSortieParams3D> {};
+
+TEST_P(SortieParams3D, EtLaProchaineOuverture)
+{
+    const CasSortieParams3D& c = GetParam();
+    ASSERT_TRUE(ChargerLangue(shippedPath(QStringLiteral("TavrinEN.LNG"))));
+    platform::ScriptedAnswers reponses;
+    reponses.push([&c](platform::Form& f) {
+        auto& p = static_cast<Params3D&>(f);
+        EXPECT_TRUE(p.CheckS->isChecked());
+        EXPECT_FALSE(p.CheckP->isChecked());
+        p.CheckS->setChecked(false);
+        p.CheckP->setChecked(true);
+        c.sortir(p);
+    });
+    Choix3D choix;
+    EXPECT_EQ(DemanderParams3D(choix), c.confirme);
+    if (c.confirme) {
+        EXPECT_FALSE(choix.SurfacesPrecises);
+        EXPECT_TRUE(choix.PlaquetteSolide);
+    }
+    bool precises = false, solide = false;
+    reponses.push([&](platform::Form& f) {
+        auto& p = static_cast<Params3D&>(f);
+        precises = p.CheckS->isChecked();
+        solide = p.CheckP->isChecked();
+        p.BoutonOK_Click();
+    });
+    ASSERT_TRUE(DemanderParams3D(choix));
+    EXPECT_EQ(precises, !c.garde);
+    EXPECT_EQ(solide, c.garde);
+    EXPECT_EQ(choix.SurfacesPrecises, precises);
+    EXPECT_EQ(choix.PlaquetteSolide, solide);
+    Params3D::Instance().CheckS->setChecked(true);
+    Params3D::Instance().CheckP->setChecked(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SortieParams3D,
+    ::testing::Values(CasSortieParams3D { "OK", [](Params3D& p) { p.Click(QStringLiteral("BoutonOK")); }, true, true },
+                      CasSortieParams3D { "Annuler", [](Params3D& p) { p.Click(QStringLiteral("BoutonAnnuler")); }, false, true },
+                      CasSortieParams3D { "Echap", [](Params3D& p) { Touche(&p, Qt::Key_Escape); }, false, true },
+                      CasSortieParams3D { "Entree", [](Params3D& p) { Touche(&p, Qt::Key_Return); }, true, true },
+                      CasSortieParams3D { "CaseDeFermeture", [](Params3D& p) { p.PressClose(); }, false, false }),
+    [](const auto& i) { return std::string(i.param.nom); });
+
 TEST(Circuit3D, CommandeDuMenuAffichage)
 {
     ASSERT_TRUE(ChargerLangue(shippedPath(QStringLiteral("TavrinEN.LNG"))));
