@@ -402,6 +402,23 @@ bool AccepterEcrasement(const QString& chemin)
     return Mess::Montrer(texte, 4, LNG_GetMsg(v.SectionEcraser, v.CleEcraserTitre)) != 7;
 }
 
+QString CheminAvecExtension(const QString& Chemin, const QString& Extension)
+{
+    return Chemin.endsWith(Extension, Qt::CaseInsensitive) ? Chemin : Chemin + Extension;
+}
+
+QString ChoisirFichierAEcrire(const QString& Filtre, const QString& Extension)
+{
+    const QString choisi = Select_File::SFichier(2, Filtre);
+    if (choisi.isEmpty())
+        return {};
+    // The dialog asked about the name it gave back, not about the one written.
+    const QString chemin = CheminAvecExtension(choisi, Extension);
+    if (chemin != choisi && !AccepterEcrasement(chemin))
+        return {};
+    return chemin;
+}
+
 QString CheminNomTape(const QString& Dossier, const QString& Nom)
 {
     if (Nom.startsWith(QLatin1Char('/')))
