@@ -3,6 +3,7 @@
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "language/zone_travail.h"
+#include "platform/controls.h"
 #include "platform/folders.h"
 
 #include <QDir>
@@ -292,8 +293,7 @@ Select_File::Select_File() : platform::Form(QStringLiteral("Select_File"))
     Label1 = platform::AddControl<QLabel>(this, QStringLiteral("Label1"), 6360, 5460, 615, 255);
     Filtre = platform::AddControl<QComboBox>(this, QStringLiteral("Filtre"), 7080, 5400, 2175, 315);
     Label1->setText(QStringLiteral("Filtre :"));
-    Filtre->setEditable(true);
-    Filtre->setInsertPolicy(QComboBox::NoInsert);
+    platform::MakeEditable(Filtre);
     Filtre->addItem(QStringLiteral("*.*"));
     OK->setText(QStringLiteral("OK"));
     Annuler->setText(QStringLiteral("Annuler"));

@@ -433,6 +433,27 @@ TEST_F(SelectFileTest, TabbingRoundTheDialogKeepsATypedNameInTheDesignedOrder)
     EXPECT_EQ(ordre, (QStringList { "OK", "Annuler", "Filtre", "Lecteur", "Dossier", "Fichier", "Nom", "OK" }));
 }
 
+// A pattern typed in the filter box is kept as typed: no entry finishes it, none of another
+// letter case takes its place when the box is left.
+TEST_F(SelectFileTest, APatternTypedInTheFilterBoxIsKeptAsTyped)
+{
+    for (const char* tape : {"*.t", "*.TVD", "*.Tv"}) {
+        ScriptedAnswers answers;
+        answers.push([&](Form& f) {
+            Select_File& s = dialogue(f);
+            ASSERT_TRUE(s.Dossier->SetPath(plain));
+            ActiverFenetre(f);
+            s.Filtre->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(tape));
+            ToucheReelle(Qt::Key_Tab);
+            EXPECT_EQ(s.Filtre->currentText(), QString::fromLatin1(tape));
+            EXPECT_EQ(s.Fichier->Pattern(), QString::fromLatin1(tape));
+            f.Click("Annuler");
+        });
+        Select_File::SFichier(1, "*.tvd");
+    }
+}
+
 TEST_F(SelectFileTest, TheFirstDownInTheFileListPicksItsFirstFile)
 {
     ScriptedAnswers answers;
