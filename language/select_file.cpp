@@ -168,6 +168,11 @@ ListeFichiers::ListeFichiers(QWidget* parent) : QListWidget(parent) { setSelecti
 
 void ListeFichiers::SetPath(const QString& dossier)
 {
+    // A file of another folder is not this one's, even under the same name.
+    if (dossier != path_) {
+        const QSignalBlocker bloque(this);
+        clear();
+    }
     path_ = dossier;
     Refresh();
 }
@@ -181,11 +186,17 @@ void ListeFichiers::SetPattern(const QString& motif)
 void ListeFichiers::Refresh()
 {
     const QSignalBlocker bloque(this);
+    // The file the user picked stays picked while it is still listed: the dialogs propose it
+    // when they open again.
+    const QString choisi = FichierChoisi() ? FileName() : QString();
     clear();
     if (path_.isEmpty())
         return;
     const QString motif = pattern_.trimmed().isEmpty() ? QStringLiteral("*") : pattern_.trimmed();
-    addItems(platform::listFiles(path_, motif));
+    const QStringList fichiers = platform::listFiles(path_, motif);
+    addItems(fichiers);
+    if (const int ligne = choisi.isEmpty() ? -1 : int(fichiers.indexOf(choisi)); ligne >= 0)
+        setCurrentRow(ligne);
     // Files whose names the system cannot give back are said, not hidden without a word: a
     // last line that cannot be chosen tells how many and why.
     horsJeu_ = platform::countUnlistableEntries(path_, motif, platform::ListFiles);

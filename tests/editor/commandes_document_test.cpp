@@ -9,6 +9,7 @@
 #include "model/document_tvd.h"
 #include "platform/files.h"
 #include "platform/form.h"
+#include "tests/support/clic_fichier.h"
 #include "tests/support/reponses_fichier.h"
 #include "tests/support/testenv.h"
 
@@ -452,6 +453,34 @@ TEST_F(Commandes, OuvrirRemplaceLeDocumentEtVideLAnnulation)
     EXPECT_FALSE(f.modifie);
     EXPECT_EQ(f.resets, 1);
     EXPECT_EQ(f.caption, "Tavrin - " + Chemin("autre.tvd"));
+}
+
+// File > Open of a board picked in the list, then Save As: the dialog proposes that board,
+// and saving onto it asks first.
+TEST_F(Commandes, EnregistrerSousProposeLeDocumentOuvert)
+{
+    ASSERT_TRUE(Sauve(f.doc, Chemin("ampli.tvd"), 3));
+    ASSERT_TRUE(Sauve(f.doc, Chemin("autre.tvd"), 3));
+    ScriptedAnswers r;
+    r.push([&](Form& fenetre) {
+        auto& s = static_cast<Select_File&>(fenetre);
+        ASSERT_TRUE(s.Dossier->SetPath(dossier));
+        CliquerFichier(s, QStringLiteral("ampli.tvd"));
+        fenetre.Click(QStringLiteral("OK"));
+    });
+    ASSERT_TRUE(CommandeOuvrir(f));
+    QString propose;
+    r.push([&](Form& fenetre) {
+        propose = static_cast<Select_File&>(fenetre).Nom->text();
+        fenetre.Click(QStringLiteral("OK"));
+    });
+    r.push(Repondre("OK")); // replace it: Yes
+    f.modifie = true;
+    ASSERT_TRUE(CommandeEnregistrerSous(f));
+    EXPECT_EQ(r.pending(), 0);
+    EXPECT_EQ(propose, QStringLiteral("ampli.tvd"));
+    EXPECT_EQ(f.doc.NomFichierTVD, Chemin("ampli.tvd"));
+    EXPECT_FALSE(f.modifie);
 }
 
 TEST_F(Commandes, OuvrirUnFichierRefuseGardeLeDocument)
