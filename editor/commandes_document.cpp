@@ -14,12 +14,9 @@ const QString FiltreTVD = QStringLiteral("*.tvd");
 // Asks a Oui/Non question; true for Oui.
 bool DemanderOui(const QString& message, const QString& titre) { return Mess::Montrer(message, 4, titre) == 6; }
 
-// The name to save under, asked in the file dialog; empty when cancelled.
-QString NomEnregistrement()
-{
-    const QString nom = Select_File::SFichier(2, FiltreTVD);
-    return nom.isEmpty() ? nom : NomAvecExtensionTVD(nom);
-}
+// The name to save under, asked in the file dialog; empty when cancelled or when the user
+// would not replace the file of that name.
+QString NomEnregistrement() { return ChoisirFichierAEcrire(FiltreTVD, QStringLiteral(".tvd")); }
 
 } // namespace
 
@@ -28,11 +25,6 @@ QString CaptionDocument(const QString& Fichier) { return QStringLiteral("Tavrin 
 QString CaptionNouveau(const FenetreDocument& f)
 {
     return QStringLiteral("Tavrin - ") + f.ConstStr(1) + QStringLiteral(" - ") + f.ConstStr(2);
-}
-
-QString NomAvecExtensionTVD(const QString& nom)
-{
-    return nom.right(4).toLower() == QLatin1String(".tvd") ? nom : nom + QStringLiteral(".tvd");
 }
 
 QString DateAutomatique(const QDate& jour) { return jour.toString(QStringLiteral("dd/MM/yyyy")); }

@@ -39,9 +39,6 @@ public:
 QString CaptionDocument(const QString& Fichier);
 // The caption of a window with a new document: "Tavrin - " and the two texts of ConstStr.
 QString CaptionNouveau(const FenetreDocument& f);
-// The name a document is saved under: ".tvd" is appended unless the name already ends in
-// it (letter case ignored).
-QString NomAvecExtensionTVD(const QString& nom);
 // The automatic date's form: "dd/mm/yyyy".
 QString DateAutomatique(const QDate& jour);
 

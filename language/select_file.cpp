@@ -3,6 +3,7 @@
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "language/zone_travail.h"
+#include "platform/controls.h"
 #include "platform/folders.h"
 
 #include <QDir>
@@ -167,6 +168,11 @@ ListeFichiers::ListeFichiers(QWidget* parent) : QListWidget(parent) { setSelecti
 
 void ListeFichiers::SetPath(const QString& dossier)
 {
+    // A file of another folder is not this one's, even under the same name.
+    if (dossier != path_) {
+        const QSignalBlocker bloque(this);
+        clear();
+    }
     path_ = dossier;
     Refresh();
 }
@@ -180,11 +186,17 @@ void ListeFichiers::SetPattern(const QString& motif)
 void ListeFichiers::Refresh()
 {
     const QSignalBlocker bloque(this);
+    // The file the user picked stays picked while it is still listed: the dialogs propose it
+    // when they open again.
+    const QString choisi = FichierChoisi() ? FileName() : QString();
     clear();
     if (path_.isEmpty())
         return;
     const QString motif = pattern_.trimmed().isEmpty() ? QStringLiteral("*") : pattern_.trimmed();
-    addItems(platform::listFiles(path_, motif));
+    const QStringList fichiers = platform::listFiles(path_, motif);
+    addItems(fichiers);
+    if (const int ligne = choisi.isEmpty() ? -1 : int(fichiers.indexOf(choisi)); ligne >= 0)
+        setCurrentRow(ligne);
     // Files whose names the system cannot give back are said, not hidden without a word: a
     // last line that cannot be chosen tells how many and why.
     horsJeu_ = platform::countUnlistableEntries(path_, motif, platform::ListFiles);
@@ -292,8 +304,7 @@ Select_File::Select_File() : platform::Form(QStringLiteral("Select_File"))
     Label1 = platform::AddControl<QLabel>(this, QStringLiteral("Label1"), 6360, 5460, 615, 255);
     Filtre = platform::AddControl<QComboBox>(this, QStringLiteral("Filtre"), 7080, 5400, 2175, 315);
     Label1->setText(QStringLiteral("Filtre :"));
-    Filtre->setEditable(true);
-    Filtre->setInsertPolicy(QComboBox::NoInsert);
+    platform::MakeEditable(Filtre);
     Filtre->addItem(QStringLiteral("*.*"));
     OK->setText(QStringLiteral("OK"));
     Annuler->setText(QStringLiteral("Annuler"));
@@ -400,6 +411,23 @@ bool AccepterEcrasement(const QString& chemin)
     const QString texte =
         LNG_GetMsg(v.SectionEcraser, v.CleEcraser1) + fl + fl + chemin + fl + fl + LNG_GetMsg(v.SectionEcraser, v.CleEcraser2);
     return Mess::Montrer(texte, 4, LNG_GetMsg(v.SectionEcraser, v.CleEcraserTitre)) != 7;
+}
+
+QString CheminAvecExtension(const QString& Chemin, const QString& Extension)
+{
+    return Chemin.endsWith(Extension, Qt::CaseInsensitive) ? Chemin : Chemin + Extension;
+}
+
+QString ChoisirFichierAEcrire(const QString& Filtre, const QString& Extension)
+{
+    const QString choisi = Select_File::SFichier(2, Filtre);
+    if (choisi.isEmpty())
+        return {};
+    // The dialog asked about the name it gave back, not about the one written.
+    const QString chemin = CheminAvecExtension(choisi, Extension);
+    if (chemin != choisi && !AccepterEcrasement(chemin))
+        return {};
+    return chemin;
 }
 
 QString CheminNomTape(const QString& Dossier, const QString& Nom)

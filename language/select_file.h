@@ -177,6 +177,16 @@ QString ExtensionParDefaut(const QString& Filtre);
 // user's answer to the dialog's overwrite question (Oui).
 bool AccepterEcrasement(const QString& chemin);
 
+// The path a save writes to: Extension (".tvd", ".stl") appended unless the name already
+// ends with it, letter case aside ("carte.txt" gives "carte.txt.tvd").
+QString CheminAvecExtension(const QString& Chemin, const QString& Extension);
+
+// The file a save whose files always end with Extension writes: asked with the dialog's save
+// mode (Filtre), the extension appended, and a file of that final name asked about before it
+// is replaced when the dialog asked about another name. Empty when the user cancelled or
+// answered No.
+QString ChoisirFichierAEcrire(const QString& Filtre, const QString& Extension);
+
 // The path of a name typed in a name box beside a folder list: a full path stands for
 // itself, any other name lies in Dossier ("\" and ":" are characters of the name).
 QString CheminNomTape(const QString& Dossier, const QString& Nom);

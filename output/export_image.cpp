@@ -9,6 +9,7 @@
 #include "output/hote_sorties.h"
 #include "output/image_implantation.h"
 #include "platform/app.h"
+#include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/surface.h"
@@ -81,8 +82,7 @@ void ExportImage::CreerPanneauFichier(int32_t G, int32_t H, Panneau Sorte)
     if (filtre) {
         Label3 = platform::AddCaptioned<QLabel>(this, "Label3", "Filtre :", G, H + 2700, 900);
         Filtre = AddControl<QComboBox>(this, QStringLiteral("Filtre"), G + 960, H + 2640, 3600, 315);
-        Filtre->setEditable(true);
-        Filtre->setInsertPolicy(QComboBox::NoInsert);
+        platform::MakeEditable(Filtre);
         Filtre->addItems({ QStringLiteral("*.BMP"), QStringLiteral("*.GIF"), QStringLiteral("*.*") });
         connect(Filtre, &QComboBox::editTextChanged, this, &ExportImage::Filtre_Change);
         connect(Filtre, &QComboBox::currentIndexChanged, this, &ExportImage::Filtre_Change);

@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -82,6 +83,14 @@ void ControlConventions(QWidget* w)
         plain->setTabChangesFocus(true);
     else if (auto* rich = qobject_cast<QTextEdit*>(w))
         rich->setTabChangesFocus(true);
+}
+
+void MakeEditable(QComboBox* box)
+{
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    // Without a completer the box also matches the typed text to its entries case-sensitively.
+    box->setCompleter(nullptr);
 }
 
 } // namespace platform

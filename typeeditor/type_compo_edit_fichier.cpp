@@ -152,20 +152,9 @@ void TypeCompoEdit::M_FichierEnregistrer_Click()
 
 void TypeCompoEdit::M_FichierEnregistrerSous_Click()
 {
-    QString chemin = Select_File::SFichier(2, FiltreTVT);
+    const QString chemin = ChoisirFichierAEcrire(FiltreTVT, QStringLiteral(".tvt"));
     if (chemin.isEmpty())
         return;
-    if (chemin.right(4).toLower() != QLatin1String(".tvt")) {
-        chemin += QStringLiteral(".tvt");
-        // The dialog asked about the name it was given, not about this one.
-        if (platform::fileExists(chemin)) {
-            const QString fl = QStringLiteral("\r\n");
-            const QString texte = LNG_GetMsg("ModuleTavrin", "SFichierEcraserMsg1") + fl + fl + chemin + fl + fl +
-                                  LNG_GetMsg("ModuleTavrin", "SFichierEcraserMsg2");
-            if (Mess::Montrer(texte, 4, LNG_GetMsg("ModuleTavrin", "SFichierEcraserTitre")) != 6)
-                return;
-        }
-    }
     EcrireFichierTVT(chemin);
 }
 

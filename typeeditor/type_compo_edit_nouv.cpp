@@ -5,6 +5,7 @@
 #include "typeeditor/controles_dialogue.h"
 #include "language/zone_travail.h"
 #include "model/type_compo.h"
+#include "platform/controls.h"
 #include "platform/pick_combo_box.h"
 
 #include <QCheckBox>
@@ -59,10 +60,9 @@ TypeCompoEditNouv::TypeCompoEditNouv() : platform::Form(QStringLiteral("TypeComp
         CreerControle<platform::PickComboBox>(this, "ListeCateg_Alias", GaucheEN, 960, LargeurChamp, HauteurChamp);
     ListeCateg = categ;
     ListeCateg_Alias = categAlias;
-    for (QComboBox* c : { ListeCateg, ListeCateg_Alias }) {
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-    }
+    // A category is kept as typed: "diodes" beside an offered "Diodes" is another name.
+    for (QComboBox* c : { ListeCateg, ListeCateg_Alias })
+        platform::MakeEditable(c);
     Traduire = CreerControle<QCheckBox>(this, "Traduire", GaucheFR, 1380, LargeurSeule, 255, "Traduire les catégories");
     Traduire->setChecked(true);
     Label3 = CreerControle<QLabel>(this, "Label3", 60, 2160, 1155, 255, "Type :");

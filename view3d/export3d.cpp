@@ -171,27 +171,7 @@ bool EcrireFichier3D(const QString& Chemin, const QByteArray& Octets, QString* E
     return platform::writeBinaryFile(Chemin, Octets, Erreur);
 }
 
-QString CheminAvecExtension(const QString& Chemin, const QString& Extension)
-{
-    if (Chemin.right(4).toLower() == Extension.toLower())
-        return Chemin;
-    return Chemin + Extension;
-}
-
 namespace {
-
-// The file an export writes: asked with the dialog's save mode, the extension appended, and
-// a file that the dialog did not ask about (because the name changed) asked about now.
-QString ChoisirFichier(const QString& Filtre, const QString& Extension)
-{
-    const QString choisi = Select_File::SFichier(2, Filtre);
-    if (choisi.isEmpty())
-        return {};
-    const QString chemin = CheminAvecExtension(choisi, Extension);
-    if (chemin != choisi && !AccepterEcrasement(chemin))
-        return {};
-    return chemin;
-}
 
 bool Ecrire(const QString& chemin, const QByteArray& octets)
 {
@@ -208,7 +188,7 @@ bool Ecrire(const QString& chemin, const QByteArray& octets)
 
 bool ExporterSTLCircuit(const Document& Doc)
 {
-    const QString chemin = ChoisirFichier(QStringLiteral("*.STL"), QStringLiteral(".stl"));
+    const QString chemin = ChoisirFichierAEcrire(QStringLiteral("*.STL"), QStringLiteral(".stl"));
     if (chemin.isEmpty())
         return false;
     ListeObjets3D& scene = Scene3D();
@@ -218,7 +198,7 @@ bool ExporterSTLCircuit(const Document& Doc)
 
 bool Exporter3DGCircuit(const Document& Doc)
 {
-    const QString chemin = ChoisirFichier(QStringLiteral("*.3DG"), QStringLiteral(".3dg"));
+    const QString chemin = ChoisirFichierAEcrire(QStringLiteral("*.3DG"), QStringLiteral(".3dg"));
     if (chemin.isEmpty())
         return false;
     ListeObjets3D& scene = Scene3D();

@@ -26,10 +26,6 @@ QByteArray Texte3DG(ListeObjets3D& Scene);
 // stays as it was) and Erreur says why.
 bool EcrireFichier3D(const QString& Chemin, const QByteArray& Octets, QString* Erreur = nullptr);
 
-// The path an export writes to: the extension (".stl", ".3dg") is appended when the name
-// does not already end with it, letter case aside.
-QString CheminAvecExtension(const QString& Chemin, const QString& Extension);
-
 // The board's export commands: ask for the file, build the scene into Scene3D, write the
 // file. When the extension was appended to the chosen name and a file of the final name
 // exists, the user is asked before it is replaced. A failed write is reported and leaves no

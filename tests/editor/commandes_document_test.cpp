@@ -9,6 +9,7 @@
 #include "model/document_tvd.h"
 #include "platform/files.h"
 #include "platform/form.h"
+#include "tests/support/clic_fichier.h"
 #include "tests/support/reponses_fichier.h"
 #include "tests/support/testenv.h"
 
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -239,6 +242,90 @@ TEST_P(EnregistrerAncien, EcritLaVersionSansRienChangerDAutre)
 
 INSTANTIATE_TEST_SUITE_P(Versions, EnregistrerAncien, ::testing::Values(int16_t(1), int16_t(2)));
 
+// Every save asks before replacing the file it finally writes, also when ".tvd" is added to a
+// name the dialog asked nothing about (it holds another period); No leaves everything as it
+// was. Yes answers each question.
+enum class Sauvegarde { Sous, Ancien2, Ancien1 };
+
+struct CasRemplacement {
+    const char* tape;
+    std::vector<const char*> presents; // files already in the folder
+    const char* ecrit;
+    std::vector<const char*> questions; // the files asked about, in order, with Yes to each
+};
+
+void PrintTo(const CasRemplacement& c, std::ostream* os) { *os << '"' << c.tape << "\" -> " << c.ecrit; }
+void PrintTo(Sauvegarde s, std::ostream* os)
+{
+    *os << (s == Sauvegarde::Sous ? "Save As" : s == Sauvegarde::Ancien2 ? "Save in version 2" : "Save in version 1");
+}
+
+class Remplacement : public Commandes,
+                     public ::testing::WithParamInterface<std::tuple<Sauvegarde, CasRemplacement, bool>> {};
+
+TEST_P(Remplacement, DemandeAvantDeRemplacerLeFichierEcrit)
+{
+    const auto& [sauvegarde, cas, oui] = GetParam();
+    f.modifie = true;
+    f.doc.NomFichierTVD = Chemin("ouvert.tvd");
+    for (const char* p : cas.presents)
+        ASSERT_TRUE(platform::writeBinaryFile(Chemin(p), "ancien"));
+    ScriptedAnswers r;
+    r.push(RepondreFichier(dossier, QString::fromUtf8(cas.tape)));
+    QStringList nommes; // the path each question names
+    QStringList demandes;
+    for (const char* q : cas.questions)
+        demandes << Chemin(q);
+    if (!oui)
+        demandes = demandes.mid(0, 1); // No to the first question ends the save
+    for (int i = 0; i < demandes.size(); ++i)
+        r.push([&nommes, oui = oui](Form& m) {
+            ASSERT_EQ(m.Name(), QStringLiteral("Mess"));
+            EXPECT_EQ(m.Caption(), LNG_GetMsg(QStringLiteral("ModuleTavrin"), QStringLiteral("SFichierEcraserTitre")));
+            nommes << m.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText().split(QLatin1Char('\n')).value(2);
+            m.Click(QLatin1String(oui ? "OK" : "Annuler"));
+        });
+    const int16_t version = sauvegarde == Sauvegarde::Sous ? 3 : sauvegarde == Sauvegarde::Ancien2 ? 2 : 1;
+    const QByteArray attendu = OctetsDocumentTVD(f.doc, version);
+    const bool ecrit = sauvegarde == Sauvegarde::Sous ? CommandeEnregistrerSous(f)
+                                                      : CommandeEnregistrerAncien(f, version);
+    EXPECT_EQ(r.pending(), 0);
+    EXPECT_EQ(ecrit, oui);
+    EXPECT_EQ(nommes, demandes);
+    if (oui) {
+        EXPECT_EQ(readBytes(Chemin(cas.ecrit)), attendu);
+        EXPECT_EQ(f.doc.NomFichierTVD, Chemin(sauvegarde == Sauvegarde::Sous ? cas.ecrit : "ouvert.tvd"));
+        for (const char* p : cas.presents) {
+            if (Chemin(p) != Chemin(cas.ecrit)) {
+                EXPECT_EQ(readBytes(Chemin(p)), QByteArray("ancien")) << p;
+            }
+        }
+    } else {
+        for (const char* p : cas.presents)
+            EXPECT_EQ(readBytes(Chemin(p)), QByteArray("ancien")) << p;
+        EXPECT_EQ(f.doc.NomFichierTVD, Chemin("ouvert.tvd"));
+        EXPECT_TRUE(f.modifie);
+        EXPECT_EQ(f.caption, QStringLiteral("avant"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Noms, Remplacement,
+    ::testing::Combine(::testing::Values(Sauvegarde::Sous, Sauvegarde::Ancien2, Sauvegarde::Ancien1),
+                       ::testing::Values(
+                           // Another period: the dialog adds nothing and asks about no file.
+                           CasRemplacement { "ampli_v1.2", { "ampli_v1.2.tvd" }, "ampli_v1.2.tvd", { "ampli_v1.2.tvd" } },
+                           CasRemplacement { "carte.txt", { "carte.txt.tvd" }, "carte.txt.tvd", { "carte.txt.tvd" } },
+                           CasRemplacement { "carte.", { "carte..tvd" }, "carte..tvd", { "carte..tvd" } },
+                           // The name typed is a file too: asked about both.
+                           CasRemplacement { "carte.txt", { "carte.txt", "carte.txt.tvd" }, "carte.txt.tvd",
+                                            { "carte.txt", "carte.txt.tvd" } },
+                           // No other period: the dialog adds ".tvd" and asks once.
+                           CasRemplacement { "carte", { "carte.tvd" }, "carte.tvd", { "carte.tvd" } },
+                           CasRemplacement { "carte.tvd", { "carte.tvd" }, "carte.tvd", { "carte.tvd" } },
+                           CasRemplacement { "CARTE.TVD", { "CARTE.TVD" }, "CARTE.TVD", { "CARTE.TVD" } }),
+                       ::testing::Bool()));
+
 // ---- New -----------------------------------------------------------------------------
 
 TEST_F(Commandes, NouveauRepartDesDefautsEtGardeLaTailleDeLaCarte)
@@ -366,6 +453,34 @@ TEST_F(Commandes, OuvrirRemplaceLeDocumentEtVideLAnnulation)
     EXPECT_FALSE(f.modifie);
     EXPECT_EQ(f.resets, 1);
     EXPECT_EQ(f.caption, "Tavrin - " + Chemin("autre.tvd"));
+}
+
+// File > Open of a board picked in the list, then Save As: the dialog proposes that board,
+// and saving onto it asks first.
+TEST_F(Commandes, EnregistrerSousProposeLeDocumentOuvert)
+{
+    ASSERT_TRUE(Sauve(f.doc, Chemin("ampli.tvd"), 3));
+    ASSERT_TRUE(Sauve(f.doc, Chemin("autre.tvd"), 3));
+    ScriptedAnswers r;
+    r.push([&](Form& fenetre) {
+        auto& s = static_cast<Select_File&>(fenetre);
+        ASSERT_TRUE(s.Dossier->SetPath(dossier));
+        CliquerFichier(s, QStringLiteral("ampli.tvd"));
+        fenetre.Click(QStringLiteral("OK"));
+    });
+    ASSERT_TRUE(CommandeOuvrir(f));
+    QString propose;
+    r.push([&](Form& fenetre) {
+        propose = static_cast<Select_File&>(fenetre).Nom->text();
+        fenetre.Click(QStringLiteral("OK"));
+    });
+    r.push(Repondre("OK")); // replace it: Yes
+    f.modifie = true;
+    ASSERT_TRUE(CommandeEnregistrerSous(f));
+    EXPECT_EQ(r.pending(), 0);
+    EXPECT_EQ(propose, QStringLiteral("ampli.tvd"));
+    EXPECT_EQ(f.doc.NomFichierTVD, Chemin("ampli.tvd"));
+    EXPECT_FALSE(f.modifie);
 }
 
 TEST_F(Commandes, OuvrirUnFichierRefuseGardeLeDocument)

@@ -3,6 +3,7 @@
 #include "language/zone_travail.h"
 #include "platform/app.h"
 #include "tests/support/clavier_essai.h"
+#include "tests/support/clic_fichier.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <tuple>
 
 using platform::Form;
 using platform::ScriptedAnswers;
@@ -433,6 +435,27 @@ TEST_F(SelectFileTest, TabbingRoundTheDialogKeepsATypedNameInTheDesignedOrder)
     EXPECT_EQ(ordre, (QStringList { "OK", "Annuler", "Filtre", "Lecteur", "Dossier", "Fichier", "Nom", "OK" }));
 }
 
+// A pattern typed in the filter box is kept as typed: no entry finishes it, none of another
+// letter case takes its place when the box is left.
+TEST_F(SelectFileTest, APatternTypedInTheFilterBoxIsKeptAsTyped)
+{
+    for (const char* tape : {"*.t", "*.TVD", "*.Tv"}) {
+        ScriptedAnswers answers;
+        answers.push([&](Form& f) {
+            Select_File& s = dialogue(f);
+            ASSERT_TRUE(s.Dossier->SetPath(plain));
+            ActiverFenetre(f);
+            s.Filtre->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(tape));
+            ToucheReelle(Qt::Key_Tab);
+            EXPECT_EQ(s.Filtre->currentText(), QString::fromLatin1(tape));
+            EXPECT_EQ(s.Fichier->Pattern(), QString::fromLatin1(tape));
+            f.Click("Annuler");
+        });
+        Select_File::SFichier(1, "*.tvd");
+    }
+}
+
 TEST_F(SelectFileTest, TheFirstDownInTheFileListPicksItsFirstFile)
 {
     ScriptedAnswers answers;
@@ -450,3 +473,66 @@ TEST_F(SelectFileTest, TheFirstDownInTheFileListPicksItsFirstFile)
     });
     EXPECT_EQ(Select_File::SFichier(1, "*.tvd"), plain + "/board.tvd");
 }
+
+// The file picked in the list is proposed again at the next showing, in open and in save
+// mode and in both programs' builds, while the folder still lists it; with nothing picked
+// there, open keeps the name box's text and save empties it.
+namespace {
+
+enum class SituationChoix { Choisi, ChoisiPuisEfface, ChoisiPuisAutreDossier, RienChoisi };
+
+class Proposition : public SelectFileTest,
+                    public ::testing::WithParamInterface<std::tuple<bool, int16_t, int16_t, SituationChoix>> {};
+
+} // namespace
+
+TEST_P(Proposition, TheFilePickedInTheListIsProposed)
+{
+    const auto [parlex, premier, second, situation] = GetParam();
+    Select_File::DefinirVariante(parlex ? VarianteSelectFile::Parlex() : VarianteSelectFile::Tavrin());
+    dossiers.writeProgramFile("sub/board.tvd", "x");
+    ScriptedAnswers answers;
+    answers.push([&, situation = situation](Form& f) {
+        Select_File& s = dialogue(f);
+        ASSERT_TRUE(s.Dossier->SetPath(plain));
+        if (situation != SituationChoix::RienChoisi) {
+            CliquerFichier(s, QStringLiteral("board.tvd"));
+        }
+        if (situation == SituationChoix::ChoisiPuisAutreDossier) {
+            ASSERT_TRUE(s.Dossier->SetPath(racine + "/sub"));
+        }
+        s.Nom->setText("mine");
+        f.Click("Annuler");
+    });
+    EXPECT_EQ(Select_File::SFichier(premier, "*.tvd"), QString());
+    if (situation == SituationChoix::ChoisiPuisEfface) {
+        ASSERT_TRUE(QFile::remove(plain + "/board.tvd"));
+    }
+    QString propose;
+    answers.push([&](Form& f) {
+        propose = dialogue(f).Nom->text();
+        f.Click("Annuler");
+    });
+    Select_File::SFichier(second, "*.tvd");
+    const QString attendu = situation == SituationChoix::Choisi ? QStringLiteral("board.tvd")
+                            : second == 1                  ? QStringLiteral("mine")
+                                                           : QString();
+    EXPECT_EQ(propose, attendu);
+}
+
+std::string NomProposition(const ::testing::TestParamInfo<Proposition::ParamType>& i)
+{
+    static const char* const situations[] = {"Picked", "PickedThenDeleted", "PickedThenAnotherFolder",
+                                             "NothingPicked"};
+    const auto [parlex, premier, second, situation] = i.param;
+    return std::string(parlex ? "Parlex" : "Tavrin") + (premier == 1 ? "Open" : "Save") + "Then" +
+           (second == 1 ? "Open" : "Save") + situations[int(situation)];
+}
+
+INSTANTIATE_TEST_SUITE_P(SelectFile, Proposition,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(int16_t(1), int16_t(2)),
+                                            ::testing::Values(int16_t(1), int16_t(2)),
+                                            ::testing::Values(SituationChoix::Choisi, SituationChoix::ChoisiPuisEfface,
+                                                              SituationChoix::ChoisiPuisAutreDossier,
+                                                              SituationChoix::RienChoisi)),
+                         NomProposition);

@@ -4,6 +4,7 @@
 #include "tests/output/hote_images_essai.h"
 #include "tests/support/lecteurs_independants.h"
 #include "tests/output/planche_test.h"
+#include "tests/support/clavier_essai.h"
 #include "tests/support/testenv.h"
 
 #include <QCheckBox>
@@ -301,6 +302,23 @@ TEST_F(SauverGifEssai, OpeningProposesTheSelectedFileAndTheMainWindowsTextSize)
         EXPECT_EQ(w.LdTxt->currentText(), QStringLiteral("10"));
         w.Annuler_Click();
     });
+}
+
+// A pattern typed in the filter box is kept as typed: no entry finishes it, none of another
+// letter case takes its place when the box is left.
+TEST_F(SauverGifEssai, APatternTypedInTheFilterBoxIsKeptAsTyped)
+{
+    for (const char* tape : { "*.g", "*.gif", "*.Bm" }) {
+        Ouvrir([tape](Sauver_Gif& w) {
+            ActiverFenetre(w);
+            w.Filtre->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(tape));
+            ToucheReelle(Qt::Key_Tab);
+            EXPECT_EQ(w.Filtre->currentText(), QString::fromLatin1(tape));
+            EXPECT_EQ(w.Fichier->Pattern(), QString::fromLatin1(tape));
+            w.Annuler_Click();
+        });
+    }
 }
 
 TEST_F(SauverGifEssai, ClosingIsRefusedWhileAnExportRuns)

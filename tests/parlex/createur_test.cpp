@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "tests/parlex/createur_essai.h"
 #include "tests/support/clavier_essai.h"
+#include "tests/support/clic_fichier.h"
 
 #include <QAction>
 #include <QDir>
@@ -414,6 +415,41 @@ TEST(Createur, SaveAsWritesTheEntriesAndMakesTheNewFileTheOpenOne)
     EXPECT_EQ(c.LabFichier->text(), copie);
     EXPECT_EQ(readBytes(copie), fixture());
     EXPECT_FALSE(c.Modifie());
+}
+
+// File > Open of a language file picked in the list, then Save As: the dialog proposes that
+// file, and saving onto it asks first.
+TEST(Createur, SaveAsProposesTheFileOpened)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    const QString fr = e.dossiers.settings() + "/fr.LNG";
+    ASSERT_TRUE(platform::writeBinaryFile(fr, fixture()));
+    ASSERT_TRUE(platform::writeBinaryFile(e.dossiers.settings() + "/en.LNG", fixture()));
+    QString propose;
+    {
+        ScriptedAnswers r;
+        r.push([&](Form& f) {
+            auto& s = static_cast<Select_File&>(f);
+            ASSERT_TRUE(s.Dossier->SetPath(e.dossiers.settings()));
+            CliquerFichier(s, QStringLiteral("fr.LNG"));
+            f.Click(QStringLiteral("OK"));
+        });
+        c.M_Ouvrir_Click();
+        ASSERT_EQ(c.LabFichier->text(), fr);
+        c.TexteLangue->setText(QStringLiteral("changed"));
+        r.push([&](Form& f) {
+            propose = static_cast<Select_File&>(f).Nom->text();
+            f.Click(QStringLiteral("OK"));
+        });
+        r.push(e.Repondre(true)); // replace it: Yes
+        c.M_SauverSous_Click();
+        EXPECT_EQ(r.pending(), 0);
+    }
+    EXPECT_EQ(propose, QStringLiteral("fr.LNG"));
+    EXPECT_EQ(c.LabFichier->text(), fr);
+    EXPECT_FALSE(c.Modifie());
+    EXPECT_TRUE(readBytes(fr).contains("changed"));
 }
 
 // Removed, or a folder of its name in its place: either way no file is there to save into.

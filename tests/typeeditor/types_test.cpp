@@ -443,6 +443,78 @@ INSTANTIATE_TEST_SUITE_P(
                      "Condensateurs", "Capacitors"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
+// A category is kept as typed beside an offered one that differs only in letter case ("Diodes",
+// offered first): names differing in case are different names. Real keys to the focused box,
+// then Tab, Enter or a click on OK; in New (D1 beside D1 "Diodes"/"Diodes", refused if the
+// text were changed) and in a Rename of D2 "diodes"/"diodes" that only passes through the
+// boxes. Both languages shown.
+struct CasCasse {
+    const char* nom;
+    bool renommer;
+    bool anglais;     // the English box, else the French one
+    const char* tape; // nullptr: the box is only passed through
+    Qt::Key fin;      // Qt::Key_unknown: a click on OK
+    const char* attendu;
+};
+
+void PrintTo(const CasCasse& c, std::ostream* os) { *os << c.nom; }
+
+class CategorieCasse : public Types, public ::testing::WithParamInterface<CasCasse> {};
+
+TEST_P(CategorieCasse, IsKeptAsTyped)
+{
+    const CasCasse& cas = GetParam();
+    hote.categoriesFR = { "Diodes" };
+    hote.categoriesEN = { "Diodes" };
+    e->M_Bilingue->setChecked(true);
+    Nouveau(Noms("D1", "Diodes", "D1", "Diodes"));
+    if (cas.renommer)
+        Nouveau(Noms("D2", "diodes", "D2", "diodes"));
+    const size_t avant = e->Liste_TypeCompoEdit.size();
+    reponses.push([&](platform::Form& f) {
+        auto& n = static_cast<TypeCompoEditNouv&>(f);
+        ActiverFenetre(n);
+        QComboBox* boite = cas.anglais ? n.ListeCateg_Alias : n.ListeCateg;
+        if (!cas.renommer) {
+            n.TexteID->setText(QStringLiteral("D1"));
+            n.TexteID_Alias->setText(QStringLiteral("D1"));
+            (cas.anglais ? n.ListeCateg : n.ListeCateg_Alias)->setEditText(QStringLiteral("Autres"));
+            boite->setEditText(QString());
+        }
+        boite->setFocus(Qt::TabFocusReason);
+        if (cas.tape)
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(cas.tape));
+        if (cas.fin != Qt::Key_unknown)
+            ToucheReelle(cas.fin);
+        if (n.isVisible())
+            QTest::mouseClick(n.Cmd_OK, Qt::LeftButton);
+        EXPECT_FALSE(n.isVisible());
+    });
+    if (cas.renommer)
+        e->CD_TypeCompo_Modifier_Click();
+    else
+        e->CD_TypeCompo_Nouveau_Click();
+    EXPECT_EQ(reponses.pending(), 0);
+    ASSERT_EQ(e->Liste_TypeCompoEdit.size(), cas.renommer ? avant : avant + 1);
+    const TypeCompo& t = *e->Liste_TypeCompoEdit.back();
+    const QString autre = cas.renommer ? QStringLiteral("diodes") : QStringLiteral("Autres");
+    EXPECT_EQ(cas.anglais ? t.Categ_Alias : t.Categ, QString::fromUtf8(cas.attendu));
+    EXPECT_EQ(cas.anglais ? t.Categ : t.Categ_Alias, autre);
+    EXPECT_EQ(e->Liste_TypeCompoEdit.front()->Categ, QStringLiteral("Diodes"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestes, CategorieCasse,
+    ::testing::Values(CasCasse{"NewLowerCaseThenTab", false, false, "diodes", Qt::Key_Tab, "diodes"},
+                      CasCasse{"NewUpperCaseThenEnter", false, false, "DIODES", Qt::Key_Return, "DIODES"},
+                      CasCasse{"NewAShorterNameThenOK", false, false, "Diode", Qt::Key_unknown, "Diode"},
+                      CasCasse{"NewEnglishLowerCaseThenOK", false, true, "diodes", Qt::Key_unknown, "diodes"},
+                      CasCasse{"NewEnglishAShorterNameThenTab", false, true, "Diode", Qt::Key_Tab, "Diode"},
+                      CasCasse{"RenameTabThroughTheFrenchBox", true, false, nullptr, Qt::Key_Tab, "diodes"},
+                      CasCasse{"RenameFromTheEnglishBoxToOK", true, true, nullptr, Qt::Key_unknown, "diodes"},
+                      CasCasse{"RenameEnterInTheFrenchBox", true, false, nullptr, Qt::Key_Return, "diodes"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
 TEST_F(Types, ModifyKeepsThePlaceAndAcceptsUnchangedNames)
 {
     hote.categoriesFR = { "Programme" };
