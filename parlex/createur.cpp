@@ -181,9 +181,7 @@ void Createur::Form_Load()
     // The interface language named by the settings, else English; a named file that has
     // gone or is damaged gives way to English too.
     const QString nom = LireParametresParlex(platform::settingsFileToRead(QStringLiteral("Parlex.LND")));
-    QString chemin = CheminFichierLangue(nom);
-    if (chemin.isEmpty())
-        chemin = CheminFichierLangue(NomWindowsSansDossier(nom));
+    const QString chemin = CheminLangueParlex(nom);
     if (chemin.isEmpty() || !ChargerLangue(chemin))
         ChargerLangue(platform::joinPath(platform::programFolder(), QStringLiteral("Parlex_EN.LNT")));
 

@@ -367,6 +367,62 @@ INSTANTIATE_TEST_SUITE_P(Noms, LangueAuNomParticulier,
                                            NomDeLangue{"Tavrin_Русский.LNG", "\"Tavrin_%D0%A0%D1%83%D1%81%D1%81%D0%BA%D0%B8%D0%B9.LNG\""},
                                            NomDeLangue{"Brézhoneg\nKernev 5%.LNG", "\"Br\xE9zhoneg%0AKernev 5%25.LNG\""}));
 
+// A settings file written before names took their written form (by an earlier version or the
+// Windows program) names the language file as it stands, where "%25" or "%D0%A0" may be the
+// file's own name: the file a folder holds under that name is loaded, and the quit keeps it so
+// that the next start loads it again. A name this version wrote stands for the name it was
+// written from, which wins where both files are there.
+struct NomEcritAvant {
+    const char* cas;
+    std::vector<const char*> fichiers; // language files of the program folder, besides the shipped ones
+    const char* ligne;                 // the settings' language field, in its Windows-1252 bytes
+    const char* charge;                // the file loaded at both starts
+};
+
+void PrintTo(const NomEcritAvant& n, std::ostream* os) { *os << n.cas; }
+
+class LangueNommeeAvant : public Demarrage, public ::testing::WithParamInterface<NomEcritAvant> {};
+
+TEST_P(LangueNommeeAvant, EstChargeeEtGardeeParLeQuitter)
+{
+    const QString charge = QDir(dossiers.program()).filePath(QString::fromUtf8(GetParam().charge));
+    int numero = 0;
+    for (const char* nom : GetParam().fichiers) {
+        QByteArray octets = readBytes(QDir(dossiers.program()).filePath(QStringLiteral("TavrinFR.LNG")));
+        octets.replace(0, octets.indexOf("\r\n"), "\"TAVRIN\",\"Perso " + QByteArray::number(++numero) + "\"");
+        dossiers.writeProgramFile(QString::fromUtf8(nom), octets);
+    }
+    QByteArray lnd = readBytes(Fixture("lnd_v4_choix.LND"));
+    lnd.replace("\"TavrinFR.LNG\"", QByteArray("\"") + GetParam().ligne + "\"");
+    ASSERT_TRUE(platform::writeBinaryFile(QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.LND")), lnd));
+    {
+        platform::ScriptedAnswers reponses; // no language list, no message
+        auto t = Demarrer();
+        EXPECT_FALSE(t->Bilan().ChoixLangue);
+        EXPECT_EQ(FichierLangue(), charge);
+        int fin = -1;
+        platform::setEndProgramHook([&](int c) { fin = c; });
+        t->Quitter();
+        platform::setEndProgramHook([](int c) { ADD_FAILURE() << "the program asked to end with code " << c; });
+        EXPECT_EQ(fin, 0);
+    }
+    ASSERT_TRUE(ChargerLangue(QDir(dossiers.program()).filePath(QStringLiteral("TavrinEN.LNG"))));
+    platform::ScriptedAnswers reponses;
+    auto t = Demarrer();
+    EXPECT_FALSE(t->Bilan().ChoixLangue);
+    EXPECT_EQ(FichierLangue(), charge);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Noms, LangueNommeeAvant,
+    ::testing::Values(NomEcritAvant{"OlderPercentAndDigits", {"TavrinFR%25.LNG"}, "TavrinFR%25.LNG", "TavrinFR%25.LNG"},
+                      NomEcritAvant{"OlderUtf8Bytes", {"Perso%D0%A0.LNG"}, "Perso%D0%A0.LNG", "Perso%D0%A0.LNG"},
+                      NomEcritAvant{"NewPercent", {"TavrinFR%.LNG"}, "TavrinFR%25.LNG", "TavrinFR%.LNG"},
+                      NomEcritAvant{"NewCyrillic", {"PersoР.LNG"}, "Perso%D0%A0.LNG", "PersoР.LNG"},
+                      NomEcritAvant{"BothThereTheNewWins", {"TavrinFR%25.LNG", "TavrinFR%.LNG"}, "TavrinFR%25.LNG",
+                                    "TavrinFR%.LNG"}),
+    [](const ::testing::TestParamInfo<NomEcritAvant>& i) { return std::string(i.param.cas); });
+
 // The settings keep a bare name: where both folders hold a file of that name, the program
 // folder's is the one offered and loaded, so the choice means the same file at each start.
 TEST_F(Demarrage, UnHomonymeDuDossierDesReglagesNeRemplacePasLeFichierLivre)

@@ -678,6 +678,59 @@ TEST(Createur, TheLanguageChosenInTheFormerOwnFolderIsStillTaken)
     }
 }
 
+// A settings file written before names took their written form (by an earlier version or the
+// Windows program, with its drive and folders) names the interface file as it stands, where
+// "%25" or "%D0%A0" may be the file's own name: that file is loaded, and Quit keeps it for the
+// next start. A name this version wrote stands for the name it was written from, which wins
+// where both files are there.
+struct NomInterfaceAvant {
+    const char* cas;
+    std::vector<const char*> fichiers; // interface files of the program folder, besides the shipped ones
+    const char* ligne;                 // the settings' field, in its Windows-1252 bytes
+    const char* charge;                // the file loaded at both starts
+};
+
+void PrintTo(const NomInterfaceAvant& n, std::ostream* os) { *os << n.cas; }
+
+class InterfaceNommeeAvant : public ::testing::TestWithParam<NomInterfaceAvant> {};
+
+TEST_P(InterfaceNommeeAvant, IsLoadedAndKeptByQuit)
+{
+    CreateurEssai e;
+    const QString charge = e.dossiers.program() + "/" + QString::fromUtf8(GetParam().charge);
+    int numero = 0;
+    for (const char* nom : GetParam().fichiers) {
+        QByteArray octets = readBytes(e.dossiers.program() + "/Parlex_FR.LNT");
+        octets.replace(0, octets.indexOf("\r\n"), "\"Parlex\",\"Perso " + QByteArray::number(++numero) + "\"");
+        e.Fichier(QString::fromUtf8(nom), octets);
+    }
+    ASSERT_TRUE(platform::writeBinaryFile(e.dossiers.settings() + "/Parlex.LND",
+                                          QByteArray("\"Parlex\",\"LND\",1\r\n\"") + GetParam().ligne + "\"\r\n"));
+    Createur& c = e.Demarrer();
+    EXPECT_EQ(FichierLangue(), charge);
+    {
+        ScriptedAnswers r; // the question of Quit alone
+        r.push(e.Repondre(true));
+        c.M_Quitter_Click();
+        EXPECT_EQ(r.shown(), QStringList{QStringLiteral("Mess")});
+    }
+    ASSERT_TRUE(ChargerLangue(e.dossiers.program() + "/Parlex_EN.LNT"));
+    e.Demarrer();
+    EXPECT_EQ(FichierLangue(), charge);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Noms, InterfaceNommeeAvant,
+    ::testing::Values(NomInterfaceAvant{"OlderPercentAndDigits", {"Parlex%25.LNT"}, "Parlex%25.LNT", "Parlex%25.LNT"},
+                      NomInterfaceAvant{"OlderUtf8Bytes", {"Perso%D0%A0.LNT"}, "Perso%D0%A0.LNT", "Perso%D0%A0.LNT"},
+                      NomInterfaceAvant{"OlderWithADriveAndFolders", {"Parlex%25.LNT"}, "C:\\Langues\\Parlex%25.LNT",
+                                        "Parlex%25.LNT"},
+                      NomInterfaceAvant{"NewPercent", {"Parlex%.LNT"}, "Parlex%25.LNT", "Parlex%.LNT"},
+                      NomInterfaceAvant{"NewCyrillic", {"PersoР.LNT"}, "Perso%D0%A0.LNT", "PersoР.LNT"},
+                      NomInterfaceAvant{"BothThereTheNewWins", {"Parlex%25.LNT", "Parlex%.LNT"}, "Parlex%25.LNT",
+                                        "Parlex%.LNT"}),
+    [](const ::testing::TestParamInfo<NomInterfaceAvant>& i) { return std::string(i.param.cas); });
+
 // A file opened from the read-only program folder is saved under a new name where the user can
 // write: the dialog opens on the settings folder, where both programs look for language files.
 TEST(Createur, SaveAsFromTheReadOnlyProgramFolderBeginsInTheSettingsFolder)
