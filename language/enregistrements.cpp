@@ -759,6 +759,13 @@ QString CopieAvantEnregistrement(const QString& Chemin)
     return QStringLiteral("\r\n\r\n") + ligne;
 }
 
+QString ErreurEcritureReglages(const QString& chemin, const QString& erreur, const QString& dossierRefuse)
+{
+    if (dossierRefuse.isEmpty())
+        return erreur;
+    return LNG_GetMsg("ModuleTavrin", "EE_Dossier").arg(platform::folderPart(chemin), dossierRefuse);
+}
+
 // ---------------------------------------------------------------------------------------
 // Text helpers
 

@@ -228,6 +228,11 @@ QString FichierRefuse(const QString& Chemin);
 // in the cache folder: a blank line and "VF_CopieAvant" of ModuleTavrin with the copy's path;
 // nothing when there is none. FichierRefuse ends with it.
 QString CopieAvantEnregistrement(const QString& Chemin);
+// Why a file of the settings folder (chemin) was not written: where that folder could not be
+// made, "EE_Dossier" of ModuleTavrin with the folder and dossierRefuse, the system's reason that
+// stopped it (platform::settingsFolder's whyNot), the writer's own text (erreur) saying only
+// that the file had no folder; otherwise erreur.
+QString ErreurEcritureReglages(const QString& chemin, const QString& erreur, const QString& dossierRefuse);
 
 // ---------------------------------------------------------------------------------------
 // Text helpers of the writers

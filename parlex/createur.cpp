@@ -264,11 +264,12 @@ void Createur::Form_Unload(int16_t& Cancel)
 
 void Createur::M_Quitter_Click()
 {
-    QString erreur;
-    if (!EcrireParametresParlex(platform::settingsFileToWrite(QStringLiteral("Parlex.LND")), NomFichierLangue(),
-                                &erreur))
-        Mess::Montrer(LNG_GetMsg("Createur", "ParametresErr") + QStringLiteral("\r\n\r\n") + erreur, 0,
-                      LNG_GetMsg("Createur", "ParametresErrTitre"));
+    QString erreur, dossierRefuse;
+    const QString chemin = platform::settingsFileToWrite(QStringLiteral("Parlex.LND"), &dossierRefuse);
+    if (!EcrireParametresParlex(chemin, NomFichierLangue(), &erreur))
+        Mess::Montrer(LNG_GetMsg("Createur", "ParametresErr") + QStringLiteral("\r\n\r\n")
+                          + ErreurEcritureReglages(chemin, erreur, dossierRefuse),
+                      0, LNG_GetMsg("Createur", "ParametresErrTitre"));
     Unload();
 }
 

@@ -569,6 +569,27 @@ TEST(Createur, TheCloseBoxAsksTheSameQuestionWithoutWritingTheSettings)
     EXPECT_FALSE(platform::fileExists(e.dossiers.settings() + "/Parlex.LND"));
 }
 
+// Installed for everyone, with a configuration folder that cannot be made: Quit tells the
+// reason that stopped the folder, with the folder, rather than that the file was not found.
+TEST(Createur, QuitTellsWhyTheSettingsFolderCouldNotBeMade)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    const ReglagesSansDossier sansDossier;
+    QString message;
+    {
+        ScriptedAnswers r;
+        r.push(e.Repondre(true, &message));
+        r.push(e.Repondre(true));
+        c.M_Quitter_Click();
+        EXPECT_EQ(r.shown().size(), 2);
+    }
+    EXPECT_TRUE(message.startsWith(LNG_GetMsg("Createur", "ParametresErr"))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(LNG_GetMsg("ModuleTavrin", "EE_Dossier").arg(sansDossier.dossier(), ReglagesSansDossier::raison())))
+        << message.toStdString();
+    EXPECT_FALSE(c.IsLoaded());
+}
+
 TEST(Createur, StartsInTheLanguageTheSettingsNameAndInEnglishWhenItIsGone)
 {
     {

@@ -480,32 +480,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyKilledCase{"PartWayThroughInTheCacheFolder", 2000, true}),
     [](const ::testing::TestParamInfo<CopyKilledCase>& i) { return std::string(i.param.name); });
 
-// While it lives, an environment variable has the given value (or none, for a null value);
-// then it is as it was.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char* name, const QByteArray& value) : name_(name), before_(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~EnvironmentValue()
-    {
-        if (before_.isNull())
-            qunsetenv(name_);
-        else
-            qputenv(name_, before_);
-    }
-    EnvironmentValue(const EnvironmentValue&) = delete;
-    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
-
-private:
-    const char* name_;
-    QByteArray before_;
-};
-
 // The program's own folder in a cache base folder ("~/.cache/Tavrin").
 QString programCacheIn(const QString& base)
 {
