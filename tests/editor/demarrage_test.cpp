@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/form.h"
+#include "tests/support/copie_avant.h"
 #include "tests/support/testenv.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -422,6 +424,64 @@ INSTANTIATE_TEST_SUITE_P(
                       NomEcritAvant{"BothThereTheNewWins", {"TavrinFR%25.LNG", "TavrinFR%.LNG"}, "TavrinFR%25.LNG",
                                     "TavrinFR%.LNG"}),
     [](const ::testing::TestParamInfo<NomEcritAvant>& i) { return std::string(i.param.cas); });
+
+// A language chosen before whose file a save has since cut short: the start tells which file,
+// why it does not load and where its former content is kept, then asks for the language as a
+// first start does, in English meanwhile (in French when the English file is the damaged one).
+struct LangueCoupee {
+    const char* cas;
+    const char* fichier;
+    OuEstLaCopie copie;
+    const char* secours; // the language loaded while the list is open
+};
+
+void PrintTo(const LangueCoupee& l, std::ostream* os) { *os << l.cas; }
+
+class LangueChoisieCoupee : public Demarrage, public ::testing::WithParamInterface<LangueCoupee> {};
+
+TEST_P(LangueChoisieCoupee, EstDiteAvecSaCopieAvantLeChoix)
+{
+    QTemporaryDir cache;
+    platform::setCacheFolder(cache.path());
+    const QString chemin = QDir(dossiers.program()).filePath(QString::fromLatin1(GetParam().fichier));
+    const QByteArray entier = readBytes(chemin);
+    ASSERT_TRUE(platform::writeBinaryFile(chemin, entier.left(entier.size() / 2)));
+    const QString copie = LaisserCopieAvant(GetParam().copie, chemin, entier);
+    QByteArray lnd = readBytes(Fixture("lnd_v4_choix.LND"));
+    lnd.replace("\"TavrinFR.LNG\"", QByteArray("\"") + GetParam().fichier + "\"");
+    ASSERT_TRUE(platform::writeBinaryFile(QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.LND")), lnd));
+
+    QString message;
+    platform::ScriptedAnswers reponses;
+    reponses.push([&](platform::Form& f) {
+        ASSERT_EQ(f.Name(), QStringLiteral("Mess"));
+        message = f.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText();
+        f.Click(QStringLiteral("OK"));
+    });
+    reponses.push(AnnulerDemarrage());
+    auto t = Demarrer();
+    EXPECT_EQ(reponses.shown(), (QStringList{QStringLiteral("Mess"), QStringLiteral("LNG_Choix")}));
+    EXPECT_TRUE(t->Bilan().ChoixLangue);
+    EXPECT_EQ(t->Bilan().LangueRefusee, chemin);
+    EXPECT_EQ(NomFichierLangue(), QString::fromLatin1(GetParam().secours));
+    // In the language the start goes on in, the file, the loader's reason, the copy.
+    EXPECT_TRUE(message.startsWith(LNG_GetMsg("LNG_Choix", "TxtFichierRefuseDemarrage") + QStringLiteral("\n\n") + chemin))
+        << message.toStdString();
+    const QString suivante = FichierLangue();
+    ASSERT_FALSE(ChargerLangue(chemin));
+    EXPECT_TRUE(message.contains(DerniereErreurLangue())) << message.toStdString();
+    ASSERT_TRUE(ChargerLangue(suivante));
+    AttendreCopieAvant(message, copie);
+    platform::setCacheFolder(QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, LangueChoisieCoupee,
+    ::testing::Values(LangueCoupee{"FrenchWithoutACopy", "TavrinFR.LNG", OuEstLaCopie::Aucune, "TavrinEN.LNG"},
+                      LangueCoupee{"FrenchWithItsCopyBeside", "TavrinFR.LNG", OuEstLaCopie::ACote, "TavrinEN.LNG"},
+                      LangueCoupee{"FrenchWithItsCopyInTheCache", "TavrinFR.LNG", OuEstLaCopie::DansLeCache, "TavrinEN.LNG"},
+                      LangueCoupee{"EnglishWithItsCopyInTheCache", "TavrinEN.LNG", OuEstLaCopie::DansLeCache, "TavrinFR.LNG"}),
+    [](const ::testing::TestParamInfo<LangueCoupee>& i) { return std::string(i.param.cas); });
 
 // The settings keep a bare name: where both folders hold a file of that name, the program
 // folder's is the one offered and loaded, so the choice means the same file at each start.

@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "tests/parlex/createur_essai.h"
 #include "tests/support/clavier_essai.h"
+#include "tests/support/copie_avant.h"
 
 #include <QAction>
 #include <QFile>
@@ -751,6 +752,59 @@ INSTANTIATE_TEST_SUITE_P(
                       NomInterfaceAvant{"BothThereTheNewWins", {"Parlex%25.LNT", "Parlex%.LNT"}, "Parlex%25.LNT",
                                         "Parlex%.LNT"}),
     [](const ::testing::TestParamInfo<NomInterfaceAvant>& i) { return std::string(i.param.cas); });
+
+// An interface file chosen before whose file a save has since cut short: once the window shows,
+// the start tells which file, why it does not load and where its former content is kept, and
+// goes on in English (in French when the English file is the damaged one).
+struct InterfaceCoupee {
+    const char* cas;
+    const char* fichier;
+    OuEstLaCopie copie;
+    const char* secours; // the language the start goes on in
+};
+
+void PrintTo(const InterfaceCoupee& c, std::ostream* os) { *os << c.cas; }
+
+class InterfaceChoisieCoupee : public ::testing::TestWithParam<InterfaceCoupee> {};
+
+TEST_P(InterfaceChoisieCoupee, IsToldWithItsCopy)
+{
+    CreateurEssai e;
+    QTemporaryDir cache;
+    platform::setCacheFolder(cache.path());
+    const QString chemin = e.dossiers.program() + "/" + QString::fromLatin1(GetParam().fichier);
+    const QByteArray entier = readBytes(chemin);
+    ASSERT_TRUE(platform::writeBinaryFile(chemin, entier.left(entier.size() / 2)));
+    const QString copie = LaisserCopieAvant(GetParam().copie, chemin, entier);
+    ASSERT_TRUE(EcrireParametresParlex(e.dossiers.settings() + "/Parlex.LND", QString::fromLatin1(GetParam().fichier)));
+    QString texte;
+    {
+        ScriptedAnswers r;
+        r.push(e.Repondre(true, &texte));
+        Createur& c = e.Demarrer();
+        EXPECT_EQ(r.shown(), QStringList{QStringLiteral("Mess")});
+        EXPECT_TRUE(c.isVisible());
+    }
+    EXPECT_EQ(NomFichierLangue(), QString::fromLatin1(GetParam().secours));
+    EXPECT_TRUE(texte.startsWith(LNG_GetMsg("LNG_Choix", "TxtFichierRefuseDemarrage") + QStringLiteral("\n\n") + chemin))
+        << texte.toStdString();
+    const QString suivante = FichierLangue();
+    ASSERT_FALSE(ChargerLangue(chemin));
+    EXPECT_TRUE(texte.contains(DerniereErreurLangue())) << texte.toStdString();
+    ASSERT_TRUE(ChargerLangue(suivante));
+    AttendreCopieAvant(texte, copie);
+    platform::setCacheFolder(QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, InterfaceChoisieCoupee,
+    ::testing::Values(InterfaceCoupee{"FrenchWithoutACopy", "Parlex_FR.LNT", OuEstLaCopie::Aucune, "Parlex_EN.LNT"},
+                      InterfaceCoupee{"FrenchWithItsCopyBeside", "Parlex_FR.LNT", OuEstLaCopie::ACote, "Parlex_EN.LNT"},
+                      InterfaceCoupee{"FrenchWithItsCopyInTheCache", "Parlex_FR.LNT", OuEstLaCopie::DansLeCache,
+                                      "Parlex_EN.LNT"},
+                      InterfaceCoupee{"EnglishWithItsCopyInTheCache", "Parlex_EN.LNT", OuEstLaCopie::DansLeCache,
+                                      "Parlex_FR.LNT"}),
+    [](const ::testing::TestParamInfo<InterfaceCoupee>& i) { return std::string(i.param.cas); });
 
 // A file opened from the read-only program folder is saved under a new name where the user can
 // write: the dialog opens on the settings folder, where both programs look for language files.
