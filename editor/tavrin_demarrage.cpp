@@ -50,6 +50,11 @@ void Tavrin::Form_Load()
 {
     bilan_ = BilanDemarrage();
 
+    // The settings, and the language they name, come first: every message of the start (the
+    // screen-area file's among them) is then in the user's language.
+    const LectureLND lecture = LireParametresLND(platform::settingsFileToRead(QStringLiteral("Tavrin.LND")));
+    ChargerLangueDemarrage(lecture);
+
     // 1. The area windows are placed in.
     ChargerEspaceEcran();
 
@@ -62,8 +67,6 @@ void Tavrin::Form_Load()
     platform::doEvents();
 
     // 4, 5. Settings and language, or the first start.
-    const LectureLND lecture = LireParametresLND(platform::settingsFileToRead(QStringLiteral("Tavrin.LND")));
-    ChargerLangueDemarrage(lecture);
     bilan_.Parametres = lecture.Etat;
     bilan_.Corrections = lecture.Corrections;
     AppliquerParametres(lecture.Parametres);

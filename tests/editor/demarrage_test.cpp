@@ -26,7 +26,9 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdio>
+#include <system_error>
 #include <gtest/gtest.h>
 
 namespace {
@@ -482,6 +484,76 @@ INSTANTIATE_TEST_SUITE_P(
                       LangueCoupee{"FrenchWithItsCopyInTheCache", "TavrinFR.LNG", OuEstLaCopie::DansLeCache, "TavrinEN.LNG"},
                       LangueCoupee{"EnglishWithItsCopyInTheCache", "TavrinEN.LNG", OuEstLaCopie::DansLeCache, "TavrinFR.LNG"}),
     [](const ::testing::TestParamInfo<LangueCoupee>& i) { return std::string(i.param.cas); });
+
+// The screen-area file is read, or written anew, before any window is placed, and what goes
+// wrong with it is told in the language the settings name (in English at a first start, before
+// the list): with its file and its reason, never with the language's keys in brackets.
+enum class PanneEspaceEcran { NonEcrit, Endommage };
+struct CasEspaceEcran {
+    const char* cas;
+    const char* langue; // named by the settings, or none (a first start)
+    PanneEspaceEcran panne;
+};
+
+void PrintTo(const CasEspaceEcran& c, std::ostream* os) { *os << c.cas; }
+
+class EspaceEcranAuDemarrage : public Demarrage, public ::testing::WithParamInterface<CasEspaceEcran> {};
+
+TEST_P(EspaceEcranAuDemarrage, EstDitDansLaLangueDesParametres)
+{
+    // Whatever an earlier test left loaded has no text of this start.
+    QTemporaryDir avant;
+    const QString depart = avant.filePath(QStringLiteral("Depart.LNG"));
+    ASSERT_TRUE(platform::writeBinaryFile(depart, "\"TAVRIN\",\"Depart\"\r\n3,\"Mess\",\"TxtOK\",2\r\nOK\r\n"));
+    ASSERT_TRUE(ChargerLangue(depart));
+    const CasEspaceEcran& c = GetParam();
+    QString fichier;
+    if (c.panne == PanneEspaceEcran::NonEcrit) {
+        // No folder takes the settings: those of the program folder are read.
+        platform::setSettingsFolder(QDir(dossiers.settings()).filePath(QStringLiteral("absent")));
+        fichier = platform::settingsFileToWrite(QStringLiteral("Tavrin.WSP"));
+    } else {
+        fichier = QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.WSP"));
+        ASSERT_TRUE(platform::writeBinaryFile(fichier, "\"TAVRIN\",\"LND\",1\r\n"));
+    }
+    if (c.langue) {
+        QByteArray lnd = readBytes(Fixture("lnd_v4_choix.LND"));
+        lnd.replace("\"TavrinFR.LNG\"", QByteArray("\"") + c.langue + "\"");
+        ASSERT_TRUE(platform::writeBinaryFile(platform::settingsFileToRead(QStringLiteral("Tavrin.LND")), lnd));
+    }
+    QString message;
+    platform::ScriptedAnswers reponses;
+    reponses.push([&](platform::Form& f) {
+        ASSERT_EQ(f.Name(), QStringLiteral("Mess"));
+        message = f.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText();
+        f.Click(QStringLiteral("OK"));
+    });
+    if (!c.langue)
+        reponses.push(AnnulerDemarrage());
+    auto t = Demarrer();
+    EXPECT_EQ(reponses.pending(), 0);
+    EXPECT_EQ(NomFichierLangue(), QString::fromLatin1(c.langue ? c.langue : "TavrinEN.LNG"));
+    QString entete;
+    if (c.panne == PanneEspaceEcran::NonEcrit) {
+        const QString gabarit = LNG_GetMsg("ModuleTavrin", "EspaceEcranNonEcrit");
+        entete = gabarit.left(gabarit.indexOf(QStringLiteral("%1"))).remove(QLatin1Char('\r'));
+        EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::generic_category().message(ENOENT))))
+            << message.toStdString();
+    } else {
+        entete = LNG_GetMsg("ModuleTavrin", "VF_Corrompu1") + QStringLiteral("WSP") + LNG_GetMsg("ModuleTavrin", "VF_Corrompu2");
+    }
+    EXPECT_TRUE(message.startsWith(entete)) << message.toStdString();
+    EXPECT_TRUE(message.contains(fichier)) << message.toStdString();
+    EXPECT_FALSE(message.contains(QLatin1Char('['))) << message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, EspaceEcranAuDemarrage,
+    ::testing::Values(CasEspaceEcran{"NotWrittenInFrench", "TavrinFR.LNG", PanneEspaceEcran::NonEcrit},
+                      CasEspaceEcran{"NotWrittenInEnglish", "TavrinEN.LNG", PanneEspaceEcran::NonEcrit},
+                      CasEspaceEcran{"NotWrittenAtAFirstStart", nullptr, PanneEspaceEcran::NonEcrit},
+                      CasEspaceEcran{"DamagedInFrench", "TavrinFR.LNG", PanneEspaceEcran::Endommage}),
+    [](const ::testing::TestParamInfo<CasEspaceEcran>& i) { return std::string(i.param.cas); });
 
 // The settings keep a bare name: where both folders hold a file of that name, the program
 // folder's is the one offered and loaded, so the choice means the same file at each start.
