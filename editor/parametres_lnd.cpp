@@ -1,5 +1,6 @@
 #include "editor/parametres_lnd.h"
 
+#include "language/choix_langue.h"
 #include "language/enregistrements.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -71,7 +72,9 @@ LectureLND LireParametresLND(const QString& chemin)
     }
     // Fields go into a copy of the defaults: what an older version lacks keeps them.
     ParametresLND p;
-    f.LireNom(p.FichierLangue);
+    // An older file names the language as it stands ("TavrinFR%25.LNG" may be the file's own
+    // name): the name a folder of language files holds is the one taken.
+    f.LireNom(p.FichierLangue, [](const QString& nom) { return !CheminFichierLangue(nom).isEmpty(); });
     f.LireBooleen(p.Guide);
     f.LireEntier(p.IndexTolerance);
     f.LireBooleen(p.ZoomPrev);

@@ -59,7 +59,8 @@ struct LectureLND {
 };
 
 // Reads a settings file. Nothing is shown to the user: a refused file is treated as a
-// missing one by the start-up.
+// missing one by the start-up. The language file's name is the one the folders of language
+// files hold (an older file's name as it stands, NomRetrouve).
 LectureLND LireParametresLND(const QString& chemin);
 
 // Writes the settings in the current version through a temporary file; false (with the

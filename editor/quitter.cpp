@@ -1,5 +1,6 @@
 #include "editor/quitter.h"
 
+#include "language/enregistrements.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "platform/app.h"
@@ -23,7 +24,10 @@ bool FenetreQuitter::EditeurTypesRefuse() { return ::EditeurTypesRefuse(); }
 
 QString CheminPageDon() { return platform::joinPath(platform::settingsFolder(), QStringLiteral("pp.html")); }
 
-QString CheminParametresEcriture() { return platform::settingsFileToWrite(QStringLiteral("Tavrin.LND")); }
+QString CheminParametresEcriture(QString* dossierRefuse)
+{
+    return platform::settingsFileToWrite(QStringLiteral("Tavrin.LND"), dossierRefuse);
+}
 
 void DefinirFermerTypeCompoEdit(std::function<bool(platform::Form&)> fermer) { FermerEditeur() = std::move(fermer); }
 
@@ -51,10 +55,12 @@ bool ProcedureQuitter(FenetreQuitter& f)
     // Written before anything can refuse, so the next start finds today's settings even
     // when this quit is declined; a folder that cannot be written is not a reason to stay,
     // but the user is told why the next start will not have them.
-    QString erreur;
-    if (!EcrireParametresLND(CheminParametresEcriture(), f.ParametresCourants(), &erreur))
-        Mess::Montrer(LNG_GetMsg("Tavrin", "ParametresErr") + QStringLiteral("\r\n\r\n") + erreur, 0,
-                      LNG_GetMsg("Tavrin", "ParametresErrTitre"));
+    QString erreur, dossierRefuse;
+    const QString chemin = CheminParametresEcriture(&dossierRefuse);
+    if (!EcrireParametresLND(chemin, f.ParametresCourants(), &erreur))
+        Mess::Montrer(LNG_GetMsg("Tavrin", "ParametresErr") + QStringLiteral("\r\n\r\n")
+                          + ErreurEcritureReglages(chemin, erreur, dossierRefuse),
+                      0, LNG_GetMsg("Tavrin", "ParametresErrTitre"));
 
     if (f.EditeurTypesRefuse())
         return false;

@@ -29,9 +29,10 @@ public:
     virtual void LibererTout() = 0;
 };
 
-// Where the temporary donation page and the settings file are.
+// Where the temporary donation page and the settings file are; dossierRefuse as
+// platform::settingsFolder's whyNot.
 QString CheminPageDon();
-QString CheminParametresEcriture();
+QString CheminParametresEcriture(QString* dossierRefuse = nullptr);
 
 // The component-type editor's refusal. The editor registers how to ask it to close
 // (true: the user kept it open with unsaved changes); while nothing is registered it never
@@ -45,5 +46,6 @@ bool QuestionAvantDeQuitter(const Document& doc, bool modifie);
 
 // Runs the quit procedure. Returns true when the program was released (LibererTout ran),
 // false when the quit was refused and the program goes on. A settings file that cannot be
-// written is told with its reason and does not keep the user from quitting.
+// written is told with its reason (the settings folder's, where that folder could not be made)
+// and does not keep the user from quitting.
 bool ProcedureQuitter(FenetreQuitter& f);

@@ -327,6 +327,7 @@ public:
         EtatLectureLND Parametres = EtatLectureLND::Absent;
         QStringList Corrections;       // settings replaced by their defaults
         bool ChoixLangue = false;      // the first-start language choice ran
+        QString LangueRefusee;         // the language file the settings named, which did not load
         bool FichierDATRefuse = false; // the built-in types were missing or damaged
         QStringList DocumentsIntrouvables;
         QStringList NomsHorsJeu; // files named with bytes outside the system's character set
@@ -515,7 +516,8 @@ private:
     QAction* Entree(QMenu* menu, const QString& nom, const QString& legende, std::function<void()> action,
                     int index = -1, bool cochable = false, bool coche = false);
     void AppliquerParametres(const ParametresLND& p);
-    void DemarrageLangue(const LectureLND& lecture);
+    void ChargerLangueDemarrage(const LectureLND& lecture);
+    void DemarrageLangue();
     void RemplirListesFaces();
     void OuvrirFichiersLigneCommande();
     void RemplirCategories();
@@ -531,6 +533,7 @@ private:
     std::unique_ptr<InfoProjet> infoProjet_;
     LigneCommande ligne_;
     BilanDemarrage bilan_;
+    QString raisonLangueRefusee_; // why bilan_.LangueRefusee did not load
     QStringList arguments_;
     QList<bool> argumentsHorsJeu_;
     bool enMiseEnPage_ = false;

@@ -50,6 +50,11 @@ void Tavrin::Form_Load()
 {
     bilan_ = BilanDemarrage();
 
+    // The settings, and the language they name, come first: every message of the start (the
+    // screen-area file's among them) is then in the user's language.
+    const LectureLND lecture = LireParametresLND(platform::settingsFileToRead(QStringLiteral("Tavrin.LND")));
+    ChargerLangueDemarrage(lecture);
+
     // 1. The area windows are placed in.
     ChargerEspaceEcran();
 
@@ -62,11 +67,10 @@ void Tavrin::Form_Load()
     platform::doEvents();
 
     // 4, 5. Settings and language, or the first start.
-    const LectureLND lecture = LireParametresLND(platform::settingsFileToRead(QStringLiteral("Tavrin.LND")));
     bilan_.Parametres = lecture.Etat;
     bilan_.Corrections = lecture.Corrections;
     AppliquerParametres(lecture.Parametres);
-    DemarrageLangue(lecture);
+    DemarrageLangue();
 
     // 6. View.
     ImagePCB->surface().BackColor = Vue.CouleursPref[20];
@@ -194,17 +198,32 @@ void Tavrin::AppliquerParametres(const ParametresLND& p)
     LabelGrilleADJ();
 }
 
-void Tavrin::DemarrageLangue(const LectureLND& lecture)
+void Tavrin::ChargerLangueDemarrage(const LectureLND& lecture)
 {
     // The settings name the interface language; a name that is not a language file of the
     // program folder or of the user's settings folder (or a file that does not load) sends
-    // the user to the language choice.
+    // the user to the language choice, in English meanwhile.
     const QString chemin = CheminFichierLangue(lecture.Parametres.FichierLangue);
     if (lecture.Etat == EtatLectureLND::Lu && !chemin.isEmpty()
-        && FichierLangueAcceptable(QFileInfo(chemin).fileName(), QFileInfo(chemin).path()) && ChargerLangue(chemin))
-        return;
+        && FichierLangueAcceptable(QFileInfo(chemin).fileName(), QFileInfo(chemin).path())) {
+        if (ChargerLangue(chemin))
+            return;
+        bilan_.LangueRefusee = chemin;
+        raisonLangueRefusee_ = DerniereErreurLangue();
+    }
     bilan_.ChoixLangue = true;
-    ChargerLangue(platform::joinPath(platform::programFolder(), QStringLiteral("TavrinEN.LNG")));
+    ChargerLangueDeSecours(QStringLiteral("TavrinEN.LNG"), QStringLiteral("*.LNG"), QStringLiteral("TAVRIN"));
+}
+
+void Tavrin::DemarrageLangue()
+{
+    if (!bilan_.ChoixLangue)
+        return;
+    // A language chosen before whose file a save cut short is not asked for again without a
+    // word: the user learns which file, why, and where its former content is kept.
+    if (!bilan_.LangueRefusee.isEmpty())
+        MontrerLangueRefusee(LNG_GetMsg("LNG_Choix", "TxtFichierRefuseDemarrage"), bilan_.LangueRefusee,
+                             raisonLangueRefusee_);
     ChoisirLangueDemarrage();
 }
 

@@ -217,10 +217,26 @@ void ChoisirLangue(const QString& motLogiciel, const QString& motif, bool centre
         return;
     const QString chemin = platform::joinPath(offre[ligne].Dossier, offre[ligne].Fichier);
     if (!ChargerLangue(chemin)) {
-        Mess::Montrer(LNG_GetMsg("LNG_Choix", "TxtFichierRefuse") + QStringLiteral("\r\n\r\n") + chemin +
-                          QStringLiteral("\r\n") + DerniereErreurLangue() + CopieAvantEnregistrement(chemin),
-                      0, LNG_GetMsg("LNG_Choix", "TxtFichierRefuseTitre"));
+        MontrerLangueRefusee(LNG_GetMsg("LNG_Choix", "TxtFichierRefuse"), chemin, DerniereErreurLangue());
         return;
     }
     TraduireFormes();
+}
+
+void MontrerLangueRefusee(const QString& entete, const QString& chemin, const QString& raison)
+{
+    Mess::Montrer(entete + QStringLiteral("\r\n\r\n") + chemin + QStringLiteral("\r\n") + raison + CopieAvantEnregistrement(chemin),
+                  0, LNG_GetMsg("LNG_Choix", "TxtFichierRefuseTitre"));
+}
+
+bool ChargerLangueDeSecours(const QString& fichierAnglais, const QString& motif, const QString& motLogiciel)
+{
+    if (ChargerLangue(platform::joinPath(platform::programFolder(), fichierAnglais)))
+        return true;
+    // The English file itself damaged (a save of it cut short): any language is better than
+    // windows and messages without a text.
+    for (const LangueOfferte& l : ListerLangues(DossiersLangues(), motif, motLogiciel))
+        if (ChargerLangue(platform::joinPath(l.Dossier, l.Fichier)))
+            return true;
+    return false;
 }

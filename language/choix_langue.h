@@ -75,3 +75,13 @@ QString CheminFichierLangue(const QString& nom);
 // Parlex: ChoisirLangue("Parlex", "*.LNT", false), the list where its placement puts it.
 void ChoisirLangue(const QString& motLogiciel, const QString& motif = QStringLiteral("*.LNG"),
                    bool centrerSurEcran = true);
+
+// Tells that the language file at chemin did not load: the headline entete, the file, the
+// loader's reason (DerniereErreurLangue() as it was then) and the copy of its content from
+// before a save that did not end, where one is kept; the title "TxtFichierRefuseTitre".
+void MontrerLangueRefusee(const QString& entete, const QString& chemin, const QString& raison);
+
+// The language a start falls back on: the program folder's English file (fichierAnglais) or,
+// where it does not load, the first language file ChoisirLangue would offer. False when none
+// loads.
+bool ChargerLangueDeSecours(const QString& fichierAnglais, const QString& motif, const QString& motLogiciel);

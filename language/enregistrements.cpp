@@ -150,13 +150,12 @@ bool LecteurEnregistrements::LireTexte(QString& valeur)
     return true;
 }
 
-bool LecteurEnregistrements::LireNom(QString& valeur)
+bool LecteurEnregistrements::LireNom(QString& valeur, const std::function<bool(const QString&)>& nomme)
 {
     QString lu;
     if (!LireTexte(lu))
         return false;
-    const QString nom = NomLu(lu);
-    valeur = nom.isEmpty() ? lu : nom;
+    valeur = NomRetrouve(lu, nomme);
     return true;
 }
 
@@ -760,6 +759,13 @@ QString CopieAvantEnregistrement(const QString& Chemin)
     return QStringLiteral("\r\n\r\n") + ligne;
 }
 
+QString ErreurEcritureReglages(const QString& chemin, const QString& erreur, const QString& dossierRefuse)
+{
+    if (dossierRefuse.isEmpty())
+        return erreur;
+    return LNG_GetMsg("ModuleTavrin", "EE_Dossier").arg(platform::folderPart(chemin), dossierRefuse);
+}
+
 // ---------------------------------------------------------------------------------------
 // Text helpers
 
@@ -840,6 +846,16 @@ QString NomLu(const QString& forme)
     // form and a name written by the Windows program reads as it stands.
     const QString nom = QString::fromUtf8(utf8);
     return NomEcrit(nom) == forme ? nom : QString();
+}
+
+QString NomRetrouve(const QString& forme, const std::function<bool(const QString&)>& nomme)
+{
+    const QString nom = NomLu(forme);
+    if (nom.isEmpty())
+        return forme;
+    // What this version wrote wins where both find something: only an older file's name is
+    // taken as it stands, and only when nothing bears the name it would otherwise stand for.
+    return !nomme(nom) && nomme(forme) ? forme : nom;
 }
 
 QString ExtraireNomFichier(const QString& chemin, bool AvecExtension)

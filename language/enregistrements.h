@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
@@ -54,9 +55,9 @@ public:
     LecteurEnregistrements(const QByteArray& octets, const QString& nomFichier);
 
     bool LireTexte(QString& valeur);
-    // A file's name or path: a text as EcrireNom keeps it (NomEcrit), or as the Windows
-    // program wrote it.
-    bool LireNom(QString& valeur);
+    // A file's name or path: a text as EcrireNom keeps it (NomEcrit), or as an older file or
+    // the Windows program wrote it; nomme tells which of the two finds something (NomRetrouve).
+    bool LireNom(QString& valeur, const std::function<bool(const QString&)>& nomme);
     bool LireEntier(int16_t& valeur);  // 16-bit integer
     bool LireLong(int32_t& valeur);    // 32-bit integer
     bool LireReel(double& valeur);     // double precision
@@ -227,6 +228,11 @@ QString FichierRefuse(const QString& Chemin);
 // in the cache folder: a blank line and "VF_CopieAvant" of ModuleTavrin with the copy's path;
 // nothing when there is none. FichierRefuse ends with it.
 QString CopieAvantEnregistrement(const QString& Chemin);
+// Why a file of the settings folder (chemin) was not written: where that folder could not be
+// made, "EE_Dossier" of ModuleTavrin with the folder and dossierRefuse, the system's reason that
+// stopped it (platform::settingsFolder's whyNot), the writer's own text (erreur) saying only
+// that the file had no folder; otherwise erreur.
+QString ErreurEcritureReglages(const QString& chemin, const QString& erreur, const QString& dossierRefuse);
 
 // ---------------------------------------------------------------------------------------
 // Text helpers of the writers
@@ -245,3 +251,9 @@ QString NomEcrit(const QString& nom);
 // The name a form of NomEcrit stands for; empty when the form holds no such writing (a name
 // kept as it stands, or a "%" that NomEcrit would not have written).
 QString NomLu(const QString& forme);
+// The name a name field of a record file stands for. Files written before names took the form
+// of NomEcrit, and the Windows program's, hold names as they stand, where "%25" or "%D0%A0"
+// may be part of the name itself: where the name NomLu gives back finds nothing and the field
+// as it stands does (nomme tells), the field as it stands is the name; otherwise NomLu's name
+// (or the field, when it holds no such writing).
+QString NomRetrouve(const QString& forme, const std::function<bool(const QString&)>& nomme);

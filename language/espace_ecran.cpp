@@ -82,14 +82,17 @@ Lecture LireFichier(const QString& chemin, EtatEspaceEcran& etat)
 } // namespace
 
 void ChargerEspaceEcran(EtatEspaceEcran& etat, const QString& cheminLecture, const QString& cheminEcriture,
-                        const MesuresEcran& ecran)
+                        const MesuresEcran& ecran, const QString& dossierRefuse)
 {
     const Lecture lu = platform::fileExists(cheminLecture) ? LireFichier(cheminLecture, etat) : Lecture::Endommage;
+    QString nonEcrit;
     if (lu == Lecture::Endommage) {
         // No usable file: the system work area, kept as the custom area, and a new file.
         etat.ModeEspaceEcran = 2;
         etat.ZonePerso = ecran.ZoneSysteme();
-        SauverEspaceEcran(etat, cheminEcriture);
+        QString erreur;
+        if (!SauverEspaceEcran(etat, cheminEcriture, &erreur))
+            nonEcrit = ErreurEcritureReglages(cheminEcriture, erreur, dossierRefuse);
     }
     switch (etat.ModeEspaceEcran) {
     case 1:
@@ -103,6 +106,10 @@ void ChargerEspaceEcran(EtatEspaceEcran& etat, const QString& cheminLecture, con
         etat.ZoneTravail = ecran.ZoneSysteme();
         break;
     }
+    // Told once the work area is set, which places the message.
+    if (!nonEcrit.isEmpty())
+        Mess::Montrer(LNG_GetMsg("ModuleTavrin", "EspaceEcranNonEcrit").arg(nonEcrit), 0,
+                      LNG_GetMsg("ModuleTavrin", "EspaceEcranTitre"));
 }
 
 void VerifierEspacePerso(ZoneEcran& zone, const MesuresEcran& ecran)
@@ -151,8 +158,9 @@ bool SauverEspaceEcran(const EtatEspaceEcran& etat, const QString& chemin, QStri
 void ChargerEspaceEcran()
 {
     const QString nom = QString::fromLatin1(NomFichierEspaceEcran);
-    ChargerEspaceEcran(EspaceEcran(), platform::settingsFileToRead(nom), platform::settingsFileToWrite(nom),
-                       MesurerEcran());
+    QString dossierRefuse;
+    const QString ecriture = platform::settingsFileToWrite(nom, &dossierRefuse);
+    ChargerEspaceEcran(EspaceEcran(), platform::settingsFileToRead(nom), ecriture, MesurerEcran(), dossierRefuse);
 }
 
 void VerifierEspacePerso() { VerifierEspacePerso(EspaceEcran().ZonePerso, MesurerEcran()); }

@@ -38,9 +38,11 @@ inline constexpr const char* NomFichierEspaceEcran = "Tavrin.WSP";
 // A file whose header is not a screen-area header, or whose values do not read or make no
 // sense, is reported and then treated as missing; a file of another version is passed over
 // silently and not rewritten (the state keeps its mode and custom area). cheminLecture is
-// the file to read, cheminEcriture where a new one goes.
+// the file to read, cheminEcriture where a new one goes; a new file that cannot be written is
+// reported with its path and reason (the next start tries again), dossierRefuse being why the
+// settings folder could not be made, where it could not (ErreurEcritureReglages).
 void ChargerEspaceEcran(EtatEspaceEcran& etat, const QString& cheminLecture, const QString& cheminEcriture,
-                        const MesuresEcran& ecran);
+                        const MesuresEcran& ecran, const QString& dossierRefuse = QString());
 // Clamps a custom area to the screen: at least 800 x 600 pixels, at most the screen, and
 // moved inside it.
 void VerifierEspacePerso(ZoneEcran& zone, const MesuresEcran& ecran);
@@ -49,8 +51,8 @@ void VerifierEspacePerso(ZoneEcran& zone, const MesuresEcran& ecran);
 bool SauverEspaceEcran(const EtatEspaceEcran& etat, const QString& chemin, QString* erreur = nullptr);
 
 // The same on the program's state (EspaceEcran()), the settings folder and the screen.
-// ChargerEspaceEcran is called once at start-up, before any window is placed; a file it
-// cannot write is passed over (the next start tries again).
+// ChargerEspaceEcran is called once at start-up, before any window is placed and once the
+// language is loaded, since it may have something to tell.
 void ChargerEspaceEcran();
 void VerifierEspacePerso();
 bool SauverEspaceEcran(QString* erreur = nullptr);

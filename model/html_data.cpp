@@ -1,6 +1,8 @@
 #include "model/html_data.h"
 
 #include "language/enregistrements.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 
 namespace {
 
@@ -144,7 +146,8 @@ bool Html_Data::LireFichier(LecteurEnregistrements& NumFichier)
         switch (c.genre) {
         case ChampHtml_Data::Entier: ok = NumFichier.LireEntier(this->*c.entier); break;
         case ChampHtml_Data::Booleen: ok = NumFichier.LireBooleen(this->*c.booleen); break;
-        case ChampHtml_Data::Texte: ok = NumFichier.LireNom(this->*c.texte); break;
+        // As the file holds it; the name it stands for is settled below.
+        case ChampHtml_Data::Texte: ok = NumFichier.LireTexte(this->*c.texte); break;
         case ChampHtml_Data::TexteLong: ok = NumFichier.LireTexteLong(this->*c.texte); break;
         }
         if (!ok)
@@ -152,5 +155,19 @@ bool Html_Data::LireFichier(LecteurEnregistrements& NumFichier)
         if (c.genre != ChampHtml_Data::TexteLong && !NumFichier.LireFinLigne())
             return false;
     }
+    // A board written before names took the form of NomEcrit holds them as they stand (a
+    // destination ".../site%25"): the name that finds a file or a folder is the one taken.
+    // The root is a name in the destination, of its sub-folder or of its page.
+    const auto existe = [](const QString& chemin) { return platform::fileExists(chemin) || platform::folderExists(chemin); };
+    Txt6_Emplacement = NomRetrouve(Txt6_Emplacement, existe);
+    Txt6_Racine = NomRetrouve(Txt6_Racine, [this, &existe](const QString& racine) {
+        if (Txt6_Emplacement.isEmpty())
+            return false;
+        const QString dans = platform::joinPath(Txt6_Emplacement, racine);
+        return existe(dans) || existe(dans + QStringLiteral(".html"));
+    });
+    for (const ChampHtml_Data& c : Champs)
+        if (c.genre == ChampHtml_Data::Texte && c.texte != &Html_Data::Txt6_Emplacement && c.texte != &Html_Data::Txt6_Racine)
+            this->*c.texte = NomRetrouve(this->*c.texte, existe);
     return true;
 }

@@ -98,7 +98,8 @@ public:
     void SauverFichier(EcrivainEnregistrements& NumFichier) const;
     // Reads the block from the reader's position; false (with the reader's error set)
     // when it does not follow the layout. The fields may then be partly read: callers
-    // read into a copy they drop on failure.
+    // read into a copy they drop on failure. A file name or folder an older board holds as it
+    // stands is taken so where only that name finds something (NomRetrouve).
     bool LireFichier(LecteurEnregistrements& NumFichier);
 
     bool operator==(const Html_Data&) const = default;

@@ -179,13 +179,16 @@ void Createur::Form_Load()
     Select_File::DefinirVariante(VarianteSelectFile::Parlex());
 
     // The interface language named by the settings, else English; a named file that has
-    // gone or is damaged gives way to English too.
+    // gone or is damaged gives way to English too, the damage told once the window shows.
     const QString nom = LireParametresParlex(platform::settingsFileToRead(QStringLiteral("Parlex.LND")));
-    QString chemin = CheminFichierLangue(nom);
-    if (chemin.isEmpty())
-        chemin = CheminFichierLangue(NomWindowsSansDossier(nom));
-    if (chemin.isEmpty() || !ChargerLangue(chemin))
-        ChargerLangue(platform::joinPath(platform::programFolder(), QStringLiteral("Parlex_EN.LNT")));
+    const QString chemin = CheminLangueParlex(nom);
+    QString refusee, raison;
+    if (!chemin.isEmpty() && !ChargerLangue(chemin)) {
+        refusee = chemin;
+        raison = DerniereErreurLangue();
+    }
+    if (chemin.isEmpty() || !refusee.isEmpty())
+        ChargerLangueDeSecours(QStringLiteral("Parlex_EN.LNT"), QStringLiteral("*.LNT"), QStringLiteral("Parlex"));
 
     TraduireForme(QStringLiteral("Createur"));
     Grille.LibelleMessage = LNG_GetMsg("Createur", "TexteMessage");
@@ -216,6 +219,8 @@ void Createur::Form_Load()
         RemplirListe();
     }
     SetCaption(Caption() + kDateVersion);
+    if (!refusee.isEmpty())
+        MontrerLangueRefusee(LNG_GetMsg("LNG_Choix", "TxtFichierRefuseDemarrage"), refusee, raison);
 }
 
 void Createur::MettreTitre() { SetCaption(LNG_GetMsg("Createur", "TitreSoft2") + kDateVersion); }
@@ -266,11 +271,12 @@ void Createur::Form_Unload(int16_t& Cancel)
 
 void Createur::M_Quitter_Click()
 {
-    QString erreur;
-    if (!EcrireParametresParlex(platform::settingsFileToWrite(QStringLiteral("Parlex.LND")), NomFichierLangue(),
-                                &erreur))
-        Mess::Montrer(LNG_GetMsg("Createur", "ParametresErr") + QStringLiteral("\r\n\r\n") + erreur, 0,
-                      LNG_GetMsg("Createur", "ParametresErrTitre"));
+    QString erreur, dossierRefuse;
+    const QString chemin = platform::settingsFileToWrite(QStringLiteral("Parlex.LND"), &dossierRefuse);
+    if (!EcrireParametresParlex(chemin, NomFichierLangue(), &erreur))
+        Mess::Montrer(LNG_GetMsg("Createur", "ParametresErr") + QStringLiteral("\r\n\r\n")
+                          + ErreurEcritureReglages(chemin, erreur, dossierRefuse),
+                      0, LNG_GetMsg("Createur", "ParametresErrTitre"));
     Unload();
 }
 

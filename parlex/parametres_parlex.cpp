@@ -1,5 +1,6 @@
 #include "parlex/parametres_parlex.h"
 
+#include "language/choix_langue.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -23,10 +24,16 @@ QString LireParametresParlex(const QString& chemin)
         return {};
     // Only a name: the file is looked for in the program folder, wherever it was chosen.
     // "\\" and ":" may be part of the name itself (see NomWindowsSansDossier). The name comes
-    // as the writer keeps it (NomEcrit), or as the Windows program wrote it.
+    // as the writer keeps it (NomEcrit), or as an older version or the Windows program wrote
+    // it: the name a folder of language files holds is the one taken.
     nom = nom.mid(nom.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString lu = NomLu(nom);
-    return lu.isEmpty() ? nom : lu;
+    return NomRetrouve(nom, [](const QString& n) { return !CheminLangueParlex(n).isEmpty(); });
+}
+
+QString CheminLangueParlex(const QString& nom)
+{
+    const QString chemin = CheminFichierLangue(nom);
+    return chemin.isEmpty() ? CheminFichierLangue(NomWindowsSansDossier(nom)) : chemin;
 }
 
 QString NomWindowsSansDossier(const QString& nom)

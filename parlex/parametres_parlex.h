@@ -15,6 +15,10 @@ QString LireParametresParlex(const QString& chemin);
 // The name after the last "\\" or ":": a settings file written on Windows may name the
 // file with its drive and folders; tried only when no file bears the whole name.
 QString NomWindowsSansDossier(const QString& nom);
+// The interface language file the settings' name stands for: the file of that name in the
+// folders of language files (CheminFichierLangue), else the one NomWindowsSansDossier names;
+// empty when there is none.
+QString CheminLangueParlex(const QString& nom);
 
 // Writes the settings file; false with the reason when it could not be written.
 bool EcrireParametresParlex(const QString& chemin, const QString& fichierLangue, QString* erreur = nullptr);

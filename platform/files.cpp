@@ -10,6 +10,8 @@
 #include <QStorageInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -226,9 +228,23 @@ bool makeFolder(const QString& path, QString* error)
 {
     if (folderExists(path))
         return true;
-    if (path.isEmpty() || !QDir().mkpath(path))
+    if (path.isEmpty())
         return fail(error, QStringLiteral("Cannot make the folder"));
-    return true;
+    // Each missing folder from the top down, so that a refusal is the system's reason for the
+    // folder that stopped it (a parent that is a file, or closed), not a bare failure.
+    const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (qsizetype end = full.indexOf(QLatin1Char('/'), 1);; end = full.indexOf(QLatin1Char('/'), end + 1)) {
+        const QByteArray name = QFile::encodeName(end < 0 ? full : full.left(end));
+        int err = ::mkdir(name.constData(), 0777) == 0 ? 0 : errno;
+        if (err == EEXIST) {
+            struct stat st{};
+            err = ::stat(name.constData(), &st) != 0 ? errno : S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+        }
+        if (err != 0)
+            return fail(error, QString::fromLocal8Bit(std::generic_category().message(err)));
+        if (end < 0)
+            return true;
+    }
 }
 
 bool deleteFolder(const QString& path, QString* error)

@@ -46,8 +46,10 @@ QString programFolder()
     return QCoreApplication::applicationDirPath();
 }
 
-QString settingsFolder()
+QString settingsFolder(QString* whyNot)
 {
+    if (whyNot)
+        whyNot->clear();
     if (!settingsOverride().isEmpty())
         return settingsOverride();
     const QString prog = programFolder();
@@ -60,7 +62,9 @@ QString settingsFolder()
     if (cfg.isEmpty())
         cfg = QDir::homePath() + QStringLiteral("/.config");
     cfg += QStringLiteral("/Tavrin");
-    QDir().mkpath(cfg);
+    // Where it cannot be made, a file written there would only be told missing: the reason
+    // that stopped the folder is the one to give.
+    makeFolder(cfg, whyNot);
     return cfg;
 }
 
@@ -199,6 +203,6 @@ QString settingsFileToRead(const QString& name)
     return joinPath(programFolder(), name);
 }
 
-QString settingsFileToWrite(const QString& name) { return joinPath(settingsFolder(), name); }
+QString settingsFileToWrite(const QString& name, QString* whyNot) { return joinPath(settingsFolder(whyNot), name); }
 
 } // namespace platform

@@ -11,7 +11,9 @@
 namespace platform {
 
 QString programFolder();
-QString settingsFolder();
+// Made when missing; where it cannot be made it is still this path, and whyNot gets the system's
+// reason (the failure of the folder that stopped it), as cacheFolder gives it.
+QString settingsFolder(QString* whyNot = nullptr);
 
 // The user's cache folder (what is kept aside for a while, such as the old content of a file
 // being written in place): "$XDG_CACHE_HOME/Tavrin", else "~/.cache/Tavrin" (the program's
@@ -43,8 +45,8 @@ QString absolutePath(const QString& path);
 // copy of the folder the program kept its own settings in before (Parlex's), otherwise the
 // program folder's (settings shipped with the program).
 QString settingsFileToRead(const QString& name);
-// A file of the settings folder to write.
-QString settingsFileToWrite(const QString& name);
+// A file of the settings folder to write; whyNot as settingsFolder's.
+QString settingsFileToWrite(const QString& name, QString* whyNot = nullptr);
 
 // True when two paths name the same folder (links followed where the folders exist).
 bool sameFolder(const QString& a, const QString& b);

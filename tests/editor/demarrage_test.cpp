@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/form.h"
+#include "tests/support/copie_avant.h"
 #include "tests/support/testenv.h"
 
 #include <QAction>
@@ -26,7 +27,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <cerrno>
 #include <cstdio>
+#include <system_error>
 #include <gtest/gtest.h>
 
 namespace {
@@ -368,6 +372,190 @@ INSTANTIATE_TEST_SUITE_P(Noms, LangueAuNomParticulier,
                                            NomDeLangue{"Tavrin\"perso.LNG", "\"Tavrin%22perso.LNG\""},
                                            NomDeLangue{"Tavrin_Русский.LNG", "\"Tavrin_%D0%A0%D1%83%D1%81%D1%81%D0%BA%D0%B8%D0%B9.LNG\""},
                                            NomDeLangue{"Brézhoneg\nKernev 5%.LNG", "\"Br\xE9zhoneg%0AKernev 5%25.LNG\""}));
+
+// A settings file written before names took their written form (by an earlier version or the
+// Windows program) names the language file as it stands, where "%25" or "%D0%A0" may be the
+// file's own name: the file a folder holds under that name is loaded, and the quit keeps it so
+// that the next start loads it again. A name this version wrote stands for the name it was
+// written from, which wins where both files are there.
+struct NomEcritAvant {
+    const char* cas;
+    std::vector<const char*> fichiers; // language files of the program folder, besides the shipped ones
+    const char* ligne;                 // the settings' language field, in its Windows-1252 bytes
+    const char* charge;                // the file loaded at both starts
+};
+
+void PrintTo(const NomEcritAvant& n, std::ostream* os) { *os << n.cas; }
+
+class LangueNommeeAvant : public Demarrage, public ::testing::WithParamInterface<NomEcritAvant> {};
+
+TEST_P(LangueNommeeAvant, EstChargeeEtGardeeParLeQuitter)
+{
+    const QString charge = QDir(dossiers.program()).filePath(QString::fromUtf8(GetParam().charge));
+    int numero = 0;
+    for (const char* nom : GetParam().fichiers) {
+        QByteArray octets = readBytes(QDir(dossiers.program()).filePath(QStringLiteral("TavrinFR.LNG")));
+        octets.replace(0, octets.indexOf("\r\n"), "\"TAVRIN\",\"Perso " + QByteArray::number(++numero) + "\"");
+        dossiers.writeProgramFile(QString::fromUtf8(nom), octets);
+    }
+    QByteArray lnd = readBytes(Fixture("lnd_v4_choix.LND"));
+    lnd.replace("\"TavrinFR.LNG\"", QByteArray("\"") + GetParam().ligne + "\"");
+    ASSERT_TRUE(platform::writeBinaryFile(QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.LND")), lnd));
+    {
+        platform::ScriptedAnswers reponses; // no language list, no message
+        auto t = Demarrer();
+        EXPECT_FALSE(t->Bilan().ChoixLangue);
+        EXPECT_EQ(FichierLangue(), charge);
+        int fin = -1;
+        platform::setEndProgramHook([&](int c) { fin = c; });
+        t->Quitter();
+        platform::setEndProgramHook([](int c) { ADD_FAILURE() << "the program asked to end with code " << c; });
+        EXPECT_EQ(fin, 0);
+    }
+    ASSERT_TRUE(ChargerLangue(QDir(dossiers.program()).filePath(QStringLiteral("TavrinEN.LNG"))));
+    platform::ScriptedAnswers reponses;
+    auto t = Demarrer();
+    EXPECT_FALSE(t->Bilan().ChoixLangue);
+    EXPECT_EQ(FichierLangue(), charge);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Noms, LangueNommeeAvant,
+    ::testing::Values(NomEcritAvant{"OlderPercentAndDigits", {"TavrinFR%25.LNG"}, "TavrinFR%25.LNG", "TavrinFR%25.LNG"},
+                      NomEcritAvant{"OlderUtf8Bytes", {"Perso%D0%A0.LNG"}, "Perso%D0%A0.LNG", "Perso%D0%A0.LNG"},
+                      NomEcritAvant{"NewPercent", {"TavrinFR%.LNG"}, "TavrinFR%25.LNG", "TavrinFR%.LNG"},
+                      NomEcritAvant{"NewCyrillic", {"PersoР.LNG"}, "Perso%D0%A0.LNG", "PersoР.LNG"},
+                      NomEcritAvant{"BothThereTheNewWins", {"TavrinFR%25.LNG", "TavrinFR%.LNG"}, "TavrinFR%25.LNG",
+                                    "TavrinFR%.LNG"}),
+    [](const ::testing::TestParamInfo<NomEcritAvant>& i) { return std::string(i.param.cas); });
+
+// A language chosen before whose file a save has since cut short: the start tells which file,
+// why it does not load and where its former content is kept, then asks for the language as a
+// first start does, in English meanwhile (in French when the English file is the damaged one).
+struct LangueCoupee {
+    const char* cas;
+    const char* fichier;
+    OuEstLaCopie copie;
+    const char* secours; // the language loaded while the list is open
+};
+
+void PrintTo(const LangueCoupee& l, std::ostream* os) { *os << l.cas; }
+
+class LangueChoisieCoupee : public Demarrage, public ::testing::WithParamInterface<LangueCoupee> {};
+
+TEST_P(LangueChoisieCoupee, EstDiteAvecSaCopieAvantLeChoix)
+{
+    QTemporaryDir cache;
+    platform::setCacheFolder(cache.path());
+    const QString chemin = QDir(dossiers.program()).filePath(QString::fromLatin1(GetParam().fichier));
+    const QByteArray entier = readBytes(chemin);
+    ASSERT_TRUE(platform::writeBinaryFile(chemin, entier.left(entier.size() / 2)));
+    const QString copie = LaisserCopieAvant(GetParam().copie, chemin, entier);
+    QByteArray lnd = readBytes(Fixture("lnd_v4_choix.LND"));
+    lnd.replace("\"TavrinFR.LNG\"", QByteArray("\"") + GetParam().fichier + "\"");
+    ASSERT_TRUE(platform::writeBinaryFile(QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.LND")), lnd));
+
+    QString message;
+    platform::ScriptedAnswers reponses;
+    reponses.push([&](platform::Form& f) {
+        ASSERT_EQ(f.Name(), QStringLiteral("Mess"));
+        message = f.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText();
+        f.Click(QStringLiteral("OK"));
+    });
+    reponses.push(AnnulerDemarrage());
+    auto t = Demarrer();
+    EXPECT_EQ(reponses.shown(), (QStringList{QStringLiteral("Mess"), QStringLiteral("LNG_Choix")}));
+    EXPECT_TRUE(t->Bilan().ChoixLangue);
+    EXPECT_EQ(t->Bilan().LangueRefusee, chemin);
+    EXPECT_EQ(NomFichierLangue(), QString::fromLatin1(GetParam().secours));
+    // In the language the start goes on in, the file, the loader's reason, the copy.
+    EXPECT_TRUE(message.startsWith(LNG_GetMsg("LNG_Choix", "TxtFichierRefuseDemarrage") + QStringLiteral("\n\n") + chemin))
+        << message.toStdString();
+    const QString suivante = FichierLangue();
+    ASSERT_FALSE(ChargerLangue(chemin));
+    EXPECT_TRUE(message.contains(DerniereErreurLangue())) << message.toStdString();
+    ASSERT_TRUE(ChargerLangue(suivante));
+    AttendreCopieAvant(message, copie);
+    platform::setCacheFolder(QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, LangueChoisieCoupee,
+    ::testing::Values(LangueCoupee{"FrenchWithoutACopy", "TavrinFR.LNG", OuEstLaCopie::Aucune, "TavrinEN.LNG"},
+                      LangueCoupee{"FrenchWithItsCopyBeside", "TavrinFR.LNG", OuEstLaCopie::ACote, "TavrinEN.LNG"},
+                      LangueCoupee{"FrenchWithItsCopyInTheCache", "TavrinFR.LNG", OuEstLaCopie::DansLeCache, "TavrinEN.LNG"},
+                      LangueCoupee{"EnglishWithItsCopyInTheCache", "TavrinEN.LNG", OuEstLaCopie::DansLeCache, "TavrinFR.LNG"}),
+    [](const ::testing::TestParamInfo<LangueCoupee>& i) { return std::string(i.param.cas); });
+
+// The screen-area file is read, or written anew, before any window is placed, and what goes
+// wrong with it is told in the language the settings name (in English at a first start, before
+// the list): with its file and its reason, never with the language's keys in brackets.
+enum class PanneEspaceEcran { NonEcrit, Endommage };
+struct CasEspaceEcran {
+    const char* cas;
+    const char* langue; // named by the settings, or none (a first start)
+    PanneEspaceEcran panne;
+};
+
+void PrintTo(const CasEspaceEcran& c, std::ostream* os) { *os << c.cas; }
+
+class EspaceEcranAuDemarrage : public Demarrage, public ::testing::WithParamInterface<CasEspaceEcran> {};
+
+TEST_P(EspaceEcranAuDemarrage, EstDitDansLaLangueDesParametres)
+{
+    // Whatever an earlier test left loaded has no text of this start.
+    QTemporaryDir avant;
+    const QString depart = avant.filePath(QStringLiteral("Depart.LNG"));
+    ASSERT_TRUE(platform::writeBinaryFile(depart, "\"TAVRIN\",\"Depart\"\r\n3,\"Mess\",\"TxtOK\",2\r\nOK\r\n"));
+    ASSERT_TRUE(ChargerLangue(depart));
+    const CasEspaceEcran& c = GetParam();
+    QString fichier;
+    if (c.panne == PanneEspaceEcran::NonEcrit) {
+        // No folder takes the settings: those of the program folder are read.
+        platform::setSettingsFolder(QDir(dossiers.settings()).filePath(QStringLiteral("absent")));
+        fichier = platform::settingsFileToWrite(QStringLiteral("Tavrin.WSP"));
+    } else {
+        fichier = QDir(dossiers.settings()).filePath(QStringLiteral("Tavrin.WSP"));
+        ASSERT_TRUE(platform::writeBinaryFile(fichier, "\"TAVRIN\",\"LND\",1\r\n"));
+    }
+    if (c.langue) {
+        QByteArray lnd = readBytes(Fixture("lnd_v4_choix.LND"));
+        lnd.replace("\"TavrinFR.LNG\"", QByteArray("\"") + c.langue + "\"");
+        ASSERT_TRUE(platform::writeBinaryFile(platform::settingsFileToRead(QStringLiteral("Tavrin.LND")), lnd));
+    }
+    QString message;
+    platform::ScriptedAnswers reponses;
+    reponses.push([&](platform::Form& f) {
+        ASSERT_EQ(f.Name(), QStringLiteral("Mess"));
+        message = f.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText();
+        f.Click(QStringLiteral("OK"));
+    });
+    if (!c.langue)
+        reponses.push(AnnulerDemarrage());
+    auto t = Demarrer();
+    EXPECT_EQ(reponses.pending(), 0);
+    EXPECT_EQ(NomFichierLangue(), QString::fromLatin1(c.langue ? c.langue : "TavrinEN.LNG"));
+    QString entete;
+    if (c.panne == PanneEspaceEcran::NonEcrit) {
+        const QString gabarit = LNG_GetMsg("ModuleTavrin", "EspaceEcranNonEcrit");
+        entete = gabarit.left(gabarit.indexOf(QStringLiteral("%1"))).remove(QLatin1Char('\r'));
+        EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::generic_category().message(ENOENT))))
+            << message.toStdString();
+    } else {
+        entete = LNG_GetMsg("ModuleTavrin", "VF_Corrompu1") + QStringLiteral("WSP") + LNG_GetMsg("ModuleTavrin", "VF_Corrompu2");
+    }
+    EXPECT_TRUE(message.startsWith(entete)) << message.toStdString();
+    EXPECT_TRUE(message.contains(fichier)) << message.toStdString();
+    EXPECT_FALSE(message.contains(QLatin1Char('['))) << message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, EspaceEcranAuDemarrage,
+    ::testing::Values(CasEspaceEcran{"NotWrittenInFrench", "TavrinFR.LNG", PanneEspaceEcran::NonEcrit},
+                      CasEspaceEcran{"NotWrittenInEnglish", "TavrinEN.LNG", PanneEspaceEcran::NonEcrit},
+                      CasEspaceEcran{"NotWrittenAtAFirstStart", nullptr, PanneEspaceEcran::NonEcrit},
+                      CasEspaceEcran{"DamagedInFrench", "TavrinFR.LNG", PanneEspaceEcran::Endommage}),
+    [](const ::testing::TestParamInfo<CasEspaceEcran>& i) { return std::string(i.param.cas); });
 
 // The settings keep a bare name: where both folders hold a file of that name, the program
 // folder's is the one offered and loaded, so the choice means the same file at each start.

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -112,11 +113,24 @@ TEST_F(ProcedureQuitterTest, LEditeurDeTypesQuiRefuseArreteAvantLaQuestion)
 }
 
 // Settings that cannot be written are told, with the file and the system's reason, before
-// anything else is asked; the quit then goes on.
-TEST_F(ProcedureQuitterTest, ParametresImpossiblesAEcrireSontDitsSansEmpecherDeQuitter)
+// anything else is asked; the quit then goes on. Where the settings folder itself cannot be
+// made, the reason told is the one that stopped the folder, with the folder.
+enum class ParametresBloques { DossierALaPlace, DossierDesReglagesImpossible };
+
+class ParametresImpossibles : public ProcedureQuitterTest, public ::testing::WithParamInterface<ParametresBloques> {};
+
+TEST_P(ParametresImpossibles, SontDitsAvecLaRaisonSansEmpecherDeQuitter)
 {
-    // A folder in the place of the settings file.
-    ASSERT_TRUE(QDir().mkpath(CheminParametresEcriture()));
+    std::optional<ReglagesSansDossier> sansDossier;
+    QStringList attendus;
+    if (GetParam() == ParametresBloques::DossierALaPlace) {
+        // A folder in the place of the settings file.
+        ASSERT_TRUE(QDir().mkpath(CheminParametresEcriture()));
+        attendus << CheminParametresEcriture() << QStringLiteral("A folder of that name exists");
+    } else {
+        sansDossier.emplace();
+        attendus << LNG_GetMsg("ModuleTavrin", "EE_Dossier").arg(sansDossier->dossier(), ReglagesSansDossier::raison());
+    }
     AvecUnTexte();
     f.modifie = true;
     ScriptedAnswers r;
@@ -133,10 +147,17 @@ TEST_F(ProcedureQuitterTest, ParametresImpossiblesAEcrireSontDitsSansEmpecherDeQ
     EXPECT_TRUE(ProcedureQuitter(f));
     EXPECT_EQ(r.shown().size(), 2);
     EXPECT_TRUE(message.startsWith(LNG_GetMsg("Tavrin", "ParametresErr"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(CheminParametresEcriture())) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("A folder of that name exists"))) << message.toStdString();
+    for (const QString& a : attendus)
+        EXPECT_TRUE(message.contains(a)) << message.toStdString();
     EXPECT_TRUE(f.etapes.contains(QStringLiteral("liberer")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cas, ParametresImpossibles,
+                         ::testing::Values(ParametresBloques::DossierALaPlace, ParametresBloques::DossierDesReglagesImpossible),
+                         [](const ::testing::TestParamInfo<ParametresBloques>& i) {
+                             return std::string(i.param == ParametresBloques::DossierALaPlace ? "UnDossierALaPlaceDuFichier"
+                                                                                               : "LeDossierDesReglagesNePeutEtreCree");
+                         });
 
 struct CasQuitter {
     bool vide;

@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QPlainTextEdit>
+#include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
+#include <system_error>
 
 namespace {
 
@@ -252,6 +255,43 @@ TEST_F(EspaceEcranFichier, FailedSaveIsReportedAndLeavesNoFile)
     EXPECT_FALSE(SauverEspaceEcran(etat, ailleurs, &erreur));
     EXPECT_FALSE(erreur.isEmpty());
     EXPECT_FALSE(platform::fileExists(ailleurs));
+}
+
+// A new file that cannot be written is told once the work area is set, with its file and the
+// system's reason: the writer's, or where the settings folder cannot be made, the reason that
+// stopped the folder, with the folder. The start goes on with the system work area.
+TEST_F(EspaceEcranFichier, ANewFileThatCannotBeWrittenIsToldWithItsReason)
+{
+    const QString gabarit = LNG_GetMsg("ModuleTavrin", "EspaceEcranNonEcrit");
+    const auto message = [](const std::function<void()>& charger) {
+        platform::ScriptedAnswers reponses;
+        QString texte;
+        reponses.push([&](platform::Form& f) {
+            EXPECT_EQ(f.Caption(), LNG_GetMsg("ModuleTavrin", "EspaceEcranTitre"));
+            texte = f.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText();
+            f.Click(QStringLiteral("OK"));
+        });
+        charger();
+        EXPECT_EQ(reponses.pending(), 0);
+        return texte;
+    };
+    const QString ailleurs = QDir(dossiers.settings()).filePath(QStringLiteral("absent/Tavrin.WSP"));
+    const QString ecriture = message([&] { ChargerEspaceEcran(etat, chemin, ailleurs, Ecran()); });
+    const QString ecrit = LNG_GetMsg("ModuleTavrin", "EE_Ecriture");
+    EXPECT_TRUE(ecriture.startsWith(gabarit.arg(ecrit.left(ecrit.indexOf(QStringLiteral("%1")))).remove(QLatin1Char('\r')) + ailleurs))
+        << ecriture.toStdString();
+    EXPECT_TRUE(ecriture.endsWith(QString::fromLocal8Bit(std::generic_category().message(ENOENT)))) << ecriture.toStdString();
+    EXPECT_EQ(etat.ZoneTravail, kZoneSysteme);
+
+    const EtatEspaceEcran avant = EspaceEcran();
+    {
+        const ReglagesSansDossier sansDossier;
+        EXPECT_EQ(message([] { ChargerEspaceEcran(); }),
+                  gabarit.arg(LNG_GetMsg("ModuleTavrin", "EE_Dossier").arg(sansDossier.dossier(), ReglagesSansDossier::raison()))
+                      .remove(QLatin1Char('\r')));
+    }
+    EXPECT_EQ(EspaceEcran().ZoneTravail, MesurerEcran().ZoneSysteme());
+    EspaceEcran() = avant;
 }
 
 TEST_F(EspaceEcranFichier, ProgramStateUsesTheSettingsFolder)

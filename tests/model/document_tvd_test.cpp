@@ -4,6 +4,7 @@
 #include "language/lng_module.h"
 #include "model/bibliotheque_tvt.h"
 #include "model/etat_vue.h"
+#include "platform/codec.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "tests/model/bibliotheque_aide.h"
@@ -285,6 +286,64 @@ TEST(DocumentTVD, TheDossiersFileNamesAndFoldersReadBackWhole)
         EXPECT_EQ(lu.DonneesDossier.Txt3_Im1, QString::fromLatin1(windows));
     }
 }
+
+// A board written before names took their written form holds the dossier's files and folders
+// as they stand (a destination ".../site%25"): the name that finds a file or a folder is the one
+// taken. The root is a name in the destination (its sub-folder or its page). A name this
+// version wrote stands for the name it was written from, which wins where both are there or
+// neither is.
+struct NomDuDossierAvant {
+    const char* cas;
+    QString Html_Data::*champ;
+    std::vector<const char*> presents; // under the test's folder: "name/" a folder, else a file
+    const char* ecrit;                 // the field in the file (under the test's folder but the root)
+    const char* lu;                    // the field read back
+};
+
+void PrintTo(const NomDuDossierAvant& n, std::ostream* os) { *os << n.cas; }
+
+class NomsDuDossierAvant : public ::testing::TestWithParam<NomDuDossierAvant> {};
+
+TEST_P(NomsDuDossierAvant, SontRetrouvesCommeLeDossierLesTient)
+{
+    const NomDuDossierAvant& c = GetParam();
+    QTemporaryDir dir;
+    for (const char* p : c.presents) {
+        const QString chemin = dir.filePath(QString::fromUtf8(p));
+        ASSERT_TRUE(QDir().mkpath(chemin.left(chemin.lastIndexOf(QLatin1Char('/')))));
+        if (!chemin.endsWith(QLatin1Char('/'))) {
+            ASSERT_TRUE(platform::writeBinaryFile(chemin, "x"));
+        }
+    }
+    const bool racine = c.champ == &Html_Data::Txt6_Racine;
+    const QString avant = racine ? QString() : dir.path() + QLatin1Char('/');
+    Document d;
+    d.DonneesDossier.Reset();
+    if (racine)
+        d.DonneesDossier.Txt6_Emplacement = dir.filePath(QStringLiteral("d"));
+    d.DonneesDossier.*c.champ = QStringLiteral("@@");
+    const QString chemin = dir.filePath(QStringLiteral("carte.tvd"));
+    ASSERT_TRUE(platform::writeBinaryFile(
+        chemin, OctetsDocumentTVD(d, 3).replace("\"@@\"", "\"" + platform::toCp1252(avant + QString::fromUtf8(c.ecrit)) + "\"")));
+    Document lu;
+    ASSERT_TRUE(Lecture_TVD(lu, CatalogueTypes(), chemin));
+    EXPECT_EQ(lu.DonneesDossier.*c.champ, avant + QString::fromUtf8(c.lu));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Noms, NomsDuDossierAvant,
+    ::testing::Values(
+        NomDuDossierAvant{"OlderDestination", &Html_Data::Txt6_Emplacement, {"site%25/"}, "site%25", "site%25"},
+        NomDuDossierAvant{"NewDestination", &Html_Data::Txt6_Emplacement, {"site%/"}, "site%25", "site%"},
+        NomDuDossierAvant{"BothDestinationsTheNewWins", &Html_Data::Txt6_Emplacement, {"site%25/", "site%/"}, "site%25",
+                          "site%"},
+        NomDuDossierAvant{"NoDestinationYetTheNewReading", &Html_Data::Txt6_Emplacement, {}, "site%25", "site%"},
+        NomDuDossierAvant{"OlderRootSubFolder", &Html_Data::Txt6_Racine, {"d/carte%25/"}, "carte%25", "carte%25"},
+        NomDuDossierAvant{"OlderRootPage", &Html_Data::Txt6_Racine, {"d/carte%25.html"}, "carte%25", "carte%25"},
+        NomDuDossierAvant{"NewRoot", &Html_Data::Txt6_Racine, {"d/carte%.html"}, "carte%25", "carte%"},
+        NomDuDossierAvant{"OlderPicture", &Html_Data::Txt3_Im1, {"photo%D0%A0.jpg"}, "photo%D0%A0.jpg", "photo%D0%A0.jpg"},
+        NomDuDossierAvant{"NewPicture", &Html_Data::Txt3_Im1, {"photoР.jpg"}, "photo%D0%A0.jpg", "photoР.jpg"}),
+    [](const ::testing::TestParamInfo<NomDuDossierAvant>& i) { return std::string(i.param.cas); });
 
 TEST(DocumentTVD, ATypeNameHoldingANulKeepsBindingAfterASaveAndAReopen)
 {

@@ -7,6 +7,7 @@
 #include "tests/parlex/createur_essai.h"
 #include "tests/support/clavier_essai.h"
 #include "tests/support/clic_fichier.h"
+#include "tests/support/copie_avant.h"
 
 #include <QAction>
 #include <QDir>
@@ -615,6 +616,27 @@ TEST(Createur, TheCloseBoxAsksTheSameQuestionWithoutWritingTheSettings)
     EXPECT_FALSE(platform::fileExists(e.dossiers.settings() + "/Parlex.LND"));
 }
 
+// Installed for everyone, with a configuration folder that cannot be made: Quit tells the
+// reason that stopped the folder, with the folder, rather than that the file was not found.
+TEST(Createur, QuitTellsWhyTheSettingsFolderCouldNotBeMade)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    const ReglagesSansDossier sansDossier;
+    QString message;
+    {
+        ScriptedAnswers r;
+        r.push(e.Repondre(true, &message));
+        r.push(e.Repondre(true));
+        c.M_Quitter_Click();
+        EXPECT_EQ(r.shown().size(), 2);
+    }
+    EXPECT_TRUE(message.startsWith(LNG_GetMsg("Createur", "ParametresErr"))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(LNG_GetMsg("ModuleTavrin", "EE_Dossier").arg(sansDossier.dossier(), ReglagesSansDossier::raison())))
+        << message.toStdString();
+    EXPECT_FALSE(c.IsLoaded());
+}
+
 TEST(Createur, StartsInTheLanguageTheSettingsNameAndInEnglishWhenItIsGone)
 {
     {
@@ -723,6 +745,112 @@ TEST(Createur, TheLanguageChosenInTheFormerOwnFolderIsStillTaken)
         EXPECT_EQ(FichierLangue(), e.dossiers.program() + "/" + c.attendu) << c.attendu;
     }
 }
+
+// A settings file written before names took their written form (by an earlier version or the
+// Windows program, with its drive and folders) names the interface file as it stands, where
+// "%25" or "%D0%A0" may be the file's own name: that file is loaded, and Quit keeps it for the
+// next start. A name this version wrote stands for the name it was written from, which wins
+// where both files are there.
+struct NomInterfaceAvant {
+    const char* cas;
+    std::vector<const char*> fichiers; // interface files of the program folder, besides the shipped ones
+    const char* ligne;                 // the settings' field, in its Windows-1252 bytes
+    const char* charge;                // the file loaded at both starts
+};
+
+void PrintTo(const NomInterfaceAvant& n, std::ostream* os) { *os << n.cas; }
+
+class InterfaceNommeeAvant : public ::testing::TestWithParam<NomInterfaceAvant> {};
+
+TEST_P(InterfaceNommeeAvant, IsLoadedAndKeptByQuit)
+{
+    CreateurEssai e;
+    const QString charge = e.dossiers.program() + "/" + QString::fromUtf8(GetParam().charge);
+    int numero = 0;
+    for (const char* nom : GetParam().fichiers) {
+        QByteArray octets = readBytes(e.dossiers.program() + "/Parlex_FR.LNT");
+        octets.replace(0, octets.indexOf("\r\n"), "\"Parlex\",\"Perso " + QByteArray::number(++numero) + "\"");
+        e.Fichier(QString::fromUtf8(nom), octets);
+    }
+    ASSERT_TRUE(platform::writeBinaryFile(e.dossiers.settings() + "/Parlex.LND",
+                                          QByteArray("\"Parlex\",\"LND\",1\r\n\"") + GetParam().ligne + "\"\r\n"));
+    Createur& c = e.Demarrer();
+    EXPECT_EQ(FichierLangue(), charge);
+    {
+        ScriptedAnswers r; // the question of Quit alone
+        r.push(e.Repondre(true));
+        c.M_Quitter_Click();
+        EXPECT_EQ(r.shown(), QStringList{QStringLiteral("Mess")});
+    }
+    ASSERT_TRUE(ChargerLangue(e.dossiers.program() + "/Parlex_EN.LNT"));
+    e.Demarrer();
+    EXPECT_EQ(FichierLangue(), charge);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Noms, InterfaceNommeeAvant,
+    ::testing::Values(NomInterfaceAvant{"OlderPercentAndDigits", {"Parlex%25.LNT"}, "Parlex%25.LNT", "Parlex%25.LNT"},
+                      NomInterfaceAvant{"OlderUtf8Bytes", {"Perso%D0%A0.LNT"}, "Perso%D0%A0.LNT", "Perso%D0%A0.LNT"},
+                      NomInterfaceAvant{"OlderWithADriveAndFolders", {"Parlex%25.LNT"}, "C:\\Langues\\Parlex%25.LNT",
+                                        "Parlex%25.LNT"},
+                      NomInterfaceAvant{"NewPercent", {"Parlex%.LNT"}, "Parlex%25.LNT", "Parlex%.LNT"},
+                      NomInterfaceAvant{"NewCyrillic", {"PersoР.LNT"}, "Perso%D0%A0.LNT", "PersoР.LNT"},
+                      NomInterfaceAvant{"BothThereTheNewWins", {"Parlex%25.LNT", "Parlex%.LNT"}, "Parlex%25.LNT",
+                                        "Parlex%.LNT"}),
+    [](const ::testing::TestParamInfo<NomInterfaceAvant>& i) { return std::string(i.param.cas); });
+
+// An interface file chosen before whose file a save has since cut short: once the window shows,
+// the start tells which file, why it does not load and where its former content is kept, and
+// goes on in English (in French when the English file is the damaged one).
+struct InterfaceCoupee {
+    const char* cas;
+    const char* fichier;
+    OuEstLaCopie copie;
+    const char* secours; // the language the start goes on in
+};
+
+void PrintTo(const InterfaceCoupee& c, std::ostream* os) { *os << c.cas; }
+
+class InterfaceChoisieCoupee : public ::testing::TestWithParam<InterfaceCoupee> {};
+
+TEST_P(InterfaceChoisieCoupee, IsToldWithItsCopy)
+{
+    CreateurEssai e;
+    QTemporaryDir cache;
+    platform::setCacheFolder(cache.path());
+    const QString chemin = e.dossiers.program() + "/" + QString::fromLatin1(GetParam().fichier);
+    const QByteArray entier = readBytes(chemin);
+    ASSERT_TRUE(platform::writeBinaryFile(chemin, entier.left(entier.size() / 2)));
+    const QString copie = LaisserCopieAvant(GetParam().copie, chemin, entier);
+    ASSERT_TRUE(EcrireParametresParlex(e.dossiers.settings() + "/Parlex.LND", QString::fromLatin1(GetParam().fichier)));
+    QString texte;
+    {
+        ScriptedAnswers r;
+        r.push(e.Repondre(true, &texte));
+        Createur& c = e.Demarrer();
+        EXPECT_EQ(r.shown(), QStringList{QStringLiteral("Mess")});
+        EXPECT_TRUE(c.isVisible());
+    }
+    EXPECT_EQ(NomFichierLangue(), QString::fromLatin1(GetParam().secours));
+    EXPECT_TRUE(texte.startsWith(LNG_GetMsg("LNG_Choix", "TxtFichierRefuseDemarrage") + QStringLiteral("\n\n") + chemin))
+        << texte.toStdString();
+    const QString suivante = FichierLangue();
+    ASSERT_FALSE(ChargerLangue(chemin));
+    EXPECT_TRUE(texte.contains(DerniereErreurLangue())) << texte.toStdString();
+    ASSERT_TRUE(ChargerLangue(suivante));
+    AttendreCopieAvant(texte, copie);
+    platform::setCacheFolder(QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, InterfaceChoisieCoupee,
+    ::testing::Values(InterfaceCoupee{"FrenchWithoutACopy", "Parlex_FR.LNT", OuEstLaCopie::Aucune, "Parlex_EN.LNT"},
+                      InterfaceCoupee{"FrenchWithItsCopyBeside", "Parlex_FR.LNT", OuEstLaCopie::ACote, "Parlex_EN.LNT"},
+                      InterfaceCoupee{"FrenchWithItsCopyInTheCache", "Parlex_FR.LNT", OuEstLaCopie::DansLeCache,
+                                      "Parlex_EN.LNT"},
+                      InterfaceCoupee{"EnglishWithItsCopyInTheCache", "Parlex_EN.LNT", OuEstLaCopie::DansLeCache,
+                                      "Parlex_FR.LNT"}),
+    [](const ::testing::TestParamInfo<InterfaceCoupee>& i) { return std::string(i.param.cas); });
 
 // A file opened from the read-only program folder is saved under a new name where the user can
 // write: the dialog opens on the settings folder, where both programs look for language files.

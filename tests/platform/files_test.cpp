@@ -7,8 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 #include <gtest/gtest.h>
 
 namespace {
@@ -424,6 +427,65 @@ INSTANTIATE_TEST_SUITE_P(Table, SameFolder,
                                            SameFolderCase{"a\\b", "a\\b/", true}, SameFolderCase{"a\\b", "a/b", false},
                                            SameFolderCase{"m/n", "m/./n/", true}, SameFolderCase{"m\\n", "m/n", false},
                                            SameFolderCase{"m\\n\\", "m\\n", false}));
+
+// Where the program folder cannot be written, the settings go to the user's configuration
+// folder, made when missing; where it cannot be made it is still that path, and the reason is
+// the system's for the folder that stopped it (a file would only be told missing there).
+struct SettingsFolderCase {
+    const char* name;
+    bool programFolderThere; // a folder of its own: the settings stay there
+    const char* xdg;         // XDG_CONFIG_HOME under the test's folder ("" unset)
+    const char* home;        // HOME under the test's folder
+    const char* file;        // an ordinary file made under the test's folder first, or ""
+    const char* folder;      // the expected settings folder under the test's folder
+    int err;                 // the expected reason's error number (0 none)
+};
+void PrintTo(const SettingsFolderCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsFolders : public ::testing::TestWithParam<SettingsFolderCase> {};
+
+TEST_P(SettingsFolders, AreMadeOrTellWhyNot)
+{
+    const SettingsFolderCase& c = GetParam();
+    QTemporaryDir dir;
+    const auto under = [&](const char* v) { return QFile::encodeName(dir.filePath(QString::fromUtf8(v))); };
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("cfg"))));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("program"))));
+    if (*c.file) {
+        ASSERT_TRUE(QFile(dir.filePath(QString::fromUtf8(c.file))).open(QIODevice::WriteOnly));
+    }
+    platform::setProgramFolder(dir.filePath(QString::fromLatin1(c.programFolderThere ? "program" : "gone")));
+    platform::setSettingsFolder(QString());
+    QString why = QStringLiteral("not cleared");
+    QString folder, written;
+    {
+        const EnvironmentValue xdg("XDG_CONFIG_HOME", *c.xdg ? under(c.xdg) : QByteArray());
+        const EnvironmentValue home("HOME", under(c.home));
+        folder = platform::settingsFolder(&why);
+        QString whyToo;
+        written = platform::settingsFileToWrite(QStringLiteral("Tavrin.LND"), &whyToo);
+        EXPECT_EQ(whyToo, why);
+    }
+    platform::setProgramFolder(QString());
+    const QString expected = dir.filePath(QString::fromUtf8(c.folder));
+    EXPECT_EQ(folder.toStdString(), expected.toStdString());
+    EXPECT_EQ(written, expected + QStringLiteral("/Tavrin.LND"));
+    EXPECT_EQ(why.toStdString(),
+              c.err == 0 ? std::string() : QString::fromLocal8Bit(std::generic_category().message(c.err)).toStdString());
+    EXPECT_EQ(QFileInfo(expected).isDir(), c.err == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SettingsFolders,
+    ::testing::Values(SettingsFolderCase{"TheProgramFolderItself", true, "cfg", "home", "", "program", 0},
+                      SettingsFolderCase{"MadeUnderXdgConfigHome", false, "cfg", "home", "", "cfg/Tavrin", 0},
+                      SettingsFolderCase{"MadeUnderTheHomeFolder", false, "", "home", "", "home/.config/Tavrin", 0},
+                      SettingsFolderCase{"XdgConfigHomeUnderAFile", false, "blocker/cfg", "home", "blocker",
+                                         "blocker/cfg/Tavrin", ENOTDIR},
+                      SettingsFolderCase{"AFileInItsPlace", false, "cfg", "home", "cfg/Tavrin", "cfg/Tavrin", ENOTDIR},
+                      SettingsFolderCase{"HomeFolderUnderAFile", false, "", "blocker/home", "blocker",
+                                         "blocker/home/.config/Tavrin", ENOTDIR}),
+    [](const ::testing::TestParamInfo<SettingsFolderCase>& i) { return std::string(i.param.name); });
 
 TEST(Paths, Resolution)
 {

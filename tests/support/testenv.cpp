@@ -32,6 +32,43 @@ TempFolders::~TempFolders()
     platform::setSettingsFolder(QString());
 }
 
+EnvironmentValue::EnvironmentValue(const char* name, const QByteArray& value) : name_(name), before_(qgetenv(name))
+{
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+EnvironmentValue::~EnvironmentValue()
+{
+    if (before_.isNull())
+        qunsetenv(name_);
+    else
+        qputenv(name_, before_);
+}
+
+ReglagesSansDossier::ReglagesSansDossier()
+    : programme_(platform::programFolder()), reglages_(platform::settingsFolder()),
+      config_("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("fichier/config"))))
+{
+    QFile f(dir_.filePath(QStringLiteral("fichier")));
+    if (f.open(QIODevice::WriteOnly))
+        f.close();
+    platform::setProgramFolder(dir_.filePath(QStringLiteral("absent")));
+    platform::setSettingsFolder(QString());
+}
+
+ReglagesSansDossier::~ReglagesSansDossier()
+{
+    platform::setProgramFolder(programme_);
+    platform::setSettingsFolder(reglages_);
+}
+
+QString ReglagesSansDossier::dossier() const { return dir_.filePath(QStringLiteral("fichier/config/Tavrin")); }
+
+QString ReglagesSansDossier::raison() { return QString::fromLocal8Bit(std::generic_category().message(ENOTDIR)); }
+
 void TempFolders::copyShipped(const QString& name) const
 {
     QFile::copy(shippedPath(name), prog_.path() + QLatin1Char('/') + name);

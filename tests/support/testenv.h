@@ -28,6 +28,40 @@ private:
     QTemporaryDir settings_;
 };
 
+// While it lives, an environment variable has the given value (or none, for a null value);
+// then it is as it was.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* name, const QByteArray& value);
+    ~EnvironmentValue();
+    EnvironmentValue(const EnvironmentValue&) = delete;
+    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+private:
+    const char* name_;
+    QByteArray before_;
+};
+
+// While it lives, the programs keep their settings in the user's configuration folder, as when
+// installed for everyone (the program folder is a folder that is not there), and that folder
+// cannot be made: the configuration base (XDG_CONFIG_HOME) lies under an ordinary file. The
+// program and settings folders a test had are given back afterwards.
+class ReglagesSansDossier {
+public:
+    ReglagesSansDossier();
+    ~ReglagesSansDossier();
+    ReglagesSansDossier(const ReglagesSansDossier&) = delete;
+    ReglagesSansDossier& operator=(const ReglagesSansDossier&) = delete;
+    // The settings folder that cannot be made, and the system's reason it cannot.
+    QString dossier() const;
+    static QString raison();
+
+private:
+    QTemporaryDir dir_;
+    QString programme_, reglages_;
+    EnvironmentValue config_;
+};
+
 // While it lives, the desktop refuses every page and folder handed to it, as a machine with
 // no browser or file manager would.
 class DesktopRefuses {
@@ -36,32 +70,6 @@ public:
     ~DesktopRefuses() { platform::setShellRefuses(false); }
     DesktopRefuses(const DesktopRefuses&) = delete;
     DesktopRefuses& operator=(const DesktopRefuses&) = delete;
-};
-
-// While it lives, an environment variable has the given value (or none, for a null value);
-// then it is as it was.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char* name, const QByteArray& value) : name_(name), before_(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~EnvironmentValue()
-    {
-        if (before_.isNull())
-            qunsetenv(name_);
-        else
-            qputenv(name_, before_);
-    }
-    EnvironmentValue(const EnvironmentValue&) = delete;
-    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
-
-private:
-    const char* name_;
-    QByteArray before_;
 };
 
 // While it lives, this process bears a program's name (the name its cache folder takes, for
