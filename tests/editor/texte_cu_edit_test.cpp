@@ -273,8 +273,8 @@ TEST_P(TailleLaissee, ResteCelleDuTexte)
     const auto& [taille, cas] = GetParam();
     TexteCuivre t = TexteDeTaille(taille);
     adaptateur.Preparer(t);
-    EXPECT_TRUE(Ouvrir([&](TexteCuEdit& d) {
-        cas.changer(d);
+    EXPECT_TRUE(Ouvrir([changer = cas.changer](TexteCuEdit& d) {
+        changer(d);
         d.Click(QStringLiteral("BtOK"));
     }));
     adaptateur.Lire(t);
