@@ -54,6 +54,16 @@ platform::ScriptedAnswers::Answer AnnulerDemarrage()
     return [](platform::Form& f) { static_cast<LNG_Choix&>(f).Cmd_Annuler_Click(); };
 }
 
+// Answers a message box with OK, keeping its text in message.
+platform::ScriptedAnswers::Answer LireMessage(QString& message)
+{
+    return [&message](platform::Form& f) {
+        ASSERT_EQ(f.Name(), QStringLiteral("Mess"));
+        message = f.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText();
+        f.Click(QStringLiteral("OK"));
+    };
+}
+
 // A library of one type in a category of its own, in the record layout of the libraries.
 QByteArray Bibliotheque(const char* id, const char* categ)
 {
@@ -457,11 +467,7 @@ TEST_P(LangueChoisieCoupee, EstDiteAvecSaCopieAvantLeChoix)
 
     QString message;
     platform::ScriptedAnswers reponses;
-    reponses.push([&](platform::Form& f) {
-        ASSERT_EQ(f.Name(), QStringLiteral("Mess"));
-        message = f.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText();
-        f.Click(QStringLiteral("OK"));
-    });
+    reponses.push(LireMessage(message));
     reponses.push(AnnulerDemarrage());
     auto t = Demarrer();
     EXPECT_EQ(reponses.shown(), (QStringList{QStringLiteral("Mess"), QStringLiteral("LNG_Choix")}));
@@ -525,11 +531,7 @@ TEST_P(EspaceEcranAuDemarrage, EstDitDansLaLangueDesParametres)
     }
     QString message;
     platform::ScriptedAnswers reponses;
-    reponses.push([&](platform::Form& f) {
-        ASSERT_EQ(f.Name(), QStringLiteral("Mess"));
-        message = f.Ctl<QPlainTextEdit>(QStringLiteral("Message"))->toPlainText();
-        f.Click(QStringLiteral("OK"));
-    });
+    reponses.push(LireMessage(message));
     if (!c.langue)
         reponses.push(AnnulerDemarrage());
     auto t = Demarrer();
