@@ -183,6 +183,18 @@ void ListeFichiers::SetPattern(const QString& motif)
     Refresh();
 }
 
+void ListeFichiers::Recommencer(const QString& dossier, const QString& motif)
+{
+    {
+        // The pick goes with the lines: Refresh keeps only a file still picked.
+        const QSignalBlocker bloque(this);
+        clear();
+    }
+    path_ = dossier;
+    pattern_ = motif;
+    Refresh();
+}
+
 void ListeFichiers::Refresh()
 {
     const QSignalBlocker bloque(this);
@@ -225,6 +237,20 @@ void ListeFichiers::keyPressEvent(QKeyEvent* e)
     QListWidget::keyPressEvent(e);
     const QString t = e->text();
     emit KeyPress(t.isEmpty() ? 0 : t.at(0).unicode());
+}
+
+// ---- The panel ----
+
+void RepartirPanneau(ListeLecteurs& Lecteur, ListeDossiers& Dossier, ListeFichiers& Fichier, const QString& Motif)
+{
+    Lecteur.Rafraichir();
+    {
+        // A load is no change of folder the windows would answer.
+        const QSignalBlocker bloque(&Dossier);
+        Dossier.SetPath(platform::currentFolder());
+    }
+    Fichier.Recommencer(Dossier.Path(), Motif);
+    Lecteur.SuivreChemin(Dossier.Path());
 }
 
 // ---- The dialog ----
@@ -471,19 +497,15 @@ void Select_File::Form_Load()
 {
     TraduireForme(QStringLiteral("Select_File"));
     PlacerFenetre(*this, 0, 0, 0);
-    // A fresh load starts from the process's current folder, with the pattern and the name
-    // as designed.
+    // A fresh load starts from the current folder with nothing picked, and with the pattern
+    // and the name as designed.
     {
         const QSignalBlocker bloque(Filtre);
         Filtre->clear();
         Filtre->addItem(QStringLiteral("*.*"));
         Filtre->setCurrentIndex(0);
     }
-    Fichier->SetPattern(QStringLiteral("*.*"));
-    Lecteur->Rafraichir();
-    Dossier->SetPath(QDir::currentPath());
-    Fichier->SetPath(Dossier->Path());
-    Lecteur->SuivreChemin(Dossier->Path());
+    RepartirPanneau(*Lecteur, *Dossier, *Fichier, QStringLiteral("*.*"));
     Nom->clear();
 }
 

@@ -74,6 +74,8 @@ public:
     // An empty pattern shows every file.
     void SetPattern(const QString& motif);
     void Refresh();
+    // A fresh start in a folder with a pattern: nothing picked, whatever was picked before.
+    void Recommencer(const QString& dossier, const QString& motif);
     // The current line's file name ("" when none).
     QString FileName() const;
     // True when a line is selected.
@@ -96,6 +98,10 @@ private:
     QString pattern_ = QStringLiteral("*.*");
     int horsJeu_ = 0;
 };
+
+// The file panel's three lists, as the file dialog and the exports use them.
+// A fresh load: the current folder with its drive and the pattern, nothing picked.
+void RepartirPanneau(ListeLecteurs& Lecteur, ListeDossiers& Dossier, ListeFichiers& Fichier, const QString& Motif);
 
 // What differs between the programs' builds of the dialog: where the captions and the
 // overwrite question come from, how the question breaks its lines, and whether every
