@@ -120,10 +120,9 @@ void ListeDossiers::Refresh()
         const QString parent = platform::folderPart(p);
         p = parent == p ? QString() : parent;
     }
-    if (p.isEmpty() || p == path_)
-        remplir();
-    else
-        SetPath(p);
+    if (!p.isEmpty())
+        path_ = p;
+    remplir();
 }
 
 QString ListeDossiers::CheminLigne(int ligne) const
@@ -250,6 +249,14 @@ void RepartirPanneau(ListeLecteurs& Lecteur, ListeDossiers& Dossier, ListeFichie
         Dossier.SetPath(platform::currentFolder());
     }
     Fichier.Recommencer(Dossier.Path(), Motif);
+    Lecteur.SuivreChemin(Dossier.Path());
+}
+
+void RafraichirPanneau(ListeLecteurs& Lecteur, ListeDossiers& Dossier, ListeFichiers& Fichier)
+{
+    Lecteur.Rafraichir();
+    Dossier.Refresh();
+    Fichier.SetPath(Dossier.Path());
     Lecteur.SuivreChemin(Dossier.Path());
 }
 
@@ -465,13 +472,7 @@ QString CheminNomTape(const QString& Dossier, const QString& Nom)
 
 QString Select_File::chemin(const QString& nom) const { return CheminNomTape(Dossier->Path(), nom); }
 
-void Select_File::rafraichirListes()
-{
-    Lecteur->Rafraichir();
-    Lecteur->SuivreChemin(Dossier->Path());
-    Dossier->Refresh();
-    Fichier->Refresh();
-}
+void Select_File::rafraichirListes() { RafraichirPanneau(*Lecteur, *Dossier, *Fichier); }
 
 void Select_File::OK_Click()
 {

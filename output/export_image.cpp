@@ -136,14 +136,7 @@ void ExportImage::Form_Load()
     DessinerProgression(0);
 }
 
-void ExportImage::Form_Activate()
-{
-    const QSignalBlocker bloque(Lecteur);
-    Lecteur->Rafraichir();
-    Lecteur->SuivreChemin(Dossier->Path());
-    Dossier->Refresh();
-    Fichier->Refresh();
-}
+void ExportImage::Form_Activate() { RafraichirPanneau(*Lecteur, *Dossier, *Fichier); }
 
 void ExportImage::Form_Unload(int16_t& Cancel)
 {

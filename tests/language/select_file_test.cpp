@@ -616,3 +616,68 @@ INSTANTIATE_TEST_SUITE_P(SelectFile, FinEtProposition,
                                             ::testing::Values(LieuChoix::DossierCourant, LieuChoix::AutreDossier)),
                          NomFinEtProposition);
 
+// A remembered folder that has gone by the next showing (a stick taken out, a folder renamed):
+// the lists move to the nearest parent left, and that move is no choice of the user's, so the
+// name kept by the open mode stays.
+namespace {
+
+enum class SortDuDossier { Present, Supprime, Renomme };
+
+class DossierDisparu : public SelectFileTest,
+                       public ::testing::WithParamInterface<std::tuple<SortDuDossier, FinDialogue>> {};
+
+} // namespace
+
+TEST_P(DossierDisparu, TheListsMoveToTheParentAndTheNameStays)
+{
+    const auto [sort, fin] = GetParam();
+    ASSERT_TRUE(QDir(racine).mkpath("a/b"));
+    for (const char* f : {"a/b/x.tvd", "a/y.tvd", "z.tvd"})
+        dossiers.writeProgramFile(QString::fromLatin1(f), "x");
+    ScriptedAnswers answers;
+    answers.push([&, fin = fin](Form& f) {
+        ASSERT_TRUE(dialogue(f).Dossier->SetPath(racine + "/a/b"));
+        CliquerFichier(dialogue(f), QStringLiteral("x.tvd"));
+        f.Click(fin == FinDialogue::OK ? "OK" : "Annuler");
+    });
+    Select_File::SFichier(1, "*.tvd");
+    QString attendu = racine + "/a/b";
+    QString fichierListe = QStringLiteral("x.tvd");
+    if (sort == SortDuDossier::Supprime) {
+        ASSERT_TRUE(QDir(racine + "/a").removeRecursively());
+        attendu = racine;
+        fichierListe = QStringLiteral("z.tvd");
+    } else if (sort == SortDuDossier::Renomme) {
+        ASSERT_TRUE(QDir(racine + "/a").rename("b", "c"));
+        attendu = racine + "/a";
+        fichierListe = QStringLiteral("y.tvd");
+    }
+
+    answers.push([&](Form& f) {
+        Select_File& s = dialogue(f);
+        EXPECT_EQ(s.Nom->text(), QStringLiteral("x.tvd"));
+        EXPECT_EQ(s.Dossier->Path(), attendu);
+        EXPECT_EQ(s.Fichier->Path(), attendu);
+        ASSERT_EQ(s.Fichier->ListCount(), 1);
+        EXPECT_EQ(s.Fichier->item(0)->text(), fichierListe);
+        f.Click("OK");
+        if (f.isVisible())
+            f.Click("Annuler");
+    });
+    // The name now stands in the folder shown.
+    const QString rendu = Select_File::SFichier(1, "*.tvd");
+    EXPECT_EQ(rendu, sort == SortDuDossier::Present ? attendu + "/x.tvd" : QString());
+}
+
+std::string NomDossierDisparu(const ::testing::TestParamInfo<DossierDisparu::ParamType>& i)
+{
+    static const char* const sorts[] = {"Present", "Removed", "Renamed"};
+    return std::string(sorts[int(std::get<0>(i.param))]) +
+           (std::get<1>(i.param) == FinDialogue::OK ? "AfterOk" : "AfterCancel");
+}
+
+INSTANTIATE_TEST_SUITE_P(SelectFile, DossierDisparu,
+                         ::testing::Combine(::testing::Values(SortDuDossier::Present, SortDuDossier::Supprime,
+                                                              SortDuDossier::Renomme),
+                                            ::testing::Values(FinDialogue::Annuler, FinDialogue::OK)),
+                         NomDossierDisparu);
