@@ -38,6 +38,11 @@ const char* NomFenetreExport(FenetreExport f)
     return "";
 }
 
+auto FenetresExport()
+{
+    return ::testing::Values(FenetreExport::Usinage, FenetreExport::ImageCarte, FenetreExport::ImageTypon);
+}
+
 // One export window over a small board saved as ampli.tvd, with its current folder in a
 // temporary tree: "a/b" holds b.BMP and b.GIF, "a" holds a.BMP and a.GIF, the root
 // racine.BMP and racine.GIF (the picture exports list "*.BMP", the machining one "*.GIF").
@@ -152,7 +157,7 @@ TEST_P(DossierRetenu, AFolderGoneGivesWayToItsParentAndTheProposedNameStays)
 
 INSTANTIATE_TEST_SUITE_P(
     Exports, DossierRetenu,
-    ::testing::Combine(::testing::Values(FenetreExport::Usinage, FenetreExport::ImageCarte, FenetreExport::ImageTypon),
+    ::testing::Combine(FenetresExport(),
                        ::testing::Values(SortDuDossierRetenu::Present, SortDuDossierRetenu::Supprime,
                                          SortDuDossierRetenu::Renomme)),
     [](const ::testing::TestParamInfo<DossierRetenu::ParamType>& i) {
@@ -197,7 +202,7 @@ TEST_P(FermetureExport, OnlyTheCloseBoxForgetsThePick)
 
 INSTANTIATE_TEST_SUITE_P(
     Exports, FermetureExport,
-    ::testing::Combine(::testing::Values(FenetreExport::Usinage, FenetreExport::ImageCarte, FenetreExport::ImageTypon),
+    ::testing::Combine(FenetresExport(),
                        ::testing::Bool()),
     [](const ::testing::TestParamInfo<FermetureExport::ParamType>& i) {
         return std::string(NomFenetreExport(std::get<0>(i.param))) + (std::get<1>(i.param) ? "CloseBox" : "Cancel");
