@@ -120,10 +120,9 @@ void ListeDossiers::Refresh()
         const QString parent = platform::folderPart(p);
         p = parent == p ? QString() : parent;
     }
-    if (p.isEmpty() || p == path_)
-        remplir();
-    else
-        SetPath(p);
+    if (!p.isEmpty())
+        path_ = p;
+    remplir();
 }
 
 QString ListeDossiers::CheminLigne(int ligne) const
@@ -183,6 +182,18 @@ void ListeFichiers::SetPattern(const QString& motif)
     Refresh();
 }
 
+void ListeFichiers::Recommencer(const QString& dossier, const QString& motif)
+{
+    {
+        // The pick goes with the lines: Refresh keeps only a file still picked.
+        const QSignalBlocker bloque(this);
+        clear();
+    }
+    path_ = dossier;
+    pattern_ = motif;
+    Refresh();
+}
+
 void ListeFichiers::Refresh()
 {
     const QSignalBlocker bloque(this);
@@ -225,6 +236,28 @@ void ListeFichiers::keyPressEvent(QKeyEvent* e)
     QListWidget::keyPressEvent(e);
     const QString t = e->text();
     emit KeyPress(t.isEmpty() ? 0 : t.at(0).unicode());
+}
+
+// ---- The panel ----
+
+void RepartirPanneau(ListeLecteurs& Lecteur, ListeDossiers& Dossier, ListeFichiers& Fichier, const QString& Motif)
+{
+    Lecteur.Rafraichir();
+    {
+        // A load is no change of folder the windows would answer.
+        const QSignalBlocker bloque(&Dossier);
+        Dossier.SetPath(platform::currentFolder());
+    }
+    Fichier.Recommencer(Dossier.Path(), Motif);
+    Lecteur.SuivreChemin(Dossier.Path());
+}
+
+void RafraichirPanneau(ListeLecteurs& Lecteur, ListeDossiers& Dossier, ListeFichiers& Fichier)
+{
+    Lecteur.Rafraichir();
+    Dossier.Refresh();
+    Fichier.SetPath(Dossier.Path());
+    Lecteur.SuivreChemin(Dossier.Path());
 }
 
 // ---- The dialog ----
@@ -439,13 +472,7 @@ QString CheminNomTape(const QString& Dossier, const QString& Nom)
 
 QString Select_File::chemin(const QString& nom) const { return CheminNomTape(Dossier->Path(), nom); }
 
-void Select_File::rafraichirListes()
-{
-    Lecteur->Rafraichir();
-    Lecteur->SuivreChemin(Dossier->Path());
-    Dossier->Refresh();
-    Fichier->Refresh();
-}
+void Select_File::rafraichirListes() { RafraichirPanneau(*Lecteur, *Dossier, *Fichier); }
 
 void Select_File::OK_Click()
 {
@@ -471,19 +498,15 @@ void Select_File::Form_Load()
 {
     TraduireForme(QStringLiteral("Select_File"));
     PlacerFenetre(*this, 0, 0, 0);
-    // A fresh load starts from the process's current folder, with the pattern and the name
-    // as designed.
+    // A fresh load starts from the current folder with nothing picked, and with the pattern
+    // and the name as designed.
     {
         const QSignalBlocker bloque(Filtre);
         Filtre->clear();
         Filtre->addItem(QStringLiteral("*.*"));
         Filtre->setCurrentIndex(0);
     }
-    Fichier->SetPattern(QStringLiteral("*.*"));
-    Lecteur->Rafraichir();
-    Dossier->SetPath(QDir::currentPath());
-    Fichier->SetPath(Dossier->Path());
-    Lecteur->SuivreChemin(Dossier->Path());
+    RepartirPanneau(*Lecteur, *Dossier, *Fichier, QStringLiteral("*.*"));
     Nom->clear();
 }
 

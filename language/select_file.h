@@ -47,7 +47,8 @@ public:
     // Change when the folder is another one.
     bool SetPath(const QString& dossier);
     // Lists the current folder again; a folder that has gone gives way to the nearest
-    // parent that can still be listed.
+    // parent that can still be listed. That move is the program's, not the user's: it emits
+    // no Change (see RafraichirPanneau).
     void Refresh();
     // The folder a line stands for.
     QString CheminLigne(int ligne) const;
@@ -74,6 +75,8 @@ public:
     // An empty pattern shows every file.
     void SetPattern(const QString& motif);
     void Refresh();
+    // A fresh start in a folder with a pattern: nothing picked, whatever was picked before.
+    void Recommencer(const QString& dossier, const QString& motif);
     // The current line's file name ("" when none).
     QString FileName() const;
     // True when a line is selected.
@@ -96,6 +99,14 @@ private:
     QString pattern_ = QStringLiteral("*.*");
     int horsJeu_ = 0;
 };
+
+// The file panel's three lists, as the file dialog and the exports use them.
+// A fresh load: the current folder with its drive and the pattern, nothing picked.
+void RepartirPanneau(ListeLecteurs& Lecteur, ListeDossiers& Dossier, ListeFichiers& Fichier, const QString& Motif);
+// What the disk holds now. A remembered folder that has gone gives way to its nearest parent
+// and the file list and the drive follow it, without a change of folder: the user chose
+// nothing, so the name a window proposed stays.
+void RafraichirPanneau(ListeLecteurs& Lecteur, ListeDossiers& Dossier, ListeFichiers& Fichier);
 
 // What differs between the programs' builds of the dialog: where the captions and the
 // overwrite question come from, how the question breaks its lines, and whether every

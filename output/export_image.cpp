@@ -15,7 +15,6 @@
 #include "platform/surface.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,29 +125,18 @@ void ExportImage::CreerBasDeFenetre(int32_t Bas, int32_t L, bool AvecProgression
 
 void ExportImage::Form_Load()
 {
-    // A fresh load starts from the process's current folder with the BMP pattern.
+    // A fresh load starts from the current folder with the BMP pattern and nothing picked.
     if (Filtre) {
         const QSignalBlocker bloque(Filtre);
         Filtre->setCurrentIndex(0);
         Filtre->setEditText(QStringLiteral("*.BMP"));
-        Fichier->SetPattern(QStringLiteral("*.BMP"));
     }
-    Lecteur->Rafraichir();
-    Dossier->SetPath(QDir::currentPath());
-    Fichier->SetPath(Dossier->Path());
-    Lecteur->SuivreChemin(Dossier->Path());
+    RepartirPanneau(*Lecteur, *Dossier, *Fichier, Filtre ? QStringLiteral("*.BMP") : Fichier->Pattern());
     Nom->clear();
     DessinerProgression(0);
 }
 
-void ExportImage::Form_Activate()
-{
-    const QSignalBlocker bloque(Lecteur);
-    Lecteur->Rafraichir();
-    Lecteur->SuivreChemin(Dossier->Path());
-    Dossier->Refresh();
-    Fichier->Refresh();
-}
+void ExportImage::Form_Activate() { RafraichirPanneau(*Lecteur, *Dossier, *Fichier); }
 
 void ExportImage::Form_Unload(int16_t& Cancel)
 {

@@ -2,6 +2,7 @@
 #include "language/select_file.h"
 #include "language/zone_travail.h"
 #include "platform/app.h"
+#include "platform/folders.h"
 #include "tests/support/clavier_essai.h"
 #include "tests/support/clic_fichier.h"
 #include "tests/support/testenv.h"
@@ -536,3 +537,147 @@ INSTANTIATE_TEST_SUITE_P(SelectFile, Proposition,
                                                               SituationChoix::ChoisiPuisAutreDossier,
                                                               SituationChoix::RienChoisi)),
                          NomProposition);
+
+// How a showing ends decides what the next one offers: Annuler and OK hide the dialog, which
+// keeps its folder and its pick; the close box unloads it, and the next call is a fresh load
+// in the current folder with nothing picked, even when the pick lay in that very folder.
+namespace {
+
+enum class FinDialogue { CaseDeFermeture, Annuler, OK };
+enum class LieuChoix { DossierCourant, AutreDossier };
+
+class FinEtProposition
+    : public SelectFileTest,
+      public ::testing::WithParamInterface<std::tuple<bool, int16_t, FinDialogue, LieuChoix>> {
+protected:
+    void SetUp() override
+    {
+        SelectFileTest::SetUp();
+        dossiers.writeProgramFile("sub/alpha.tvd", "x");
+        platform::setCurrentFolder(plain);
+    }
+    void TearDown() override
+    {
+        platform::setCurrentFolder(QString());
+        SelectFileTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_P(FinEtProposition, OnlyTheCloseBoxForgetsThePick)
+{
+    const auto [parlex, sorte, fin, lieu] = GetParam();
+    Select_File::DefinirVariante(parlex ? VarianteSelectFile::Parlex() : VarianteSelectFile::Tavrin());
+    const QString dossierChoix = lieu == LieuChoix::DossierCourant ? plain : racine + "/sub";
+    const QString choisi = lieu == LieuChoix::DossierCourant ? QStringLiteral("board.tvd") : QStringLiteral("alpha.tvd");
+    ScriptedAnswers answers;
+    answers.push([&, fin = fin](Form& f) {
+        Select_File& s = dialogue(f);
+        ASSERT_TRUE(s.Dossier->SetPath(dossierChoix));
+        CliquerFichier(s, choisi);
+        if (fin == FinDialogue::CaseDeFermeture)
+            f.PressClose();
+        else
+            f.Click(fin == FinDialogue::OK ? "OK" : "Annuler");
+    });
+    if (fin == FinDialogue::OK && sorte == 2) {
+        answers.push([](Form& m) { m.Click("Annuler"); }); // the overwrite question: No
+    }
+    Select_File::SFichier(sorte, "*.tvd");
+
+    QString dossierVu, nomVu;
+    bool choixVu = true;
+    answers.push([&](Form& f) {
+        dossierVu = dialogue(f).Dossier->Path();
+        nomVu = dialogue(f).Nom->text();
+        choixVu = dialogue(f).Fichier->FichierChoisi();
+        f.Click("Annuler");
+    });
+    Select_File::SFichier(sorte, "*.tvd");
+    const bool garde = fin != FinDialogue::CaseDeFermeture;
+    EXPECT_EQ(dossierVu, garde ? dossierChoix : plain);
+    EXPECT_EQ(nomVu, garde ? choisi : QString());
+    EXPECT_EQ(choixVu, garde);
+}
+
+std::string NomFinEtProposition(const ::testing::TestParamInfo<FinEtProposition::ParamType>& i)
+{
+    static const char* const fins[] = {"CloseBox", "Cancel", "Ok"};
+    const auto [parlex, sorte, fin, lieu] = i.param;
+    return std::string(parlex ? "Parlex" : "Tavrin") + (sorte == 1 ? "Open" : "Save") + fins[int(fin)] +
+           (lieu == LieuChoix::DossierCourant ? "PickInTheCurrentFolder" : "PickInAnotherFolder");
+}
+
+INSTANTIATE_TEST_SUITE_P(SelectFile, FinEtProposition,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(int16_t(1), int16_t(2)),
+                                            ::testing::Values(FinDialogue::CaseDeFermeture, FinDialogue::Annuler,
+                                                              FinDialogue::OK),
+                                            ::testing::Values(LieuChoix::DossierCourant, LieuChoix::AutreDossier)),
+                         NomFinEtProposition);
+
+// A remembered folder that has gone by the next showing (a stick taken out, a folder renamed):
+// the lists move to the nearest parent left, and that move is no choice of the user's, so the
+// name kept by the open mode stays.
+namespace {
+
+enum class SortDuDossier { Present, Supprime, Renomme };
+
+class DossierDisparu : public SelectFileTest,
+                       public ::testing::WithParamInterface<std::tuple<SortDuDossier, FinDialogue>> {};
+
+} // namespace
+
+TEST_P(DossierDisparu, TheListsMoveToTheParentAndTheNameStays)
+{
+    const auto [sort, fin] = GetParam();
+    ASSERT_TRUE(QDir(racine).mkpath("a/b"));
+    for (const char* f : {"a/b/x.tvd", "a/y.tvd", "z.tvd"})
+        dossiers.writeProgramFile(QString::fromLatin1(f), "x");
+    ScriptedAnswers answers;
+    answers.push([&, fin = fin](Form& f) {
+        ASSERT_TRUE(dialogue(f).Dossier->SetPath(racine + "/a/b"));
+        CliquerFichier(dialogue(f), QStringLiteral("x.tvd"));
+        f.Click(fin == FinDialogue::OK ? "OK" : "Annuler");
+    });
+    Select_File::SFichier(1, "*.tvd");
+    QString attendu = racine + "/a/b";
+    QString fichierListe = QStringLiteral("x.tvd");
+    if (sort == SortDuDossier::Supprime) {
+        ASSERT_TRUE(QDir(racine + "/a").removeRecursively());
+        attendu = racine;
+        fichierListe = QStringLiteral("z.tvd");
+    } else if (sort == SortDuDossier::Renomme) {
+        ASSERT_TRUE(QDir(racine + "/a").rename("b", "c"));
+        attendu = racine + "/a";
+        fichierListe = QStringLiteral("y.tvd");
+    }
+
+    answers.push([&](Form& f) {
+        Select_File& s = dialogue(f);
+        EXPECT_EQ(s.Nom->text(), QStringLiteral("x.tvd"));
+        EXPECT_EQ(s.Dossier->Path(), attendu);
+        EXPECT_EQ(s.Fichier->Path(), attendu);
+        ASSERT_EQ(s.Fichier->ListCount(), 1);
+        EXPECT_EQ(s.Fichier->item(0)->text(), fichierListe);
+        f.Click("OK");
+        if (f.isVisible())
+            f.Click("Annuler");
+    });
+    // The name now stands in the folder shown.
+    const QString rendu = Select_File::SFichier(1, "*.tvd");
+    EXPECT_EQ(rendu, sort == SortDuDossier::Present ? attendu + "/x.tvd" : QString());
+}
+
+std::string NomDossierDisparu(const ::testing::TestParamInfo<DossierDisparu::ParamType>& i)
+{
+    static const char* const sorts[] = {"Present", "Removed", "Renamed"};
+    return std::string(sorts[int(std::get<0>(i.param))]) +
+           (std::get<1>(i.param) == FinDialogue::OK ? "AfterOk" : "AfterCancel");
+}
+
+INSTANTIATE_TEST_SUITE_P(SelectFile, DossierDisparu,
+                         ::testing::Combine(::testing::Values(SortDuDossier::Present, SortDuDossier::Supprime,
+                                                              SortDuDossier::Renomme),
+                                            ::testing::Values(FinDialogue::Annuler, FinDialogue::OK)),
+                         NomDossierDisparu);

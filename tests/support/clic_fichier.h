@@ -1,5 +1,6 @@
 #pragma once
-// A file picked in the shared file dialog's list as the user picks it: a click on its line.
+// A file picked in a file list (the shared file dialog's, an export's) as the user picks it: a
+// click on its line, which puts its name into the name box.
 #include "language/select_file.h"
 
 #include <QLineEdit>
@@ -7,10 +8,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-inline void CliquerFichier(Select_File& s, const QString& nom)
+inline void CliquerFichier(ListeFichiers& liste, const QLineEdit& nomBox, const QString& nom)
 {
-    const QList<QListWidgetItem*> lignes = s.Fichier->findItems(nom, Qt::MatchExactly);
+    const QList<QListWidgetItem*> lignes = liste.findItems(nom, Qt::MatchExactly);
     ASSERT_EQ(lignes.size(), 1) << nom.toStdString();
-    QTest::mouseClick(s.Fichier->viewport(), Qt::LeftButton, {}, s.Fichier->visualItemRect(lignes[0]).center());
-    ASSERT_EQ(s.Nom->text(), nom);
+    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, liste.visualItemRect(lignes[0]).center());
+    ASSERT_EQ(nomBox.text(), nom);
 }
+
+inline void CliquerFichier(Select_File& s, const QString& nom) { CliquerFichier(*s.Fichier, *s.Nom, nom); }
