@@ -41,7 +41,8 @@ TEST(SystemeDImpression, HorsDePorteeDesEssais)
 }
 
 // Run by every test program: the folders of the machine's user are out of the tests' reach;
-// what a test leaves in the working, cache or configuration folder stays in one of its own.
+// what a test leaves in the working, cache, configuration or runtime folder stays in one of its
+// own.
 TEST(DossiersDeLUtilisateur, HorsDePorteeDesEssais)
 {
     const QString propre = QFileInfo(QDir::currentPath()).path();
