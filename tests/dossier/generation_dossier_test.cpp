@@ -108,9 +108,28 @@ protected:
         return chemin;
     }
 
+    // The destination, a folder inside one of the test's own: whatever a faulty run writes
+    // beside it stays there, where the test can see it.
+    class Destination {
+    public:
+        Destination() { QDir(autour_.path()).mkdir(QStringLiteral("dest")); }
+        QString path() const { return autour_.filePath(QStringLiteral("dest")); }
+        // What lies beside the destination.
+        QStringList Voisins() const
+        {
+            QStringList l = QDir(autour_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+            l.removeOne(QStringLiteral("dest"));
+            return l;
+        }
+
+    private:
+        QTemporaryDir autour_;
+    };
+
     QString bibliotheque;
     CatalogueTypes cat;
-    QTemporaryDir dest, ailleurs;
+    Destination dest;
+    QTemporaryDir ailleurs;
 };
 
 TEST_F(Generation, TerminerNeFaitRienHorsDeLaDerniereEtape)
@@ -151,7 +170,7 @@ TEST_P(Refus, MessageEtRienDEcrit)
     EXPECT_EQ(titre, M("TermErrT"));
     EXPECT_EQ(texte, Affiche(GetParam().message(dest.path())));
     EXPECT_EQ(Contenu(), avant);
-    EXPECT_FALSE(QFileInfo::exists(dest.path() + QStringLiteral("/../dehors.html")));
+    EXPECT_EQ(dest.Voisins().join(QStringLiteral(", ")).toStdString(), "");
     EXPECT_EQ(w->Lbl6_ATache->text(), M("TermTache1"));
     EXPECT_EQ(w->Pb6_GeneralTxt->text(), QStringLiteral("50 %"));
     EXPECT_EQ(hote.Doc.DonneesDossier, stockes);

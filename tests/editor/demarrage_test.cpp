@@ -899,7 +899,7 @@ TEST_F(DemarrageDocument, UnDocumentIntrouvableLaisseUnCircuitVideEtLeDit)
 TEST_F(DemarrageDocument, UnNomHorsDuJeuDeCaracteresEstDitAvecSaRaison)
 {
     Parametres("lnd_v4_defauts.LND");
-    QTemporaryDir ailleurs;
+    const DossierTemporaire ailleurs;
     const QString ecrit = EcrireDocument(ailleurs.path(), QStringLiteral("carte.tvd"));
     const QByteArray octets = QFile::encodeName(ailleurs.path()) + "/caf\xe9.tvd";
     ASSERT_EQ(::rename(QFile::encodeName(ecrit).constData(), octets.constData()), 0);

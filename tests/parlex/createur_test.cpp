@@ -497,23 +497,27 @@ TEST(Createur, ANameTheProgramsCouldNotReadBackIsRefusedBeforeSaving)
     EXPECT_TRUE(c.Modifie());
 }
 
+// The disk refuses the file of the test's own (a size limit stands for a full disk).
 TEST(Createur, AFailedWriteIsReportedAndTheFileStaysModified)
 {
-    if (!platform::fileExists("/proc/version"))
-        GTEST_SKIP() << "needs a file that cannot be replaced";
     CreateurEssai e;
     Createur& c = e.Demarrer();
-    e.Fichier("fr.LNG", fixture());
+    const QString chemin = e.Fichier("fr.LNG", fixture());
     e.Ouvrir("fr.LNG");
-    c.LabFichier->setText("/proc/version");
     c.DefinirModifie(true);
     QString texte;
-    ScriptedAnswers r;
-    r.push(e.Repondre(true, &texte));
-    c.M_Sauver_Click();
+    {
+        const LimiteTailleFichiers limite(16);
+        ScriptedAnswers r;
+        r.push(e.Repondre(true, &texte));
+        c.M_Sauver_Click();
+        EXPECT_EQ(r.pending(), 0);
+    }
     EXPECT_TRUE(texte.startsWith(QStringLiteral("The file could not be written"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(LimiteTailleFichiers::Raison())) << texte.toStdString();
     EXPECT_TRUE(c.Modifie());
     EXPECT_TRUE(c.isEnabled());
+    EXPECT_EQ(readBytes(chemin), fixture());
 }
 
 // A Save As that the disk refuses leaves the state as it was, and the message says which.

@@ -640,10 +640,16 @@ TEST_P(NowhereForTheCopy, RefusesTheSaveNamingBothFolders)
     if (c.cache != CacheState::Closed)
         platform::setCacheFolder(QString());
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    // The saver's temporary folder is one of the test's, open to it as /tmp is: a copy put
+    // there would be seen.
+    const QString temporaire = cache.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkdir(temporaire));
+    ASSERT_EQ(::chmod(QFile::encodeName(temporaire).constData(), 0777), 0);
     ChildReport r;
     {
         const EnvironmentValue xdgValue("XDG_CACHE_HOME", xdg);
         const EnvironmentValue homeValue("HOME", home);
+        const EnvironmentValue tmpValue("TMPDIR", QFile::encodeName(temporaire));
         r = runInChild(accounts()->nobody, {accounts()->nogroup}, [&](QString& text) {
             platform::WriteReport report;
             const bool saved = platform::writeBinaryFile(board, "new board", &text, &report);
@@ -661,7 +667,7 @@ TEST_P(NowhereForTheCopy, RefusesTheSaveNamingBothFolders)
     EXPECT_EQ(r.text.toStdString(), expected.toStdString());
     EXPECT_EQ(readBytes(board), QByteArray("old board"));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("board.tvd")});
-    EXPECT_EQ(entries(QDir::tempPath()).filter(QStringLiteral("before saving")), QStringList());
+    EXPECT_EQ(entries(temporaire), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Caches, NowhereForTheCopy,

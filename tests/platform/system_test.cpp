@@ -175,7 +175,7 @@ TEST(OuvreurDuBureauAttendu, ABrowserThatStaysOpenIsNoFailure)
     drapeau.close();
     int echecs = 0;
     ASSERT_TRUE(platform::openUrl(QStringLiteral("https://example.org/"), [&echecs] { ++echecs; }));
-    ASSERT_TRUE(platform::openFolder(QDir::tempPath(), [&echecs] { ++echecs; }));
+    ASSERT_TRUE(platform::openFolder(ouvreur.path(QString()), [&echecs] { ++echecs; }));
     // Both wait on the browser: the window goes on meanwhile.
     for (int i = 0; i < 20 && ouvreur.addresses().size() < 2; ++i) {
         QCoreApplication::processEvents();

@@ -13,9 +13,11 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <ftw.h>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <system_error>
 #include <unistd.h>
@@ -83,26 +85,68 @@ QString TempFolders::writeProgramFile(const QString& name, const QByteArray& byt
     return path;
 }
 
-void IsolerDuSystemeDImpression()
+QString CheminDuSocketDImpression(const QTemporaryDir& dossier) { return dossier.filePath(QStringLiteral("cups.sock")); }
+
+std::unique_ptr<QTemporaryDir> DossierDuSocketDImpression()
 {
     // A folder of this process only: no one else can put a server's socket there. The
     // socket's path must fit a socket address: under a long TMPDIR the folder goes to /tmp.
-    static std::unique_ptr<QTemporaryDir> dossier;
-    const QString socket = QStringLiteral("/cups.sock");
+    std::unique_ptr<QTemporaryDir> dossier;
     for (const QString& base : {QDir::tempPath(), QStringLiteral("/tmp")}) {
         auto essai = std::make_unique<QTemporaryDir>(base + QStringLiteral("/cups-XXXXXX"));
         if (!essai->isValid())
             continue;
-        const bool tient = size_t(QFile::encodeName(essai->path() + socket).size()) < sizeof sockaddr_un::sun_path;
+        const bool tient = size_t(QFile::encodeName(CheminDuSocketDImpression(*essai)).size()) < sizeof sockaddr_un::sun_path;
         if (!dossier || tient)
             dossier = std::move(essai);
         if (tient)
             break;
     }
+    return dossier;
+}
+
+void IsolerDuSystemeDImpression()
+{
+    static const std::unique_ptr<QTemporaryDir> dossier = DossierDuSocketDImpression();
     if (dossier)
-        qputenv("CUPS_SERVER", QFile::encodeName(dossier->path() + socket));
+        qputenv("CUPS_SERVER", QFile::encodeName(CheminDuSocketDImpression(*dossier)));
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
+}
+
+void IsolerDesDossiersDeLUtilisateur()
+{
+    static DossierTemporaire dossier(QDir::tempPath() + QStringLiteral("/poste-XXXXXX"));
+    if (!dossier.isValid())
+        return;
+    for (const char* nom : {"travail", "cache", "config", "execution"})
+        QDir(dossier.path()).mkdir(QString::fromLatin1(nom));
+    QDir::setCurrent(dossier.filePath(QStringLiteral("travail")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(dossier.filePath(QStringLiteral("cache"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dossier.filePath(QStringLiteral("config"))));
+    // Without one, Qt makes its runtime folder under a fixed name of TMPDIR; it must be the
+    // user's alone.
+    const QString execution = dossier.filePath(QStringLiteral("execution"));
+    QFile::setPermissions(execution, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution));
+}
+
+namespace {
+int RetirerEntreeDossierTemporaire(const char* chemin, const struct stat*, int type, FTW*)
+{
+    if (type == FTW_DP)
+        ::rmdir(chemin);
+    else
+        ::unlink(chemin);
+    return 0;
+}
+} // namespace
+
+DossierTemporaire::~DossierTemporaire()
+{
+    // By the names' bytes, deepest first; what QTemporaryDir then removes is already gone.
+    if (isValid() && autoRemove())
+        ::nftw(QFile::encodeName(path()).constData(), RetirerEntreeDossierTemporaire, 16, FTW_DEPTH | FTW_PHYS);
 }
 
 bool SystemeDImpressionInjoignable()

@@ -6,8 +6,20 @@
 #include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
+#include <memory>
 #include <string>
 #include <vector>
+
+// A temporary folder removed whole at the end, files whose names are not in the system's
+// character set included: QTemporaryDir cannot list those, and would leave them, and itself,
+// in the shared TMPDIR.
+class DossierTemporaire : public QTemporaryDir {
+public:
+    using QTemporaryDir::QTemporaryDir;
+    ~DossierTemporaire();
+    DossierTemporaire(const DossierTemporaire&) = delete;
+    DossierTemporaire& operator=(const DossierTemporaire&) = delete;
+};
 
 // A temporary program folder and settings folder for the life of the object; the
 // platform's folders point at them and are restored afterwards.
@@ -24,8 +36,8 @@ public:
     QString writeProgramFile(const QString& name, const QByteArray& bytes) const;
 
 private:
-    QTemporaryDir prog_;
-    QTemporaryDir settings_;
+    DossierTemporaire prog_;
+    DossierTemporaire settings_;
 };
 
 // While it lives, an environment variable has the given value (or none, for a null value);
@@ -92,6 +104,17 @@ private:
 // nothing listens, and forgets the user's choice of default printer: whatever the machine runs,
 // Qt and the status command find no printer there. The test main calls it first.
 void IsolerDuSystemeDImpression();
+// The folder of this process only where that socket lies, and the socket's path in it: under
+// the temporary folder (TMPDIR), or under /tmp when the path would not fit a socket address
+// there. Null when no folder could be made.
+std::unique_ptr<QTemporaryDir> DossierDuSocketDImpression();
+QString CheminDuSocketDImpression(const QTemporaryDir& dossier);
+// Keeps every test off the folders of the machine's user: the working folder (where a file
+// dialog opens first and a bare name lies), the cache folder (where a save puts the old
+// content aside and a refused file's copy is looked for), the configuration folder and the
+// runtime folder become folders of this process, removed at its end. The test main calls it
+// first.
+void IsolerDesDossiersDeLUtilisateur();
 // True when the print system's client is pointed at a socket where nothing listens.
 bool SystemeDImpressionInjoignable();
 // While it lives, the desktop's opener is a small shell script standing in for "xdg-open":

@@ -250,20 +250,39 @@ TEST_F(Commandes3D, ExtensionAjouteeEtFichierEcrit)
     EXPECT_EQ(r.shown(), (QStringList{ "Select_File", "Select_File", "Select_File" }));
 }
 
-TEST_F(Commandes3D, FichierFinalExistantDemandeAvantDEtreRemplace)
+// The dialog asked about "carte.old"; the file written is "carte.old" with the export's
+// extension, and it is asked about before it is replaced.
+struct CasFichierFinal {
+    const char* nom;
+    bool (*exporter)(const Document&);
+    const char* final;
+    const char* attendu;
+};
+void PrintTo(const CasFichierFinal& c, std::ostream* os) { *os << c.nom; }
+class FichierFinalExistant : public Commandes3D, public ::testing::WithParamInterface<CasFichierFinal> {};
+
+TEST_P(FichierFinalExistant, DemandeAvantDEtreRemplace)
 {
-    const QString final = Chemin(QStringLiteral("carte.old.3dg"));
+    const CasFichierFinal& c = GetParam();
+    const QString final = Chemin(QString::fromLatin1(c.final));
     ASSERT_TRUE(platform::writeBinaryFile(final, "ancien"));
     platform::ScriptedAnswers r;
     r.push(Fichier(QStringLiteral("carte.old")));
     r.push(Reponse("Annuler")); // No
-    EXPECT_FALSE(Exporter3DGCircuit(Document()));
+    EXPECT_FALSE(c.exporter(Document()));
+    EXPECT_EQ(r.pending(), 0);
     EXPECT_EQ(readBytes(final), QByteArray("ancien"));
     r.push(Fichier(QStringLiteral("carte.old")));
     r.push(Reponse("OK")); // Yes
-    EXPECT_TRUE(Exporter3DGCircuit(Document()));
-    EXPECT_EQ(readBytes(final), Fixture("plaque_vide.3dg"));
+    EXPECT_TRUE(c.exporter(Document()));
+    EXPECT_EQ(r.pending(), 0);
+    EXPECT_EQ(readBytes(final), Fixture(c.attendu));
+    EXPECT_EQ(r.shown(), (QStringList{"Select_File", "Mess", "Select_File", "Mess"}));
 }
+INSTANTIATE_TEST_SUITE_P(Exports, FichierFinalExistant,
+                         ::testing::Values(CasFichierFinal{"STL", ExporterSTLCircuit, "carte.old.stl", "plaque_vide.stl"},
+                                           CasFichierFinal{"G3D", Exporter3DGCircuit, "carte.old.3dg", "plaque_vide.3dg"}),
+                         [](const auto& i) { return std::string(i.param.nom); });
 
 TEST_F(Commandes3D, AnnulerNeChangeRien)
 {
