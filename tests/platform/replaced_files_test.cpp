@@ -118,6 +118,20 @@ ChildReport runInChild(uid_t uid, const std::vector<gid_t>& groups, const std::f
     return r;
 }
 
+// A save of a few new bytes, in a child, that the system ends once they are written: what
+// is left is what a crash leaves (the text, the save's refusal before it began, if any).
+void saveKilledAfterItsFirstBytes(const QString& path, QString& text)
+{
+    platform::writeBinaryFileInPieces(
+        path,
+        [&](const platform::PieceWriter& put) {
+            put("new", 3);
+            ::raise(SIGKILL);
+            return true;
+        },
+        &text);
+}
+
 // A save as an ordinary user: in a child dropped to the unprivileged account (groups first
 // primary) when the tests run as the administrator, in this process otherwise. The text is
 // the save's error, empty when it succeeded.
@@ -800,14 +814,7 @@ TEST_P(KilledWithACopyAside, LeavesACopyThatOnlyThisFileFinds)
                                      [&](QString& text) {
         const ProgramName saver(c.place == CopyPlace::ParlexCache ? QStringLiteral("Parlex")
                                                                   : QCoreApplication::applicationName());
-        platform::writeBinaryFileInPieces(
-            board,
-            [&](const platform::PieceWriter& put) {
-                put("new", 3);
-                ::raise(SIGKILL);
-                return true;
-            },
-            &text);
+        saveKilledAfterItsFirstBytes(board, text);
         return 0;
     });
     ::chmod(QFile::encodeName(path(QStringLiteral("a"))).constData(), 0777);
@@ -920,14 +927,7 @@ TEST_P(StartedByLink, CopiesGoWhereTheOtherProgramLooks)
                                          runByAdministrator() ? std::vector<gid_t>{accounts()->nogroup} : std::vector<gid_t>{},
                                          [&](QString& text) {
         startedBy(c.saverLink, c.saver);
-        platform::writeBinaryFileInPieces(
-            board,
-            [&](const platform::PieceWriter& put) {
-                put("new", 3);
-                ::raise(SIGKILL);
-                return true;
-            },
-            &text);
+        saveKilledAfterItsFirstBytes(board, text);
         return 0;
     });
     ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
