@@ -22,12 +22,9 @@ void FenetreQuitter::LaisserPasserMessages() { platform::doEvents(); }
 
 bool FenetreQuitter::EditeurTypesRefuse() { return ::EditeurTypesRefuse(); }
 
-QString CheminPageDon() { return platform::joinPath(platform::settingsFolder(), QStringLiteral("pp.html")); }
+QString CheminPageDon() { return platform::settingsFileToWrite(QLatin1String(NomPageDon)); }
 
-QString CheminParametresEcriture(QString* dossierRefuse)
-{
-    return platform::settingsFileToWrite(QStringLiteral("Tavrin.LND"), dossierRefuse);
-}
+QString CheminParametresEcriture() { return platform::settingsFileToWrite(QLatin1String(NomParametresLND)); }
 
 void DefinirFermerTypeCompoEdit(std::function<bool(platform::Form&)> fermer) { FermerEditeur() = std::move(fermer); }
 
@@ -55,12 +52,11 @@ bool ProcedureQuitter(FenetreQuitter& f)
     // Written before anything can refuse, so the next start finds today's settings even
     // when this quit is declined; a folder that cannot be written is not a reason to stay,
     // but the user is told why the next start will not have them.
-    QString erreur, dossierRefuse;
-    const QString chemin = CheminParametresEcriture(&dossierRefuse);
-    if (!EcrireParametresLND(chemin, f.ParametresCourants(), &erreur))
-        Mess::Montrer(LNG_GetMsg("Tavrin", "ParametresErr") + QStringLiteral("\r\n\r\n")
-                          + ErreurEcritureReglages(chemin, erreur, dossierRefuse),
-                      0, LNG_GetMsg("Tavrin", "ParametresErrTitre"));
+    QString erreur;
+    const FichierReglages parametres{QLatin1String(NomParametresLND)};
+    if (!EcrireParametresLND(parametres.Chemin, f.ParametresCourants(), &erreur))
+        Mess::Montrer(LNG_GetMsg("Tavrin", "ParametresErr") + QStringLiteral("\r\n\r\n") + parametres.Refus(erreur), 0,
+                      LNG_GetMsg("Tavrin", "ParametresErrTitre"));
 
     if (f.EditeurTypesRefuse())
         return false;

@@ -29,10 +29,11 @@ public:
     virtual void LibererTout() = 0;
 };
 
-// Where the temporary donation page and the settings file are; dossierRefuse as
-// platform::settingsFolder's whyNot.
+// The temporary donation page and the settings file, in the settings folder.
+inline constexpr char NomPageDon[] = "pp.html";
+inline constexpr char NomParametresLND[] = "Tavrin.LND";
 QString CheminPageDon();
-QString CheminParametresEcriture(QString* dossierRefuse = nullptr);
+QString CheminParametresEcriture();
 
 // The component-type editor's refusal. The editor registers how to ask it to close
 // (true: the user kept it open with unsaved changes); while nothing is registered it never

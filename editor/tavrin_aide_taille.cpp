@@ -3,7 +3,9 @@
 
 #include "editor/aide.h"
 #include "editor/choix_taille.h"
+#include "editor/quitter.h"
 #include "editor/taille_circuit.h"
+#include "language/enregistrements.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "output/page_web.h"
@@ -132,12 +134,13 @@ void Tavrin::Menu_FichierDon_Click()
     if (page.isEmpty())
         return;
     QString erreur;
-    if (!platform::writeBinaryFile(CheminPageDon(), page, &erreur)) {
-        Mess::Montrer(LNG_GetMsg("ModuleTavrin", "EE_Ecriture").arg(QDir::toNativeSeparators(CheminPageDon()), erreur),
-                      0, LNG_GetMsg("Tavrin", "PageNonOuverteTitre"));
+    const FichierReglages fichier{QLatin1String(NomPageDon)};
+    if (!platform::writeBinaryFile(fichier.Chemin, page, &erreur)) {
+        Mess::Montrer(fichier.Refus(LNG_GetMsg("ModuleTavrin", "EE_Ecriture").arg(QDir::toNativeSeparators(fichier.Chemin), erreur)), 0,
+                      LNG_GetMsg("Tavrin", "PageNonOuverteTitre"));
         return;
     }
-    OuvrirPage(CheminPageDon());
+    OuvrirPage(fichier.Chemin);
 }
 
 QString Tavrin::FormatPoint(float Valeur)

@@ -4,6 +4,7 @@
 #include "language/mess.h"
 #include "platform/codec.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 
 #include <QFile>
 #include <charconv>
@@ -765,6 +766,8 @@ QString ErreurEcritureReglages(const QString& chemin, const QString& erreur, con
         return erreur;
     return LNG_GetMsg("ModuleTavrin", "EE_Dossier").arg(platform::folderPart(chemin), dossierRefuse);
 }
+
+FichierReglages::FichierReglages(const QString& nom) { Chemin = platform::settingsFileToWrite(nom, &DossierRefuse); }
 
 // ---------------------------------------------------------------------------------------
 // Text helpers

@@ -233,6 +233,17 @@ QString CopieAvantEnregistrement(const QString& Chemin);
 // stopped it (platform::settingsFolder's whyNot), the writer's own text (erreur) saying only
 // that the file had no folder; otherwise erreur.
 QString ErreurEcritureReglages(const QString& chemin, const QString& erreur, const QString& dossierRefuse);
+// A file of the settings folder to write (platform::settingsFileToWrite), with the reason that
+// folder could not be made, where it could not. Every write into the settings folder goes
+// through one, so that a failure there names the folder and its reason rather than a file
+// that was only missing its folder.
+struct FichierReglages {
+    explicit FichierReglages(const QString& nom);
+    QString Chemin;
+    QString DossierRefuse;
+    // Why the file was not written, from the writer's own text (ErreurEcritureReglages).
+    QString Refus(const QString& erreur) const { return ErreurEcritureReglages(Chemin, erreur, DossierRefuse); }
+};
 
 // ---------------------------------------------------------------------------------------
 // Text helpers of the writers

@@ -158,15 +158,20 @@ bool SauverEspaceEcran(const EtatEspaceEcran& etat, const QString& chemin, QStri
 void ChargerEspaceEcran()
 {
     const QString nom = QString::fromLatin1(NomFichierEspaceEcran);
-    QString dossierRefuse;
-    const QString ecriture = platform::settingsFileToWrite(nom, &dossierRefuse);
-    ChargerEspaceEcran(EspaceEcran(), platform::settingsFileToRead(nom), ecriture, MesurerEcran(), dossierRefuse);
+    const FichierReglages ecriture{nom};
+    ChargerEspaceEcran(EspaceEcran(), platform::settingsFileToRead(nom), ecriture.Chemin, MesurerEcran(),
+                       ecriture.DossierRefuse);
 }
 
 void VerifierEspacePerso() { VerifierEspacePerso(EspaceEcran().ZonePerso, MesurerEcran()); }
 
 bool SauverEspaceEcran(QString* erreur)
 {
-    return SauverEspaceEcran(EspaceEcran(), platform::settingsFileToWrite(QString::fromLatin1(NomFichierEspaceEcran)),
-                             erreur);
+    const FichierReglages ecriture{QString::fromLatin1(NomFichierEspaceEcran)};
+    QString pourquoi;
+    if (SauverEspaceEcran(EspaceEcran(), ecriture.Chemin, &pourquoi))
+        return true;
+    if (erreur)
+        *erreur = ecriture.Refus(pourquoi);
+    return false;
 }

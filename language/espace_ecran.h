@@ -52,7 +52,8 @@ bool SauverEspaceEcran(const EtatEspaceEcran& etat, const QString& chemin, QStri
 
 // The same on the program's state (EspaceEcran()), the settings folder and the screen.
 // ChargerEspaceEcran is called once at start-up, before any window is placed and once the
-// language is loaded, since it may have something to tell.
+// language is loaded, since it may have something to tell. Where the settings folder could
+// not be made, erreur is the reason that stopped it (FichierReglages).
 void ChargerEspaceEcran();
 void VerifierEspacePerso();
 bool SauverEspaceEcran(QString* erreur = nullptr);

@@ -51,15 +51,20 @@ QByteArray OctetsDefautsDIP(const InfosProjet& Infos)
     return f.Octets();
 }
 
-bool EcrireDefautDIP(const InfosProjet& Infos) { return EcrireDefautDIP(Infos, CheminDefautsDIPEcriture()); }
+bool EcrireDefautDIP(const InfosProjet& Infos)
+{
+    const FichierReglages fichier{QLatin1String(NomFichierDIP)};
+    return EcrireDefautDIP(Infos, fichier.Chemin, fichier.DossierRefuse);
+}
 
-bool EcrireDefautDIP(const InfosProjet& Infos, const QString& chemin)
+bool EcrireDefautDIP(const InfosProjet& Infos, const QString& chemin, const QString& dossierRefuse)
 {
     EcrivainEnregistrements f(chemin);
     Ecrire(f, Infos);
     if (f.Terminer())
         return true;
-    Mess::Montrer(LNG_GetMsg("InfoProjet", "SauverDefautErreur") + QStringLiteral("\r\n\r\n") + f.Erreur(), 0,
-                  QStringLiteral("Tavrin"));
+    Mess::Montrer(LNG_GetMsg("InfoProjet", "SauverDefautErreur") + QStringLiteral("\r\n\r\n")
+                      + ErreurEcritureReglages(chemin, f.Erreur(), dossierRefuse),
+                  0, QStringLiteral("Tavrin"));
     return false;
 }

@@ -25,8 +25,9 @@ bool LireDefautDIP(InfosProjet& Infos);
 bool LireDefautDIP(InfosProjet& Infos, const QString& chemin);
 
 // Writes the twelve texts as the defaults file through a temporary file; a failure is
-// reported in the message box, the old file stays whole and the result is false.
+// reported in the message box, the old file stays whole and the result is false. Where the
+// settings folder could not be made (dossierRefuse, its reason), that is what is reported.
 bool EcrireDefautDIP(const InfosProjet& Infos);
-bool EcrireDefautDIP(const InfosProjet& Infos, const QString& chemin);
+bool EcrireDefautDIP(const InfosProjet& Infos, const QString& chemin, const QString& dossierRefuse = QString());
 // The bytes of a defaults file holding these texts.
 QByteArray OctetsDefautsDIP(const InfosProjet& Infos);

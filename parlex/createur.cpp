@@ -2,6 +2,7 @@
 
 #include "language/arrondi.h"
 #include "language/choix_langue.h"
+#include "language/enregistrements.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
 #include "language/select_file.h"
@@ -271,12 +272,11 @@ void Createur::Form_Unload(int16_t& Cancel)
 
 void Createur::M_Quitter_Click()
 {
-    QString erreur, dossierRefuse;
-    const QString chemin = platform::settingsFileToWrite(QStringLiteral("Parlex.LND"), &dossierRefuse);
-    if (!EcrireParametresParlex(chemin, NomFichierLangue(), &erreur))
-        Mess::Montrer(LNG_GetMsg("Createur", "ParametresErr") + QStringLiteral("\r\n\r\n")
-                          + ErreurEcritureReglages(chemin, erreur, dossierRefuse),
-                      0, LNG_GetMsg("Createur", "ParametresErrTitre"));
+    QString erreur;
+    const FichierReglages parametres{QStringLiteral("Parlex.LND")};
+    if (!EcrireParametresParlex(parametres.Chemin, NomFichierLangue(), &erreur))
+        Mess::Montrer(LNG_GetMsg("Createur", "ParametresErr") + QStringLiteral("\r\n\r\n") + parametres.Refus(erreur), 0,
+                      LNG_GetMsg("Createur", "ParametresErrTitre"));
     Unload();
 }
 

@@ -455,19 +455,21 @@ bool Createur::InitTraitementVerif(const QString& DossierSources)
         return false;
     }
     const QStringList rapport = RapportAnalyse(ListeEntrees, sources);
-    const QString chemin = platform::settingsFileToWrite(QStringLiteral("Analyse.txt"));
+    const FichierReglages fichier{QStringLiteral("Analyse.txt")};
     // A name typed with a character the code page cannot hold is named rather than written "?".
     CaracteresPerdus pertes;
     for (const QString& ligne : rapport)
         pertes.Verifier(ligne);
     QString erreur = pertes.Vide() ? QString() : pertes.Raison();
-    const bool ecrit = pertes.Vide() && platform::writeTextLines(chemin, rapport, platform::LineEnds::CrLf, &erreur);
+    const bool ecrit =
+        pertes.Vide() && platform::writeTextLines(fichier.Chemin, rapport, platform::LineEnds::CrLf, &erreur);
     FinAttente();
     if (!ecrit) {
-        SignalerEchec(LNG_GetMsg("Createur", "VerifErr"), chemin, erreur, LNG_GetMsg("Createur", "VerifTitre"));
+        SignalerEchec(LNG_GetMsg("Createur", "VerifErr"), fichier.Chemin, fichier.Refus(erreur),
+                      LNG_GetMsg("Createur", "VerifTitre"));
         return false;
     }
-    Mess::Montrer(LNG_GetMsg("Createur", "VerifMsg") + chemin, 0, LNG_GetMsg("Createur", "VerifTitre"));
+    Mess::Montrer(LNG_GetMsg("Createur", "VerifMsg") + fichier.Chemin, 0, LNG_GetMsg("Createur", "VerifTitre"));
     return true;
 }
 

@@ -29,7 +29,11 @@ int logicalDpi(bool x)
 
 void doEvents() { QCoreApplication::processEvents(); }
 
-void prepareProcess() { std::signal(SIGXFSZ, SIG_IGN); }
+void prepareProcess(const QString& programName)
+{
+    QCoreApplication::setApplicationName(programName);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 void endProgram(int code)
 {

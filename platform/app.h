@@ -7,10 +7,17 @@
 
 namespace platform {
 
-// What both programs set up first in main(): a write past the file-size limit (ulimit -f)
-// fails with its reason ("File too large") and is told like any other failed save, instead
-// of the system's signal ending the program with its unsaved work.
-void prepareProcess();
+// What both programs set up first in main(), before the application object and anything that
+// reads a folder:
+// - the program's own name ("Tavrin", "Parlex"), which names its folders (its cache folder,
+//   the configuration folder it kept its settings in before) and what it makes (a PDF's
+//   creator), whatever name or link it was started by: Qt would take argv[0]'s, and a copy a
+//   save left under "~/.cache/parlex" would be one the other program never finds. It is kept
+//   as the application name, which Qt's own services read too;
+// - a write past the file-size limit (ulimit -f) fails with its reason ("File too large") and
+//   is told like any other failed save, instead of the system's signal ending the program
+//   with its unsaved work.
+void prepareProcess(const QString& programName);
 
 // Lets pending window messages run (long operations call it between their steps).
 void doEvents();

@@ -17,7 +17,7 @@ QString settingsFolder(QString* whyNot = nullptr);
 
 // The user's cache folder (what is kept aside for a while, such as the old content of a file
 // being written in place): "$XDG_CACHE_HOME/Tavrin", else "~/.cache/Tavrin" (the program's
-// name), made private when missing. Never a folder a restart empties. Where it cannot be made
+// own name, as prepareProcess gives it), made private when missing. Never a folder a restart empties. Where it cannot be made
 // it is still this path, and whyNot gets the system's reason (the failure of the folder that
 // stopped it); with no home folder there is none: empty, and whyNot says why.
 QString cacheFolder(QString* whyNot = nullptr);

@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv)
 {
-    platform::prepareProcess();
+    platform::prepareProcess(QStringLiteral("Parlex"));
     QApplication app(argc, argv);
     Createur fenetre;
     QObject::connect(&fenetre, &Createur::Fermee, &app, &QApplication::quit, Qt::QueuedConnection);

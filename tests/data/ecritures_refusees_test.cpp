@@ -9,6 +9,7 @@
 #include "editor/parametres_lnd.h"
 #include "language/lng_module.h"
 #include "language/mess.h"
+#include "language/espace_ecran.h"
 #include "language/select_file.h"
 #include "managers/espace_ecran_dialogue.h"
 #include "model/defauts_dip.h"
@@ -35,11 +36,14 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 using platform::Form;
 
@@ -134,6 +138,13 @@ std::function<void(Atelier&, const QString&)> Copie(const QString& source)
 }
 
 Bilan DocumentTavrin(Atelier& a) { return {{}, {}, a.T().Modifie()}; }
+
+// The addresses file that lets the donation page be made.
+void AdressesDon(const QString& chemin)
+{
+    const QByteArray bouton = "-----BEGIN PKCS7-----" + QByteArray(2488, 'x') + "9/+=-----END PKCS7-----";
+    ASSERT_TRUE(platform::writeBinaryFile(chemin, "[Adresses]\nHoteDon=pay.example.com\nBoutonDon=" + bouton + "\n"));
+}
 
 // A command of the main window that asks for its file in the file dialog.
 std::function<Bilan(Atelier&)> CommandeFichier(void (Tavrin::*commande)(), const char* nom)
@@ -377,9 +388,7 @@ const Ecrivain Ecrivains[] = {
          return DocumentTavrin(a);
      },
      [](Atelier& a, const QString& chemin) {
-         const QByteArray bouton = "-----BEGIN PKCS7-----" + QByteArray(2488, 'x') + "9/+=-----END PKCS7-----";
-         ASSERT_TRUE(platform::writeBinaryFile(a.Reglages("Adresses.ini"),
-                                               "[Adresses]\nHoteDon=pay.example.com\nBoutonDon=" + bouton + "\n"));
+         AdressesDon(a.Reglages("Adresses.ini"));
          Ancien(a, chemin);
      }},
 
@@ -487,5 +496,86 @@ TEST_P(EcrituresRefusees, LeRefusEstDitEtRienNEstPerdu)
 
 INSTANTIATE_TEST_SUITE_P(Ecrivains, EcrituresRefusees, ::testing::ValuesIn(Ecrivains),
                          [](const auto& i) { return std::string(i.param.nom); });
+
+// ---- Writes into the settings folder where that folder cannot be made ----
+
+// Every file the programs write into the settings folder, installed for everyone with a
+// configuration folder that cannot be made (for one reason or another, at one level or
+// another): the failure names that folder and the reason that stopped it, not the file, which
+// only had no folder to go in.
+struct EcritureReglages {
+    const char* nom;
+    Programme programme;
+    std::function<void(Atelier&)> ecrire;
+};
+void PrintTo(const EcritureReglages& e, std::ostream* os) { *os << e.nom; }
+
+// Runs a writer of the table above as the user would.
+std::function<void(Atelier&)> CommeLEcrivain(const char* nom)
+{
+    return [nom](Atelier& a) {
+        const auto e = std::find_if(std::begin(Ecrivains), std::end(Ecrivains),
+                                    [nom](const Ecrivain& x) { return qstrcmp(x.nom, nom) == 0; });
+        ASSERT_NE(e, std::end(Ecrivains)) << nom;
+        e->ecrire(a);
+    };
+}
+
+const EcritureReglages EcrituresReglages[] = {
+    {"ParametresLND", Programme::Tavrin, CommeLEcrivain("ParametresLND")},
+    // The start writes the screen-area file when there is none.
+    {"EspaceEcranAuDemarrage", Programme::Tavrin,
+     [](Atelier&) {
+         const EtatEspaceEcran avant = EspaceEcran();
+         ChargerEspaceEcran();
+         EspaceEcran() = avant;
+     }},
+    {"EspaceEcranWSP", Programme::Tavrin, CommeLEcrivain("EspaceEcranWSP")},
+    {"DefautsDIP", Programme::Tavrin, CommeLEcrivain("DefautsDIP")},
+    // The addresses read from the folder Parlex kept its settings in before, the only one left.
+    {"PageDon", Programme::Tavrin,
+     [](Atelier& a) {
+         AdressesDon(a.Travail("Adresses.ini"));
+         platform::setFormerSettingsFolder(a.travail.path());
+         const auto retour = qScopeGuard([] { platform::setFormerSettingsFolder(QString(), false); });
+         CommeLEcrivain("PageDon")(a);
+     }},
+    {"ParametresParlex", Programme::Parlex, CommeLEcrivain("ParametresParlex")},
+    {"RapportAnalyse", Programme::Parlex, CommeLEcrivain("RapportAnalyse")},
+};
+
+class EcrituresSansDossierDeReglages
+    : public ::testing::TestWithParam<std::tuple<EcritureReglages, DossierBloque>> {};
+
+TEST_P(EcrituresSansDossierDeReglages, DisentLeDossierEtSaRaison)
+{
+    const EcritureReglages& e = std::get<0>(GetParam());
+    Atelier a;
+    ASSERT_TRUE(a.travail.isValid());
+    e.programme == Programme::Tavrin ? (void)a.T() : (void)a.P();
+    const ReglagesSansDossier sansDossier(std::get<1>(GetParam()));
+    a.messages.clear();
+    e.ecrire(a);
+
+    EXPECT_EQ(a.fenetres.pending(), 0) << "a window the run should have shown was not";
+    const QString attendu = LNG_GetMsg("ModuleTavrin", "EE_Dossier").arg(sansDossier.dossier(), sansDossier.raison());
+    const bool dit =
+        std::any_of(a.messages.begin(), a.messages.end(), [&](const QString& m) { return m.contains(attendu); });
+    EXPECT_TRUE(dit) << "no message says \"" << attendu.toStdString() << "\"; messages:\n"
+                     << a.messages.join(QStringLiteral("\n--\n")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ecritures, EcrituresSansDossierDeReglages,
+    ::testing::Combine(::testing::ValuesIn(EcrituresReglages),
+                       ::testing::Values(DossierBloque::BaseEstUnFichier, DossierBloque::FichierALaPlace,
+                                         DossierBloque::BoucleDeLiens)),
+    [](const auto& i) {
+        const DossierBloque b = std::get<1>(i.param);
+        return std::string(std::get<0>(i.param).nom)
+               + (b == DossierBloque::BaseEstUnFichier  ? "_BaseEstUnFichier"
+                  : b == DossierBloque::FichierALaPlace ? "_FichierALaPlace"
+                                                        : "_BoucleDeLiens");
+    });
 
 } // namespace

@@ -129,7 +129,7 @@ TEST_P(ParametresImpossibles, SontDitsAvecLaRaisonSansEmpecherDeQuitter)
         attendus << CheminParametresEcriture() << QStringLiteral("A folder of that name exists");
     } else {
         sansDossier.emplace();
-        attendus << LNG_GetMsg("ModuleTavrin", "EE_Dossier").arg(sansDossier->dossier(), ReglagesSansDossier::raison());
+        attendus << LNG_GetMsg("ModuleTavrin", "EE_Dossier").arg(sansDossier->dossier(), sansDossier->raison());
     }
     AvecUnTexte();
     f.modifie = true;

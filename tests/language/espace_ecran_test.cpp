@@ -287,7 +287,7 @@ TEST_F(EspaceEcranFichier, ANewFileThatCannotBeWrittenIsToldWithItsReason)
     {
         const ReglagesSansDossier sansDossier;
         EXPECT_EQ(message([] { ChargerEspaceEcran(); }),
-                  gabarit.arg(LNG_GetMsg("ModuleTavrin", "EE_Dossier").arg(sansDossier.dossier(), ReglagesSansDossier::raison()))
+                  gabarit.arg(LNG_GetMsg("ModuleTavrin", "EE_Dossier").arg(sansDossier.dossier(), sansDossier.raison()))
                       .remove(QLatin1Char('\r')));
     }
     EXPECT_EQ(EspaceEcran().ZoneTravail, MesurerEcran().ZoneSysteme());

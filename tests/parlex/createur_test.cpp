@@ -636,7 +636,7 @@ TEST(Createur, QuitTellsWhyTheSettingsFolderCouldNotBeMade)
         EXPECT_EQ(r.shown().size(), 2);
     }
     EXPECT_TRUE(message.startsWith(LNG_GetMsg("Createur", "ParametresErr"))) << message.toStdString();
-    EXPECT_TRUE(message.endsWith(LNG_GetMsg("ModuleTavrin", "EE_Dossier").arg(sansDossier.dossier(), ReglagesSansDossier::raison())))
+    EXPECT_TRUE(message.endsWith(LNG_GetMsg("ModuleTavrin", "EE_Dossier").arg(sansDossier.dossier(), sansDossier.raison())))
         << message.toStdString();
     EXPECT_FALSE(c.IsLoaded());
 }

@@ -118,6 +118,20 @@ ChildReport runInChild(uid_t uid, const std::vector<gid_t>& groups, const std::f
     return r;
 }
 
+// A save of a few new bytes, in a child, that the system ends once they are written: what
+// is left is what a crash leaves (the text, the save's refusal before it began, if any).
+void saveKilledAfterItsFirstBytes(const QString& path, QString& text)
+{
+    platform::writeBinaryFileInPieces(
+        path,
+        [&](const platform::PieceWriter& put) {
+            put("new", 3);
+            ::raise(SIGKILL);
+            return true;
+        },
+        &text);
+}
+
 // A save as an ordinary user: in a child dropped to the unprivileged account (groups first
 // primary) when the tests run as the administrator, in this process otherwise. The text is
 // the save's error, empty when it succeeded.
@@ -800,14 +814,7 @@ TEST_P(KilledWithACopyAside, LeavesACopyThatOnlyThisFileFinds)
                                      [&](QString& text) {
         const ProgramName saver(c.place == CopyPlace::ParlexCache ? QStringLiteral("Parlex")
                                                                   : QCoreApplication::applicationName());
-        platform::writeBinaryFileInPieces(
-            board,
-            [&](const platform::PieceWriter& put) {
-                put("new", 3);
-                ::raise(SIGKILL);
-                return true;
-            },
-            &text);
+        saveKilledAfterItsFirstBytes(board, text);
         return 0;
     });
     ::chmod(QFile::encodeName(path(QStringLiteral("a"))).constData(), 0777);
@@ -880,6 +887,72 @@ INSTANTIATE_TEST_SUITE_P(
         CacheCopyCase{"ShortNameInParlexsCache", 9, 4, u'a', CopyPlace::ParlexCache},
         CacheCopyCase{"CyrillicNeighboursInParlexsCache", 246, 4, u'\u0416', CopyPlace::ParlexCache}),
     [](const ::testing::TestParamInfo<CacheCopyCase>& i) { return std::string(i.param.name); });
+
+// Each program keeps its copies in the cache folder of its own name, whatever name or link it
+// was started by (Qt takes argv[0]'s until the program gives its own), so that the other
+// program finds a copy that a save cut short left: saved by one started through a link, looked
+// for by the other started through another.
+struct StartedByLinkCase {
+    const char* name;
+    const char* saver;  // the program that saves, and the link it was started by
+    const char* saverLink;
+    const char* looker; // the one that looks for the copy, and its link
+    const char* lookerLink;
+};
+void PrintTo(const StartedByLinkCase& c, std::ostream* os) { *os << c.name; }
+
+class StartedByLink : public ReplacedFiles, public ::testing::WithParamInterface<StartedByLinkCase> {};
+
+TEST_P(StartedByLink, CopiesGoWhereTheOtherProgramLooks)
+{
+    const StartedByLinkCase& c = GetParam();
+    if (runByAdministrator() && !accounts())
+        GTEST_SKIP() << "a folder closed to the saver needs the account nobody";
+    const QByteArray old = "the old board, whole";
+    const QString board = linkedBoard(old, runByAdministrator());
+    if (!runByAdministrator()) {
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    }
+    const QString base = cache.filePath(QStringLiteral("base"));
+    ASSERT_TRUE(QDir().mkdir(base));
+    ASSERT_EQ(::chmod(QFile::encodeName(base).constData(), 0777), 0);
+    platform::setCacheFolder(QString());
+    const EnvironmentValue xdg("XDG_CACHE_HOME", QFile::encodeName(base));
+    // As a program's main() starts: the name Qt took from the link, then the program's own.
+    const auto startedBy = [](const char* link, const char* program) {
+        QCoreApplication::setApplicationName(QString::fromUtf8(link));
+        platform::prepareProcess(QString::fromUtf8(program));
+    };
+    const ChildReport saved = runInChild(runByAdministrator() ? accounts()->nobody : 0,
+                                         runByAdministrator() ? std::vector<gid_t>{accounts()->nogroup} : std::vector<gid_t>{},
+                                         [&](QString& text) {
+        startedBy(c.saverLink, c.saver);
+        saveKilledAfterItsFirstBytes(board, text);
+        return 0;
+    });
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
+    ASSERT_EQ(saved.signal, SIGKILL) << saved.text.toStdString();
+    // Only the saver's own folder was made, under its own name.
+    EXPECT_EQ(entries(base).join(QStringLiteral(", ")).toStdString(), std::string(c.saver));
+    const QString folder = programCacheIn(base, QString::fromUtf8(c.saver));
+    const QStringList copies = entries(folder);
+    ASSERT_EQ(copies.size(), 1) << copies.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(readBytes(platform::joinPath(folder, copies[0])), old);
+
+    const ChildReport found = runInChild(0, {}, [&](QString& text) {
+        startedBy(c.lookerLink, c.looker);
+        text = platform::oldContentCopyOf(board);
+        return 0;
+    });
+    EXPECT_EQ(found.code, 0);
+    EXPECT_EQ(found.text.toStdString(), platform::joinPath(folder, copies[0]).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, StartedByLink,
+    ::testing::Values(StartedByLinkCase{"ParlexSavesTavrinFinds", "Parlex", "parlex", "Tavrin", "tavrin-dev"},
+                      StartedByLinkCase{"TavrinSavesParlexFinds", "Tavrin", "tavrin-dev", "Parlex", "parlex"}),
+    [](const ::testing::TestParamInfo<StartedByLinkCase>& i) { return std::string(i.param.name); });
 
 // A copy a crash left is not overwritten: the next save's copy takes a name of its own, and
 // only that one goes once the save is done.
@@ -1318,7 +1391,7 @@ TEST_F(ReplacedFiles, PastTheFileSizeLimitAProgramIsToldWhyInsteadOfEnded)
     const QString board = path(QStringLiteral("board.tvd"));
     const ChildReport r = runInChild(0, {}, [&](QString& error) {
         std::signal(SIGXFSZ, SIG_DFL); // as a program starts
-        platform::prepareProcess();
+        platform::prepareProcess(QCoreApplication::applicationName());
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 4096;

@@ -50,13 +50,48 @@ EnvironmentValue::~EnvironmentValue()
         qputenv(name_, before_);
 }
 
-ReglagesSansDossier::ReglagesSansDossier()
-    : programme_(platform::programFolder()), reglages_(platform::settingsFolder()),
-      config_("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("fichier/config"))))
+namespace {
+// The configuration base each blocker gives, under the test's folder.
+QString BaseBloquee(DossierBloque bloque)
 {
-    QFile f(dir_.filePath(QStringLiteral("fichier")));
+    switch (bloque) {
+    case DossierBloque::BaseSousUnFichier:
+        return QStringLiteral("fichier/config");
+    case DossierBloque::BaseEstUnFichier:
+        return QStringLiteral("fichier");
+    case DossierBloque::FichierALaPlace:
+        return QStringLiteral("config");
+    case DossierBloque::BoucleDeLiens:
+        break;
+    }
+    return QStringLiteral("boucle");
+}
+
+void FichierVide(const QString& chemin)
+{
+    QFile f(chemin);
     if (f.open(QIODevice::WriteOnly))
         f.close();
+}
+} // namespace
+
+ReglagesSansDossier::ReglagesSansDossier(DossierBloque bloque)
+    : bloque_(bloque), programme_(platform::programFolder()), reglages_(platform::settingsFolder()),
+      config_("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(BaseBloquee(bloque))))
+{
+    switch (bloque) {
+    case DossierBloque::BaseSousUnFichier:
+    case DossierBloque::BaseEstUnFichier:
+        FichierVide(dir_.filePath(QStringLiteral("fichier")));
+        break;
+    case DossierBloque::FichierALaPlace:
+        QDir(dir_.path()).mkdir(QStringLiteral("config"));
+        FichierVide(dossier());
+        break;
+    case DossierBloque::BoucleDeLiens:
+        QFile::link(QStringLiteral("boucle"), dir_.filePath(QStringLiteral("boucle")));
+        break;
+    }
     platform::setProgramFolder(dir_.filePath(QStringLiteral("absent")));
     platform::setSettingsFolder(QString());
 }
@@ -67,9 +102,13 @@ ReglagesSansDossier::~ReglagesSansDossier()
     platform::setSettingsFolder(reglages_);
 }
 
-QString ReglagesSansDossier::dossier() const { return dir_.filePath(QStringLiteral("fichier/config/Tavrin")); }
+QString ReglagesSansDossier::dossier() const { return dir_.filePath(BaseBloquee(bloque_) + QStringLiteral("/Tavrin")); }
 
-QString ReglagesSansDossier::raison() { return QString::fromLocal8Bit(std::generic_category().message(ENOTDIR)); }
+QString ReglagesSansDossier::raison() const
+{
+    return QString::fromLocal8Bit(
+        std::generic_category().message(bloque_ == DossierBloque::BoucleDeLiens ? ELOOP : ENOTDIR));
+}
 
 void TempFolders::copyShipped(const QString& name) const
 {

@@ -54,22 +54,31 @@ private:
     QByteArray before_;
 };
 
+// What keeps the settings folder from being made, at one level or another.
+enum class DossierBloque {
+    BaseSousUnFichier, // the configuration base (XDG_CONFIG_HOME) lies under an ordinary file
+    BaseEstUnFichier,  // the configuration base is itself an ordinary file
+    FichierALaPlace,   // an ordinary file stands where the settings folder goes
+    BoucleDeLiens,     // the configuration base is a link that leads to itself
+};
+
 // While it lives, the programs keep their settings in the user's configuration folder, as when
 // installed for everyone (the program folder is a folder that is not there), and that folder
-// cannot be made: the configuration base (XDG_CONFIG_HOME) lies under an ordinary file. The
-// program and settings folders a test had are given back afterwards.
+// cannot be made, as the blocker says. The program and settings folders a test had are given
+// back afterwards.
 class ReglagesSansDossier {
 public:
-    ReglagesSansDossier();
+    explicit ReglagesSansDossier(DossierBloque bloque = DossierBloque::BaseSousUnFichier);
     ~ReglagesSansDossier();
     ReglagesSansDossier(const ReglagesSansDossier&) = delete;
     ReglagesSansDossier& operator=(const ReglagesSansDossier&) = delete;
     // The settings folder that cannot be made, and the system's reason it cannot.
     QString dossier() const;
-    static QString raison();
+    QString raison() const;
 
 private:
     QTemporaryDir dir_;
+    DossierBloque bloque_;
     QString programme_, reglages_;
     EnvironmentValue config_;
 };
