@@ -592,6 +592,48 @@ TEST(GenererCondensateur, PlaqueLargeTransposee)
     EXPECT_EQ(p.Liste_Noeud[0].Y, -p.Liste_Noeud[1].Y);
 }
 
+// By its ratio a plate more than five times as wide as high is turned: its strokes run along
+// X, and W comes from its shorter side.
+struct CasPlaqueRapport {
+    const char* nom;
+    double rapport;
+    int16_t largeur;
+    Points debut; // the first four nodes
+    std::pair<int, int> fin;
+};
+
+class PlaqueRapport : public ::testing::TestWithParam<CasPlaqueRapport> {};
+
+TEST_P(PlaqueRapport, TransposeeAuDelaDeCinqFois)
+{
+    const CasPlaqueRapport& c = GetParam();
+    EntreeCondensateur e = Condensateur(100);
+    e.RapportXY = c.rapport;
+    const ResultatMacro r = GenererCondensateur(e, kMsg);
+    ASSERT_TRUE(r.Reussi()) << r.Problemes.toStdString();
+    ASSERT_EQ(r.Pistes.size(), 2u);
+    EXPECT_EQ(r.Pistes[0].Largeur, c.largeur);
+    const Points n = Noeuds(r.Pistes[0]);
+    EXPECT_EQ(n, Noeuds(r.Pistes[1]));
+    ASSERT_EQ(n.size(), 24u);
+    EXPECT_EQ(Points(n.begin(), n.begin() + 4), c.debut);
+    EXPECT_EQ(n.back(), c.fin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlaqueRapport,
+    ::testing::Values(
+        // 5347.4 x 1048.5 mil: turned, W = 105, a = 471.76, h = 2621.2.
+        CasPlaqueRapport { "CinqFoisEtUnDixiemeTransposee", 5.1, 105,
+                           { { -2621, 472 }, { -2621, -472 }, { 2621, -472 }, { 2621, -377 } }, { 2621, -472 } },
+        // 5241.5 x 1069.7 mil: strokes along Y, W = 525, a = 2358.25, h = 272.35.
+        CasPlaqueRapport { "QuatreFoisNeufDixiemesDroite", 4.9, 525,
+                           { { 2358, -272 }, { -2358, -272 }, { -2358, 272 }, { -1887, 272 } }, { -2358, 272 } },
+        // 1058.9 x 5294.7 mil: a tall plate is never turned.
+        CasPlaqueRapport { "HauteDroite", 0.2, 106, { { 476, -2594 }, { -476, -2594 }, { -476, 2594 }, { -381, 2594 } },
+                           { -476, 2594 } }),
+    [](const auto& i) { return std::string(i.param.nom); });
+
 TEST(GenererCondensateur, Refus)
 {
     EntreeCondensateur e;
