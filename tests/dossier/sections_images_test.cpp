@@ -664,6 +664,13 @@ std::vector<CasPixelsImplantation> CasPixelsImplantations()
              p.TailleTexte = 12;
          }),
          {804, 570}},
+        // A greyed box is not 0: the texts keep their opaque background.
+        {"TexteSurFondCaseGrisee",
+         [=](Html_Data& v) {
+             reglagesBase(v);
+             v.Chk3_TxtF = 2;
+         },
+         R + "imp.gif", avec([](auto& p) { p.TexteTransparent = false; }), {804, 570}},
         {"VueReelleFace1SansCU1MalgreLaCase",
          [=](Html_Data& v) {
              reglagesBase(v);

@@ -369,6 +369,114 @@ TEST(GenererMeandre, RapportDonne)
     EXPECT_EQ(Points(n.end() - 2, n.end()), (Points { { 540, 0 }, { 540, 385 } }));
 }
 
+// By its ratio the width stays E and the sides come from the strand count that fits.
+struct CasMeandreRapport {
+    const char* nom;
+    int16_t placement;
+    double R, n;
+    size_t noeuds;
+    Points debut, fin; // the first and the last four nodes
+};
+
+class MeandreRapport : public ::testing::TestWithParam<CasMeandreRapport> {};
+
+TEST_P(MeandreRapport, LargeurTenueCotesCalcules)
+{
+    const CasMeandreRapport& c = GetParam();
+    EntreeMeandre e = Meandre(c.placement, 2);
+    e.R = c.R;
+    e.n = c.n;
+    const ResultatMacro r = GenererMeandre(e, kMsg);
+    ASSERT_TRUE(r.Reussi()) << r.Problemes.toStdString();
+    ASSERT_EQ(r.Pistes.size(), 1u);
+    EXPECT_EQ(r.Pistes[0].Largeur, 10);
+    const Points n = Noeuds(r.Pistes[0]);
+    ASSERT_EQ(n.size(), c.noeuds);
+    EXPECT_EQ(Points(n.begin(), n.begin() + 4), c.debut);
+    EXPECT_EQ(Points(n.end() - 4, n.end()), c.fin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MeandreRapport,
+    ::testing::Values(
+        // 24 strands (25.996 taken down to even), TX = 560.79, TY = 400.57, pitch 24.38.
+        CasMeandreRapport { "DuMemeCote", 2, 0.5, 1.4, 48, { { 0, 0 }, { 0, 401 }, { 24, 401 }, { 24, 0 } },
+                            { { 536, 0 }, { 536, 401 }, { 561, 401 }, { 561, 0 } } },
+        // The half strands at each end: 26 strands, TX = 539.55, TY = 385.39, M = 192.
+        CasMeandreRapport { "OpposesAuCentre", 3, 0.5, 1.4, 52, { { 0, 192 }, { 0, 385 }, { 22, 385 }, { 22, 0 } },
+                            { { 518, 0 }, { 518, 385 }, { 540, 385 }, { 540, 192 } } },
+        // The root takes (n - 1)^2: 29.994 gives 29 strands, TX = 620.16; n^2 would give 30.
+        CasMeandreRapport { "OpposesAuCentreJusteSousUnBrin", 3, 0.64, 1.4, 58,
+                            { { 0, 221 }, { 0, 443 }, { 22, 443 }, { 22, 0 } },
+                            { { 598, 443 }, { 598, 0 }, { 620, 0 }, { 620, 221 } } },
+        // Taller than wide: 16 strands, TX = 328.21, TY = 656.41.
+        CasMeandreRapport { "OpposesAuCentrePlusHautQueLarge", 3, 0.5, 0.5, 32,
+                            { { 0, 328 }, { 0, 656 }, { 22, 656 }, { 22, 0 } },
+                            { { 306, 0 }, { 306, 656 }, { 328, 656 }, { 328, 328 } } },
+        // 24 strands, the inner ones stopping one pitch short: Yh = 376, the end at (0, 24).
+        CasMeandreRapport { "DansUnAngle", 4, 0.5, 1.4, 49, { { 0, 0 }, { 24, 0 }, { 24, 376 }, { 49, 376 } },
+                            { { 561, 0 }, { 561, 401 }, { 0, 401 }, { 0, 24 } } }),
+    [](const auto& i) { return std::string(i.param.nom); });
+
+// By its ratio the reachable range runs from the fewest strands across the smallest side to
+// the most across the board: TX from 100 to the board's width when n > 1, else from n x 100 to
+// n x the board's height. The centre placement counts one strand less.
+struct CasPorteeRapport {
+    const char* nom;
+    int16_t placement;
+    double n, R;
+    const char* problemes; // empty: built
+};
+
+class PorteeRapport : public ::testing::TestWithParam<CasPorteeRapport> {};
+
+TEST_P(PorteeRapport, BornesSelonLePlacementEtLeRapport)
+{
+    const CasPorteeRapport& c = GetParam();
+    EntreeMeandre e = Meandre(c.placement, 2);
+    e.n = c.n;
+    e.R = c.R;
+    const ResultatMacro r = GenererMeandre(e, kMsg);
+    EXPECT_EQ(r.Problemes, QString::fromLatin1(c.problemes));
+    EXPECT_EQ(r.Pistes.size(), *c.problemes ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PorteeRapport,
+    ::testing::Values(
+        // n = 1.4: 0.015445 to 79.116 ohm (3 and 335 strands).
+        CasPorteeRapport { "DiagonaleSousRmin", 1, 1.4, 0.0153, "R+P" },
+        CasPorteeRapport { "DiagonaleAuDessusDeRmin", 1, 1.4, 0.0156, "" },
+        CasPorteeRapport { "DiagonaleSousRmax", 1, 1.4, 79.0, "" },
+        CasPorteeRapport { "DiagonaleAuDelaDeRmax", 1, 1.4, 79.2, "R+G" },
+        // Centre: 0.0084245 to 78.881 ohm (2 - 1 and 335 - 1 strands).
+        CasPorteeRapport { "CentreSousRmin", 3, 1.4, 0.0083, "R+P" },
+        CasPorteeRapport { "CentreAuDessusDeRmin", 3, 1.4, 0.0086, "" },
+        CasPorteeRapport { "CentreSousRmax", 3, 1.4, 78.8, "" },
+        CasPorteeRapport { "CentreAuDelaDeRmax", 3, 1.4, 78.95, "R+G" },
+        // Same side and corner: 0.011935 to 78.881 ohm (2 and 334 strands).
+        CasPorteeRapport { "MemeCoteSousRmin", 2, 1.4, 0.0118, "R+P" },
+        CasPorteeRapport { "MemeCoteAuDessusDeRmin", 2, 1.4, 0.0121, "" },
+        CasPorteeRapport { "MemeCoteSousRmax", 2, 1.4, 78.8, "" },
+        CasPorteeRapport { "MemeCoteAuDelaDeRmax", 2, 1.4, 78.95, "R+G" },
+        CasPorteeRapport { "AngleSousRmin", 4, 1.4, 0.0118, "R+P" },
+        CasPorteeRapport { "AngleAuDelaDeRmax", 4, 1.4, 78.95, "R+G" },
+        // n = 0.5: TX from 50 to 2375; 0.0172 to 27.428 ohm (3 and 117 strands).
+        CasPorteeRapport { "HautDiagonaleSousRmin", 1, 0.5, 0.0171, "R+P" },
+        CasPorteeRapport { "HautDiagonaleAuDessusDeRmin", 1, 0.5, 0.0173, "" },
+        CasPorteeRapport { "HautDiagonaleSousRmax", 1, 0.5, 27.35, "" },
+        CasPorteeRapport { "HautDiagonaleAuDelaDeRmax", 1, 0.5, 27.5, "R+G" },
+        // Centre: from 0.0073714 ohm (2 - 1 strands).
+        CasPorteeRapport { "HautCentreSousRmin", 3, 0.5, 0.0073, "R+P" },
+        CasPorteeRapport { "HautCentreAuDessusDeRmin", 3, 0.5, 0.0075, "" },
+        // Same side: up to 27.661 ohm (118 strands).
+        CasPorteeRapport { "HautMemeCoteSousRmax", 2, 0.5, 27.6, "" },
+        CasPorteeRapport { "HautMemeCoteAuDelaDeRmax", 2, 0.5, 27.7, "R+G" },
+        // n = 1 is not above 1: the board's height bounds TX, up to 55.556 ohm (237 strands).
+        CasPorteeRapport { "CarreSousRmax", 1, 1.0, 55.5, "" },
+        CasPorteeRapport { "CarreAuDelaDeRmax", 1, 1.0, 56, "R+G" }),
+    [](const auto& i) { return std::string(i.param.nom); });
+
 TEST(GenererMeandre, ResistanceHorsDePorteeSeuleSansFinDeLigne)
 {
     EntreeMeandre e = Meandre(1);
@@ -483,6 +591,48 @@ TEST(GenererCondensateur, PlaqueLargeTransposee)
     EXPECT_EQ(p.Liste_Noeud[0].X, p.Liste_Noeud[1].X);
     EXPECT_EQ(p.Liste_Noeud[0].Y, -p.Liste_Noeud[1].Y);
 }
+
+// By its ratio a plate more than five times as wide as high is turned: its strokes run along
+// X, and W comes from its shorter side.
+struct CasPlaqueRapport {
+    const char* nom;
+    double rapport;
+    int16_t largeur;
+    Points debut; // the first four nodes
+    std::pair<int, int> fin;
+};
+
+class PlaqueRapport : public ::testing::TestWithParam<CasPlaqueRapport> {};
+
+TEST_P(PlaqueRapport, TransposeeAuDelaDeCinqFois)
+{
+    const CasPlaqueRapport& c = GetParam();
+    EntreeCondensateur e = Condensateur(100);
+    e.RapportXY = c.rapport;
+    const ResultatMacro r = GenererCondensateur(e, kMsg);
+    ASSERT_TRUE(r.Reussi()) << r.Problemes.toStdString();
+    ASSERT_EQ(r.Pistes.size(), 2u);
+    EXPECT_EQ(r.Pistes[0].Largeur, c.largeur);
+    const Points n = Noeuds(r.Pistes[0]);
+    EXPECT_EQ(n, Noeuds(r.Pistes[1]));
+    ASSERT_EQ(n.size(), 24u);
+    EXPECT_EQ(Points(n.begin(), n.begin() + 4), c.debut);
+    EXPECT_EQ(n.back(), c.fin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlaqueRapport,
+    ::testing::Values(
+        // 5347.4 x 1048.5 mil: turned, W = 105, a = 471.76, h = 2621.2.
+        CasPlaqueRapport { "CinqFoisEtUnDixiemeTransposee", 5.1, 105,
+                           { { -2621, 472 }, { -2621, -472 }, { 2621, -472 }, { 2621, -377 } }, { 2621, -472 } },
+        // 5241.5 x 1069.7 mil: strokes along Y, W = 525, a = 2358.25, h = 272.35.
+        CasPlaqueRapport { "QuatreFoisNeufDixiemesDroite", 4.9, 525,
+                           { { 2358, -272 }, { -2358, -272 }, { -2358, 272 }, { -1887, 272 } }, { -2358, 272 } },
+        // 1058.9 x 5294.7 mil: a tall plate is never turned.
+        CasPlaqueRapport { "HauteDroite", 0.2, 106, { { 476, -2594 }, { -476, -2594 }, { -476, 2594 }, { -381, 2594 } },
+                           { -476, 2594 } }),
+    [](const auto& i) { return std::string(i.param.nom); });
 
 TEST(GenererCondensateur, Refus)
 {

@@ -87,6 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Extremites, CentreEtirable,
                                            CasCentre { 0, 0, 3, 0, 1, 0, 3, 1, 0 },
                                            CasCentre { 0, 0, -3, 0, -1, 0, 3, -1, 0 },
                                            CasCentre { 0, 0, 0, 4, 0, 2, 4, 0, 1 },
+                                           // Odd sums: the middle truncated toward zero, down as up.
+                                           CasCentre { 0, 0, 0, 3, 0, 1, 3, 0, 1 },
+                                           CasCentre { 0, 0, 0, -3, 0, -1, 3, 0, -1 },
+                                           CasCentre { 10, -7, 10, 2, 10, -2, 9, 0, 1 },
                                            CasCentre { 0, 0, 3, -4, 1, -2, 5, 0.6f, -0.8f },
                                            // Sums that 16 bits could not hold.
                                            CasCentre { 32000, 32000, 32000, 32100, 32000, 32050, 100, 0, 1 },

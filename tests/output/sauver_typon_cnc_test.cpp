@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -465,5 +466,61 @@ TEST(ExemplesCNC, HiddenFaceStaysBlankAndGroundPlaneKeepsCopper)
         anneau |= e.cu2.Point(x + dx, 60) == 0x101010;
     EXPECT_TRUE(anneau);
 }
+
+// The copper text of face 1 under each engraving: with the ground plane kept and the text not
+// in negative it is engraved in a cell of the pictures' background, where the black text is
+// drawn again; in negative it is engraved on the ground plane; without the ground plane it is
+// black on engraved copper.
+struct CasTexteCnc {
+    const char* nom;
+    bool gravureMasse, negatif;
+    int32_t autour, cellule, lettres;
+};
+
+class TexteExempleCNC : public ::testing::TestWithParam<CasTexteCnc> {};
+
+TEST_P(TexteExempleCNC, CelluleDuTexteSelonLaGravure)
+{
+    const CasTexteCnc& c = GetParam();
+    ExemplesCnc e;
+    OptionsExemplesCNC o;
+    o.GravureMasse = c.gravureMasse;
+    o.TexteNegatif = c.negatif;
+    e.Dessiner(o);
+    e.cu1.image().save(testOutputDir("bmp") + "/exemple_cnc_texte_" + QString::fromLatin1(c.nom) + ".bmp");
+    // The text's cell: from (3.5U, 4V), as wide and high as the text in 14-point Arial; face 1
+    // is mirrored left to right.
+    platform::Surface mesure(149, 81);
+    mesure.FontName = QStringLiteral("Arial");
+    mesure.FontSize = 14;
+    const int l = mesure.TextWidth(QStringLiteral("AaBbCc")), h = mesure.TextHeight(QStringLiteral("AaBbCc"));
+    const int x0 = int(std::lround(3.5 * 149 / 13.0)), y0 = int(std::lround(4 * 81 / 7.0));
+    ASSERT_GT(l, 20);
+    ASSERT_GT(h, 10);
+    auto point = [&](int x, int y) { return e.cu1.Point(148 - x, y); };
+    int dansLaCellule = 0, lettres = 0;
+    for (int y = y0 + 1; y < y0 + h - 1; ++y)
+        for (int x = x0 + 1; x < x0 + l - 1; ++x) {
+            const int32_t p = point(x, y);
+            ASSERT_TRUE(p == c.cellule || p == c.lettres) << x << ", " << y << ": " << std::hex << p;
+            (p == c.cellule ? dansLaCellule : lettres)++;
+        }
+    EXPECT_GT(lettres, 100);
+    EXPECT_GT(dansLaCellule, lettres);
+    // Around the cell, what the engraving leaves there.
+    for (int x = x0 + 1; x < x0 + l - 1; ++x) {
+        EXPECT_EQ(point(x, y0 - 2), c.autour) << x;
+        EXPECT_EQ(point(x, y0 + h + 1), c.autour) << x;
+    }
+    for (int y = y0 + 1; y < y0 + h - 1; ++y)
+        EXPECT_EQ(point(x0 + l + 1, y), c.autour) << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, TexteExempleCNC,
+    ::testing::Values(CasTexteCnc { "PlanDeMasse", true, false, 0xE0E0E0, 0xC0C0C0, 0 },
+                      CasTexteCnc { "PlanDeMasseNegatif", true, true, 0xE0E0E0, 0xE0E0E0, 0x101010 },
+                      CasTexteCnc { "GravureNormale", false, false, 0x101010, 0x101010, 0 }),
+    [](const auto& i) { return std::string(i.param.nom); });
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "tests/support/testenv.h"
 
 #include <QDir>
+#include <QImage>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -174,3 +176,142 @@ TEST(IconeSolide, EachTypeDrawsItsFigureAndAnUnknownOneNothing)
     EXPECT_EQ(s.Point(100, 50), Fond);
     EXPECT_EQ(s.Point(100 + 31, 50), Noir);
 }
+
+namespace {
+
+constexpr int32_t GrisIcone = CouleurRGB(224, 224, 224);
+
+struct Sonde {
+    int x, y;
+    int32_t couleur;
+    const char* quoi;
+};
+
+struct CasIconeSolide {
+    const char* nom;
+    int16_t typ;
+    int w, h;
+    std::vector<Sonde> sondes;
+};
+
+class IconeSolideSondee : public ::testing::TestWithParam<CasIconeSolide> {};
+
+} // namespace
+
+// T = 110 on a picture 264 x 176 (or 176 x 264): the figure's edges fall on whole pixels, an
+// ellipse reaching its semi-axes on its centre's row and column.
+TEST_P(IconeSolideSondee, LesBordsDeLaFigureTombentOuLaGeometrieLesMet)
+{
+    const CasIconeSolide& c = GetParam();
+    platform::Surface s(c.w, c.h);
+    DessIconeSolide(c.typ, s);
+    for (const Sonde& p : c.sondes) {
+        SCOPED_TRACE(::testing::Message() << p.quoi << " (" << p.x << ", " << p.y << ")");
+        EXPECT_EQ(s.Point(p.x, p.y), p.couleur);
+    }
+    s.image().save(testOutputDir(QStringLiteral("bmp")) + "/icone_solide_" + QString::number(c.typ) + ".bmp");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, IconeSolideSondee,
+    ::testing::Values(
+        // Centre (132, 88); the ends at x = 132 -+ 36.67 (95 and 169), semi-axes 15 across and 33
+        // up and down; the body from y = 55 to 121.
+        CasIconeSolide { "CylindreCouche",
+                         1,
+                         264,
+                         176,
+                         { { 95, 88, BlancEntrees, "near end, inside" },
+                           { 80, 88, Noir, "near end, left extreme" },
+                           { 79, 88, Fond, "left of the near end" },
+                           { 110, 88, Noir, "near end, right extreme" },
+                           { 111, 88, GrisIcone, "body, right of the near end" },
+                           { 95, 58, BlancEntrees, "near end, inside near its top" },
+                           { 95, 55, Noir, "near end, top extreme on the upper line" },
+                           { 95, 54, Fond, "above the near end" },
+                           { 95, 121, Noir, "near end, bottom extreme on the lower line" },
+                           { 95, 122, Fond, "below the near end" },
+                           { 132, 88, GrisIcone, "body" },
+                           { 132, 55, Noir, "upper line" },
+                           { 132, 54, Fond, "above the upper line" },
+                           { 132, 121, Noir, "lower line" },
+                           { 132, 122, Fond, "below the lower line" },
+                           { 154, 88, GrisIcone, "far end's left extreme, under the body" },
+                           { 176, 88, GrisIcone, "far end, inside" },
+                           { 184, 88, Noir, "far end, right extreme" },
+                           { 185, 88, Fond, "right of the far end" },
+                           { 169, 55, Noir, "far end, top extreme" },
+                           { 169, 54, Fond, "above the far end" } } },
+        // Centre (88, 132); the ends at y = 132 -+ 36.67 (95 and 169), semi-axes 33 across and 15
+        // up and down; the body from x = 55 to 121.
+        CasIconeSolide { "CylindreDebout",
+                         2,
+                         176,
+                         264,
+                         { { 88, 95, BlancEntrees, "top, inside" },
+                           { 88, 80, Noir, "top, upper extreme" },
+                           { 88, 79, Fond, "above the top" },
+                           { 88, 110, Noir, "top, lower extreme" },
+                           { 88, 111, GrisIcone, "body, below the top" },
+                           { 58, 95, BlancEntrees, "top, inside near its left end" },
+                           { 55, 95, Noir, "top, left extreme on the left line" },
+                           { 54, 95, Fond, "left of the top" },
+                           { 121, 95, Noir, "top, right extreme on the right line" },
+                           { 122, 95, Fond, "right of the top" },
+                           { 88, 132, GrisIcone, "body" },
+                           { 55, 132, Noir, "left line" },
+                           { 54, 132, Fond, "left of the left line" },
+                           { 121, 132, Noir, "right line" },
+                           { 122, 132, Fond, "right of the right line" },
+                           { 88, 154, GrisIcone, "base's upper extreme, under the body" },
+                           { 88, 176, GrisIcone, "base, inside" },
+                           { 88, 184, Noir, "base, lower extreme" },
+                           { 88, 185, Fond, "below the base" },
+                           { 55, 169, Noir, "base, left extreme" },
+                           { 54, 169, Fond, "left of the base" } } },
+        // A white band 44 wide from y = 51 to 125 (132 -+ 22, 88 -+ 36.67) between two grey
+        // discs of radius 22 centred on its ends.
+        CasIconeSolide { "ToreDebout",
+                         3,
+                         264,
+                         176,
+                         { { 132, 88, BlancEntrees, "between the discs" },
+                           { 110, 88, Noir, "band, left edge" },
+                           { 109, 88, Fond, "left of the band" },
+                           { 111, 88, BlancEntrees, "band, inside its left edge" },
+                           { 154, 88, Noir, "band, right edge" },
+                           { 155, 88, Fond, "right of the band" },
+                           { 132, 125, GrisIcone, "lower disc, centre" },
+                           { 132, 103, Noir, "lower disc, top" },
+                           { 132, 102, BlancEntrees, "band, above the lower disc" },
+                           { 132, 147, Noir, "lower disc, bottom" },
+                           { 132, 148, Fond, "below the lower disc" },
+                           { 132, 51, GrisIcone, "upper disc, centre" },
+                           { 132, 73, Noir, "upper disc, bottom" },
+                           { 132, 74, BlancEntrees, "band, below the upper disc" },
+                           { 132, 29, Noir, "upper disc, top" },
+                           { 132, 28, Fond, "above the upper disc" } } },
+        // Two lines 3 pixels wide through (132, 88): x = 132 from y = 33 to 143, y = 88 from
+        // x = 77 to 187.
+        CasIconeSolide { "Croix",
+                         6,
+                         264,
+                         176,
+                         { { 132, 88, Noir, "crossing" },
+                           { 131, 60, Noir, "upright, left pixel" },
+                           { 133, 60, Noir, "upright, right pixel" },
+                           { 130, 60, Fond, "left of the upright" },
+                           { 134, 60, Fond, "right of the upright" },
+                           { 132, 33, Noir, "upright, top end" },
+                           { 132, 31, Fond, "above the upright" },
+                           { 132, 143, Noir, "upright, bottom end" },
+                           { 132, 145, Fond, "below the upright" },
+                           { 100, 87, Noir, "bar, upper pixel" },
+                           { 100, 89, Noir, "bar, lower pixel" },
+                           { 100, 86, Fond, "above the bar" },
+                           { 100, 90, Fond, "below the bar" },
+                           { 77, 88, Noir, "bar, left end" },
+                           { 75, 88, Fond, "left of the bar" },
+                           { 187, 88, Noir, "bar, right end" },
+                           { 189, 88, Fond, "right of the bar" } } }),
+    [](const auto& i) { return std::string(i.param.nom); });
