@@ -64,6 +64,13 @@ TypeCompoEdit::TypeCompoEdit(HoteTypeCompoEdit& Hote) : platform::Form(QStringLi
     CreerMenus();
     CreerControles();
     ConnecterCommandes();
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             Choix_PX, Choix_PY, Label_PX, Label_PY, CD_Pastille_Nouveau, CD_Pastille_Supprimer,
+             CD_Pastille_Bouger_XPlus, CD_Pastille_Bouger_XMoins, CD_Pastille_Bouger_YPlus, CD_Pastille_Bouger_YMoins,
+             Choix_PCalT, Label_PDiamT, CD_Pastille_Bouger_TPlus, CD_Pastille_Bouger_TMoins, Choix_PPX, Choix_PPY,
+             Choix_PPZ, Label_PPX, Label_PPY, Label_PPZ, Choix_STX, Choix_STY, Choix_STZ, Choix_SAngle, Label_STX,
+             Label_STY, Label_STZ, Label_SAngle, CD_Solide_Bouger_AnglePLus, CD_Solide_Bouger_AngleMoins })
+        bandesConception_.push_back({ w, !w->isHidden(), w->isEnabled() });
     FixerTaille(*this, LargeurClient, HauteurClient + platform::pixelsToTwipsY(MenuBar()->sizeHint().height()));
 
     for (int i = 0; i < 3; ++i) {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class HoteTypeCompoEdit;
 class TypeCompoEditImporter;
@@ -258,7 +259,8 @@ private:
     // Fills the two type lists from the library and selects the last type, the lists'
     // handlers kept quiet meanwhile.
     void RemplirListesTypes();
-    // Empties the type, pad and solid lists, the fields, the pictures and the views.
+    // Empties the type, pad and solid lists, the fields, the pictures and the views, and
+    // gives the pad and solid bands the look of a new window.
     void ViderAffichage();
     void TitreBibliotheque();
     // Opens the French (Alias false) or English quick selection on the categories.
@@ -285,6 +287,14 @@ private:
     std::array<std::unique_ptr<TypeCompoEditVue>, 3> vuesPossedees_;
     std::unique_ptr<TypeCompoEditChoixImg> choixImg_;
     QHash<QObject*, void (TypeCompoEdit::*)(int16_t)> toucheChamps_;
+    // The pad and solid controls that a type shows or hides, as designed: an emptied
+    // display shows them so again.
+    struct EtatConception {
+        QWidget* w;
+        bool montre;
+        bool actif;
+    };
+    std::vector<EtatConception> bandesConception_;
     // The character of the last key pressed in a numeric field, handed to its handler
     // when the key changes the text.
     int16_t toucheTapee_ = 0;

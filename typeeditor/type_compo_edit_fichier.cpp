@@ -64,7 +64,14 @@ void TypeCompoEdit::ViderAffichage()
         const QSignalBlocker b(Check_Patte);
         Check_Patte->setChecked(false);
     }
+    for (const EtatConception& e : bandesConception_) {
+        e.w->setVisible(e.montre);
+        e.w->setEnabled(e.actif);
+    }
+    DefinirCouleurFond(Choix_SCouleur3D, BlancFichier);
+    // The pictures as the window first shows them, not in the background of the last icon.
     for (platform::PictureBox* p : { Choix_PTyp, Choix_STyp }) {
+        p->surface().BackColor = BlancFichier;
         p->surface().Cls();
         p->Refresh();
     }
