@@ -125,6 +125,13 @@ void Form::Load()
 {
     if (loaded_ || inLoad_)
         return;
+    if (everLoaded_) {
+        startAfresh();
+    } else {
+        everLoaded_ = true;
+        designGeometry_ = geometry();
+        designPlaced_ = placed_;
+    }
     inLoad_ = true;
     loaded_ = true;
     loadedList().append(this);
@@ -144,6 +151,28 @@ void Form::Show(bool modal)
     }
     show();
     raise();
+}
+
+void Form::startAfresh()
+{
+    // Still unloaded here, so a state-change handler that looks at IsLoaded() does nothing.
+    constexpr Qt::WindowStates shapes = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    const QRect given = geometry();
+    if (windowState() & shapes)
+        setWindowState(windowState() & ~shapes);
+    // A place given by code since the unload stands; otherwise the design place and size (a
+    // window its constructor did not place is centred again by the showing). Said again in
+    // both cases: a window mapped again would take the size the desktop last gave it, the
+    // maximised one included.
+    if (placed_) {
+        setGeometry(given);
+    } else {
+        placed_ = designPlaced_;
+        if (placed_)
+            setGeometry(designGeometry_);
+        else
+            resize(designGeometry_.size());
+    }
 }
 
 void Form::placeIfUnplaced()
@@ -183,6 +212,7 @@ bool Form::Unload()
     if (cancel)
         return false;
     loaded_ = false;
+    placed_ = false;
     loadedList().removeAll(this);
     Hide();
     return true;
@@ -333,6 +363,7 @@ void Form::closeEvent(QCloseEvent* e)
         return;
     }
     loaded_ = false;
+    placed_ = false;
     loadedList().removeAll(this);
     e->accept();
     if (modalDepth_ > 0)

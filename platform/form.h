@@ -6,6 +6,7 @@
 #include "platform/mouse.h"
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -33,7 +34,10 @@ public:
 
     QString Name() const { return objectName(); }
 
-    // Loading: the first call adds the window to the loaded list and runs Form_Load.
+    // Loading: the first call adds the window to the loaded list and runs Form_Load. A window
+    // unloaded and loaded again starts as a new one: normal state, its place and size of the
+    // first load (centred anew where nothing had placed it) unless a Move since the unload
+    // said otherwise; Form_Load then does what it does on a first load.
     void Load();
     bool IsLoaded() const { return loaded_; }
     // Shows the window (loading it first); modal shows return when the window is hidden
@@ -115,7 +119,14 @@ private:
     // Shows the window centred on the program's main window (the first window loaded)
     // when nothing placed it.
     void placeIfUnplaced();
+    // What a new window would be: normal state, and the design place and size unless a Move
+    // since the unload said otherwise.
+    void startAfresh();
     bool loaded_ = false;
+    bool everLoaded_ = false;
+    // As at the first load: where the window stood, and whether anything had placed it.
+    QRect designGeometry_;
+    bool designPlaced_ = false;
     bool inLoad_ = false;
     bool placed_ = false;
     int modalDepth_ = 0;

@@ -393,6 +393,10 @@ void TypeCompoEdit::Form_Load()
     show();
     raise();
     for (auto s : { TypeCompoEditVue::Dessus, TypeCompoEditVue::Gauche, TypeCompoEditVue::Face }) {
+        // Views only hidden by the last close follow the editor, which opens in its normal
+        // state: they are laid out below, which an icon would not show.
+        if (Vue(s).WindowState() != 0)
+            Vue(s).SetWindowState(0);
         MontrerVue(s, true);
         EntreeVue(s)->setChecked(true);
     }

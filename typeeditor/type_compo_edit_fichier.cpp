@@ -22,6 +22,7 @@
 namespace {
 
 const QString FiltreTVT = QStringLiteral("*.tvt");
+constexpr int32_t BlancFichier = 0xFFFFFF;
 
 // True when two paths name the same file (the second existing or not).
 bool MemeFichier(const QString& a, const QString& b)
@@ -53,9 +54,12 @@ void TypeCompoEdit::ViderAffichage()
     Choix_Categ->clear();
     Choix_Categ_Alias->clear();
     Label_Etirable->clear();
+    // A value typed and not taken goes with the fields: none of them is light red any more.
     for (QLineEdit* c : { Choix_PX, Choix_PY, Choix_PCal, Choix_PCalT, Choix_PPX, Choix_PPY, Choix_PPZ, Choix_SX,
-                          Choix_SY, Choix_SZ, Choix_STX, Choix_STY, Choix_STZ, Choix_SAngle })
+                          Choix_SY, Choix_SZ, Choix_STX, Choix_STY, Choix_STZ, Choix_SAngle }) {
         c->clear();
+        DefinirCouleurFond(c, BlancFichier);
+    }
     {
         const QSignalBlocker b(Check_Patte);
         Check_Patte->setChecked(false);

@@ -292,3 +292,100 @@ TEST(Form, MenuShortcutsComeBeforeATextBoxsOwnKeys)
     EXPECT_EQ(f.MenuEntryForShortcut(QKeySequence(Qt::CTRL | Qt::Key_A)), tout);
     f.Hide();
 }
+
+// A window unloaded (its close box or by code) opens again as a new one would: normal state
+// already when its load runs, its design size, and centred anew, whatever the user made of it.
+// A window only hidden keeps all that; a place given by code after the unload is kept.
+namespace {
+
+enum class Fin { CaseDeFermeture, ParLeCode, Cachee };
+
+struct CasRechargement {
+    const char* nom;
+    Fin fin;
+    int16_t etat;       // the state the user left it in
+    bool deplacee;      // moved and resized by the user before the end
+    bool placeeEnsuite; // Move by code between the end and the new showing
+    bool placeeParConstruction = false; // its constructor gives it its place
+};
+
+void PrintTo(const CasRechargement& c, std::ostream* os) { *os << c.nom; }
+
+class Etats : public Form {
+public:
+    explicit Etats(bool placee)
+        : Form(QStringLiteral("Etats"))
+    {
+        if (placee)
+            Move(1200, 900, 3000, 1800);
+        else
+            resize(200, 120);
+    }
+    int16_t etatAuChargement = -1;
+
+protected:
+    void Form_Load() override { etatAuChargement = WindowState(); }
+};
+
+class Rechargement : public ::testing::TestWithParam<CasRechargement> {};
+
+} // namespace
+
+TEST_P(Rechargement, UneFenetreDechargeeRevientCommeNeuve)
+{
+    const CasRechargement& c = GetParam();
+    Form principale(QStringLiteral("Principale"));
+    principale.Load();
+    principale.Move(1500, 1500, 9000, 6000);
+    principale.Show();
+    Etats f(c.placeeParConstruction);
+    f.Show();
+    const QRect neuve = f.geometry();
+    if (c.deplacee)
+        f.setGeometry(neuve.translated(37, -23).adjusted(0, 0, 50, 30));
+    if (c.etat != 0)
+        f.SetWindowState(c.etat);
+    ASSERT_EQ(f.WindowState(), c.etat);
+    switch (c.fin) {
+    case Fin::CaseDeFermeture: f.PressClose(); break;
+    case Fin::ParLeCode: ASSERT_TRUE(f.Unload()); break;
+    case Fin::Cachee: f.Hide(); break;
+    }
+    ASSERT_FALSE(f.isVisible());
+    if (c.placeeEnsuite)
+        f.Move(600, 750, 4500, 3000);
+    const QRect voulue = f.geometry();
+    f.Show();
+    if (c.fin == Fin::Cachee) {
+        EXPECT_EQ(f.WindowState(), c.etat);
+        if (c.etat == 0) {
+            EXPECT_EQ(f.geometry(), voulue);
+        }
+    } else {
+        EXPECT_EQ(f.etatAuChargement, 0);
+        EXPECT_EQ(f.WindowState(), 0);
+        if (c.placeeEnsuite)
+            EXPECT_EQ(f.geometry(), voulue);
+        else
+            EXPECT_EQ(f.geometry(), neuve);
+    }
+    f.Unload();
+    principale.Unload();
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, Rechargement,
+    ::testing::Values(CasRechargement{ "FermeeNormale", Fin::CaseDeFermeture, 0, false, false },
+                      CasRechargement{ "FermeeDeplacee", Fin::CaseDeFermeture, 0, true, false },
+                      CasRechargement{ "FermeeReduite", Fin::CaseDeFermeture, 1, false, false },
+                      CasRechargement{ "FermeeAgrandie", Fin::CaseDeFermeture, 2, false, false },
+                      CasRechargement{ "FermeeDeplaceeAgrandie", Fin::CaseDeFermeture, 2, true, false },
+                      CasRechargement{ "DechargeeReduite", Fin::ParLeCode, 1, true, false },
+                      CasRechargement{ "DechargeeAgrandie", Fin::ParLeCode, 2, false, false },
+                      CasRechargement{ "FermeeReduitePuisPlacee", Fin::CaseDeFermeture, 1, true, true },
+                      CasRechargement{ "DechargeeDeplaceePuisPlacee", Fin::ParLeCode, 0, true, true },
+                      CasRechargement{ "PlaceeParConstructionFermeeDeplacee", Fin::CaseDeFermeture, 0, true, false, true },
+                      CasRechargement{ "PlaceeParConstructionDechargeeAgrandie", Fin::ParLeCode, 2, true, false, true },
+                      CasRechargement{ "CacheeReduite", Fin::Cachee, 1, false, false },
+                      CasRechargement{ "CacheeAgrandie", Fin::Cachee, 2, false, false },
+                      CasRechargement{ "CacheeDeplacee", Fin::Cachee, 0, true, false }),
+    [](const auto& i) { return std::string(i.param.nom); });
