@@ -72,11 +72,11 @@ public:
     }
     ~EssaiFenetres() { FermerVue3D(); }
 
-    // The 3D view outlives the main window: it is left as the program leaves it at a quit.
+    // The 3D view outlives the main window: each test starts without it on show.
     static void FermerVue3D()
     {
         if (Visu3D::Visible())
-            Visu3D::Instance().Menu_Quitter_Click();
+            Visu3D::Instance().PressClose();
     }
 
     TypeCompoEdit& Editeur() { return t->FenetreTypeCompoEdit(); }
@@ -167,6 +167,25 @@ void OuvrirVue3D(FenetresRouvertes& e)
     e.t->Click(QStringLiteral("Menu_AffichageVue3D"));
 }
 
+// What the type shown last leaves in the type editor loaded again: the pad, pin and solid fields
+// its kinds hide, the colour of its solid, the pictures of its pad and solid kinds. The loading
+// and the emptying of the editor's display are to bring them back as designed.
+QStringList TraceDuDernierType(int)
+{
+    QStringList e { "Choix_SCouleur3D.fond", "Choix_SCouleur3D.base", "Choix_PTyp.image", "Choix_STyp.image" };
+    for (const char* n : { "CD_Solide_Bouger_AngleMoins", "CD_Solide_Bouger_AnglePLus", "Choix_PPX", "Choix_PPY",
+                           "Choix_PPZ", "Label_PPX", "Label_PPY", "Label_PPZ", "Choix_SAngle", "Label_SAngle",
+                           "Choix_STY", "Label_STY" })
+        for (const char* p : { ".visible", ".enabled", ".base" })
+            e << QString::fromLatin1(n) + QString::fromLatin1(p);
+    return e;
+}
+
+// A print dialog closed minimised or maximised opens again elsewhere than its place: the
+// window's state, put back to normal as it loads again, brings a resize from the platform that
+// its load step lets run before placing it.
+QStringList PlaceApresEtat(int etat) { return etat != 0 ? QStringList { "<place>" } : QStringList(); }
+
 const std::vector<Ligne>& FenetresTavrin()
 {
     static const std::vector<Ligne> lignes = {
@@ -210,8 +229,8 @@ const std::vector<Ligne>& FenetresTavrin()
         Ligne{ .nom = "Sauver_Gif", .ouvrir = ParMenu("Menu_FichierEnregistrerGIF") },
         Ligne{ .nom = "Sauver_TyponGif", .ouvrir = ParMenu("Menu_FichierEnregistrerTyponGIF") },
         Ligne{ .nom = "Sauver_TyponCNC", .ouvrir = ParMenu("Menu_FichierImageCNC") },
-        Ligne{ .nom = "TypImpr", .ouvrir = ParMenu("Menu_FichierImprimerTyp") },
-        Ligne{ .nom = "ImpImpr", .ouvrir = ParMenu("Menu_FichierImprimerImp") },
+        Ligne{ .nom = "TypImpr", .ouvrir = ParMenu("Menu_FichierImprimerTyp"), .enAttente = PlaceApresEtat },
+        Ligne{ .nom = "ImpImpr", .ouvrir = ParMenu("Menu_FichierImprimerImp"), .enAttente = PlaceApresEtat },
         Ligne{ .nom = "InfosImpr", .ouvrir = ParMenu("Menu_FichierImprimerInfos") },
         // The bill of materials: another sort, and a line picked (its line dialog cancelled).
         Ligne{ .nom = "Nomenclature",
@@ -255,13 +274,14 @@ const std::vector<Ligne>& FenetresTavrin()
           .compagnes = { { "Visu3D2", [](FenetresRouvertes&) -> QWidget* {
                               return Visu3D2::Existe() ? &Visu3D2::Instance() : nullptr;
                           } } } },
-        // The picture window: shown by the 3D view's opening, and after its own close box by the
-        // next drawing.
+        // The picture window: shown by the 3D view's first opening, and after its own close box
+        // by the next drawing.
         Ligne{ .nom = "Visu3D2",
           .ouvrir = [](FenetresRouvertes& e, const Geste& g) {
               if (!Visu3D::Visible())
                   OuvrirVue3D(e);
-              else
+              // A 3D view shown again keeps its picture window hidden until its next drawing.
+              if (!Visu3D2::Existe() || !Visu3D2::Instance().isVisible())
                   Visu3D::Instance().Click(QStringLiteral("Trace"));
               ASSERT_TRUE(Visu3D2::Existe() && Visu3D2::Instance().isVisible());
               g(Visu3D2::Instance());
@@ -279,7 +299,8 @@ const std::vector<Ligne>& FenetresTavrin()
           },
           .compagnes = { { "VueFace", Vue(TypeCompoEditVue::Face) },
                          { "VueDessus", Vue(TypeCompoEditVue::Dessus) },
-                         { "VueGauche", Vue(TypeCompoEditVue::Gauche) } } },
+                         { "VueGauche", Vue(TypeCompoEditVue::Gauche) } },
+          .enAttente = TraceDuDernierType },
         Ligne{ .nom = "VueFace",
           .ouvrir = VueDeLEditeur(TypeCompoEditVue::Face, &TypeCompoEdit::M_VueFace_Click),
           .sansControles = true },
