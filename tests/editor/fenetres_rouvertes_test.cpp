@@ -10,8 +10,8 @@
 #include "tests/support/fenetres_rouvertes.h"
 #include "tests/support/reponses_fichier.h"
 
-#include "editor/edition_canevas.h"
 #include "editor/choix_coef_past.h"
+#include "editor/edition_canevas.h"
 #include "output/nomenclature.h"
 #include "typeeditor/type_compo_edit.h"
 #include "typeeditor/vues_type.h"
@@ -19,13 +19,15 @@
 #include "view3d/visu3d2.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <functional>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <utility>
