@@ -38,7 +38,7 @@ struct FenetreRouverte {
     QStringList sauf = {};
     // The close by the box, when the window asks something first.
     std::function<void(Essai&, platform::Form&)> fermer = nullptr;
-    // Windows that follow this one: their visibility and state are part of its picture.
+    // Windows that follow this one: their visibility and state go into its picture.
     std::vector<std::pair<QString, std::function<QWidget*(Essai&)>>> compagnes = {};
     // The window has nothing of its own a user changes (pictures, a read-only text): only its
     // state and place change.
