@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -125,6 +126,16 @@ void ImpImpr::show1()
 void ImpImpr::Form_Load()
 {
     TraduireForme(QStringLiteral("ImpImpr"));
+    // Closed by its box, the dialog was unloaded: it loads again with the choices of its
+    // design, as the other print dialogs do (hidden, it keeps them).
+    ImpCoul->setChecked(true);
+    {
+        // Its rules run below, once the printer is chosen.
+        const QSignalBlocker b(Style12);
+        Style12->setChecked(true);
+    }
+    for (QCheckBox* c : { ChkCU1, ChkCU2, ChkSOL, ChkSol1, ChkSol2, ChkTXT, ChkTxtRef, ChkTxtValeur, ChkTxtF, ChkGrille })
+        c->setChecked(true);
     RemplirListesImpression(LdZoom, ChoixImpr, LdAngle, LdAngle2);
     ChoisirImprimante();
     PositionsParDefaut();

@@ -1,0 +1,134 @@
+#pragma once
+// A table of the windows a user can close by their close box, shared by both programs' tests:
+// each row opens its window by the program's own path, changes it as a user does, leaves it
+// normal, minimised or maximised, closes it by its box and opens it again by the same path.
+// The window comes back as freshly loaded (normal state, its own place, design colours,
+// nothing typed or picked) except for what it keeps by design, named in the row; a window its
+// close box only hides comes back as it was left.
+#include "platform/form.h"
+#include "tests/support/instantane_fenetre.h"
+
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+using GesteFenetre = std::function<void(platform::Form&)>;
+
+// Essai is the test fixture the rows work on (the program's main window, the scripted answers).
+// Rows are written Ligne{ .nom = ..., ... } (GCC 12 fails on a braced list of rows whose type
+// is left to deduce), naming only the members they need.
+template <class Essai>
+struct FenetreRouverte {
+    const char* nom;
+    // Opens the window by the program's path and runs the gesture on it once it stands on the
+    // screen (in the scripted answer of a modal window).
+    std::function<void(Essai&, const GesteFenetre&)> ouvrir;
+    // Entries the window keeps through its close box: they come back as they were left.
+    QStringList gardes = {};
+    // The close box only hides the window: everything comes back as it was left.
+    bool cachee = false;
+    // Changes made before the ones every row makes, and controls those leave alone.
+    std::function<void(Essai&, platform::Form&)> changer = nullptr;
+    QStringList sauf = {};
+    // The close by the box, when the window asks something first.
+    std::function<void(Essai&, platform::Form&)> fermer = nullptr;
+    // Windows that follow this one: their visibility and state go into its picture.
+    std::vector<std::pair<QString, std::function<QWidget*(Essai&)>>> compagnes = {};
+    // The window has nothing of its own a user changes (pictures, a read-only text): only its
+    // state and place change.
+    bool sansControles = false;
+    // Entries not yet as freshly loaded, in the window left in the given state, whose mend
+    // waits in code of its own: left out of the comparison, and told while they differ.
+    std::function<QStringList(int)> enAttente = nullptr;
+};
+
+inline const char* NomEtatFenetre(int etat)
+{
+    static const char* const noms[] = { "Normale", "Reduite", "Agrandie" };
+    return noms[etat];
+}
+
+template <class Essai>
+Instantane InstantaneAvecCompagnes(Essai& e, const FenetreRouverte<Essai>& l, const platform::Form& f)
+{
+    Instantane s = PrendreInstantane(f);
+    for (const auto& [nom, compagne] : l.compagnes)
+        AjouterCompagne(s, nom, compagne(e));
+    return s;
+}
+
+template <class Essai>
+void FermerParLaCase(Essai& e, const FenetreRouverte<Essai>& l, platform::Form& f)
+{
+    if (l.fermer)
+        l.fermer(e, f);
+    else
+        f.PressClose();
+}
+
+// The row's check, the window left in state etat (0 normal, 1 minimised, 2 maximised) before
+// its close box. The fixture of the test (a class derived from Essai) runs it.
+template <class Essai>
+void VerifierReouverture(std::type_identity_t<Essai>& e, const FenetreRouverte<Essai>& l, int16_t etat)
+{
+    // A first opening closed at once by its box: the reference is the window as such a close
+    // leaves it, whatever an earlier test left in a window that lives as long as the program.
+    bool ouverte = false;
+    l.ouvrir(e, [&](platform::Form& f) {
+        ouverte = true;
+        FermerParLaCase(e, l, f);
+    });
+    ASSERT_TRUE(ouverte) << "the path opens the window";
+
+    Instantane frais, avant, rouverte;
+    l.ouvrir(e, [&](platform::Form& f) {
+        frais = InstantaneAvecCompagnes(e, l, f);
+        if (l.changer)
+            l.changer(e, f);
+        ChangerCommeUnUtilisateur(f, l.sauf);
+        f.move(f.pos() + QPoint(40, 30));
+        if (etat != 0)
+            f.SetWindowState(etat);
+        avant = InstantaneAvecCompagnes(e, l, f);
+        FermerParLaCase(e, l, f);
+        EXPECT_FALSE(f.isVisible()) << "its close box closes it";
+    });
+    if (!l.sansControles) {
+        EXPECT_NE(DifferencesInstantanes(frais, avant, { "<place>", "<etat>" }), "")
+            << "the changes reach the window's controls";
+    }
+
+    ouverte = false;
+    l.ouvrir(e, [&](platform::Form& f) {
+        ouverte = true;
+        rouverte = InstantaneAvecCompagnes(e, l, f);
+        FermerParLaCase(e, l, f);
+    });
+    ASSERT_TRUE(ouverte) << "the same path opens it again";
+    const QStringList attente = l.enAttente ? l.enAttente(etat) : QStringList();
+    if (l.cachee) {
+        EXPECT_EQ(DifferencesInstantanes(avant, rouverte, attente), "") << "only hidden, it comes back as it was left";
+    } else {
+        EXPECT_EQ(DifferencesInstantanes(frais, rouverte, l.gardes + attente), "") << "it comes back as freshly loaded";
+        EXPECT_EQ(DifferencesGardees(avant, rouverte, l.gardes), "") << "what it keeps comes back as it was left";
+    }
+    const std::string enAttente = DifferencesGardees(l.cachee ? avant : frais, rouverte, attente);
+    if (!enAttente.empty())
+        std::cout << "[ WAITING  ] " << l.nom << ", not yet as at its loading:\n" << enAttente << std::endl;
+}
+
+// The indexes of a table's rows, for the parameters of a test.
+template <class Ligne>
+std::vector<size_t> IndexDesLignes(const std::vector<Ligne>& lignes)
+{
+    std::vector<size_t> i(lignes.size());
+    for (size_t n = 0; n < i.size(); ++n)
+        i[n] = n;
+    return i;
+}
