@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QVariant>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -158,8 +159,15 @@ void Form::startAfresh()
     // Still unloaded here, so a state-change handler that looks at IsLoaded() does nothing.
     constexpr Qt::WindowStates shapes = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
     const QRect given = geometry();
+    // The state is the widget's alone until the next showing: asking the desktop (or making
+    // a native window to ask) would answer later with a size of its own, in the middle of
+    // the load that places the window. A native window left over from the unload may still
+    // be minimised or maximised whatever the widget says: it goes, and the showing makes a
+    // new one from the widget.
     if (windowState() & shapes)
-        setWindowState(windowState() & ~shapes);
+        overrideWindowState(windowState() & ~shapes);
+    if (QWindow* native = windowHandle(); native && (native->windowStates() & shapes))
+        destroy();
     // A place given by code since the unload stands; otherwise the design place and size (a
     // window its constructor did not place is centred again by the showing). Said again in
     // both cases: a window mapped again would take the size the desktop last gave it, the

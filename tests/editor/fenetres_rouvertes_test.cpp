@@ -169,25 +169,6 @@ void OuvrirVue3D(FenetresRouvertes& e)
     e.t->Click(QStringLiteral("Menu_AffichageVue3D"));
 }
 
-// What the type shown last leaves in the type editor loaded again: the pad, pin and solid fields
-// its kinds hide, the colour of its solid, the pictures of its pad and solid kinds. The loading
-// and the emptying of the editor's display are to bring them back as designed.
-QStringList TraceDuDernierType(int)
-{
-    QStringList e { "Choix_SCouleur3D.fond", "Choix_SCouleur3D.base", "Choix_PTyp.image", "Choix_STyp.image" };
-    for (const char* n : { "CD_Solide_Bouger_AngleMoins", "CD_Solide_Bouger_AnglePLus", "Choix_PPX", "Choix_PPY",
-                           "Choix_PPZ", "Label_PPX", "Label_PPY", "Label_PPZ", "Choix_SAngle", "Label_SAngle",
-                           "Choix_STY", "Label_STY" })
-        for (const char* p : { ".visible", ".enabled", ".base" })
-            e << QString::fromLatin1(n) + QString::fromLatin1(p);
-    return e;
-}
-
-// A print dialog closed minimised or maximised opens again elsewhere than its place: the
-// window's state, put back to normal as it loads again, brings a resize from the platform that
-// its load step lets run before placing it.
-QStringList PlaceApresEtat(int etat) { return etat != 0 ? QStringList { "<place>" } : QStringList(); }
-
 const std::vector<Ligne>& FenetresTavrin()
 {
     static const std::vector<Ligne> lignes = {
@@ -231,8 +212,8 @@ const std::vector<Ligne>& FenetresTavrin()
         Ligne{ .nom = "Sauver_Gif", .ouvrir = ParMenu("Menu_FichierEnregistrerGIF") },
         Ligne{ .nom = "Sauver_TyponGif", .ouvrir = ParMenu("Menu_FichierEnregistrerTyponGIF") },
         Ligne{ .nom = "Sauver_TyponCNC", .ouvrir = ParMenu("Menu_FichierImageCNC") },
-        Ligne{ .nom = "TypImpr", .ouvrir = ParMenu("Menu_FichierImprimerTyp"), .enAttente = PlaceApresEtat },
-        Ligne{ .nom = "ImpImpr", .ouvrir = ParMenu("Menu_FichierImprimerImp"), .enAttente = PlaceApresEtat },
+        Ligne{ .nom = "TypImpr", .ouvrir = ParMenu("Menu_FichierImprimerTyp") },
+        Ligne{ .nom = "ImpImpr", .ouvrir = ParMenu("Menu_FichierImprimerImp") },
         Ligne{ .nom = "InfosImpr", .ouvrir = ParMenu("Menu_FichierImprimerInfos") },
         // The bill of materials: another sort, and a line picked (its line dialog cancelled).
         Ligne{ .nom = "Nomenclature",
@@ -301,8 +282,7 @@ const std::vector<Ligne>& FenetresTavrin()
           },
           .compagnes = { { "VueFace", Vue(TypeCompoEditVue::Face) },
                          { "VueDessus", Vue(TypeCompoEditVue::Dessus) },
-                         { "VueGauche", Vue(TypeCompoEditVue::Gauche) } },
-          .enAttente = TraceDuDernierType },
+                         { "VueGauche", Vue(TypeCompoEditVue::Gauche) } } },
         Ligne{ .nom = "VueFace",
           .ouvrir = VueDeLEditeur(TypeCompoEditVue::Face, &TypeCompoEdit::M_VueFace_Click),
           .sansControles = true },

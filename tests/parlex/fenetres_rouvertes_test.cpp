@@ -56,10 +56,8 @@ const std::vector<Ligne>& FenetresParlex()
 {
     static const std::vector<Ligne> lignes = {
         // Its close sizes it for the design's kind of entry: closed maximised, the platform's
-        // window stays maximised while the window says it is not, and shows so again.
-        Ligne{ .nom = "DefEntree",
-          .ouvrir = ParCommande(&Createur::M_NouvelleEntree_Click),
-          .enAttente = [](int etat) { return etat == 2 ? QStringList { "<etat>", "<place>" } : QStringList(); } },
+        // window stays maximised while the window says it is not.
+        Ligne{ .nom = "DefEntree", .ouvrir = ParCommande(&Createur::M_NouvelleEntree_Click) },
         Ligne{ .nom = "Retirer", .ouvrir = ParCommande(&Createur::M_Retirer_Click) },
         // The import lists the windows of a file named and taken with Enter; one of them marked.
         Ligne{ .nom = "Importer",

@@ -12,7 +12,6 @@
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -43,9 +42,6 @@ struct FenetreRouverte {
     // The window has nothing of its own a user changes (pictures, a read-only text): only its
     // state and place change.
     bool sansControles = false;
-    // Entries not yet as freshly loaded, in the window left in the given state, whose mend
-    // waits in code of its own: left out of the comparison, and told while they differ.
-    std::function<QStringList(int)> enAttente = nullptr;
 };
 
 inline const char* NomEtatFenetre(int etat)
@@ -111,16 +107,12 @@ void VerifierReouverture(std::type_identity_t<Essai>& e, const FenetreRouverte<E
         FermerParLaCase(e, l, f);
     });
     ASSERT_TRUE(ouverte) << "the same path opens it again";
-    const QStringList attente = l.enAttente ? l.enAttente(etat) : QStringList();
     if (l.cachee) {
-        EXPECT_EQ(DifferencesInstantanes(avant, rouverte, attente), "") << "only hidden, it comes back as it was left";
+        EXPECT_EQ(DifferencesInstantanes(avant, rouverte, {}), "") << "only hidden, it comes back as it was left";
     } else {
-        EXPECT_EQ(DifferencesInstantanes(frais, rouverte, l.gardes + attente), "") << "it comes back as freshly loaded";
+        EXPECT_EQ(DifferencesInstantanes(frais, rouverte, l.gardes), "") << "it comes back as freshly loaded";
         EXPECT_EQ(DifferencesGardees(avant, rouverte, l.gardes), "") << "what it keeps comes back as it was left";
     }
-    const std::string enAttente = DifferencesGardees(l.cachee ? avant : frais, rouverte, attente);
-    if (!enAttente.empty())
-        std::cout << "[ WAITING  ] " << l.nom << ", not yet as at its loading:\n" << enAttente << std::endl;
 }
 
 // The indexes of a table's rows, for the parameters of a test.
