@@ -40,7 +40,6 @@ namespace {
 
 constexpr int32_t LargeurClient = 8040;
 constexpr int32_t HauteurClient = 6900;
-constexpr int32_t BlancFenetre = 0xFFFFFF;
 constexpr int32_t GrisFond = 0xC0C0C0;
 constexpr int ZoomsMenu[4] = { 1, 2, 5, 10 };
 
@@ -149,7 +148,7 @@ QPushButton* Glyphe(QWidget* parent, const char* nom, int32_t l, int32_t t, cons
 QLineEdit* Champ(QWidget* parent, const char* nom, int32_t l, int32_t t)
 {
     QLineEdit* c = CreerControle<QLineEdit>(parent, nom, l, t, 855, 315);
-    TypeCompoEdit::DefinirCouleurFond(c, BlancFenetre);
+    TypeCompoEdit::DefinirCouleurFond(c, TypeCompoEdit::Blanc);
     return c;
 }
 
@@ -234,7 +233,7 @@ void TypeCompoEdit::CreerControles()
         l->setAutoFillBackground(true);
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
-        DefinirCouleurFond(l, BlancFenetre);
+        DefinirCouleurFond(l, Blanc);
         l->installEventFilter(this);
     }
     connect(Choix_ID, &QComboBox::currentIndexChanged, this, [this] { Choix_ID_Change(); });
@@ -316,7 +315,7 @@ void TypeCompoEdit::CreerControles()
     Choix_SCouleur3D->setAutoFillBackground(true);
     Choix_SCouleur3D->setFrameShape(QFrame::Panel);
     Choix_SCouleur3D->setFrameShadow(QFrame::Sunken);
-    DefinirCouleurFond(Choix_SCouleur3D, BlancFenetre);
+    DefinirCouleurFond(Choix_SCouleur3D, Blanc);
     Choix_SX = Champ(this, "Choix_SX", 1740, 6360);
     Choix_SY = Champ(this, "Choix_SY", 2640, 6360);
     Choix_SZ = Champ(this, "Choix_SZ", 3540, 6360);

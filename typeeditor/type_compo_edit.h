@@ -226,6 +226,8 @@ public:
     // The background colour of a typed field (white, or light red while typing).
     static int32_t CouleurFond(const QWidget* w);
     static void DefinirCouleurFond(QWidget* w, int32_t couleur);
+    // White: a field not being typed into, the category labels, an empty colour swatch.
+    static constexpr int32_t Blanc = 0xFFFFFF;
 
 protected:
     void changeEvent(QEvent* e) override;

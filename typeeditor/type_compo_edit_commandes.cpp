@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int32_t BlancCommandes = 0xFFFFFF;
 constexpr int32_t RougeClair = CouleurRGB(255, 204, 204);
 constexpr int16_t ToucheEntree = 13;
 
@@ -113,7 +112,7 @@ void TypeCompoEdit::ValiderChampPastille(QLineEdit* champ, int16_t KeyAscii)
     DefinirCouleurFond(champ, RougeClair);
     if (KeyAscii != ToucheEntree)
         return;
-    DefinirCouleurFond(champ, BlancCommandes);
+    DefinirCouleurFond(champ, Blanc);
     Pastille* p = PastilleEnCours();
     if (!p)
         return;
@@ -282,7 +281,7 @@ void TypeCompoEdit::ValiderChampSolideFenetre(ChampSolide champ, int16_t KeyAsci
     DefinirCouleurFond(c, RougeClair);
     if (KeyAscii != ToucheEntree)
         return;
-    DefinirCouleurFond(c, BlancCommandes);
+    DefinirCouleurFond(c, Blanc);
     Solide* s = SolideEnCours();
     if (!s)
         return;

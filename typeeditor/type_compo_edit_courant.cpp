@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int32_t BlancCourant = 0xFFFFFF;
-
-
 // Moves a list's selection back onto its last entry when it lies beyond the n items it
 // stands for; false when there is no item to select.
 bool Borner(QListWidget* l, size_t n)
@@ -84,7 +81,7 @@ void TypeCompoEdit::Actu_TypeCompo()
         return;
     Choix_Categ->setText(t->Categ);
     Choix_Categ_Alias->setText(t->Categ_Alias);
-    DefinirCouleurFond(Choix_Categ, BlancCourant);
+    DefinirCouleurFond(Choix_Categ, Blanc);
 
     Choix_Pastille->clear();
     Label_Etirable->setText(t->Etirable ? LNG_GetMsg("TypeCompoEdit", "LabelEtirable_Etirable")
@@ -217,7 +214,7 @@ void TypeCompoEdit::Actu_Solide()
         }
     }
     for (QLineEdit* c : { Choix_SX, Choix_SY, Choix_SZ, Choix_STX, Choix_STY, Choix_STZ, Choix_SAngle })
-        DefinirCouleurFond(c, BlancCourant);
+        DefinirCouleurFond(c, Blanc);
     Choix_SAngle->setText(TexteEntier(s->angle));
     DefinirCouleurFond(Choix_SCouleur3D, s->Couleur3D & 0xFFFFFF);
     Choix_SCouleur3D->setToolTip(LNG_GetMsg("TypeCompoEdit", "Choix_SCouleur3D.TTT") + QStringLiteral(" [") +

@@ -22,7 +22,6 @@
 namespace {
 
 const QString FiltreTVT = QStringLiteral("*.tvt");
-constexpr int32_t BlancFichier = 0xFFFFFF;
 
 // True when two paths name the same file (the second existing or not).
 bool MemeFichier(const QString& a, const QString& b)
@@ -58,7 +57,7 @@ void TypeCompoEdit::ViderAffichage()
     for (QLineEdit* c : { Choix_PX, Choix_PY, Choix_PCal, Choix_PCalT, Choix_PPX, Choix_PPY, Choix_PPZ, Choix_SX,
                           Choix_SY, Choix_SZ, Choix_STX, Choix_STY, Choix_STZ, Choix_SAngle }) {
         c->clear();
-        DefinirCouleurFond(c, BlancFichier);
+        DefinirCouleurFond(c, Blanc);
     }
     {
         const QSignalBlocker b(Check_Patte);
@@ -68,10 +67,10 @@ void TypeCompoEdit::ViderAffichage()
         e.w->setVisible(e.montre);
         e.w->setEnabled(e.actif);
     }
-    DefinirCouleurFond(Choix_SCouleur3D, BlancFichier);
+    DefinirCouleurFond(Choix_SCouleur3D, Blanc);
     // The pictures as the window first shows them, not in the background of the last icon.
     for (platform::PictureBox* p : { Choix_PTyp, Choix_STyp }) {
-        p->surface().BackColor = BlancFichier;
+        p->surface().BackColor = Blanc;
         p->surface().Cls();
         p->Refresh();
     }

@@ -351,9 +351,6 @@ TEST_F(ChampsDeLEditeur, UneBibliothequeOuverteApresUneSaisieNonValideeLesRendBl
 
 INSTANTIATE_TEST_SUITE_P(Tavrin, FenetresRouvertes,
                          ::testing::Combine(::testing::ValuesIn(IndexDesLignes(FenetresTavrin())), ::testing::Values(0, 1, 2)),
-                         [](const ::testing::TestParamInfo<FenetresRouvertes::ParamType>& i) {
-                             return std::string(FenetresTavrin()[std::get<0>(i.param)].nom) + "_" +
-                                    NomEtatFenetre(std::get<1>(i.param));
-                         });
+                         [](const auto& i) { return NomDuCas(FenetresTavrin(), i.param); });
 
 } // namespace

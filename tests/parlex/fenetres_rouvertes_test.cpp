@@ -102,9 +102,6 @@ TEST_P(FenetresRouvertesParlex, RouvreCommeAuChargementApresSaCaseDeFermeture)
 
 INSTANTIATE_TEST_SUITE_P(Parlex, FenetresRouvertesParlex,
                          ::testing::Combine(::testing::ValuesIn(IndexDesLignes(FenetresParlex())), ::testing::Values(0, 1, 2)),
-                         [](const ::testing::TestParamInfo<FenetresRouvertesParlex::ParamType>& i) {
-                             return std::string(FenetresParlex()[std::get<0>(i.param)].nom) + "_" +
-                                    NomEtatFenetre(std::get<1>(i.param));
-                         });
+                         [](const auto& i) { return NomDuCas(FenetresParlex(), i.param); });
 
 } // namespace

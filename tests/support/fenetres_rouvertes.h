@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -113,6 +114,13 @@ void VerifierReouverture(std::type_identity_t<Essai>& e, const FenetreRouverte<E
         EXPECT_EQ(DifferencesInstantanes(frais, rouverte, l.gardes), "") << "it comes back as freshly loaded";
         EXPECT_EQ(DifferencesGardees(avant, rouverte, l.gardes), "") << "what it keeps comes back as it was left";
     }
+}
+
+// The name of a case (row index, window state): the row's name and the state's.
+template <class Ligne>
+std::string NomDuCas(const std::vector<Ligne>& lignes, const std::tuple<size_t, int>& cas)
+{
+    return std::string(lignes[std::get<0>(cas)].nom) + "_" + NomEtatFenetre(std::get<1>(cas));
 }
 
 // The indexes of a table's rows, for the parameters of a test.
