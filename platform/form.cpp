@@ -3,28 +3,38 @@
 #include "platform/app.h"
 #include "platform/clipboard.h"
 #include "platform/controls.h"
+#include "platform/desktop_frames.h"
 #include "platform/focus.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QHash>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QVariant>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -63,6 +73,114 @@ void showActive(Form& form)
         QApplication::activeWindow() != &form)
         QApplication::setActiveWindow(&form);
 }
+
+// The frames the desktop drew around windows of each kind (window type, fixed size or not),
+// the stand-in for a window of that kind it has not framed yet.
+QHash<int, QMargins>& framesSeen()
+{
+    static QHash<int, QMargins> seen;
+    return seen;
+}
+
+int frameKind(const QWidget& w) { return int(w.windowType()) | (w.minimumSize() == w.maximumSize() ? 0x100000 : 0); }
+
+bool isMinimised(const QWidget& w)
+{
+    return (w.windowState() & Qt::WindowMinimized) ||
+           (w.windowHandle() && (w.windowHandle()->windowStates() & Qt::WindowMinimized));
+}
+
+// A modal window minimised anyway (by a pager or a window list) would leave the program
+// looking frozen: the windows it blocks take no click or key, and it is listed nowhere. It
+// comes back, normal, on top and active, as soon as the user clicks or types in a window it
+// blocks. The toolkit drops such input before any event filter sees it, so on X11 it is
+// watched among the desktop's own events; where nothing is blocked (the scripted answers of
+// the tests) it reaches the application's filter.
+bool bringBackMinimisedModal(QWindow* acted)
+{
+    const QList<Form*> forms = LoadedForms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+        Form* f = *it;
+        if (!f->IsShownModal() || !f->isVisible() || !isMinimised(*f))
+            continue;
+        if (acted && acted == f->windowHandle())
+            return false;
+        f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
+        if (QWindow* native = f->windowHandle())
+            native->setWindowStates(native->windowStates() & ~Qt::WindowMinimized);
+        showActive(*f);
+        return true;
+    }
+    return false;
+}
+
+bool anyModalShown()
+{
+    for (Form* f : LoadedForms())
+        if (f->IsShownModal())
+            return true;
+    return false;
+}
+
+class MinimisedModalWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    using QObject::QObject;
+
+    // The major code of the X input extension, asked once.
+    static uint8_t inputExtension(const xcb_ge_generic_event_t*)
+    {
+        static const uint8_t code = [] {
+            auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+            if (!x11)
+                return uint8_t(0);
+            xcb_connection_t* c = x11->connection();
+            const char name[] = "XInputExtension";
+            xcb_query_extension_reply_t* r =
+                xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr);
+            const uint8_t major = r && r->present ? r->major_opcode : 0;
+            std::free(r);
+            return major;
+        }();
+        return code;
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" || !anyModalShown())
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t kind = e->response_type & 0x7f;
+        xcb_window_t in = XCB_WINDOW_NONE;
+        if (kind == XCB_BUTTON_PRESS || kind == XCB_KEY_PRESS) {
+            // Button and key events share their layout up to the window they happened in.
+            in = reinterpret_cast<const xcb_button_press_event_t*>(e)->event;
+        } else if (kind == XCB_GE_GENERIC) {
+            // The pointer comes through the input extension: its button and touch presses.
+            const auto* g = reinterpret_cast<const xcb_ge_generic_event_t*>(e);
+            constexpr uint16_t buttonPress = 4, touchBegin = 18;
+            if (g->extension != inputExtension(g) || (g->event_type != buttonPress && g->event_type != touchBegin))
+                return false;
+            // After the generic header: device (2), time (4), detail (4), root (4), then the window.
+            std::memcpy(&in, reinterpret_cast<const char*>(e) + 24, sizeof in);
+        }
+        if (in == XCB_WINDOW_NONE)
+            return false;
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (w->handle() && xcb_window_t(w->winId()) == in)
+                return bringBackMinimisedModal(w);
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if ((t == QEvent::MouseButtonPress || t == QEvent::KeyPress || t == QEvent::NonClientAreaMouseButtonPress) &&
+            o->isWidgetType() && anyModalShown())
+            bringBackMinimisedModal(static_cast<QWidget*>(o)->window()->windowHandle());
+        return false;
+    }
+};
 
 bool hasIndex(const QObject* o) { return o->property("index").isValid(); }
 
@@ -114,6 +232,15 @@ Form::Form(const QString& name, QWidget* parent) : MouseControl<QWidget>(parent,
         return true;
     }();
     (void)shortcutsFirst;
+    static const bool modalsWatched = [] {
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            auto* watch = new MinimisedModalWatch(app);
+            app->installEventFilter(watch);
+            app->installNativeEventFilter(watch);
+        }
+        return true;
+    }();
+    (void)modalsWatched;
     guardTextBoxPastes();
     guardFocusConventions();
     setObjectName(name);
@@ -130,7 +257,8 @@ void Form::Load()
         startAfresh();
     } else {
         everLoaded_ = true;
-        designGeometry_ = geometry();
+        // The frame code placed it at, or the size it had where nothing placed it.
+        designGeometry_ = placed_ && wantedFrame_.isValid() ? wantedFrame_ : geometry();
         designPlaced_ = placed_;
     }
     inLoad_ = true;
@@ -177,7 +305,7 @@ void Form::startAfresh()
     } else {
         placed_ = designPlaced_;
         if (placed_)
-            setGeometry(designGeometry_);
+            setFrameGeometry(designGeometry_);
         else
             resize(designGeometry_.size());
     }
@@ -191,14 +319,14 @@ void Form::placeIfUnplaced()
     QRect area;
     const Form* main = loadedList().isEmpty() ? nullptr : loadedList().first();
     if (main && main != this && main->isVisible())
-        area = main->geometry();
+        area = main->geometry().marginsAdded(main->frameExtents());
     else if (QScreen* s = screen())
         area = s->availableGeometry();
     if (area.isEmpty())
         return;
-    QRect g = geometry();
+    QRect g = geometry().marginsAdded(frameExtents());
     g.moveCenter(area.center());
-    setGeometry(g);
+    setFrameGeometry(g);
 }
 
 void Form::Hide()
@@ -226,19 +354,114 @@ bool Form::Unload()
     return true;
 }
 
-int32_t Form::Left() const { return pixelsToTwipsX(geometry().x()); }
-int32_t Form::Top() const { return pixelsToTwipsY(geometry().y()); }
-int32_t Form::Width() const { return pixelsToTwipsX(width()); }
-int32_t Form::Height() const { return pixelsToTwipsY(height()); }
+int32_t Form::Left() const { return pixelsToTwipsX(geometry().x() - frameExtents().left()); }
+int32_t Form::Top() const { return pixelsToTwipsY(geometry().y() - frameExtents().top()); }
+int32_t Form::Width() const
+{
+    const QMargins m = frameExtents();
+    return pixelsToTwipsX(width() + m.left() + m.right());
+}
+int32_t Form::Height() const
+{
+    const QMargins m = frameExtents();
+    return pixelsToTwipsY(height() + m.top() + m.bottom());
+}
 int32_t Form::ScaleWidth() const { return pixelsToTwipsX(width()); }
 int32_t Form::ScaleHeight() const { return pixelsToTwipsY(height() - menuBarHeight(this)); }
 
 void Form::Move(int32_t left, int32_t top, int32_t w, int32_t h)
 {
-    const int pw = w >= 0 ? twipsToPixelsX(w) : width();
-    const int ph = h >= 0 ? twipsToPixelsY(h) : height();
+    const QMargins m = frameExtents();
+    const int pw = w >= 0 ? twipsToPixelsX(w) : width() + m.left() + m.right();
+    const int ph = h >= 0 ? twipsToPixelsY(h) : height() + m.top() + m.bottom();
     placed_ = true;
-    setGeometry(twipsToPixelsX(left), twipsToPixelsY(top), pw, ph);
+    setFrameGeometry(QRect(twipsToPixelsX(left), twipsToPixelsY(top), pw, ph));
+}
+
+QMargins Form::frameExtents() const
+{
+    if (!isWindow() || !desktopDrawsFrames() || (windowFlags() & Qt::FramelessWindowHint) ||
+        windowType() == Qt::SplashScreen || windowType() == Qt::Popup || windowType() == Qt::ToolTip)
+        return {};
+    const int kind = frameKind(*this);
+    if (QWindow* native = windowHandle(); native && native->isVisible()) {
+        const QMargins m = native->frameMargins();
+        if (!m.isNull()) {
+            ownExtents_ = m;
+            framesSeen().insert(kind, m);
+            return m;
+        }
+    }
+    if (!ownExtents_.isNull())
+        return ownExtents_;
+    QHash<int, QMargins>& seen = framesSeen();
+    if (auto it = seen.constFind(kind); it != seen.constEnd())
+        return *it;
+    // Asked of the desktop once per kind, when a window of it is being loaded to be shown: a
+    // window only built is not made native for it. The title bar is settled first, since the
+    // frame depends on it.
+    if (loaded_ || inLoad_) {
+        auto* self = const_cast<Form*>(this);
+        self->fitTitleBar();
+        if (std::optional<QMargins> m = askFrameExtents(*self); m && !m->isNull()) {
+            seen.insert(kind, *m);
+            return *m;
+        }
+    }
+    // Any frame seen is a closer guess than none; the window is put right once framed.
+    const QList<int> kinds = seen.keys();
+    if (!kinds.isEmpty())
+        return seen.value(*std::min_element(kinds.begin(), kinds.end()));
+    return {};
+}
+
+void Form::setFrameGeometry(const QRect& frame)
+{
+    const QMargins m = frameExtents();
+    wantedFrame_ = frame;
+    QWindow* native = windowHandle();
+    settlePending_ = desktopDrawsFrames() && !(native && native->isVisible() && !native->frameMargins().isNull());
+    setGeometry(frame.marginsRemoved(m));
+}
+
+void Form::settleFrame()
+{
+    if (!settlePending_)
+        return;
+    QWindow* native = windowHandle();
+    if (!native || !native->isVisible())
+        return;
+    const QMargins m = native->frameMargins();
+    if (m.isNull())
+        return;
+    settlePending_ = false;
+    ownExtents_ = m;
+    framesSeen().insert(frameKind(*this), m);
+    if (!wantedFrame_.isValid() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect now = geometry().marginsAdded(m);
+    const bool fixed = minimumSize() == maximumSize();
+    if (now.topLeft() != wantedFrame_.topLeft() || (!fixed && now.size() != wantedFrame_.size()))
+        setGeometry(wantedFrame_.marginsRemoved(m));
+}
+
+void Form::fitTitleBar()
+{
+    const Qt::WindowFlags f = windowFlags();
+    const Qt::WindowType type = windowType();
+    if (!isWindow() || (f & Qt::FramelessWindowHint) || (type != Qt::Dialog && type != Qt::Window) ||
+        minimumSize() != maximumSize())
+        return;
+    Qt::WindowFlags want = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint;
+    if (type == Qt::Window)
+        want |= Qt::WindowMinimizeButtonHint;
+    want |= f & (Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    if (want == f)
+        return;
+    overrideWindowFlags(want);
+    if (QWindow* native = windowHandle())
+        native->setFlags(want);
 }
 
 int16_t Form::WindowState() const
@@ -354,6 +577,7 @@ QAction* Form::MenuEntryForShortcut(const QKeySequence& keys) const
 void Form::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    settleFrame();
     if (menuBar_)
         menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
     if (loaded_)
@@ -402,12 +626,36 @@ void Form::keyPressEvent(QKeyEvent* e)
 
 void Form::showEvent(QShowEvent* e)
 {
+    // Before the desktop maps the window: its title bar's buttons, and a watch for its
+    // framing.
+    fitTitleBar();
+    if (QWindow* native = windowHandle(); native && native != watchedNative_) {
+        watchedNative_ = native;
+        native->installEventFilter(this);
+        connect(native, &QObject::destroyed, this, [this, native] {
+            if (watchedNative_ == native)
+                watchedNative_ = nullptr;
+        });
+    }
     QWidget::showEvent(e);
     // Opened by the program (not brought back from an icon): the window's own Activate may
     // still choose another control.
     if (!e->spontaneous())
         focusOnOpening(this, defaultButton_);
     Form_Activate();
+}
+
+void Form::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    settleFrame();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == watchedNative_ && e->type() == QEvent::Expose)
+        settleFrame();
+    return QWidget::eventFilter(watched, e);
 }
 
 const QList<Form*>& LoadedForms() { return loadedList(); }

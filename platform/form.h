@@ -6,6 +6,7 @@
 #include "platform/mouse.h"
 
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -18,6 +19,7 @@ class QAction;
 class QKeySequence;
 class QMenu;
 class QMenuBar;
+class QWindow;
 
 namespace platform {
 
@@ -53,7 +55,11 @@ public:
     void SetCaption(const QString& text) { setWindowTitle(text); }
     QString Tag;
 
-    // Geometry in twips: the outer frame as far as the platform lets us know it.
+    // Geometry in twips: the outer frame as the desktop draws it, title bar and borders
+    // included; before the desktop has framed the window, the frame it will give it (asked of
+    // it, or that of a framed window of the same kind), and the window is put right once
+    // framed. Where nothing draws a frame, the window itself. A fixed-size window keeps its
+    // inner size whatever size is given.
     int32_t Left() const;
     int32_t Top() const;
     int32_t Width() const;
@@ -113,6 +119,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     friend void RunModal(Form&);
@@ -122,11 +130,25 @@ private:
     // What a new window would be: normal state, and the design place and size unless a Move
     // since the unload said otherwise.
     void startAfresh();
+    // The frame drawn around the window, in pixels (see Left).
+    QMargins frameExtents() const;
+    // Places the window by its frame (pixels); a fixed-size window keeps its inner size.
+    void setFrameGeometry(const QRect& frame);
+    // Once the desktop has framed the window: the frame where it was asked to be.
+    void settleFrame();
+    // The title bar's buttons as the border gives them: a fixed dialog only closes, another
+    // fixed window cannot be maximised.
+    void fitTitleBar();
     bool loaded_ = false;
     bool everLoaded_ = false;
     // As at the first load: where the window stood, and whether anything had placed it.
     QRect designGeometry_;
     bool designPlaced_ = false;
+    // Where code last placed the frame, to be put right once the desktop has framed the window.
+    QRect wantedFrame_;
+    bool settlePending_ = false;
+    mutable QMargins ownExtents_;
+    QWindow* watchedNative_ = nullptr;
     bool inLoad_ = false;
     bool placed_ = false;
     int modalDepth_ = 0;

@@ -2,7 +2,10 @@
 #include "platform/form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,6 +13,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using platform::Form;
 
@@ -389,3 +395,80 @@ INSTANTIATE_TEST_SUITE_P(Form, Rechargement,
                       CasRechargement{ "CacheeAgrandie", Fin::Cachee, 2, false, false },
                       CasRechargement{ "CacheeDeplacee", Fin::Cachee, 0, true, false }),
     [](const auto& i) { return std::string(i.param.nom); });
+
+// The title bar offers what the border gives: a fixed dialog only closes, another fixed window
+// can be minimised but not maximised, a sizable window keeps both.
+struct CasBarreDeTitre {
+    const char* nom;
+    Qt::WindowType sorte;
+    bool fixe;
+    bool reduire;
+    bool agrandir;
+};
+
+void PrintTo(const CasBarreDeTitre& c, std::ostream* os) { *os << c.nom; }
+
+class BarreDeTitre : public ::testing::TestWithParam<CasBarreDeTitre> {};
+
+TEST_P(BarreDeTitre, OffreCeQueDonneLaBordure)
+{
+    const CasBarreDeTitre& c = GetParam();
+    Form principale(QStringLiteral("Principale"));
+    principale.Show();
+    Form f(QStringLiteral("Fenetre"), &principale);
+    f.setWindowFlag(c.sorte);
+    if (c.fixe)
+        f.setFixedSize(200, 120);
+    f.Show();
+    const Qt::WindowFlags flags = f.windowHandle()->flags();
+    EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), c.reduire);
+    EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), c.agrandir);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    f.Unload();
+    principale.Unload();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, BarreDeTitre,
+    ::testing::Values(CasBarreDeTitre{"DialogueFixe", Qt::Dialog, true, false, false},
+                      CasBarreDeTitre{"FenetreFixe", Qt::Window, true, true, false},
+                      CasBarreDeTitre{"DialogueRedimensionnable", Qt::Dialog, false, true, true},
+                      CasBarreDeTitre{"FenetreRedimensionnable", Qt::Window, false, true, true}),
+    [](const ::testing::TestParamInfo<CasBarreDeTitre>& i) { return std::string(i.param.nom); });
+
+// A modal window minimised anyway (by a window list) stays so until the user clicks or types
+// in the window it blocks; then it comes back, normal and active.
+TEST(Form, UneFenetreModaleReduiteRevientQuandLUtilisateurAgitSurLaFenetreBloquee)
+{
+    Form principale(QStringLiteral("Principale"));
+    principale.Show();
+    Dialogue d;
+    d.setWindowFlag(Qt::Dialog);
+    d.setFixedSize(200, 120);
+    bool revenue = false;
+    platform::ScriptedAnswers answers;
+    answers.push([&](Form& f) {
+        const auto revenu = [&] {
+            return !(f.windowState() & Qt::WindowMinimized) && f.isVisible() && QApplication::activeWindow() == &f;
+        };
+        // A click, then a key, each in the blocked window.
+        for (const auto& agir : std::vector<std::function<void()>>{
+                 [&] { QTest::mouseClick(&principale, Qt::LeftButton); },
+                 [&] { QTest::keyClick(&principale, Qt::Key_A); }}) {
+            f.setWindowState(Qt::WindowMinimized);
+            principale.activateWindow();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(f.windowState() & Qt::WindowMinimized);
+            agir();
+            for (QDeadlineTimer limite(5000); !revenu() && !limite.hasExpired();)
+                QTest::qWait(5);
+            EXPECT_TRUE(revenu());
+        }
+        revenue = revenu();
+        f.PressEscape();
+    });
+    d.Show(true);
+    EXPECT_TRUE(revenue);
+    principale.Unload();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The frames a desktop's window manager draws around our windows (title bar and borders).
+// Windows are placed and sized by their frame, as a user sees them; the toolkit places them by
+// their inner rectangle, so the two are told apart here, once.
+#include <QMargins>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+// Whether windows get a frame from a window manager that we must count: only on X11. The
+// offscreen platform's pretended frame, a bare X server and a Wayland compositor (which places
+// windows itself) count as none.
+bool desktopDrawsFrames();
+
+// The frame a window manager will give the window, asked of it before the window is shown
+// (_NET_REQUEST_FRAME_EXTENTS). Nothing where no window manager answers: one that has not
+// answered within a short wait is not asked again in this run. Makes the native window.
+std::optional<QMargins> askFrameExtents(QWidget& window);
+
+} // namespace platform
