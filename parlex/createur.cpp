@@ -228,10 +228,26 @@ void Createur::MettreTitre() { SetCaption(LNG_GetMsg("Createur", "TitreSoft2") +
 
 void Createur::Form_Resize()
 {
-    if (enMiseEnPage_ || WindowState() == 1 || Width() <= 4500 || Height() <= 3500)
+    // A resize that arrives while the window is being laid out (the busy state lets pending
+    // events run) is not lost: the layout runs again for the size the window has then.
+    if (enMiseEnPage_) {
+        miseEnPageAttendue_ = true;
         return;
-    enMiseEnPage_ = true;
-    DebutAttente();
+    }
+    if (WindowState() == 1 || Width() <= 4500 || Height() <= 3500)
+        return;
+    do {
+        enMiseEnPage_ = true;
+        miseEnPageAttendue_ = false;
+        DebutAttente();
+        MettreEnPage();
+        FinAttente();
+        enMiseEnPage_ = false;
+    } while (miseEnPageAttendue_ && WindowState() != 1 && Width() > 4500 && Height() > 3500);
+}
+
+void Createur::MettreEnPage()
+{
     const double X = ArrondiI16(double(ScaleWidth() - kLargeurDessin));
     const double Y = ArrondiI16(double(ScaleHeight() - kHauteurDessin));
     const auto place = [](QWidget* w, double l, double t, double larg, double haut) {
@@ -251,8 +267,6 @@ void Createur::Form_Resize()
         RemplirListe();
         MajListe = avant;
     }
-    FinAttente();
-    enMiseEnPage_ = false;
 }
 
 void Createur::Form_Unload(int16_t& Cancel)

@@ -151,6 +151,8 @@ signals:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
+    // Places the controls for the window's present size.
+    void MettreEnPage();
     void Form_Unload(int16_t& Cancel) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -187,6 +189,7 @@ private:
 
     bool attente_ = false;
     bool enMiseEnPage_ = false;
+    bool miseEnPageAttendue_ = false;
     // The entry whose text the box shows (its Repere, 0 for none) and its line when last
     // seen; the last Repere given.
     uint32_t repereEdite_ = 0;

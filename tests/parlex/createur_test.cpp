@@ -10,12 +10,15 @@
 #include "tests/support/copie_avant.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QTextCursor>
 #include <gtest/gtest.h>
 #include <functional>
@@ -103,6 +106,44 @@ TEST(Createur, LaysTheControlsOutOnTheClientArea)
     EXPECT_EQ(c.ListeNom->geometry(), avant);
     EXPECT_FALSE(c.EnAttente());
     EXPECT_TRUE(c.isEnabled());
+}
+
+// A resize that arrives while the window lays itself out (its busy state lets pending events
+// run) is laid out too, not dropped: at start-up the desktop's final size comes just then.
+TEST(Createur, AResizeArrivingDuringTheLayoutIsLaidOutToo)
+{
+    CreateurEssai e;
+    Createur& c = e.Demarrer();
+    const int barre = c.MenuBar()->sizeHint().height();
+    c.resize(platform::twipsToPixelsX(7335), platform::twipsToPixelsY(6210) + barre);
+    // The list placed by the layout: the desktop's next size arrives while it is still busy.
+    bool envoye = false;
+    const QSize finale(platform::twipsToPixelsX(7335 + 1500), platform::twipsToPixelsY(6210 + 1200) + barre);
+    struct Espion : QObject {
+        std::function<void()> f;
+        bool eventFilter(QObject*, QEvent* ev) override
+        {
+            if (ev->type() == QEvent::Resize && f)
+                f();
+            return false;
+        }
+    } espion;
+    espion.f = [&] {
+        if (envoye || !c.EnAttente())
+            return;
+        envoye = true;
+        QTimer::singleShot(0, &c, [&c, finale] { c.resize(finale); });
+    };
+    c.ListeNom->installEventFilter(&espion);
+    c.resize(platform::twipsToPixelsX(7335 + 600), platform::twipsToPixelsY(6210 + 400) + barre);
+    for (QDeadlineTimer limite(5000); c.size() != finale && !limite.hasExpired();)
+        QTest::qWait(5);
+    c.ListeNom->removeEventFilter(&espion);
+    ASSERT_TRUE(envoye);
+    ASSERT_EQ(c.size(), finale);
+    const auto place = [barre](QWidget* w) { return w->geometry().translated(0, -barre); };
+    EXPECT_EQ(place(c.ListeNom), px(60, 840, 7215 + 1500, 3495 + 900));
+    EXPECT_EQ(place(c.Texte), px(60, 4500 + 900, 7215 + 1500, 1635 + 300));
 }
 
 TEST(Createur, OpensALanguageFileIntoTheList)
