@@ -398,15 +398,24 @@ void TypeCompoEdit::Form_Load()
     PlacerFenetre(*this, 1, 0, 0);
     show();
     raise();
-    for (auto s : { TypeCompoEditVue::Dessus, TypeCompoEditVue::Gauche, TypeCompoEditVue::Face }) {
+    const auto vues = { TypeCompoEditVue::Dessus, TypeCompoEditVue::Gauche, TypeCompoEditVue::Face };
+    for (auto s : vues) {
         // Views only hidden by the last close follow the editor, which opens in its normal
         // state: they are laid out below, which an icon would not show.
+        Vue(s).Load();
         if (Vue(s).WindowState() != 0)
             Vue(s).SetWindowState(0);
+    }
+    // Laid out before they are shown: a window manager still mapping a window may keep it
+    // where it was first shown.
+    PlacerVues();
+    for (auto s : vues) {
         MontrerVue(s, true);
         EntreeVue(s)->setChecked(true);
     }
-    PlacerVues();
+    // The views are shown after the editor, which keeps the keys.
+    raise();
+    activateWindow();
     Actu_TypeCompo();
 }
 

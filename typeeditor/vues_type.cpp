@@ -20,6 +20,8 @@ TypeCompoEditVue::TypeCompoEditVue(Sorte sorte, const std::array<TypeCompoEditVu
     : platform::Form(QString::fromLatin1(NomsVues[sorte])), sorte_(sorte), autres_(Autres)
 {
     setWindowFlag(Qt::Tool, true);
+    // Shown beside the editor, they leave it the keys.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     ImageVue = platform::AddControl<platform::PictureBox>(this, QStringLiteral("ImageVue"), 0, 0, 100, 100);
     ImageVue->surface().FontName = QStringLiteral("Arial");
     setWindowTitle(QString::fromLatin1(NomsVues[sorte]));
@@ -46,21 +48,15 @@ void TypeCompoEditVue::Form_Load()
     Move(l, t, w, h);
 }
 
-void TypeCompoEditVue::Cadre(int32_t& b, int32_t& t) const
-{
-    b = (Width() - ScaleWidth()) / 2;
-    t = Height() - ScaleHeight() - 2 * b;
-}
-
 void TypeCompoEditVue::Form_Resize()
 {
     if (WindowState() == 1)
         return;
-    int32_t b, t;
-    Cadre(b, t);
-    // Sizes are compared in pixels, so that a twip rounding never starts an endless chain.
+    // The windows' frames are alike (b on each side, t more on top), so "the view from the
+    // right's width is the view from below's height less t" makes their pictures' width and
+    // height equal. Sizes are compared inside the frames and in pixels, so that neither the
+    // frame nor a twip rounding starts an endless chain.
     const int w = width(), h = height();
-    const int tp = platform::twipsToPixelsY(t);
     auto taille = [](TypeCompoEditVue* v, int nw, int nh) {
         if (!v || (v->width() == nw && v->height() == nh))
             return;
@@ -82,13 +78,13 @@ void TypeCompoEditVue::Form_Resize()
         if (face)
             taille(face, w, face->height());
         if (gauche)
-            taille(gauche, h - tp, gauche->height());
+            taille(gauche, h, gauche->height());
         break;
     case Gauche:
         if (face)
             taille(face, face->width(), h);
         if (dessus)
-            taille(dessus, dessus->width(), w + tp);
+            taille(dessus, dessus->width(), w);
         break;
     }
     ImageVue->setGeometry(0, 0, w, h);

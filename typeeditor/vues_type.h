@@ -31,8 +31,6 @@ public:
     void Form_Unload(int16_t& Cancel) override;
 
 private:
-    // Border and title height of the frame, in twips.
-    void Cadre(int32_t& b, int32_t& t) const;
     Sorte sorte_;
     const std::array<TypeCompoEditVue*, 3>& autres_;
 };

@@ -274,10 +274,13 @@ void Visu3D::Form_Load()
     VueModifiee = true;
     PasIncrement3D = 1;
     PlacerFenetre(*this, 1, 0, 0);
+    // Placed beside this window before it is shown: a window manager still mapping a window
+    // may keep it where it was first shown.
     Visu3D2& image = Visu3D2::Instance();
-    image.Show(false);
+    image.Load();
     if (image.WindowState() == 0)
         image.Move(Left() + Width(), Top());
+    image.Show(false);
 }
 
 void Visu3D::Montrer(const QString& vueX, const QString& vueY, const QString& vueZ, int16_t rar, const QString& k)
