@@ -29,10 +29,32 @@ int logicalDpi(bool x)
 
 void doEvents() { QCoreApplication::processEvents(); }
 
-void prepareProcess(const QString& programName)
+QByteArray platformToChoose(const SessionVariables& session, const QList<QByteArray>& arguments)
+{
+    if (!session.qtPlatform.isEmpty())
+        return {};
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == "-platform" || arguments[i] == "--platform")
+            return {};
+    if (session.sessionType != "wayland" && session.waylandDisplay.isEmpty())
+        return {};
+    // Whether the X server can be reached is left to Qt, which connects to it (local or remote)
+    // and goes on to Wayland when it cannot: a socket's name would tell neither a server that
+    // has gone nor one reached over the network.
+    return session.display.isEmpty() ? QByteArrayLiteral("wayland") : QByteArrayLiteral("xcb;wayland");
+}
+
+void prepareProcess(const QString& programName, int argc, char** argv)
 {
     QCoreApplication::setApplicationName(programName);
     std::signal(SIGXFSZ, SIG_IGN);
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    const QByteArray platform = platformToChoose(
+        {qgetenv("XDG_SESSION_TYPE"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"), qgetenv("QT_QPA_PLATFORM")}, arguments);
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
 }
 
 void endProgram(int code)

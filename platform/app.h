@@ -1,7 +1,9 @@
 #pragma once
 // Program-wide services of the platform layer: pending events, ending the program,
 // screen units, and the test mode in which modal windows are answered by script.
+#include <QByteArray>
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -16,8 +18,27 @@ namespace platform {
 //   as the application name, which Qt's own services read too;
 // - a write past the file-size limit (ulimit -f) fails with its reason ("File too large") and
 //   is told like any other failed save, instead of the system's signal ending the program
-//   with its unsaved work.
-void prepareProcess(const QString& programName);
+//   with its unsaved work;
+// - the Qt platform it runs on, as platformToChoose says (argc and argv are main()'s).
+void prepareProcess(const QString& programName, int argc, char** argv);
+
+// The session's variables that choose a program's Qt platform, as the process got them (an
+// empty value stands for one not set, as Qt reads them).
+struct SessionVariables {
+    QByteArray sessionType;    // XDG_SESSION_TYPE
+    QByteArray waylandDisplay; // WAYLAND_DISPLAY
+    QByteArray display;        // DISPLAY
+    QByteArray qtPlatform;     // QT_QPA_PLATFORM
+};
+// The value QT_QPA_PLATFORM is given before the application object is made, or nothing to
+// leave Qt its own choice. A Wayland compositor places every window itself, ignoring where a
+// program puts its own, so on a Wayland session (XDG_SESSION_TYPE "wayland", or
+// WAYLAND_DISPLAY set) with an X server named (DISPLAY) the programs run on X11 through it
+// ("xcb;wayland": Qt falls back on Wayland when that server cannot be reached); on a Wayland
+// session without one, on Wayland (Qt's own default, X11, could not start). A platform the user names is always left as named:
+// QT_QPA_PLATFORM, or "-platform NAME" / "--platform NAME" among the arguments (argv without
+// the program's name), the forms Qt reads. Any other session keeps Qt's choice.
+QByteArray platformToChoose(const SessionVariables& session, const QList<QByteArray>& arguments);
 
 // Lets pending window messages run (long operations call it between their steps).
 void doEvents();

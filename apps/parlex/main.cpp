@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv)
 {
-    platform::prepareProcess(QStringLiteral("Parlex"));
+    platform::prepareProcess(QStringLiteral("Parlex"), argc, argv);
     QApplication app(argc, argv);
     Createur fenetre;
     QObject::connect(&fenetre, &Createur::Fermee, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv)
 {
-    platform::prepareProcess(QStringLiteral("Tavrin"));
+    platform::prepareProcess(QStringLiteral("Tavrin"), argc, argv);
     QApplication app(argc, argv);
     DefinirReglesPlacement(ReglesPlacement::Tavrin);
     // The main window does the whole start-up when it loads, and shows itself.

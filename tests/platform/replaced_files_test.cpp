@@ -921,7 +921,7 @@ TEST_P(StartedByLink, CopiesGoWhereTheOtherProgramLooks)
     // As a program's main() starts: the name Qt took from the link, then the program's own.
     const auto startedBy = [](const char* link, const char* program) {
         QCoreApplication::setApplicationName(QString::fromUtf8(link));
-        platform::prepareProcess(QString::fromUtf8(program));
+        platform::prepareProcess(QString::fromUtf8(program), 0, nullptr);
     };
     const ChildReport saved = runInChild(runByAdministrator() ? accounts()->nobody : 0,
                                          runByAdministrator() ? std::vector<gid_t>{accounts()->nogroup} : std::vector<gid_t>{},
@@ -1391,7 +1391,7 @@ TEST_F(ReplacedFiles, PastTheFileSizeLimitAProgramIsToldWhyInsteadOfEnded)
     const QString board = path(QStringLiteral("board.tvd"));
     const ChildReport r = runInChild(0, {}, [&](QString& error) {
         std::signal(SIGXFSZ, SIG_DFL); // as a program starts
-        platform::prepareProcess(QCoreApplication::applicationName());
+        platform::prepareProcess(QCoreApplication::applicationName(), 0, nullptr);
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 4096;
