@@ -287,14 +287,18 @@ const std::vector<Ligne>& FenetresTavrin()
           .autrement = { "<place>", "Image3D.image" },
           .sansControles = true },
         // The type editor, changed on a library it opens, one of its views minimised; what it
-        // holds is lost at its close, and its views come back normal beside it.
+        // holds is lost at its close, and its views come back normal beside it. The type and
+        // solid stay those chosen: a box, whose angle field shows and is typed into.
         Ligne{ .nom = "TypeCompoEdit",
           .ouvrir = ParMenuNonModale("M_EditionEditeurTypeCompo",
                                      [](FenetresRouvertes& e) -> platform::Form* { return &e.Editeur(); }),
           .changer = [](FenetresRouvertes& e, platform::Form&) {
               e.EditeurAvecBibliotheque();
+              e.Editeur().Choix_Solide->setCurrentRow(0);
+              ASSERT_TRUE(e.Editeur().Choix_SAngle->isVisibleTo(&e.Editeur()));
               e.Editeur().Vue(TypeCompoEditVue::Dessus).SetWindowState(1);
           },
+          .sauf = { "Choix_ID", "Choix_ID_Alias", "Choix_Solide" },
           .fermer = [](FenetresRouvertes& e, platform::Form& f) {
               if (e.Editeur().Modifie())
                   e.reponses.push([](platform::Form& m) { m.Click(QStringLiteral("OK")); });
