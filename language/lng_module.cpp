@@ -291,6 +291,17 @@ void TraduireFormeIndex(int i)
     }
 }
 
+void TraduireControles(platform::Form& forme, const QStringList& controles)
+{
+    const TablesLangue& t = etat().tables;
+    auto props = t.LangueProprietes.constFind(cle(forme.objectName()));
+    if (props == t.LangueProprietes.constEnd())
+        return;
+    for (const ProprieteLangue& p : *props)
+        if (!p.Controle.isEmpty() && controles.contains(p.Controle))
+            appliquer(forme.Control(p.Controle), p);
+}
+
 void TraduireForme(const QString& nom)
 {
     const QList<platform::Form*>& formes = platform::LoadedForms();

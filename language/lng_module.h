@@ -4,7 +4,10 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+
+namespace platform { class Form; }
 
 // One record of kind 1 (a property of a window or control) or kind 2 (of one element of a
 // control array).
@@ -75,6 +78,9 @@ QString LNG_GetMsg(const QString& section, const QString& cle);
 void TraduireForme(const QString& nom);
 void TraduireFormes();
 void TraduireFormeIndex(int i);
+// The captions and tool tips of the named controls of a window only, from the loaded tables:
+// for a window that puts some of its texts back as designed.
+void TraduireControles(platform::Form& forme, const QStringList& controles);
 
 // The loaded tables (read-only view).
 const TablesLangue& TablesLangueCourantes();

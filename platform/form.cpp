@@ -259,6 +259,8 @@ void Form::Load()
         everLoaded_ = true;
         // The frame code placed it at, or the size it had where nothing placed it.
         designGeometry_ = placed_ && wantedFrame_.isValid() ? wantedFrame_ : geometry();
+        designMinimum_ = minimumSize();
+        designMaximum_ = maximumSize();
         designPlaced_ = placed_;
     }
     inLoad_ = true;
@@ -296,6 +298,14 @@ void Form::startAfresh()
         overrideWindowState(windowState() & ~shapes);
     if (QWindow* native = windowHandle(); native && (native->windowStates() & shapes))
         destroy();
+    // A new window has no control chosen for the focus: the showing puts it where a first
+    // opening puts it, not in the box that had it at the close.
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    // The size limits of the design: a fixed size the window's code set since (a dialog
+    // that fixes another height for one use) would hold back the design size asked below.
+    setMinimumSize(designMinimum_);
+    setMaximumSize(designMaximum_);
     // A place given by code since the unload stands; otherwise the design place and size (a
     // window its constructor did not place is centred again by the showing). Said again in
     // both cases: a window mapped again would take the size the desktop last gave it, the

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -127,8 +128,8 @@ private:
     // Shows the window centred on the program's main window (the first window loaded)
     // when nothing placed it.
     void placeIfUnplaced();
-    // What a new window would be: normal state, and the design place and size unless a Move
-    // since the unload said otherwise.
+    // What a new window would be: normal state, no focus chosen, the design's size limits,
+    // and the design place and size unless a Move since the unload said otherwise.
     void startAfresh();
     // The frame drawn around the window, in pixels (see Left).
     QMargins frameExtents() const;
@@ -141,8 +142,11 @@ private:
     void fitTitleBar();
     bool loaded_ = false;
     bool everLoaded_ = false;
-    // As at the first load: where the window stood, and whether anything had placed it.
+    // As at the first load: where the window stood, its size limits, and whether anything
+    // had placed it.
     QRect designGeometry_;
+    QSize designMinimum_;
+    QSize designMaximum_;
     bool designPlaced_ = false;
     // Where code last placed the frame, to be put right once the desktop has framed the window.
     QRect wantedFrame_;

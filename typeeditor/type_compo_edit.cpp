@@ -70,6 +70,10 @@ TypeCompoEdit::TypeCompoEdit(HoteTypeCompoEdit& Hote) : platform::Form(QStringLi
              Choix_PPZ, Label_PPX, Label_PPY, Label_PPZ, Choix_STX, Choix_STY, Choix_STZ, Choix_SAngle, Label_STX,
              Label_STY, Label_STZ, Label_SAngle, CD_Solide_Bouger_AnglePLus, CD_Solide_Bouger_AngleMoins })
         bandesConception_.push_back({ w, !w->isHidden(), w->isEnabled() });
+    for (QLabel* l : { Label_SX, Label_SY, Label_SZ, Label_STX, Label_STY, Label_STZ })
+        textesSolide_.push_back({ l, l->text(), l->toolTip() });
+    for (QLineEdit* c : { Choix_SX, Choix_SY, Choix_SZ, Choix_STX, Choix_STY, Choix_STZ })
+        textesSolide_.push_back({ c, QString(), c->toolTip() });
     FixerTaille(*this, LargeurClient, HauteurClient + platform::pixelsToTwipsY(MenuBar()->sizeHint().height()));
 
     for (int i = 0; i < 3; ++i) {

@@ -297,6 +297,14 @@ private:
         bool actif;
     };
     std::vector<EtatConception> bandesConception_;
+    // The solid band's captions and tool tips as designed (before translation): a segment
+    // or a sized solid renames them, an emptied display names them so again.
+    struct TexteConception {
+        QWidget* w;
+        QString texte;
+        QString bulle;
+    };
+    std::vector<TexteConception> textesSolide_;
     // The character of the last key pressed in a numeric field, handed to its handler
     // when the key changes the text.
     int16_t toucheTapee_ = 0;

@@ -67,6 +67,14 @@ void TypeCompoEdit::ViderAffichage()
         e.w->setVisible(e.montre);
         e.w->setEnabled(e.actif);
     }
+    QStringList textes;
+    for (const TexteConception& t : textesSolide_) {
+        if (auto* l = qobject_cast<QLabel*>(t.w))
+            l->setText(t.texte);
+        t.w->setToolTip(t.bulle);
+        textes << t.w->objectName();
+    }
+    TraduireControles(*this, textes);
     DefinirCouleurFond(Choix_SCouleur3D, Blanc);
     // The pictures as the window first shows them, not in the background of the last icon.
     for (platform::PictureBox* p : { Choix_PTyp, Choix_STyp }) {

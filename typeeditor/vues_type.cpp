@@ -42,10 +42,13 @@ void TypeCompoEditVue::PlaceConception(Sorte sorte, int32_t& l, int32_t& t, int3
 void TypeCompoEditVue::Form_Load()
 {
     TraduireForme(Name());
-    // A window closed with its close box comes back at its design place and size.
+    // A window closed with its close box comes back at its design place and size, blank
+    // until the next drawing: what it showed may be of a type no longer current.
     int32_t l, t, w, h;
     PlaceConception(sorte_, l, t, w, h);
     Move(l, t, w, h);
+    ImageVue->surface().Cls();
+    ImageVue->Refresh();
 }
 
 void TypeCompoEditVue::Form_Resize()

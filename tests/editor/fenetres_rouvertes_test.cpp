@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -109,7 +110,9 @@ public:
     platform::ScriptedAnswers reponses;
 };
 
-class FenetresRouvertes : public ::testing::TestWithParam<std::tuple<size_t, int>>, public EssaiFenetres {};
+class FenetresRouvertes : public ::testing::TestWithParam<std::tuple<size_t, int>>,
+                          private FenetresNeuves,
+                          public EssaiFenetres {};
 
 // A modal window opened by a menu entry of the main window.
 std::function<void(FenetresRouvertes&, const Geste&)> ParMenu(const char* entree, int index = -1)
@@ -155,6 +158,18 @@ std::function<void(FenetresRouvertes&, const Geste&)> VueDeLEditeur(TypeCompoEdi
         ASSERT_TRUE(e.Editeur().Vue(s).isVisible());
         g(e.Editeur().Vue(s));
     };
+}
+
+// A row of a view window: drawn (the editor opens a library, which draws its type) before its
+// close box; shown again by its menu entry, it stands at its design place, blank until the
+// next drawing.
+Ligne LigneVue(const char* nom, TypeCompoEditVue::Sorte s, void (TypeCompoEdit::*entree)())
+{
+    return Ligne{ .nom = nom,
+                  .ouvrir = VueDeLEditeur(s, entree),
+                  .autrement = { "<place>", "ImageVue.place" },
+                  .changer = [](FenetresRouvertes& e, platform::Form&) { e.EditeurAvecBibliotheque(); },
+                  .sansControles = true };
 }
 
 std::function<QWidget*(FenetresRouvertes&)> Vue(TypeCompoEditVue::Sorte s)
@@ -257,8 +272,8 @@ const std::vector<Ligne>& FenetresTavrin()
           .compagnes = { { "Visu3D2", [](FenetresRouvertes&) -> QWidget* {
                               return Visu3D2::Existe() ? &Visu3D2::Instance() : nullptr;
                           } } } },
-        // The picture window: shown by the 3D view's first opening, and after its own close box
-        // by the next drawing.
+        // The picture window: shown by the 3D view's first opening beside it, and after its own
+        // close box by the next drawing, at its design place and drawn.
         Ligne{ .nom = "Visu3D2",
           .ouvrir = [](FenetresRouvertes& e, const Geste& g) {
               if (!Visu3D::Visible())
@@ -269,12 +284,21 @@ const std::vector<Ligne>& FenetresTavrin()
               ASSERT_TRUE(Visu3D2::Existe() && Visu3D2::Instance().isVisible());
               g(Visu3D2::Instance());
           },
+          .autrement = { "<place>", "Image3D.image" },
           .sansControles = true },
-        // The type editor, changed on a library it opens; what it holds is lost at its close.
+        // The type editor, changed on a library it opens, one of its views minimised; what it
+        // holds is lost at its close, and its views come back normal beside it. The type and
+        // solid stay those chosen: a box, whose angle field shows and is typed into.
         Ligne{ .nom = "TypeCompoEdit",
           .ouvrir = ParMenuNonModale("M_EditionEditeurTypeCompo",
                                      [](FenetresRouvertes& e) -> platform::Form* { return &e.Editeur(); }),
-          .changer = [](FenetresRouvertes& e, platform::Form&) { e.EditeurAvecBibliotheque(); },
+          .changer = [](FenetresRouvertes& e, platform::Form&) {
+              e.EditeurAvecBibliotheque();
+              e.Editeur().Choix_Solide->setCurrentRow(0);
+              ASSERT_TRUE(e.Editeur().Choix_SAngle->isVisibleTo(&e.Editeur()));
+              e.Editeur().Vue(TypeCompoEditVue::Dessus).SetWindowState(1);
+          },
+          .sauf = { "Choix_ID", "Choix_ID_Alias", "Choix_Solide" },
           .fermer = [](FenetresRouvertes& e, platform::Form& f) {
               if (e.Editeur().Modifie())
                   e.reponses.push([](platform::Form& m) { m.Click(QStringLiteral("OK")); });
@@ -283,15 +307,9 @@ const std::vector<Ligne>& FenetresTavrin()
           .compagnes = { { "VueFace", Vue(TypeCompoEditVue::Face) },
                          { "VueDessus", Vue(TypeCompoEditVue::Dessus) },
                          { "VueGauche", Vue(TypeCompoEditVue::Gauche) } } },
-        Ligne{ .nom = "VueFace",
-          .ouvrir = VueDeLEditeur(TypeCompoEditVue::Face, &TypeCompoEdit::M_VueFace_Click),
-          .sansControles = true },
-        Ligne{ .nom = "VueDessus",
-          .ouvrir = VueDeLEditeur(TypeCompoEditVue::Dessus, &TypeCompoEdit::M_VueDessus_Click),
-          .sansControles = true },
-        Ligne{ .nom = "VueGauche",
-          .ouvrir = VueDeLEditeur(TypeCompoEditVue::Gauche, &TypeCompoEdit::M_VueGauche_Click),
-          .sansControles = true },
+        LigneVue("VueFace", TypeCompoEditVue::Face, &TypeCompoEdit::M_VueFace_Click),
+        LigneVue("VueDessus", TypeCompoEditVue::Dessus, &TypeCompoEdit::M_VueDessus_Click),
+        LigneVue("VueGauche", TypeCompoEditVue::Gauche, &TypeCompoEdit::M_VueGauche_Click),
         // The names of a new type are only hidden between uses: its fields stay.
         Ligne{ .nom = "TypeCompoEditNouv",
           .ouvrir = DansLEditeur(&TypeCompoEdit::CD_TypeCompo_Nouveau_Click),
@@ -347,6 +365,60 @@ TEST_F(ChampsDeLEditeur, UneBibliothequeOuverteApresUneSaisieNonValideeLesRendBl
         SCOPED_TRACE(champs[i]->objectName().toStdString());
         EXPECT_EQ(TypeCompoEdit::CouleurFond(champs[i]), fonds[i]);
     }
+}
+
+// An emptied editor (its opening, a new library) shows every field, label and button of the
+// pad and solid bands as its design made them: a type hides or greys some of them, an emptied
+// editor has no type to say so.
+TEST_F(ChampsDeLEditeur, UnAffichageVideMontreLesBandesCommeConcues)
+{
+    TypeCompoEdit& ed = Editeur();
+    ASSERT_FALSE(ed.IsLoaded());
+    auto etat = [&](bool ouverte) {
+        QStringList l;
+        for (QWidget* w : ed.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->objectName().startsWith(QLatin1String("Choix_P")) || w->objectName().startsWith(QLatin1String("Choix_S")) ||
+                w->objectName().startsWith(QLatin1String("Label_")) || w->objectName().startsWith(QLatin1String("CD_")))
+                l << w->objectName() + QStringLiteral(" shown %1 enabled %2")
+                                           .arg(ouverte ? w->isVisibleTo(&ed) : !w->isHidden())
+                                           .arg(w->isEnabled());
+        l.sort();
+        return l.join(QLatin1Char('\n')).toStdString();
+    };
+    const std::string conception = etat(false);
+    t->Click(QStringLiteral("M_EditionEditeurTypeCompo"));
+    EXPECT_EQ(etat(true), conception) << "at the first opening";
+    EditeurAvecBibliotheque();
+    ASSERT_NE(etat(true), conception) << "the library's type hides or greys some";
+    ed.M_FichierNouveau_Click();
+    EXPECT_EQ(etat(true), conception) << "after a new library";
+}
+
+// A segment names the solid fields by its two ends ("X1", "X2"): a new library shows them
+// named as at the editor's first opening, captions and tool tips alike.
+TEST_F(ChampsDeLEditeur, UneNouvelleBibliothequeRendAuSolideSesLibellesDeLaPremiereOuverture)
+{
+    t->Click(QStringLiteral("M_EditionEditeurTypeCompo"));
+    TypeCompoEdit& ed = Editeur();
+    QWidget* const textes[] = { ed.Label_SX, ed.Label_SY, ed.Label_SZ, ed.Label_STX, ed.Label_STY, ed.Label_STZ,
+                                ed.Choix_SX, ed.Choix_SY, ed.Choix_SZ, ed.Choix_STX, ed.Choix_STY, ed.Choix_STZ };
+    auto libelles = [&] {
+        QStringList l;
+        for (QWidget* w : textes) {
+            auto* e = qobject_cast<QLabel*>(w);
+            l << w->objectName() + QStringLiteral(": ") + (e ? e->text() : QString()) + QStringLiteral(" / ") +
+                     w->toolTip();
+        }
+        return l.join(QLatin1Char('\n')).toStdString();
+    };
+    const std::string premiere = libelles();
+    EditeurAvecBibliotheque();
+    // The last type's segment, the second of its solids.
+    ASSERT_EQ(ed.Choix_Solide->count(), 2);
+    ed.Choix_Solide->setCurrentRow(1);
+    ASSERT_EQ(ed.Label_SX->text(), QStringLiteral("X1 :"));
+    ed.M_FichierNouveau_Click();
+    EXPECT_EQ(libelles(), premiere);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tavrin, FenetresRouvertes,

@@ -21,7 +21,9 @@ using Ligne = FenetreRouverte<FenetresRouvertesParlex>;
 
 const std::vector<Ligne>& FenetresParlex();
 
-class FenetresRouvertesParlex : public ::testing::TestWithParam<std::tuple<size_t, int>>, public CreateurEssai {
+class FenetresRouvertesParlex : public ::testing::TestWithParam<std::tuple<size_t, int>>,
+                                private FenetresNeuves,
+                                public CreateurEssai {
 public:
     FenetresRouvertesParlex()
     {

@@ -2,13 +2,16 @@
 // A table of the windows a user can close by their close box, shared by both programs' tests:
 // each row opens its window by the program's own path, changes it as a user does, leaves it
 // normal, minimised or maximised, closes it by its box and opens it again by the same path.
-// The window comes back as freshly loaded (normal state, its own place, design colours,
-// nothing typed or picked) except for what it keeps by design, named in the row; a window its
-// close box only hides comes back as it was left.
+// The window comes back as at its first opening (normal state, its own place, design colours,
+// nothing typed or picked, the focus where it first fell) except for what it keeps by design,
+// named in the row; a window its close box only hides comes back as it was left.
 #include "platform/form.h"
 #include "tests/support/instantane_fenetre.h"
 
+#include <QApplication>
+#include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -19,6 +22,23 @@
 #include <vector>
 
 using GesteFenetre = std::function<void(platform::Form&)>;
+
+// Made before the program's main window, in the fixture of a row: deletes the windows earlier
+// tests left, those that outlive a main window (a static pointer of their class holds each and
+// makes it again once it is gone). The row's path then makes its window anew, and the
+// reference is a window never opened before. Every window left standing at that moment is
+// one of them: those of a main window go with it.
+struct FenetresNeuves {
+    FenetresNeuves()
+    {
+        QList<QPointer<platform::Form>> restantes;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<platform::Form*>(w); f && !f->parentWidget())
+                restantes << f;
+        for (const QPointer<platform::Form>& f : restantes)
+            delete f.data();
+    }
+};
 
 // Essai is the test fixture the rows work on (the program's main window, the scripted answers).
 // Rows are written Ligne{ .nom = ..., ... } (GCC 12 fails on a braced list of rows whose type
@@ -31,6 +51,10 @@ struct FenetreRouverte {
     std::function<void(Essai&, const GesteFenetre&)> ouvrir;
     // Entries the window keeps through its close box: they come back as they were left.
     QStringList gardes = {};
+    // Entries the path sets otherwise at a later opening than at the first, by design (a view
+    // window shown again by its menu entry stands at its design place, not beside the editor):
+    // left out of the comparison with the first opening.
+    QStringList autrement = {};
     // The close box only hides the window: everything comes back as it was left.
     bool cachee = false;
     // Changes made before the ones every row makes, and controls those leave alone.
@@ -74,17 +98,12 @@ void FermerParLaCase(Essai& e, const FenetreRouverte<Essai>& l, platform::Form& 
 template <class Essai>
 void VerifierReouverture(std::type_identity_t<Essai>& e, const FenetreRouverte<Essai>& l, int16_t etat)
 {
-    // A first opening closed at once by its box: the reference is the window as such a close
-    // leaves it, whatever an earlier test left in a window that lives as long as the program.
+    // The reference is the window at its first opening (the fixture made it anew): what
+    // every later opening shares, and only those, shows.
     bool ouverte = false;
-    l.ouvrir(e, [&](platform::Form& f) {
-        ouverte = true;
-        FermerParLaCase(e, l, f);
-    });
-    ASSERT_TRUE(ouverte) << "the path opens the window";
-
     Instantane frais, avant, rouverte;
     l.ouvrir(e, [&](platform::Form& f) {
+        ouverte = true;
         frais = InstantaneAvecCompagnes(e, l, f);
         if (l.changer)
             l.changer(e, f);
@@ -96,8 +115,9 @@ void VerifierReouverture(std::type_identity_t<Essai>& e, const FenetreRouverte<E
         FermerParLaCase(e, l, f);
         EXPECT_FALSE(f.isVisible()) << "its close box closes it";
     });
+    ASSERT_TRUE(ouverte) << "the path opens the window";
     if (!l.sansControles) {
-        EXPECT_NE(DifferencesInstantanes(frais, avant, { "<place>", "<etat>" }), "")
+        EXPECT_NE(DifferencesInstantanes(frais, avant, { "<place>", "<etat>", "<focus>" }), "")
             << "the changes reach the window's controls";
     }
 
@@ -111,7 +131,8 @@ void VerifierReouverture(std::type_identity_t<Essai>& e, const FenetreRouverte<E
     if (l.cachee) {
         EXPECT_EQ(DifferencesInstantanes(avant, rouverte, {}), "") << "only hidden, it comes back as it was left";
     } else {
-        EXPECT_EQ(DifferencesInstantanes(frais, rouverte, l.gardes), "") << "it comes back as freshly loaded";
+        EXPECT_EQ(DifferencesInstantanes(frais, rouverte, l.gardes + l.autrement), "")
+            << "it comes back as at its first opening";
         EXPECT_EQ(DifferencesGardees(avant, rouverte, l.gardes), "") << "what it keeps comes back as it was left";
     }
 }

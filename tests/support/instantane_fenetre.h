@@ -16,7 +16,9 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QColor>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -40,7 +42,7 @@
 #include <vector>
 
 // Entries "NAME.property" (NAME(index).property for a control array), and for the window
-// "<etat>" (0 normal, 1 minimised, 2 maximised), "<place>" and "<visible>"; a companion
+// "<etat>" (0 normal, 1 minimised, 2 maximised), "<place>", "<visible>" and "<focus>"; a companion
 // window's entries are "COMPANION:<etat>" and "COMPANION:<visible>".
 using Instantane = std::map<QString, QString>;
 
@@ -132,8 +134,17 @@ inline void Ecrire(Instantane& s, const QString& cle, const platform::Form& f, Q
     } else if (auto* n = qobject_cast<QAbstractSpinBox*>(w)) {
         mettre("text", n->text());
     } else if (auto* i = qobject_cast<platform::PictureBox*>(w)) {
+        // A picture of one colour is written as such, whatever its size: a blank picture
+        // matches a blank picture of another size.
         const QImage& image = i->surface().image();
-        mettre("image", QString::number(qHashBits(image.constBits(), size_t(image.sizeInBytes())), 16));
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        bool uni = !argb.isNull();
+        for (int y = 0; uni && y < argb.height(); ++y) {
+            const auto* ligne = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            uni = std::all_of(ligne, ligne + argb.width(), [&](QRgb c) { return c == argb.pixel(0, 0); });
+        }
+        mettre("image", uni ? QStringLiteral("plain ") + QColor(argb.pixel(0, 0)).name()
+                            : QString::number(qHashBits(image.constBits(), size_t(image.sizeInBytes())), 16));
     }
 }
 
@@ -149,6 +160,13 @@ inline Instantane PrendreInstantane(const platform::Form& f)
     s[QStringLiteral("<etat>")] = QString::number(f.WindowState());
     s[QStringLiteral("<place>")] = Rect(f.geometry());
     s[QStringLiteral("<visible>")] = QString::number(f.isVisible());
+    // The control the focus is in, or goes back to when the window is active again (the
+    // part of a control, the text box of a combo box, stands for the control).
+    QString focus;
+    for (const QWidget* w = f.focusWidget(); w && w != &f && focus.isEmpty(); w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            focus = Cle(w);
+    s[QStringLiteral("<focus>")] = focus;
     std::map<QString, int> vus;
     auto cleUnique = [&](const QObject* o) {
         QString cle = Cle(o);
@@ -267,7 +285,7 @@ inline void CliquerLigne(QListWidget* liste, int rang)
 
 // What a user changes in a window before closing it, for every control of its own that is
 // shown and enabled (except those named in sauf): types into each text box without taking
-// the text, ticks each check box, picks an option of each group, another row of each list
+// the text, ticks each check box, picks another option of each group, another row of each list
 // and another entry of each drop-down list, moves each scroll bar. Push buttons and menu
 // entries are left alone.
 inline void ChangerCommeUnUtilisateur(platform::Form& f, const QStringList& sauf = {})
@@ -290,9 +308,8 @@ inline void ChangerCommeUnUtilisateur(platform::Form& f, const QStringList& sauf
         } else if (auto* p = qobject_cast<QPlainTextEdit*>(w.data())) {
             if (!p->isReadOnly())
                 TaperSansValider(p, QStringLiteral("x"));
-        } else if (auto* o = qobject_cast<QRadioButton*>(w.data())) {
-            if (!o->isChecked())
-                o->click();
+        } else if (qobject_cast<QRadioButton*>(w.data())) {
+            continue; // the groups of option buttons, below
         } else if (auto* c = qobject_cast<QCheckBox*>(w.data())) {
             c->click();
         } else if (auto* l = qobject_cast<QListWidget*>(w.data())) {
@@ -305,6 +322,23 @@ inline void ChangerCommeUnUtilisateur(platform::Form& f, const QStringList& sauf
             b->triggerAction(b->value() < b->maximum() ? QAbstractSlider::SliderPageStepAdd
                                                        : QAbstractSlider::SliderPageStepSub);
         }
+    }
+    // Each group of option buttons (the shown, enabled buttons of one parent or one button
+    // group) left on another button than the one found checked, the next one after it: a
+    // design choice that is the last of its group changes too.
+    std::map<QObject*, QList<QRadioButton*>> groupes;
+    for (const QPointer<QWidget>& w : controles) {
+        auto* o = qobject_cast<QRadioButton*>(w.data());
+        if (o && o->isVisibleTo(&f) && o->isEnabled() && !sauf.contains(o->objectName()) && !sauf.contains(Cle(o)))
+            groupes[o->group() ? static_cast<QObject*>(o->group()) : o->parentWidget()] << o;
+    }
+    for (const auto& [groupe, boutons] : groupes) {
+        qsizetype coche = -1;
+        for (qsizetype i = 0; i < boutons.size(); ++i)
+            if (boutons[i]->isChecked())
+                coche = i;
+        if (boutons.size() > 1 || coche < 0)
+            boutons[(coche + 1) % boutons.size()]->click();
     }
     QApplication::processEvents();
 }
