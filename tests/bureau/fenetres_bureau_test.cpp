@@ -20,8 +20,11 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -47,9 +50,20 @@ std::string EcartOuverteSurLEcran(const char* nom, const FenetreX& f, const Raci
 std::string EcartCadre(const char* nom, const FenetreX& f, const QRect& attendu)
 {
     if (f.cadre() != attendu)
-        return Non(nom, f) + " where its frame should be " + Rect(attendu).toStdString();
+        return std::string(nom) + "'s frame is " + Rect(f.cadre()).toStdString() + " where it should be "
+            + Rect(attendu).toStdString();
     return {};
 }
+
+// Every difference seen at once, so that one fault does not hide the next.
+struct Ecarts {
+    std::string tout;
+    void operator+=(const std::string& ecart)
+    {
+        if (!ecart.empty())
+            tout += (tout.empty() ? "" : "; ") + ecart;
+    }
+};
 
 // Within a pixel on each edge: the layout computes in twips from halves of the borders.
 bool Proche(const QRect& a, const QRect& b)
@@ -100,8 +114,10 @@ TEST_F(SurLeBureau, TavrinsMainWindowFramedFillsTheWorkArea)
     EXPECT_EQ(Attendre([this] {
                   const RacineX r = LireRacine();
                   const FenetreX f = LireFenetre(IdX(*t));
-                  std::string ecart = EcartOuverteSurLEcran("the main window", f, r);
-                  return ecart.empty() ? EcartCadre("the main window", f, r.zone) : ecart;
+                  Ecarts ecarts;
+                  ecarts += EcartOuverteSurLEcran("the main window", f, r);
+                  ecarts += EcartCadre("the main window", f, r.zone);
+                  return ecarts.tout;
               }),
               "");
 }
@@ -116,8 +132,10 @@ TEST(BureauParlex, MainWindowFramedFillsTheWorkAreaAndLaysItsListOutForItsFinalS
     EXPECT_EQ(Attendre([&] {
                   const RacineX r = LireRacine();
                   const FenetreX f = LireFenetre(IdX(c));
-                  std::string ecart = EcartOuverteSurLEcran("Parlex's main window", f, r);
-                  return ecart.empty() ? EcartCadre("Parlex's main window", f, r.zone) : ecart;
+                  Ecarts ecarts;
+                  ecarts += EcartOuverteSurLEcran("Parlex's main window", f, r);
+                  ecarts += EcartCadre("Parlex's main window", f, r.zone);
+                  return ecarts.tout;
               }),
               "");
     // Once the desktop has given it its size, whichever it is.
@@ -178,13 +196,13 @@ TEST_P(FenetrePlacee, FrameStandsWhereItsPlacementPutsIt)
         EXPECT_EQ(Attendre([&] {
                       const RacineX r = LireRacine();
                       const FenetreX x = LireFenetre(IdX(f));
-                      std::string ecart = EcartOuverteSurLEcran(p.nom, x, r);
-                      if (ecart.empty())
-                          ecart = EcartCadre(p.nom, x, p.attendu(r.zone, x.cadre().size()));
-                      if (ecart.empty() && fixe && x.client.size() != dessin)
-                          ecart = Non(p.nom, x) + ", its inner size not the designed "
+                      Ecarts ecarts;
+                      ecarts += EcartOuverteSurLEcran(p.nom, x, r);
+                      ecarts += EcartCadre(p.nom, x, p.attendu(r.zone, x.cadre().size()));
+                      if (fixe && x.client.size() != dessin)
+                          ecarts += Non(p.nom, x) + ", its inner size not the designed "
                               + QStringLiteral("%1x%2").arg(dessin.width()).arg(dessin.height()).toStdString();
-                      return ecart;
+                      return ecarts.tout;
                   }),
                   "");
         if (p.fermer)
@@ -213,16 +231,19 @@ std::string EcartDisposition(TypeCompoEdit& ed)
     const FenetreX gauche = LireFenetre(IdX(ed.Vue(TypeCompoEditVue::Gauche)));
     const std::pair<const char*, const FenetreX*> fenetres[] = {
         {"the editor", &editeur}, {"the face view", &face}, {"the view from below", &dessus}, {"the view from the right", &gauche}};
+    Ecarts ecarts;
     for (const auto& [nom, f] : fenetres)
-        if (std::string ecart = EcartOuverteSurLEcran(nom, *f, r); !ecart.empty())
-            return ecart;
+        if (!f->ouverte())
+            return Non(nom, *f) + " (not shown by the desktop)";
+    for (const auto& [nom, f] : fenetres)
+        ecarts += EcartOuverteSurLEcran(nom, *f, r);
     for (size_t i = 0; i < 4; ++i)
         for (size_t j = i + 1; j < 4; ++j)
             if (fenetres[i].second->cadre().intersects(fenetres[j].second->cadre()))
-                return Non(fenetres[i].first, *fenetres[i].second) + " overlaps " + Non(fenetres[j].first, *fenetres[j].second);
+                ecarts += std::string(fenetres[i].first) + " and " + fenetres[j].first + " overlap by "
+                    + Rect(fenetres[i].second->cadre() & fenetres[j].second->cadre()).toStdString();
     const QRect z = r.zone;
-    if (std::string ecart = EcartCadre("the editor", editeur, QRect(z.topLeft(), editeur.cadre().size())); !ecart.empty())
-        return ecart;
+    ecarts += EcartCadre("the editor", editeur, QRect(z.topLeft(), editeur.cadre().size()));
     const int W = editeur.cadre().width(), H = editeur.cadre().height();
     const int b = (face.gauche + face.droite) / 2, titre = face.haut + face.bas - 2 * b;
     const int s = std::min(W - 2 * b, H - 2 * b - titre);
@@ -231,8 +252,8 @@ std::string EcartDisposition(TypeCompoEdit& ed)
                               QRect(z.x() + W - (2 * b + s), z.y() + H, 2 * b + s, z.height() - H)};
     for (size_t i = 0; i < 3; ++i)
         if (!Proche(fenetres[i + 1].second->cadre(), attendus[i]))
-            return EcartCadre(fenetres[i + 1].first, *fenetres[i + 1].second, attendus[i]);
-    return {};
+            ecarts += EcartCadre(fenetres[i + 1].first, *fenetres[i + 1].second, attendus[i]);
+    return ecarts.tout;
 }
 
 TEST_F(SurLeBureau, TypeEditorOpensBesideItsViewsWithTheFocusAtEveryOpening)
@@ -261,16 +282,18 @@ TEST_F(SurLeBureau, PictureWindowOf3DViewStandsBesideItsSettingsWindow)
     EXPECT_EQ(Attendre([&] {
                   const RacineX r = LireRacine();
                   const FenetreX a = LireFenetre(IdX(reglages)), b = LireFenetre(IdX(image));
-                  std::string ecart = EcartOuverteSurLEcran("the 3D settings", a, r);
-                  if (ecart.empty())
-                      ecart = EcartOuverteSurLEcran("the 3D picture", b, r);
-                  if (ecart.empty())
-                      ecart = EcartCadre("the 3D settings", a, QRect(r.zone.topLeft(), a.cadre().size()));
-                  if (ecart.empty())
-                      ecart = EcartCadre("the 3D picture", b,
-                                         QRect(a.cadre().x() + a.cadre().width(), a.cadre().y(), b.cadre().width(),
-                                               b.cadre().height()));
-                  return ecart;
+                  if (!a.ouverte() || !b.ouverte())
+                      return Non("the 3D settings", a) + "; " + Non("the 3D picture", b) + " (not both shown)";
+                  Ecarts ecarts;
+                  ecarts += EcartOuverteSurLEcran("the 3D settings", a, r);
+                  ecarts += EcartOuverteSurLEcran("the 3D picture", b, r);
+                  if (a.cadre().intersects(b.cadre()))
+                      ecarts += "they overlap by " + Rect(a.cadre() & b.cadre()).toStdString();
+                  ecarts += EcartCadre("the 3D settings", a, QRect(r.zone.topLeft(), a.cadre().size()));
+                  ecarts += EcartCadre("the 3D picture", b,
+                                       QRect(a.cadre().x() + a.cadre().width(), a.cadre().y(), b.cadre().width(),
+                                             b.cadre().height()));
+                  return ecarts.tout;
               }),
               "");
     reglages.Menu_Quitter_Click();
