@@ -122,37 +122,42 @@ TEST_F(SurLeBureau, TavrinsMainWindowFramedFillsTheWorkArea)
               "");
 }
 
+// Started a few times: the desktop's resize may come while the start-up waits, or after.
 TEST(BureauParlex, MainWindowFramedFillsTheWorkAreaAndLaysItsListOutForItsFinalSize)
 {
-    CreateurEssai essai;
-    Createur& c = essai.Demarrer();
     // As designed, the entry list and the text box keep 60 twips from the right edge and the
     // text box 75 from the bottom, whatever the size.
     const int droite = platform::twipsToPixelsX(60), bas = platform::twipsToPixelsY(75);
-    EXPECT_EQ(Attendre([&] {
-                  const RacineX r = LireRacine();
-                  const FenetreX f = LireFenetre(IdX(c));
-                  Ecarts ecarts;
-                  ecarts += EcartOuverteSurLEcran("Parlex's main window", f, r);
-                  ecarts += EcartCadre("Parlex's main window", f, r.zone);
-                  return ecarts.tout;
-              }),
-              "");
-    // Once the desktop has given it its size, whichever it is.
-    EXPECT_EQ(Attendre([&] {
-                  const FenetreX f = LireFenetre(IdX(c));
-                  const QRect liste(c.ListeNom->mapTo(&c, QPoint(0, 0)), c.ListeNom->size());
-                  const QRect texte(c.Texte->mapTo(&c, QPoint(0, 0)), c.Texte->size());
-                  const int margeListe = f.client.width() - (liste.x() + liste.width());
-                  const int margeTexte = f.client.width() - (texte.x() + texte.width());
-                  const int dessous = f.client.height() - (texte.y() + texte.height());
-                  if (std::abs(margeListe - droite) > 1 || std::abs(margeTexte - droite) > 1 || std::abs(dessous - bas) > 1)
-                      return "in a client of " + Rect(f.client).toStdString() + " the list is at "
-                          + Rect(liste).toStdString() + " and the text box at " + Rect(texte).toStdString()
-                          + ": laid out for another size";
-                  return std::string();
-              }),
-              "");
+    for (int demarrage = 1; demarrage <= 3; ++demarrage) {
+        SCOPED_TRACE("start " + std::to_string(demarrage));
+        CreateurEssai essai;
+        Createur& c = essai.Demarrer();
+        EXPECT_EQ(Attendre([&] {
+                      const RacineX r = LireRacine();
+                      const FenetreX f = LireFenetre(IdX(c));
+                      Ecarts ecarts;
+                      ecarts += EcartOuverteSurLEcran("Parlex's main window", f, r);
+                      ecarts += EcartCadre("Parlex's main window", f, r.zone);
+                      return ecarts.tout;
+                  }),
+                  "");
+        // Once the desktop has given it its size, whichever it is.
+        EXPECT_EQ(Attendre([&] {
+                      const FenetreX f = LireFenetre(IdX(c));
+                      const QRect liste(c.ListeNom->mapTo(&c, QPoint(0, 0)), c.ListeNom->size());
+                      const QRect texte(c.Texte->mapTo(&c, QPoint(0, 0)), c.Texte->size());
+                      const int margeListe = f.client.width() - (liste.x() + liste.width());
+                      const int margeTexte = f.client.width() - (texte.x() + texte.width());
+                      const int dessous = f.client.height() - (texte.y() + texte.height());
+                      if (std::abs(margeListe - droite) > 1 || std::abs(margeTexte - droite) > 1
+                          || std::abs(dessous - bas) > 1)
+                          return "in a client of " + Rect(f.client).toStdString() + " the list is at "
+                              + Rect(liste).toStdString() + " and the text box at " + Rect(texte).toStdString()
+                              + ": laid out for another size";
+                      return std::string();
+                  }),
+                  "");
+    }
 }
 
 // ---- Windows placed in the work area, opened from the main window's menus ----
