@@ -28,14 +28,19 @@ function(tavrin_library name)
 endfunction()
 
 # One test program per tests/<folder>; every .cpp of the folder belongs to it.
+# OWN_MAIN: the folder brings its own main() instead of the one that runs on the offscreen
+# platform.
 function(tavrin_test folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "DEPS" ${ARGN})
   tavrin_glob(_src ${folder}/*.cpp)
   if(NOT _src)
     return()
   endif()
   add_executable(test_${folder} ${_src})
   set_target_properties(test_${folder} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(NOT ARG_OWN_MAIN)
+    target_link_libraries(test_${folder} PRIVATE testmain)
+  endif()
   target_link_libraries(test_${folder} PRIVATE testsupport ${ARG_DEPS})
   target_compile_options(test_${folder} PRIVATE -Wall -Wextra)
   add_test(NAME ${folder} COMMAND test_${folder})

@@ -109,6 +109,12 @@ private:
     QString before_;
 };
 
+// The steps of every test program's main: first (before the application object) the print
+// system and the user's folders put out of reach and Qt's locale fixed; then the application on
+// the platform QT_QPA_PLATFORM names, the test mode with its failure hooks, and every test run.
+void PreparerProcessusDEssai();
+int ExecuterLesEssais(int argc, char** argv);
+
 // Points the print system's client of this process and its children at a socket where
 // nothing listens, and forgets the user's choice of default printer: whatever the machine runs,
 // Qt and the status command find no printer there. The test main calls it first.

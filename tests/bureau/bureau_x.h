@@ -1,0 +1,68 @@
+#pragma once
+// A desktop of the tests' own: a virtual X display with a window manager on it, and what X
+// says of a window (its frame, its state, the actions its title bar offers, the active window
+// and the stacking order), read with the X tools rather than from the program under test.
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <sys/types.h>
+
+// Xvfb and openbox, started by the test program's main before the application object and
+// ended by their process ids when it goes (or by the system, should the test program die:
+// each is asked to end when its parent does).
+class BureauVirtuel {
+public:
+    BureauVirtuel() = default;
+    ~BureauVirtuel();
+    BureauVirtuel(const BureauVirtuel&) = delete;
+    BureauVirtuel& operator=(const BureauVirtuel&) = delete;
+    // Starts a display of the given size on a free number and the window manager on it, the
+    // manager's settings and both logs in the folder; DISPLAY then names the display. False
+    // with the reason (and the end of the logs) when either does not come up in time.
+    bool Demarrer(int largeur, int hauteur, const QString& dossier, std::string& raison);
+    // The programs the desktop and its readings need that PATH does not hold.
+    static QStringList OutilsManquants();
+
+private:
+    pid_t xvfb_ = -1;
+    pid_t gestionnaire_ = -1;
+};
+
+// One top-level window as X and the window manager see it.
+struct FenetreX {
+    bool existe = false;
+    bool visible = false;        // mapped and viewable
+    QRect client;                // absolute position and size of the client window
+    bool cadree = false;         // the manager has said its frame extents
+    int gauche = 0, droite = 0, haut = 0, bas = 0;
+    QString etat;                // WM_STATE: "Normal", "Iconic", or empty while unmanaged
+    QStringList etatsNet;        // _NET_WM_STATE
+    QStringList actions;         // _NET_WM_ALLOWED_ACTIONS
+    // The frame as the desktop draws it: the client grown by the frame extents.
+    QRect cadre() const { return client.adjusted(-gauche, -haut, droite, bas); }
+    // Shown normally by the manager, framed: what a user sees as an open window.
+    bool ouverte() const { return existe && visible && cadree && etat == QLatin1String("Normal"); }
+    std::string decrire() const;
+};
+FenetreX LireFenetre(unsigned long id);
+
+// The root window: the screen, the work area, the active window and the stacking order.
+struct RacineX {
+    QRect ecran;
+    QRect zone;                  // _NET_WORKAREA of the first desktop
+    unsigned long active = 0;    // _NET_ACTIVE_WINDOW
+    QList<unsigned long> empilement; // _NET_CLIENT_LIST_STACKING, bottom to top
+};
+RacineX LireRacine();
+
+QString Rect(const QRect& r);
+
+// Lets the program run until `ecart` says nothing (it tells what it sees that differs from
+// the goal), or the time is up. Empty when the goal was reached; otherwise what was seen last.
+std::string Attendre(const std::function<std::string()>& ecart, int delaiMs = 10000);
+
+// Runs one command of the X tools (xdotool, xprop...) on the display; false when it fails.
+bool OutilX(const QStringList& arguments, QString* sortie = nullptr);

@@ -1,0 +1,398 @@
+// The windows of both programs on a desktop with a window manager, measured from X: a window's
+// place and size are its frame as the desktop draws it (title bar and borders included), the
+// type editor's views stand beside it without covering it, and a fixed modal dialog offers no
+// minimise or maximise and comes back when the user acts on the window it blocks.
+#include "tests/bureau/bureau_x.h"
+#include "tests/editor/fenetre_essai.h"
+#include "tests/parlex/createur_essai.h"
+
+#include "editor/choix_taille.h"
+#include "language/zone_travail.h"
+#include "output/nomenclature.h"
+#include "platform/app.h"
+#include "typeeditor/type_compo_edit.h"
+#include "typeeditor/vues_type.h"
+#include "view3d/visu3d.h"
+#include "view3d/visu3d2.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+namespace {
+
+unsigned long IdX(QWidget& w) { return static_cast<unsigned long>(w.winId()); }
+
+QString Hex(unsigned long id) { return QStringLiteral("0x%1").arg(id, 0, 16); }
+
+std::string Non(const char* quoi, const FenetreX& f) { return std::string(quoi) + ": " + f.decrire(); }
+
+// A window shown by the desktop, framed, its frame wholly on the screen, neither full screen
+// nor minimised; what differs otherwise.
+std::string EcartOuverteSurLEcran(const char* nom, const FenetreX& f, const RacineX& r)
+{
+    if (!f.ouverte())
+        return Non(nom, f) + " (not shown by the desktop)";
+    if (f.etatsNet.contains(QLatin1String("_NET_WM_STATE_FULLSCREEN")))
+        return Non(nom, f) + " (full screen)";
+    if (!r.ecran.contains(f.cadre()))
+        return Non(nom, f) + " (beyond the screen " + Rect(r.ecran).toStdString() + ")";
+    return {};
+}
+
+std::string EcartCadre(const char* nom, const FenetreX& f, const QRect& attendu)
+{
+    if (f.cadre() != attendu)
+        return std::string(nom) + "'s frame is " + Rect(f.cadre()).toStdString() + " where it should be "
+            + Rect(attendu).toStdString();
+    return {};
+}
+
+// Every difference seen at once, so that one fault does not hide the next.
+struct Ecarts {
+    std::string tout;
+    void operator+=(const std::string& ecart)
+    {
+        if (!ecart.empty())
+            tout += (tout.empty() ? "" : "; ") + ecart;
+    }
+};
+
+// Within a pixel on each edge: the layout computes in twips from halves of the borders.
+bool Proche(const QRect& a, const QRect& b)
+{
+    return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1
+        && std::abs(a.right() - b.right()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1;
+}
+
+std::string EcartActive(QWidget& w, const RacineX& r)
+{
+    if (r.active != IdX(w))
+        return "the active window is " + Hex(r.active).toStdString() + ", not " + Hex(IdX(w)).toStdString() + " ("
+            + w.objectName().toStdString() + ")";
+    if (QApplication::activeWindow() != &w)
+        return "Qt's active window is "
+            + (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != &w)
+        return "the keyboard focus is in " + (focus ? focus->window()->objectName().toStdString() : "no window");
+    return {};
+}
+
+// Tavrin's main window started as the program starts it, on temporary folders.
+class SurLeBureau : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DefinirReglesPlacement(ReglesPlacement::Tavrin);
+        e = std::make_unique<FenetreEssai>();
+        t = e->t.get();
+        // Where it stands is its own test's business.
+        ASSERT_EQ(Attendre([this] {
+                      const FenetreX f = LireFenetre(IdX(*t));
+                      return f.ouverte() ? std::string() : Non("the main window", f);
+                  }),
+                  "");
+    }
+
+    std::unique_ptr<FenetreEssai> e;
+    Tavrin* t = nullptr;
+    platform::ScriptedAnswers reponses;
+};
+
+// ---- Both main windows fill the work area ----
+
+TEST_F(SurLeBureau, TavrinsMainWindowFramedFillsTheWorkArea)
+{
+    EXPECT_EQ(Attendre([this] {
+                  const RacineX r = LireRacine();
+                  const FenetreX f = LireFenetre(IdX(*t));
+                  Ecarts ecarts;
+                  ecarts += EcartOuverteSurLEcran("the main window", f, r);
+                  ecarts += EcartCadre("the main window", f, r.zone);
+                  return ecarts.tout;
+              }),
+              "");
+}
+
+// Started a few times: the desktop's resize may come while the start-up waits, or after.
+TEST(BureauParlex, MainWindowFramedFillsTheWorkAreaAndLaysItsListOutForItsFinalSize)
+{
+    // As designed, the entry list and the text box keep 60 twips from the right edge and the
+    // text box 75 from the bottom, whatever the size.
+    const int droite = platform::twipsToPixelsX(60), bas = platform::twipsToPixelsY(75);
+    for (int demarrage = 1; demarrage <= 3; ++demarrage) {
+        SCOPED_TRACE("start " + std::to_string(demarrage));
+        CreateurEssai essai;
+        Createur& c = essai.Demarrer();
+        EXPECT_EQ(Attendre([&] {
+                      const RacineX r = LireRacine();
+                      const FenetreX f = LireFenetre(IdX(c));
+                      Ecarts ecarts;
+                      ecarts += EcartOuverteSurLEcran("Parlex's main window", f, r);
+                      ecarts += EcartCadre("Parlex's main window", f, r.zone);
+                      return ecarts.tout;
+                  }),
+                  "");
+        // Once the desktop has given it its size, whichever it is.
+        EXPECT_EQ(Attendre([&] {
+                      const FenetreX f = LireFenetre(IdX(c));
+                      const QRect liste(c.ListeNom->mapTo(&c, QPoint(0, 0)), c.ListeNom->size());
+                      const QRect texte(c.Texte->mapTo(&c, QPoint(0, 0)), c.Texte->size());
+                      const int margeListe = f.client.width() - (liste.x() + liste.width());
+                      const int margeTexte = f.client.width() - (texte.x() + texte.width());
+                      const int dessous = f.client.height() - (texte.y() + texte.height());
+                      if (std::abs(margeListe - droite) > 1 || std::abs(margeTexte - droite) > 1
+                          || std::abs(dessous - bas) > 1)
+                          return "in a client of " + Rect(f.client).toStdString() + " the list is at "
+                              + Rect(liste).toStdString() + " and the text box at " + Rect(texte).toStdString()
+                              + ": laid out for another size";
+                      return std::string();
+                  }),
+                  "");
+    }
+}
+
+// ---- Windows placed in the work area, opened from the main window's menus ----
+
+struct Placement {
+    const char* nom;
+    // The main window's menu entry that shows it, modal.
+    const char* commande;
+    // The button that closes it, or nothing for its close box.
+    const char* fermer;
+    // Where its frame goes, from the work area and the frame's own size.
+    QRect (*attendu)(const QRect& zone, const QSize& cadre);
+};
+
+void PrintTo(const Placement& p, std::ostream* os) { *os << p.nom; }
+
+QRect RemplitLaZone(const QRect& zone, const QSize&) { return zone; }
+QRect AuCentre(const QRect& zone, const QSize& c)
+{
+    return QRect(zone.x() + (zone.width() - c.width()) / 2, zone.y() + (zone.height() - c.height()) / 2, c.width(),
+                 c.height());
+}
+
+const Placement kPlacements[] = {
+    {"Nomenclature", "Menu_AffichageNomenclature", nullptr, RemplitLaZone},
+    {"ChoixTaille", "Menu_EditionTaille", "BoutonAnnuler", AuCentre},
+    {"Params3D", "Menu_AffichageVue3D", "BoutonAnnuler", AuCentre},
+};
+
+class FenetrePlacee : public SurLeBureau, public ::testing::WithParamInterface<Placement> {};
+
+TEST_P(FenetrePlacee, FrameStandsWhereItsPlacementPutsIt)
+{
+    const Placement& p = GetParam();
+    bool vue = false;
+    reponses.push([&](platform::Form& f) {
+        vue = true;
+        // A fixed window keeps its designed inner size: its controls stay where designed.
+        const bool fixe = f.minimumSize() == f.maximumSize();
+        const QSize dessin = f.minimumSize();
+        EXPECT_EQ(Attendre([&] {
+                      const RacineX r = LireRacine();
+                      const FenetreX x = LireFenetre(IdX(f));
+                      Ecarts ecarts;
+                      ecarts += EcartOuverteSurLEcran(p.nom, x, r);
+                      ecarts += EcartCadre(p.nom, x, p.attendu(r.zone, x.cadre().size()));
+                      if (fixe && x.client.size() != dessin)
+                          ecarts += Non(p.nom, x) + ", its inner size not the designed "
+                              + QStringLiteral("%1x%2").arg(dessin.width()).arg(dessin.height()).toStdString();
+                      return ecarts.tout;
+                  }),
+                  "");
+        if (p.fermer)
+            f.Click(QString::fromLatin1(p.fermer));
+        else
+            f.PressClose();
+    });
+    t->Click(QString::fromLatin1(p.commande));
+    EXPECT_TRUE(vue) << p.nom << " was not shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tavrin, FenetrePlacee, ::testing::ValuesIn(kPlacements),
+                         [](const ::testing::TestParamInfo<Placement>& i) { return std::string(i.param.nom); });
+
+// ---- The type editor and its three views, side by side ----
+
+// Where the views go, from the editor's frame and the work area: the face view fills what
+// lies right of and below the editor, the view from below stands on it and the view from the
+// right at its left, each with a square picture (its side from the face view's borders).
+std::string EcartDisposition(TypeCompoEdit& ed)
+{
+    const RacineX r = LireRacine();
+    const FenetreX editeur = LireFenetre(IdX(ed));
+    const FenetreX face = LireFenetre(IdX(ed.Vue(TypeCompoEditVue::Face)));
+    const FenetreX dessus = LireFenetre(IdX(ed.Vue(TypeCompoEditVue::Dessus)));
+    const FenetreX gauche = LireFenetre(IdX(ed.Vue(TypeCompoEditVue::Gauche)));
+    const std::pair<const char*, const FenetreX*> fenetres[] = {
+        {"the editor", &editeur}, {"the face view", &face}, {"the view from below", &dessus}, {"the view from the right", &gauche}};
+    Ecarts ecarts;
+    for (const auto& [nom, f] : fenetres)
+        if (!f->ouverte())
+            return Non(nom, *f) + " (not shown by the desktop)";
+    for (const auto& [nom, f] : fenetres)
+        ecarts += EcartOuverteSurLEcran(nom, *f, r);
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t j = i + 1; j < 4; ++j)
+            if (fenetres[i].second->cadre().intersects(fenetres[j].second->cadre()))
+                ecarts += std::string(fenetres[i].first) + " and " + fenetres[j].first + " overlap by "
+                    + Rect(fenetres[i].second->cadre() & fenetres[j].second->cadre()).toStdString();
+    const QRect z = r.zone;
+    ecarts += EcartCadre("the editor", editeur, QRect(z.topLeft(), editeur.cadre().size()));
+    const int W = editeur.cadre().width(), H = editeur.cadre().height();
+    const int b = (face.gauche + face.droite) / 2, titre = face.haut + face.bas - 2 * b;
+    const int s = std::min(W - 2 * b, H - 2 * b - titre);
+    const QRect attendus[] = {QRect(z.x() + W, z.y() + H, z.width() - W, z.height() - H),
+                              QRect(z.x() + W, z.y() + H - (2 * b + s + titre), z.width() - W, 2 * b + s + titre),
+                              QRect(z.x() + W - (2 * b + s), z.y() + H, 2 * b + s, z.height() - H)};
+    for (size_t i = 0; i < 3; ++i)
+        if (!Proche(fenetres[i + 1].second->cadre(), attendus[i]))
+            ecarts += EcartCadre(fenetres[i + 1].first, *fenetres[i + 1].second, attendus[i]);
+    return ecarts.tout;
+}
+
+TEST_F(SurLeBureau, TypeEditorOpensBesideItsViewsWithTheFocusAtEveryOpening)
+{
+    for (const char* ouverture : {"first opening", "opening again after its close box"}) {
+        SCOPED_TRACE(ouverture);
+        t->Click(QStringLiteral("M_EditionEditeurTypeCompo"));
+        TypeCompoEdit& ed = t->FenetreTypeCompoEdit();
+        ASSERT_TRUE(ed.isVisible());
+        EXPECT_EQ(Attendre([&] { return EcartDisposition(ed); }), "");
+        EXPECT_EQ(Attendre([&] { return EcartActive(ed, LireRacine()); }), "");
+        ed.PressClose();
+        ASSERT_FALSE(ed.IsLoaded());
+    }
+}
+
+// ---- The 3D view: its picture window beside its settings window ----
+
+TEST_F(SurLeBureau, PictureWindowOf3DViewStandsBesideItsSettingsWindow)
+{
+    reponses.push([](platform::Form& f) { f.Click(QStringLiteral("BoutonOK")); });
+    t->Click(QStringLiteral("Menu_AffichageVue3D"));
+    ASSERT_TRUE(Visu3D::Visible());
+    Visu3D& reglages = Visu3D::Instance();
+    Visu3D2& image = Visu3D2::Instance();
+    EXPECT_EQ(Attendre([&] {
+                  const RacineX r = LireRacine();
+                  const FenetreX a = LireFenetre(IdX(reglages)), b = LireFenetre(IdX(image));
+                  if (!a.ouverte() || !b.ouverte())
+                      return Non("the 3D settings", a) + "; " + Non("the 3D picture", b) + " (not both shown)";
+                  Ecarts ecarts;
+                  ecarts += EcartOuverteSurLEcran("the 3D settings", a, r);
+                  ecarts += EcartOuverteSurLEcran("the 3D picture", b, r);
+                  if (a.cadre().intersects(b.cadre()))
+                      ecarts += "they overlap by " + Rect(a.cadre() & b.cadre()).toStdString();
+                  ecarts += EcartCadre("the 3D settings", a, QRect(r.zone.topLeft(), a.cadre().size()));
+                  ecarts += EcartCadre("the 3D picture", b,
+                                       QRect(a.cadre().x() + a.cadre().width(), a.cadre().y(), b.cadre().width(),
+                                             b.cadre().height()));
+                  return ecarts.tout;
+              }),
+              "");
+    reglages.Menu_Quitter_Click();
+}
+
+// ---- A fixed modal dialog: no minimise, and never lost when minimised anyway ----
+
+// How the dialog's modal show runs: answered by script, as in every test, or in its own modal
+// loop, as in the programs (the window blocks the others; the test acts from a timer).
+struct FaconModale {
+    const char* nom;
+    bool boucle;
+};
+
+void PrintTo(const FaconModale& f, std::ostream* os) { *os << f.nom; }
+
+class DialogueModal : public SurLeBureau, public ::testing::WithParamInterface<FaconModale> {
+protected:
+    // What a user does with the board size dialog: looks at its title bar, minimises it
+    // anyway, then clicks the main window; then cancels it.
+    void Geste(platform::Form& d)
+    {
+        const auto annuler = qScopeGuard([&d] {
+            if (d.isVisible())
+                d.Click(QStringLiteral("BoutonAnnuler"));
+        });
+        vu = true;
+        const unsigned long id = IdX(d);
+        ASSERT_EQ(Attendre([&] { return EcartOuverteSurLEcran("the board size", LireFenetre(id), LireRacine()); }), "");
+        const FenetreX f = LireFenetre(id);
+        for (const char* action : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+            EXPECT_FALSE(f.actions.contains(QLatin1String(action)))
+                << "its title bar offers " << action << ": " << f.actions.join(QStringLiteral(", ")).toStdString();
+
+        // Minimised anyway, as a pager or a key of the desktop asks; a desktop that refuses
+        // leaves nothing to bring back.
+        ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("windowminimize"), Hex(id)}));
+        const bool reduit = Attendre(
+                                [&] {
+                                    const FenetreX x = LireFenetre(id);
+                                    return x.etat == QLatin1String("Iconic") ? std::string() : Non("the board size", x);
+                                },
+                                3000)
+                                .empty();
+        if (!reduit)
+            return;
+        // The user clicks the main window, on its menu bar's empty end.
+        const FenetreX m = LireFenetre(IdX(*t));
+        const QPoint clic = m.client.topLeft() + QPoint(m.client.width() - 8, t->MenuBar()->height() / 2);
+        ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(clic.x()),
+                            QString::number(clic.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        EXPECT_EQ(Attendre([&] {
+                      const RacineX r = LireRacine();
+                      const FenetreX x = LireFenetre(id);
+                      if (std::string ecart = EcartOuverteSurLEcran("the board size", x, r); !ecart.empty())
+                          return ecart + " (not back)";
+                      if (x.cadre() != f.cadre())
+                          return EcartCadre("the board size", x, f.cadre()) + " (back, but not where it stood)";
+                      if (r.empilement.isEmpty() || r.empilement.last() != id)
+                          return "the window on top is " + Hex(r.empilement.value(r.empilement.size() - 1)).toStdString()
+                              + ", not the board size " + Hex(id).toStdString();
+                      return EcartActive(d, r);
+                  }),
+                  "");
+    }
+
+    bool vu = false;
+};
+
+TEST_P(DialogueModal, FixedDialogOffersNoMinimiseAndComesBackWhenItsMainWindowIsClicked)
+{
+    if (!GetParam().boucle) {
+        reponses.push([this](platform::Form& d) { Geste(d); });
+        t->Click(QStringLiteral("Menu_EditionTaille"));
+    } else {
+        ChoixTaille& d = ChoixTaille::Instance();
+        QTimer guet;
+        guet.setInterval(20);
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            if (d.isVisible() && d.IsShownModal()) {
+                guet.stop();
+                Geste(d);
+            }
+        });
+        guet.start();
+        platform::setTestMode(false);
+        const auto retour = qScopeGuard([] { platform::setTestMode(true); });
+        t->Click(QStringLiteral("Menu_EditionTaille"));
+    }
+    EXPECT_TRUE(vu);
+}
+
+const FaconModale kFaconsModales[] = {{"AnsweredByScript", false}, {"InItsOwnModalLoop", true}};
+INSTANTIATE_TEST_SUITE_P(ChoixTaille, DialogueModal, ::testing::ValuesIn(kFaconsModales),
+                         [](const ::testing::TestParamInfo<FaconModale>& i) { return std::string(i.param.nom); });
+
+} // namespace
