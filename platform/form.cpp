@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMoveEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -96,7 +97,7 @@ bool isMinimised(const QWidget& w)
 // blocks. The toolkit drops such input before any event filter sees it, so on X11 it is
 // watched among the desktop's own events; where nothing is blocked (the scripted answers of
 // the tests) it reaches the application's filter.
-bool bringBackMinimisedModal(QWindow* acted)
+void bringBackMinimisedModal(QWindow* acted)
 {
     const QList<Form*> forms = LoadedForms();
     for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
@@ -104,14 +105,13 @@ bool bringBackMinimisedModal(QWindow* acted)
         if (!f->IsShownModal() || !f->isVisible() || !isMinimised(*f))
             continue;
         if (acted && acted == f->windowHandle())
-            return false;
+            return;
         f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
         if (QWindow* native = f->windowHandle())
             native->setWindowStates(native->windowStates() & ~Qt::WindowMinimized);
         showActive(*f);
-        return true;
+        return;
     }
-    return false;
 }
 
 bool anyModalShown()
@@ -167,7 +167,7 @@ public:
             return false;
         for (QWindow* w : QGuiApplication::topLevelWindows())
             if (w->handle() && xcb_window_t(w->winId()) == in)
-                return bringBackMinimisedModal(w);
+                lookLater(w);
         return false;
     }
 
@@ -177,8 +177,17 @@ protected:
         const QEvent::Type t = e->type();
         if ((t == QEvent::MouseButtonPress || t == QEvent::KeyPress || t == QEvent::NonClientAreaMouseButtonPress) &&
             o->isWidgetType() && anyModalShown())
-            bringBackMinimisedModal(static_cast<QWidget*>(o)->window()->windowHandle());
+            lookLater(static_cast<QWidget*>(o)->window()->windowHandle());
         return false;
+    }
+
+private:
+    // Once the desktop's news that came with the press (the minimising itself, when the user
+    // was quick) has reached the windows.
+    void lookLater(QWindow* acted)
+    {
+        QMetaObject::invokeMethod(
+            this, [acted = QPointer<QWindow>(acted)] { bringBackMinimisedModal(acted); }, Qt::QueuedConnection);
     }
 };
 

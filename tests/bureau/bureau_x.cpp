@@ -325,7 +325,8 @@ FenetreX LireFenetre(unsigned long id)
     f.client = QRect(Champ(info, "Absolute upper-left X"), Champ(info, "Absolute upper-left Y"), Champ(info, "Width"),
                      Champ(info, "Height"));
     const QString p = Xprop({QStringLiteral("-id"), hex, QStringLiteral("_NET_FRAME_EXTENTS"), QStringLiteral("_NET_WM_STATE"),
-                             QStringLiteral("_NET_WM_ALLOWED_ACTIONS"), QStringLiteral("WM_STATE")});
+                             QStringLiteral("_NET_WM_ALLOWED_ACTIONS"), QStringLiteral("WM_STATE"),
+                             QStringLiteral("_MOTIF_WM_HINTS")});
     const QStringList extents = Liste(Valeur(p, QStringLiteral("_NET_FRAME_EXTENTS")));
     if (extents.size() == 4) {
         f.cadree = true;
@@ -336,6 +337,16 @@ FenetreX LireFenetre(unsigned long id)
     }
     f.etatsNet = Liste(Valeur(p, QStringLiteral("_NET_WM_STATE")));
     f.actions = Liste(Valeur(p, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")));
+    // flags, functions, decorations, …: bit 1 of the flags says the functions are given, bit 2
+    // the decorations.
+    const QStringList motif = Liste(Valeur(p, QStringLiteral("_MOTIF_WM_HINTS")));
+    if (motif.size() >= 3) {
+        const long drapeaux = motif[0].toLong(nullptr, 0);
+        if (drapeaux & 1)
+            f.fonctionsMotif = motif[1].toLong(nullptr, 0);
+        if (drapeaux & 2)
+            f.decorationsMotif = motif[2].toLong(nullptr, 0);
+    }
     const QRegularExpressionMatch etat = QRegularExpression(QStringLiteral("window state: (\\w+)")).match(p);
     if (etat.hasMatch())
         f.etat = etat.captured(1);

@@ -41,6 +41,9 @@ struct FenetreX {
     QString etat;                // WM_STATE: "Normal", "Iconic", or empty while unmanaged
     QStringList etatsNet;        // _NET_WM_STATE
     QStringList actions;         // _NET_WM_ALLOWED_ACTIONS
+    // What the window asks of the title bar (_MOTIF_WM_HINTS): its functions and decorations,
+    // -1 where it asks nothing of them.
+    long fonctionsMotif = -1, decorationsMotif = -1;
     // The frame as the desktop draws it: the client grown by the frame extents.
     QRect cadre() const { return client.adjusted(-gauche, -haut, droite, bas); }
     // Shown normally by the manager, framed: what a user sees as an open window.

@@ -291,7 +291,10 @@ TEST_F(SurLeBureau, PictureWindowOf3DViewStandsBesideItsSettingsWindow)
                       return Non("the 3D settings", a) + "; " + Non("the 3D picture", b) + " (not both shown)";
                   Ecarts ecarts;
                   ecarts += EcartOuverteSurLEcran("the 3D settings", a, r);
-                  ecarts += EcartOuverteSurLEcran("the 3D picture", b, r);
+                  // Beside the settings as designed, even where the two are wider than the
+                  // screen (at 1024 pixels): then only its left part shows.
+                  if (a.cadre().width() + b.cadre().width() <= r.zone.width())
+                      ecarts += EcartOuverteSurLEcran("the 3D picture", b, r);
                   if (a.cadre().intersects(b.cadre()))
                       ecarts += "they overlap by " + Rect(a.cadre() & b.cadre()).toStdString();
                   ecarts += EcartCadre("the 3D settings", a, QRect(r.zone.topLeft(), a.cadre().size()));
@@ -329,7 +332,13 @@ protected:
         const unsigned long id = IdX(d);
         ASSERT_EQ(Attendre([&] { return EcartOuverteSurLEcran("the board size", LireFenetre(id), LireRacine()); }), "");
         const FenetreX f = LireFenetre(id);
-        for (const char* action : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+        // The window asks for a title bar without minimise and maximise (the Motif functions
+        // 0x08 and 0x10, the buttons 0x20 and 0x40). The desktop keeps the last word: this
+        // window manager keeps a minimise button on every window whatever it asks, but
+        // never lets a window of fixed size be maximised.
+        EXPECT_TRUE(f.fonctionsMotif >= 0 && !(f.fonctionsMotif & 0x18)) << "functions asked: " << f.fonctionsMotif;
+        EXPECT_TRUE(f.decorationsMotif >= 0 && !(f.decorationsMotif & 0x60)) << "buttons asked: " << f.decorationsMotif;
+        for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
             EXPECT_FALSE(f.actions.contains(QLatin1String(action)))
                 << "its title bar offers " << action << ": " << f.actions.join(QStringLiteral(", ")).toStdString();
 
