@@ -20,7 +20,9 @@ TypeCompoEditVue::TypeCompoEditVue(Sorte sorte, const std::array<TypeCompoEditVu
     : platform::Form(QString::fromLatin1(NomsVues[sorte])), sorte_(sorte), autres_(Autres)
 {
     setWindowFlag(Qt::Tool, true);
-    // Shown beside the editor, they leave it the keys.
+    // Pictures only: the keys stay with the editor, even where a desktop gives the focus to
+    // the window it maps last.
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
     setAttribute(Qt::WA_ShowWithoutActivating);
     ImageVue = platform::AddControl<platform::PictureBox>(this, QStringLiteral("ImageVue"), 0, 0, 100, 100);
     ImageVue->surface().FontName = QStringLiteral("Arial");
