@@ -456,12 +456,15 @@ void Form::settleFrame()
     settlePending_ = false;
     ownExtents_ = m;
     framesSeen().insert(frameKind(*this), m);
-    if (!wantedFrame_.isValid() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (!wantedFrame_.isValid() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        emit framed();
         return;
+    }
     const QRect now = geometry().marginsAdded(m);
     const bool fixed = minimumSize() == maximumSize();
     if (now.topLeft() != wantedFrame_.topLeft() || (!fixed && now.size() != wantedFrame_.size()))
         setGeometry(wantedFrame_.marginsRemoved(m));
+    emit framed();
 }
 
 void Form::fitTitleBar()

@@ -107,6 +107,8 @@ public:
 
 signals:
     void modalFinished();
+    // The desktop has framed the window after code placed it: its frame is known from now on.
+    void framed();
 
 protected:
     virtual void Form_Load() {}

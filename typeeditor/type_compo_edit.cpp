@@ -82,6 +82,16 @@ TypeCompoEdit::TypeCompoEdit(HoteTypeCompoEdit& Hote) : platform::Form(QStringLi
         QAction* entree = EntreeVue(TypeCompoEditVue::Sorte(i));
         vues_[size_t(i)]->QuandFermee = [entree] { entree->setChecked(false); };
     }
+    // The layout counts the frames of the editor and its views; where the desktop framed them
+    // otherwise than it had said beforehand, it is made again with the frames it drew.
+    for (platform::Form* f : { static_cast<platform::Form*>(this), static_cast<platform::Form*>(vues_[0]),
+                               static_cast<platform::Form*>(vues_[1]), static_cast<platform::Form*>(vues_[2]) })
+        connect(f, &platform::Form::framed, this, [this] {
+            if (cadresAttendus_ > 0 && isVisible()) {
+                --cadresAttendus_;
+                PlacerVues();
+            }
+        });
 
     // A language change rebuilds the texts the window makes itself, the caption among them:
     // the translation of the form gives it without the library's path.
@@ -413,6 +423,7 @@ void TypeCompoEdit::Form_Load()
     // Laid out before they are shown: a window manager still mapping a window may keep it
     // where it was first shown.
     PlacerVues();
+    cadresAttendus_ = 4;
     for (auto s : vues) {
         MontrerVue(s, true);
         EntreeVue(s)->setChecked(true);
@@ -481,6 +492,7 @@ bool TypeCompoEdit::FermerTypeCompoEdit()
         Vue(s).Hide();
     }
     Liste_TypeCompoEdit.clear();
+    cadresAttendus_ = 0;
     fermetureEnCours_ = true;
     Unload();
     fermetureEnCours_ = false;

@@ -283,6 +283,8 @@ private:
     QString NomFichierBibliotheque_;
     bool MajListesEnCours = false;
     bool fermetureEnCours_ = false;
+    // Frames of the opening's windows (the editor and its views) the desktop has yet to draw.
+    int cadresAttendus_ = 0;
     // True while the pad refresh brings the pin box in line with the pad.
     bool synchroPatte_ = false;
     std::array<TypeCompoEditVue*, 3> vues_ {};
