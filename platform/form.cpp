@@ -654,10 +654,6 @@ void Form::showEvent(QShowEvent* e)
     if (QWindow* native = windowHandle(); native && native != watchedNative_) {
         watchedNative_ = native;
         native->installEventFilter(this);
-        connect(native, &QObject::destroyed, this, [this, native] {
-            if (watchedNative_ == native)
-                watchedNative_ = nullptr;
-        });
     }
     QWidget::showEvent(e);
     // Opened by the program (not brought back from an icon): the window's own Activate may

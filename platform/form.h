@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -154,7 +155,7 @@ private:
     QRect wantedFrame_;
     bool settlePending_ = false;
     mutable QMargins ownExtents_;
-    QWindow* watchedNative_ = nullptr;
+    QPointer<QWindow> watchedNative_;
     bool inLoad_ = false;
     bool placed_ = false;
     int modalDepth_ = 0;
