@@ -380,9 +380,8 @@ std::string FenetreX::decrire() const
     if (!existe)
         return "no such window";
     return QStringLiteral("frame %1, client %2, extents %3/%4/%5/%6, %7, state [%8]")
-        .arg(Rect(cadre()), Rect(client))
-        .arg(gauche).arg(droite).arg(haut).arg(bas)
-        .arg(etat.isEmpty() ? QStringLiteral("unmanaged") : etat, etatsNet.join(QLatin1Char(' ')))
+        .arg(Rect(cadre()), Rect(client), QString::number(gauche), QString::number(droite), QString::number(haut),
+             QString::number(bas), etat.isEmpty() ? QStringLiteral("unmanaged") : etat, etatsNet.join(QLatin1Char(' ')))
         .toStdString();
 }
 
