@@ -140,8 +140,8 @@ private:
     void setFrameGeometry(const QRect& frame);
     // Once the desktop has framed the window: the frame where it was asked to be.
     void settleFrame();
-    // The title bar's buttons as the border gives them: a fixed dialog only closes, another
-    // fixed window cannot be maximised.
+    // The title bar's buttons as the border gives them: a fixed dialog or tool window only
+    // closes, another fixed window cannot be maximised.
     void fitTitleBar();
     bool loaded_ = false;
     bool everLoaded_ = false;

@@ -248,7 +248,9 @@ bool BureauVirtuel::Demarrer(int largeur, int hauteur, const QString& dossier, s
         return false;
     }
     const std::string taille = std::to_string(largeur) + "x" + std::to_string(hauteur) + "x24";
-    xvfb_ = Lancer({"Xvfb", "-displayfd", std::to_string(tube[1]), "-screen", "0", taille, "-nolisten", "tcp"},
+    // -noreset: the server would otherwise start afresh each time its last client leaves (the
+    // probe below), and the window manager could come in the middle of it.
+    xvfb_ = Lancer({"Xvfb", "-displayfd", std::to_string(tube[1]), "-screen", "0", taille, "-nolisten", "tcp", "-noreset"},
                    journalX, tube[1]);
     ::close(tube[1]);
     std::string numero;

@@ -433,6 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
     Form, BarreDeTitre,
     ::testing::Values(CasBarreDeTitre{"DialogueFixe", Qt::Dialog, true, false, false},
                       CasBarreDeTitre{"FenetreFixe", Qt::Window, true, true, false},
+                      CasBarreDeTitre{"OutilFixe", Qt::Tool, true, false, false},
                       CasBarreDeTitre{"DialogueRedimensionnable", Qt::Dialog, false, true, true},
                       CasBarreDeTitre{"FenetreRedimensionnable", Qt::Window, false, true, true}),
     [](const ::testing::TestParamInfo<CasBarreDeTitre>& i) { return std::string(i.param.nom); });
