@@ -115,4 +115,18 @@ std::optional<QMargins> askFrameExtents(QWidget& window)
     return std::nullopt;
 }
 
+uint8_t x11InputExtension()
+{
+    static const uint8_t code = [] {
+        xcb_connection_t* c = x11Connection();
+        if (!c)
+            return uint8_t(0);
+        const char name[] = "XInputExtension";
+        std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> r(
+            xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr), &std::free);
+        return r && r->present ? r->major_opcode : uint8_t(0);
+    }();
+    return code;
+}
+
 } // namespace platform

@@ -3,6 +3,7 @@
 // Windows are placed and sized by their frame, as a user sees them; the toolkit places them by
 // their inner rectangle, so the two are told apart here, once.
 #include <QMargins>
+#include <cstdint>
 #include <optional>
 
 class QWidget;
@@ -18,5 +19,9 @@ bool desktopDrawsFrames();
 // (_NET_REQUEST_FRAME_EXTENTS). Nothing where no window manager answers: one that has not
 // answered within a short wait is not asked again in this run. Makes the native window.
 std::optional<QMargins> askFrameExtents(QWidget& window);
+
+// The major code of the X input extension, through which X11 delivers the pointer's presses;
+// 0 off X11 or where the server has none. Asked once.
+uint8_t x11InputExtension();
 
 } // namespace platform

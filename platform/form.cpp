@@ -28,12 +28,10 @@
 #include <QShowEvent>
 #include <QVariant>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -126,24 +124,6 @@ class MinimisedModalWatch : public QObject, public QAbstractNativeEventFilter {
 public:
     using QObject::QObject;
 
-    // The major code of the X input extension, asked once.
-    static uint8_t inputExtension(const xcb_ge_generic_event_t*)
-    {
-        static const uint8_t code = [] {
-            auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-            if (!x11)
-                return uint8_t(0);
-            xcb_connection_t* c = x11->connection();
-            const char name[] = "XInputExtension";
-            xcb_query_extension_reply_t* r =
-                xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr);
-            const uint8_t major = r && r->present ? r->major_opcode : 0;
-            std::free(r);
-            return major;
-        }();
-        return code;
-    }
-
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         if (type != "xcb_generic_event_t" || !anyModalShown())
@@ -158,7 +138,7 @@ public:
             // The pointer comes through the input extension: its button and touch presses.
             const auto* g = reinterpret_cast<const xcb_ge_generic_event_t*>(e);
             constexpr uint16_t buttonPress = 4, touchBegin = 18;
-            if (g->extension != inputExtension(g) || (g->event_type != buttonPress && g->event_type != touchBegin))
+            if (g->extension != x11InputExtension() || (g->event_type != buttonPress && g->event_type != touchBegin))
                 return false;
             // After the generic header: device (2), time (4), detail (4), root (4), then the window.
             std::memcpy(&in, reinterpret_cast<const char*>(e) + 24, sizeof in);
