@@ -25,7 +25,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScopedValueRollback>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
 #include <QVariant>
 #include <QWindow>
 
@@ -72,16 +75,6 @@ void showActive(Form& form)
         QApplication::activeWindow() != &form)
         QApplication::setActiveWindow(&form);
 }
-
-// The frames the desktop drew around windows of each kind (window type, fixed size or not),
-// the stand-in for a window of that kind it has not framed yet.
-QHash<int, QMargins>& framesSeen()
-{
-    static QHash<int, QMargins> seen;
-    return seen;
-}
-
-int frameKind(const QWidget& w) { return int(w.windowType()) | (w.minimumSize() == w.maximumSize() ? 0x100000 : 0); }
 
 bool isMinimised(const QWidget& w)
 {
@@ -171,6 +164,13 @@ private:
     }
 };
 
+// Windows shown by the program so far in the run.
+int& showingsSoFar()
+{
+    static int count = 0;
+    return count;
+}
+
 bool hasIndex(const QObject* o) { return o->property("index").isValid(); }
 
 // A focused control may claim a key before the shortcuts see it (a text box claims Ctrl+Z
@@ -247,7 +247,8 @@ void Form::Load()
     } else {
         everLoaded_ = true;
         // The frame code placed it at, or the size it had where nothing placed it.
-        designGeometry_ = placed_ && wantedFrame_.isValid() ? wantedFrame_ : geometry();
+        designSizeIsFrame_ = placed_ && wanted_ && wantedSizeIsFrame_;
+        designGeometry_ = placed_ && wanted_ ? QRect(wantedTopLeft_, wantedSize_) : geometry();
         designMinimum_ = minimumSize();
         designMaximum_ = maximumSize();
         designPlaced_ = placed_;
@@ -304,7 +305,7 @@ void Form::startAfresh()
     } else {
         placed_ = designPlaced_;
         if (placed_)
-            setFrameGeometry(designGeometry_);
+            setFrameGeometry(designGeometry_.topLeft(), designGeometry_.size(), designSizeIsFrame_);
         else
             resize(designGeometry_.size());
     }
@@ -325,7 +326,7 @@ void Form::placeIfUnplaced()
         return;
     QRect g = geometry().marginsAdded(frameExtents());
     g.moveCenter(area.center());
-    setFrameGeometry(g);
+    setFrameGeometry(g.topLeft(), size(), false);
 }
 
 void Form::Hide()
@@ -353,118 +354,8 @@ bool Form::Unload()
     return true;
 }
 
-int32_t Form::Left() const { return pixelsToTwipsX(geometry().x() - frameExtents().left()); }
-int32_t Form::Top() const { return pixelsToTwipsY(geometry().y() - frameExtents().top()); }
-int32_t Form::Width() const
-{
-    const QMargins m = frameExtents();
-    return pixelsToTwipsX(width() + m.left() + m.right());
-}
-int32_t Form::Height() const
-{
-    const QMargins m = frameExtents();
-    return pixelsToTwipsY(height() + m.top() + m.bottom());
-}
 int32_t Form::ScaleWidth() const { return pixelsToTwipsX(width()); }
 int32_t Form::ScaleHeight() const { return pixelsToTwipsY(height() - menuBarHeight(this)); }
-
-void Form::Move(int32_t left, int32_t top, int32_t w, int32_t h)
-{
-    const QMargins m = frameExtents();
-    const int pw = w >= 0 ? twipsToPixelsX(w) : width() + m.left() + m.right();
-    const int ph = h >= 0 ? twipsToPixelsY(h) : height() + m.top() + m.bottom();
-    placed_ = true;
-    setFrameGeometry(QRect(twipsToPixelsX(left), twipsToPixelsY(top), pw, ph));
-}
-
-QMargins Form::frameExtents() const
-{
-    if (!isWindow() || !desktopDrawsFrames() || (windowFlags() & Qt::FramelessWindowHint) ||
-        windowType() == Qt::SplashScreen || windowType() == Qt::Popup || windowType() == Qt::ToolTip)
-        return {};
-    const int kind = frameKind(*this);
-    if (QWindow* native = windowHandle(); native && native->isVisible()) {
-        const QMargins m = native->frameMargins();
-        if (!m.isNull()) {
-            ownExtents_ = m;
-            framesSeen().insert(kind, m);
-            return m;
-        }
-    }
-    if (!ownExtents_.isNull())
-        return ownExtents_;
-    QHash<int, QMargins>& seen = framesSeen();
-    if (auto it = seen.constFind(kind); it != seen.constEnd())
-        return *it;
-    // Asked of the desktop once per kind, when a window of it is being loaded to be shown: a
-    // window only built is not made native for it. The title bar is settled first, since the
-    // frame depends on it.
-    if (loaded_ || inLoad_) {
-        auto* self = const_cast<Form*>(this);
-        self->fitTitleBar();
-        if (std::optional<QMargins> m = askFrameExtents(*self); m && !m->isNull()) {
-            seen.insert(kind, *m);
-            return *m;
-        }
-    }
-    // Any frame seen is a closer guess than none; the window is put right once framed.
-    const QList<int> kinds = seen.keys();
-    if (!kinds.isEmpty())
-        return seen.value(*std::min_element(kinds.begin(), kinds.end()));
-    return {};
-}
-
-void Form::setFrameGeometry(const QRect& frame)
-{
-    const QMargins m = frameExtents();
-    wantedFrame_ = frame;
-    QWindow* native = windowHandle();
-    settlePending_ = desktopDrawsFrames() && !(native && native->isVisible() && !native->frameMargins().isNull());
-    setGeometry(frame.marginsRemoved(m));
-}
-
-void Form::settleFrame()
-{
-    if (!settlePending_)
-        return;
-    QWindow* native = windowHandle();
-    if (!native || !native->isVisible())
-        return;
-    const QMargins m = native->frameMargins();
-    if (m.isNull())
-        return;
-    settlePending_ = false;
-    ownExtents_ = m;
-    framesSeen().insert(frameKind(*this), m);
-    if (!wantedFrame_.isValid() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        emit framed();
-        return;
-    }
-    const QRect now = geometry().marginsAdded(m);
-    const bool fixed = minimumSize() == maximumSize();
-    if (now.topLeft() != wantedFrame_.topLeft() || (!fixed && now.size() != wantedFrame_.size()))
-        setGeometry(wantedFrame_.marginsRemoved(m));
-    emit framed();
-}
-
-void Form::fitTitleBar()
-{
-    const Qt::WindowFlags f = windowFlags();
-    const Qt::WindowType type = windowType();
-    if (!isWindow() || (f & Qt::FramelessWindowHint) ||
-        (type != Qt::Dialog && type != Qt::Window && type != Qt::Tool) || minimumSize() != maximumSize())
-        return;
-    Qt::WindowFlags want = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint;
-    if (type == Qt::Window)
-        want |= Qt::WindowMinimizeButtonHint;
-    want |= f & (Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
-    if (want == f)
-        return;
-    overrideWindowFlags(want);
-    if (QWindow* native = windowHandle())
-        native->setFlags(want);
-}
 
 int16_t Form::WindowState() const
 {
@@ -579,6 +470,8 @@ QAction* Form::MenuEntryForShortcut(const QKeySequence& keys) const
 void Form::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    if (!e->spontaneous())
+        noteGeometryByCode(false, true);
     settleFrame();
     if (menuBar_)
         menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
@@ -635,6 +528,24 @@ void Form::showEvent(QShowEvent* e)
         watchedNative_ = native;
         native->installEventFilter(this);
     }
+    if (!e->spontaneous()) {
+        // Mapped where the program wants it, whatever the desktop did with it while hidden,
+        // and kept there while the desktop settles it.
+        framedSinceShown_ = false;
+        constexpr Qt::WindowStates shapes = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (wanted_ && isWindow() && desktopDrawsFrames() && !(windowState() & shapes)) {
+            const QRect inner = wantedInner(frameExtents());
+            if (inner != geometry()) {
+                const QScopedValueRollback<bool> own(settingGeometry_, true);
+                setGeometry(inner);
+            }
+        }
+        armSettle();
+        ++showingsSoFar();
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != this)
+            openedFrom_ = active;
+    }
     QWidget::showEvent(e);
     // Opened by the program (not brought back from an icon): the window's own Activate may
     // still choose another control.
@@ -646,7 +557,44 @@ void Form::showEvent(QShowEvent* e)
 void Form::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
+    if (!e->spontaneous())
+        noteGeometryByCode(true, false);
     settleFrame();
+}
+
+void Form::hideEvent(QHideEvent* e)
+{
+    const bool wasActive = isActiveWindow();
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        rememberFrame();
+    QWidget::hideEvent(e);
+    // Hidden by the program while the user worked in it: the window it was opened from takes
+    // the keys again, as it would on every desktop (some leave no window active), unless the
+    // program shows another window at once (the next page of a sequence).
+    if (!e->spontaneous() && wasActive && openedFrom_) {
+        const int showingsThen = showingsSoFar();
+        QTimer::singleShot(0, openedFrom_, [from = openedFrom_, showingsThen] {
+            if (from && from->isVisible() && !(from->windowState() & Qt::WindowMinimized) &&
+                showingsSoFar() == showingsThen)
+                from->activateWindow();
+        });
+    }
+}
+
+void Form::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+    const Qt::WindowStates is = windowState();
+    constexpr Qt::WindowStates shapes = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    // Minimised: where it stood is where it comes back. Restored: put back there should the
+    // desktop map it elsewhere.
+    if (!(was & shapes) && (is & Qt::WindowMinimized))
+        rememberFrame();
+    else if ((was & Qt::WindowMinimized) && !(is & shapes) && isVisible())
+        armSettle();
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e)

@@ -21,6 +21,7 @@ class QAction;
 class QKeySequence;
 class QMenu;
 class QMenuBar;
+class QTimer;
 class QWindow;
 
 namespace platform {
@@ -67,6 +68,9 @@ public:
     int32_t Width() const;
     int32_t Height() const;
     void Move(int32_t left, int32_t top, int32_t width = -1, int32_t height = -1);
+    // Whether the desktop's frame of the shown window is known (always, where nothing draws
+    // frames): the frame it drew, not an estimate.
+    bool FrameKnown() const;
     // Inner (client) size in twips.
     int32_t ScaleWidth() const;
     int32_t ScaleHeight() const;
@@ -108,7 +112,8 @@ public:
 
 signals:
     void modalFinished();
-    // The desktop has framed the window after code placed it: its frame is known from now on.
+    // The desktop has framed the window since it was shown by the program: its frame is known
+    // from now on. Once a showing.
     void framed();
 
 protected:
@@ -124,6 +129,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -136,10 +143,22 @@ private:
     void startAfresh();
     // The frame drawn around the window, in pixels (see Left).
     QMargins frameExtents() const;
-    // Places the window by its frame (pixels); a fixed-size window keeps its inner size.
-    void setFrameGeometry(const QRect& frame);
-    // Once the desktop has framed the window: the frame where it was asked to be.
+    // Places the window by its frame (pixels); a fixed-size window keeps its inner size. With
+    // sizeIsFrame false, `size` is the inner size, kept whatever the frame turns out to be.
+    void setFrameGeometry(const QRect& frame) { setFrameGeometry(frame.topLeft(), frame.size(), true); }
+    void setFrameGeometry(const QPoint& frameTopLeft, const QSize& size, bool sizeIsFrame);
+    // The frame where the program wants the window, with the extents given.
+    QRect wantedInner(const QMargins& m) const;
+    QRect wantedFrame() const { return wantedInner(frameExtents()).marginsAdded(frameExtents()); }
+    // Some managers move a window on unmapping it, place a window mapped again anew, or place
+    // a new one before the program's request: for a while after the program placed or showed
+    // the window, its frame is put back where wanted each time the desktop moves it.
+    void armSettle();
     void settleFrame();
+    // Geometry set by the program's own code (not the desktop's) is what it wants.
+    void noteGeometryByCode(bool moved, bool resized);
+    // What the user left: where a window hidden or minimised is to come back.
+    void rememberFrame();
     // The title bar's buttons as the border gives them: a fixed dialog or tool window only
     // closes, another fixed window cannot be maximised.
     void fitTitleBar();
@@ -148,14 +167,28 @@ private:
     // As at the first load: where the window stood, its size limits, and whether anything
     // had placed it.
     QRect designGeometry_;
+    bool designSizeIsFrame_ = false;
     QSize designMinimum_;
     QSize designMaximum_;
     bool designPlaced_ = false;
-    // Where code last placed the frame, to be put right once the desktop has framed the window.
-    QRect wantedFrame_;
-    bool settlePending_ = false;
+    // Where the program wants the frame: its top-left corner, and its size (the frame's or
+    // the inner one's).
+    QPoint wantedTopLeft_;
+    QSize wantedSize_;
+    bool wantedSizeIsFrame_ = false;
+    bool wanted_ = false;
+    // The settling after a placement or a showing: until when, how many put-backs, and the
+    // tick that looks where no event of the desktop says the frame came.
+    qint64 settleUntil_ = 0;
+    int settleTries_ = 0;
+    QTimer* settleTick_ = nullptr;
+    bool settingGeometry_ = false;
+    bool framedSinceShown_ = false;
     mutable QMargins ownExtents_;
     QPointer<QWindow> watchedNative_;
+    // The window that was active when the program showed this one: active again when this one,
+    // active, is hidden (some managers leave no window active then).
+    QPointer<QWidget> openedFrom_;
     bool inLoad_ = false;
     bool placed_ = false;
     int modalDepth_ = 0;

@@ -86,12 +86,7 @@ TypeCompoEdit::TypeCompoEdit(HoteTypeCompoEdit& Hote) : platform::Form(QStringLi
     // otherwise than it had said beforehand, it is made again with the frames it drew.
     for (platform::Form* f : { static_cast<platform::Form*>(this), static_cast<platform::Form*>(vues_[0]),
                                static_cast<platform::Form*>(vues_[1]), static_cast<platform::Form*>(vues_[2]) })
-        connect(f, &platform::Form::framed, this, [this] {
-            if (cadresAttendus_ > 0 && isVisible()) {
-                --cadresAttendus_;
-                PlacerVues();
-            }
-        });
+        connect(f, &platform::Form::framed, this, [this] { RefaireDisposition(); });
 
     // A language change rebuilds the texts the window makes itself, the caption among them:
     // the translation of the form gives it without the library's path.
@@ -423,7 +418,8 @@ void TypeCompoEdit::Form_Load()
     // Laid out before they are shown: a window manager still mapping a window may keep it
     // where it was first shown.
     PlacerVues();
-    cadresAttendus_ = 4;
+    dispositionOuverte_ = true;
+    finDisposition_ = QDeadlineTimer(3000);
     for (auto s : vues) {
         MontrerVue(s, true);
         EntreeVue(s)->setChecked(true);
@@ -452,6 +448,20 @@ void TypeCompoEdit::PlacerVues()
     TypeCompoEditVue& gauche = Vue(TypeCompoEditVue::Gauche);
     const int32_t wg = 2 * b + s;
     gauche.Move(ZL + W - wg, ZT + H, wg, std::max(min, ZH - H));
+}
+
+void TypeCompoEdit::RefaireDisposition()
+{
+    if (!dispositionOuverte_ || !isVisible())
+        return;
+    if (finDisposition_.hasExpired()) {
+        dispositionOuverte_ = false;
+        return;
+    }
+    PlacerVues();
+    if (FrameKnown() && Vue(TypeCompoEditVue::Face).FrameKnown() && Vue(TypeCompoEditVue::Dessus).FrameKnown() &&
+        Vue(TypeCompoEditVue::Gauche).FrameKnown())
+        dispositionOuverte_ = false;
 }
 
 void TypeCompoEdit::Form_Resize()
@@ -492,7 +502,7 @@ bool TypeCompoEdit::FermerTypeCompoEdit()
         Vue(s).Hide();
     }
     Liste_TypeCompoEdit.clear();
-    cadresAttendus_ = 0;
+    dispositionOuverte_ = false;
     fermetureEnCours_ = true;
     Unload();
     fermetureEnCours_ = false;

@@ -10,6 +10,7 @@
 #include "platform/form.h"
 #include "typeeditor/vues_type.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QStringList>
 #include <array>
@@ -283,8 +284,12 @@ private:
     QString NomFichierBibliotheque_;
     bool MajListesEnCours = false;
     bool fermetureEnCours_ = false;
-    // Frames of the opening's windows (the editor and its views) the desktop has yet to draw.
-    int cadresAttendus_ = 0;
+    // The opening's layout is made again as the desktop frames the editor and its views (a
+    // manager may draw other frames than it said beforehand), until all four are framed, and
+    // for a few seconds at most: never afterwards.
+    bool dispositionOuverte_ = false;
+    QDeadlineTimer finDisposition_;
+    void RefaireDisposition();
     // True while the pad refresh brings the pin box in line with the pad.
     bool synchroPatte_ = false;
     std::array<TypeCompoEditVue*, 3> vues_ {};

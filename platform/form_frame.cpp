@@ -1,0 +1,263 @@
+// A window's frame as the desktop draws it: geometry in twips by the frame, the frame's extents
+// (the window's own, a stand-in of its kind, or asked of the manager), and the settling that
+// puts a window back where the program wants it while the desktop maps, frames and re-places it.
+#include "platform/form.h"
+
+#include "platform/app.h"
+#include "platform/desktop_frames.h"
+
+#include <QDeadlineTimer>
+#include <QScopedValueRollback>
+#include <QHash>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <optional>
+
+namespace platform {
+namespace {
+
+// How long after the program placed or showed a window the desktop's own moves of it are
+// undone, and how often at most: long enough for a manager that places a window once mapped,
+// short enough that a user's drag is never fought for long.
+constexpr int kSettleMs = 1500;
+constexpr int kSettleTickMs = 40;
+constexpr int kSettleTriesMax = 6;
+
+// The frames the desktop drew around windows of each kind (window type, fixed size or not),
+// the stand-in for a window of that kind it has not framed yet. Only frames of windows in
+// their normal state: a manager draws a maximised window with other borders (or none).
+QHash<int, QMargins>& framesSeen()
+{
+    static QHash<int, QMargins> seen;
+    return seen;
+}
+
+int frameKind(const QWidget& w) { return int(w.windowType()) | (w.minimumSize() == w.maximumSize() ? 0x100000 : 0); }
+
+constexpr Qt::WindowStates kShapes = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+bool inNormalState(const QWidget& w)
+{
+    return !(w.windowState() & kShapes) && !(w.windowHandle() && (w.windowHandle()->windowStates() & kShapes));
+}
+
+bool hasOwnFrame(const QWidget& w)
+{
+    return w.isWindow() && desktopDrawsFrames() && !(w.windowFlags() & Qt::FramelessWindowHint) &&
+           w.windowType() != Qt::SplashScreen && w.windowType() != Qt::Popup && w.windowType() != Qt::ToolTip;
+}
+
+// The frame drawn around the shown window, once the desktop has drawn it.
+std::optional<QMargins> drawnFrame(const QWidget& w)
+{
+    QWindow* native = w.windowHandle();
+    if (!native || !native->isVisible())
+        return std::nullopt;
+    const QMargins m = native->frameMargins();
+    if (m.isNull())
+        return std::nullopt;
+    return m;
+}
+
+} // namespace
+
+int32_t Form::Left() const { return pixelsToTwipsX(geometry().x() - frameExtents().left()); }
+int32_t Form::Top() const { return pixelsToTwipsY(geometry().y() - frameExtents().top()); }
+int32_t Form::Width() const
+{
+    const QMargins m = frameExtents();
+    return pixelsToTwipsX(width() + m.left() + m.right());
+}
+int32_t Form::Height() const
+{
+    const QMargins m = frameExtents();
+    return pixelsToTwipsY(height() + m.top() + m.bottom());
+}
+
+void Form::Move(int32_t left, int32_t top, int32_t w, int32_t h)
+{
+    placed_ = true;
+    const QPoint at(twipsToPixelsX(left), twipsToPixelsY(top));
+    if (w < 0 && h < 0) {
+        // Only moved: the inside keeps its size, whatever frame the desktop draws.
+        setFrameGeometry(at, size(), false);
+        return;
+    }
+    const QMargins m = frameExtents();
+    const int pw = w >= 0 ? twipsToPixelsX(w) : width() + m.left() + m.right();
+    const int ph = h >= 0 ? twipsToPixelsY(h) : height() + m.top() + m.bottom();
+    setFrameGeometry(at, QSize(pw, ph), true);
+}
+
+bool Form::FrameKnown() const { return !hasOwnFrame(*this) || drawnFrame(*this).has_value(); }
+
+QMargins Form::frameExtents() const
+{
+    if (!hasOwnFrame(*this))
+        return {};
+    const int kind = frameKind(*this);
+    const bool normal = inNormalState(*this);
+    if (std::optional<QMargins> m = drawnFrame(*this)) {
+        if (normal) {
+            ownExtents_ = *m;
+            framesSeen().insert(kind, *m);
+        }
+        return *m;
+    }
+    if (!ownExtents_.isNull())
+        return ownExtents_;
+    QHash<int, QMargins>& seen = framesSeen();
+    if (auto it = seen.constFind(kind); it != seen.constEnd())
+        return *it;
+    // Asked of the desktop once per kind, when a window of it is being loaded to be shown: a
+    // window only built is not made native for it. The title bar is settled first, since the
+    // frame depends on it.
+    if (loaded_ || inLoad_) {
+        auto* self = const_cast<Form*>(this);
+        self->fitTitleBar();
+        if (std::optional<QMargins> m = askFrameExtents(*self); m && !m->isNull()) {
+            seen.insert(kind, *m);
+            return *m;
+        }
+    }
+    // Any frame seen is a closer guess than none; the window is put right once framed.
+    const QList<int> kinds = seen.keys();
+    if (!kinds.isEmpty())
+        return seen.value(*std::min_element(kinds.begin(), kinds.end()));
+    return {};
+}
+
+QRect Form::wantedInner(const QMargins& m) const
+{
+    QSize inner = wantedSize_;
+    if (wantedSizeIsFrame_)
+        inner -= QSize(m.left() + m.right(), m.top() + m.bottom());
+    if (minimumSize() == maximumSize())
+        inner = minimumSize();
+    return QRect(wantedTopLeft_ + QPoint(m.left(), m.top()), inner);
+}
+
+void Form::setFrameGeometry(const QPoint& frameTopLeft, const QSize& size, bool sizeIsFrame)
+{
+    wantedTopLeft_ = frameTopLeft;
+    wantedSize_ = size;
+    wantedSizeIsFrame_ = sizeIsFrame;
+    wanted_ = true;
+    {
+        const QScopedValueRollback<bool> own(settingGeometry_, true);
+        setGeometry(wantedInner(frameExtents()));
+    }
+    armSettle();
+}
+
+void Form::armSettle()
+{
+    if (!hasOwnFrame(*this))
+        return;
+    settleTries_ = 0;
+    // Counted from the showing for a window not shown yet (see showEvent).
+    settleUntil_ = QDeadlineTimer(kSettleMs).deadline();
+    if (!isVisible())
+        return;
+    if (!settleTick_) {
+        settleTick_ = new QTimer(this);
+        settleTick_->setInterval(kSettleTickMs);
+        connect(settleTick_, &QTimer::timeout, this, [this] { settleFrame(); });
+    }
+    settleTick_->start();
+}
+
+void Form::settleFrame()
+{
+    const bool armed = settleTick_ && settleTick_->isActive();
+    if (!armed && framedSinceShown_)
+        return;
+    const std::optional<QMargins> m = drawnFrame(*this);
+    const bool late = QDeadlineTimer::current().deadline() >= settleUntil_;
+    if (!m) {
+        if (late && settleTick_)
+            settleTick_->stop();
+        return;
+    }
+    const bool normal = inNormalState(*this);
+    if (normal) {
+        ownExtents_ = *m;
+        framesSeen().insert(frameKind(*this), *m);
+    }
+    if (armed && wanted_ && normal && !late && settleTries_ < kSettleTriesMax) {
+        const QRect want = wantedInner(*m);
+        const bool fixed = minimumSize() == maximumSize();
+        if (geometry().topLeft() != want.topLeft() || (!fixed && geometry().size() != want.size())) {
+            ++settleTries_;
+            const QScopedValueRollback<bool> own(settingGeometry_, true);
+            setGeometry(want);
+        }
+    }
+    if ((late || !normal) && settleTick_)
+        settleTick_->stop();
+    if (!framedSinceShown_) {
+        framedSinceShown_ = true;
+        emit framed();
+    }
+}
+
+void Form::noteGeometryByCode(bool moved, bool resized)
+{
+    if (settingGeometry_ || !isWindow())
+        return;
+    // Only a window shown: a change made while hidden comes as a pending event at the showing,
+    // when the desktop may have moved the window meanwhile.
+    if (!isVisible() || !inNormalState(*this))
+        return;
+    const QMargins m = frameExtents();
+    if (!wanted_) {
+        moved = resized = true;
+        wanted_ = true;
+    }
+    if (moved)
+        wantedTopLeft_ = geometry().topLeft() - QPoint(m.left(), m.top());
+    if (resized) {
+        wantedSize_ = size();
+        wantedSizeIsFrame_ = false;
+    }
+    armSettle();
+}
+
+void Form::rememberFrame()
+{
+    if (!isWindow() || !inNormalState(*this) || !(drawnFrame(*this) || !ownExtents_.isNull()))
+        return;
+    // Where the user left it: not a place the desktop has not yet been put right from.
+    if (settleTick_ && settleTick_->isActive())
+        settleTick_->stop();
+    else {
+        const QMargins m = frameExtents();
+        wantedTopLeft_ = geometry().topLeft() - QPoint(m.left(), m.top());
+        wantedSize_ = size();
+        wantedSizeIsFrame_ = false;
+        wanted_ = true;
+    }
+}
+
+void Form::fitTitleBar()
+{
+    const Qt::WindowFlags f = windowFlags();
+    const Qt::WindowType type = windowType();
+    if (!isWindow() || (f & Qt::FramelessWindowHint) ||
+        (type != Qt::Dialog && type != Qt::Window && type != Qt::Tool) || minimumSize() != maximumSize())
+        return;
+    Qt::WindowFlags want = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint;
+    if (type == Qt::Window)
+        want |= Qt::WindowMinimizeButtonHint;
+    want |= f & (Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    if (want == f)
+        return;
+    overrideWindowFlags(want);
+    if (QWindow* native = windowHandle())
+        native->setFlags(want);
+}
+
+} // namespace platform
