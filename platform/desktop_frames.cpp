@@ -115,6 +115,35 @@ std::optional<QMargins> askFrameExtents(QWidget& window)
     return std::nullopt;
 }
 
+std::optional<QRect> clientOnScreen(const QWidget& window)
+{
+    xcb_connection_t* c = desktopDrawsFrames() ? x11Connection() : nullptr;
+    if (!c || !window.windowHandle() || !window.testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const auto w = xcb_window_t(window.winId());
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr),
+                                                                      &std::free);
+    if (!g)
+        return std::nullopt;
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> t(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, g->root, 0, 0), nullptr), &std::free);
+    if (!t)
+        return std::nullopt;
+    return QRect(t->dst_x, t->dst_y, g->width, g->height);
+}
+
+void placeClient(const QWidget& window, const QRect& inner)
+{
+    xcb_connection_t* c = desktopDrawsFrames() ? x11Connection() : nullptr;
+    if (!c || !window.windowHandle() || !window.testAttribute(Qt::WA_WState_Created) || inner.isEmpty())
+        return;
+    const uint32_t values[] = { uint32_t(inner.x()), uint32_t(inner.y()), uint32_t(inner.width()), uint32_t(inner.height()) };
+    xcb_configure_window(c, xcb_window_t(window.winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(c);
+}
+
 uint8_t x11InputExtension()
 {
     static const uint8_t code = [] {

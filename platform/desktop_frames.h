@@ -3,6 +3,7 @@
 // Windows are placed and sized by their frame, as a user sees them; the toolkit places them by
 // their inner rectangle, so the two are told apart here, once.
 #include <QMargins>
+#include <QRect>
 #include <cstdint>
 #include <optional>
 
@@ -19,6 +20,12 @@ bool desktopDrawsFrames();
 // (_NET_REQUEST_FRAME_EXTENTS). Nothing where no window manager answers: one that has not
 // answered within a short wait is not asked again in this run. Makes the native window.
 std::optional<QMargins> askFrameExtents(QWidget& window);
+
+// Where the window's inside stands on the screen as the X server has it, which the toolkit may
+// not know: a manager that moves a window on unmapping it does not tell. Nothing off X11.
+std::optional<QRect> clientOnScreen(const QWidget& window);
+// Asks for the window's inside there, even where the toolkit believes it stands there already.
+void placeClient(const QWidget& window, const QRect& inner);
 
 // The major code of the X input extension, through which X11 delivers the pointer's presses;
 // 0 off X11 or where the server has none. Asked once.

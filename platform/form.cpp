@@ -472,6 +472,8 @@ void Form::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     if (!e->spontaneous())
         noteGeometryByCode(false, true);
+    else
+        noteGeometryByDesktop(false, true);
     settleFrame();
     if (menuBar_)
         menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
@@ -539,6 +541,9 @@ void Form::showEvent(QShowEvent* e)
                 const QScopedValueRollback<bool> own(settingGeometry_, true);
                 setGeometry(inner);
             }
+            // Said to the X server too: a manager that moved the window on unmapping it did
+            // not tell the toolkit, which would map it where it now is.
+            placeClient(*this, inner);
         }
         armSettle();
         ++showingsSoFar();
@@ -559,6 +564,8 @@ void Form::moveEvent(QMoveEvent* e)
     QWidget::moveEvent(e);
     if (!e->spontaneous())
         noteGeometryByCode(true, false);
+    else
+        noteGeometryByDesktop(true, false);
     settleFrame();
 }
 

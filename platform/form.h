@@ -157,6 +157,7 @@ private:
     void settleFrame();
     // Geometry set by the program's own code (not the desktop's) is what it wants.
     void noteGeometryByCode(bool moved, bool resized);
+    void noteGeometryByDesktop(bool moved, bool resized);
     // What the user left: where a window hidden or minimised is to come back.
     void rememberFrame();
     // The title bar's buttons as the border gives them: a fixed dialog or tool window only

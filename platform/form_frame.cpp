@@ -189,10 +189,14 @@ void Form::settleFrame()
     if (armed && wanted_ && normal && !late && settleTries_ < kSettleTriesMax) {
         const QRect want = wantedInner(*m);
         const bool fixed = minimumSize() == maximumSize();
-        if (geometry().topLeft() != want.topLeft() || (!fixed && geometry().size() != want.size())) {
+        // Where the X server has it: the toolkit's idea may be where it stood before the
+        // desktop moved it unseen.
+        const QRect now = clientOnScreen(*this).value_or(geometry());
+        if (now.topLeft() != want.topLeft() || (!fixed && now.size() != want.size())) {
             ++settleTries_;
             const QScopedValueRollback<bool> own(settingGeometry_, true);
             setGeometry(want);
+            placeClient(*this, want);
         }
     }
     if ((late || !normal) && settleTick_)
@@ -223,6 +227,22 @@ void Form::noteGeometryByCode(bool moved, bool resized)
         wantedSizeIsFrame_ = false;
     }
     armSettle();
+}
+
+void Form::noteGeometryByDesktop(bool moved, bool resized)
+{
+    // Once settled, a move or a size the desktop reports is the user's: where the window is to
+    // stay when the program resizes it, hides and shows it again, or lays out its neighbours.
+    if ((settleTick_ && settleTick_->isActive()) || !wanted_ || !isWindow() || !isVisible() ||
+        !inNormalState(*this) || !drawnFrame(*this))
+        return;
+    const QMargins m = frameExtents();
+    if (moved)
+        wantedTopLeft_ = geometry().topLeft() - QPoint(m.left(), m.top());
+    if (resized) {
+        wantedSize_ = size();
+        wantedSizeIsFrame_ = false;
+    }
 }
 
 void Form::rememberFrame()
