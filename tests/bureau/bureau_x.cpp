@@ -452,13 +452,13 @@ bool BureauVirtuel::Demarrer(int largeur, int hauteur, const QString& dossier, s
         break;
     }
     gestionnaire_ = Lancer(commande, journalWm, -1, env);
-    // Running once it has put its check window and the work area on the root.
+    // Running once it has put its check window and what it supports on the root.
     const bool gere = Sonder(
         [this] {
             std::string s;
             return !EnCours(gestionnaire_)
-                || (Executer({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA"}, &s, 2000)
-                    && s.find("window id #") != std::string::npos && s.find("_NET_WORKAREA(CARDINAL)") != std::string::npos);
+                || (Executer({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED"}, &s, 2000)
+                    && s.find("window id #") != std::string::npos && s.find("_NET_SUPPORTED(ATOM)") != std::string::npos);
         },
         30000);
     if (!gere || !EnCours(gestionnaire_)) {
@@ -530,8 +530,8 @@ RacineX LireRacine()
     const QString p = Xprop({QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA"), QStringLiteral("_NET_ACTIVE_WINDOW"),
                              QStringLiteral("_NET_CLIENT_LIST_STACKING")});
     const QStringList zone = Liste(Valeur(p, QStringLiteral("_NET_WORKAREA")));
-    if (zone.size() >= 4)
-        r.zone = QRect(zone[0].toInt(), zone[1].toInt(), zone[2].toInt(), zone[3].toInt());
+    // KWin gives none on a desktop without panels: the whole screen is the work area then.
+    r.zone = zone.size() >= 4 ? QRect(zone[0].toInt(), zone[1].toInt(), zone[2].toInt(), zone[3].toInt()) : r.ecran;
     const QList<unsigned long> active = Identifiants(Valeur(p, QStringLiteral("_NET_ACTIVE_WINDOW")));
     r.active = active.isEmpty() ? 0 : active.first();
     r.empilement = Identifiants(Valeur(p, QStringLiteral("_NET_CLIENT_LIST_STACKING")));

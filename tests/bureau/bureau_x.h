@@ -72,7 +72,7 @@ FenetreX LireFenetre(unsigned long id);
 // The root window: the screen, the work area, the active window and the stacking order.
 struct RacineX {
     QRect ecran;
-    QRect zone;                  // _NET_WORKAREA of the first desktop
+    QRect zone;                  // _NET_WORKAREA of the first desktop, else the screen
     unsigned long active = 0;    // _NET_ACTIVE_WINDOW
     QList<unsigned long> empilement; // _NET_CLIENT_LIST_STACKING, bottom to top
 };

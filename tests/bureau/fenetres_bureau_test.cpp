@@ -333,15 +333,19 @@ protected:
         ASSERT_EQ(Attendre([&] { return EcartOuverteSurLEcran("the board size", LireFenetre(id), LireRacine()); }), "");
         const FenetreX f = LireFenetre(id);
         // The window asks for a title bar without minimise and maximise (the Motif functions
-        // 0x08 and 0x10, the buttons 0x20 and 0x40). The desktop keeps the last word: this
-        // window manager keeps a minimise button on every window whatever it asks, but
-        // never lets a window of fixed size be maximised.
+        // 0x08 and 0x10, the buttons 0x20 and 0x40). The desktop keeps the last word: openbox
+        // and KWin keep a minimise button on every window whatever it asks, but no manager
+        // lets a window of fixed size be maximised.
         EXPECT_TRUE(f.fonctionsMotif >= 0 && !(f.fonctionsMotif & 0x18)) << "functions asked: " << f.fonctionsMotif;
         EXPECT_TRUE(f.decorationsMotif >= 0 && !(f.decorationsMotif & 0x60)) << "buttons asked: " << f.decorationsMotif;
         for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
             EXPECT_FALSE(f.actions.contains(QLatin1String(action)))
                 << "its title bar offers " << action << ": " << f.actions.join(QStringLiteral(", ")).toStdString();
 
+        // KWin minimises the main window with its modal dialog and brings both back from the
+        // taskbar, by its own rule: there is no main window left to click.
+        if (GestionnaireDuBureau() == GestionnaireX::KWin)
+            GTEST_SKIP() << "KWin minimises the main window with its modal dialog: nothing to click";
         // Minimised anyway, as a pager or a key of the desktop asks; a desktop that refuses
         // leaves nothing to bring back.
         ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("windowminimize"), Hex(id)}));
