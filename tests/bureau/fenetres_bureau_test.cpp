@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -234,34 +235,45 @@ TEST_F(SurLeBureau, TypeEditorOpensBesideItsViewsWithTheFocusAtEveryOpening)
 
 // ---- The 3D view: its picture window beside its settings window ----
 
-TEST_F(SurLeBureau, PictureWindowOf3DViewStandsBesideItsSettingsWindow)
+// At each opening, with the same frame: the first opening has no framed picture window to
+// take its frame from, the next ones have.
+TEST_F(SurLeBureau, PictureWindowOf3DViewStandsBesideItsSettingsWindowAtEachOpening)
 {
-    reponses.push([](platform::Form& f) { f.Click(QStringLiteral("BoutonOK")); });
-    t->Click(QStringLiteral("Menu_AffichageVue3D"));
-    ASSERT_TRUE(Visu3D::Visible());
-    Visu3D& reglages = Visu3D::Instance();
-    Visu3D2& image = Visu3D2::Instance();
-    EXPECT_EQ(Attendre([&] {
-                  const RacineX r = LireRacine();
-                  const FenetreX a = LireFenetre(IdX(reglages)), b = LireFenetre(IdX(image));
-                  if (!a.ouverte() || !b.ouverte())
-                      return Non("the 3D settings", a) + "; " + Non("the 3D picture", b) + " (not both shown)";
-                  Ecarts ecarts;
-                  ecarts += EcartOuverteSurLEcran("the 3D settings", a, r);
-                  // Beside the settings as designed, even where the two are wider than the
-                  // screen (at 1024 pixels): then only its left part shows.
-                  if (a.cadre().width() + b.cadre().width() <= r.zone.width())
-                      ecarts += EcartOuverteSurLEcran("the 3D picture", b, r);
-                  if (a.cadre().intersects(b.cadre()))
-                      ecarts += "they overlap by " + Rect(a.cadre() & b.cadre()).toStdString();
-                  ecarts += EcartCadre("the 3D settings", a, QRect(r.zone.topLeft(), a.cadre().size()));
-                  ecarts += EcartCadre("the 3D picture", b,
-                                       QRect(a.cadre().x() + a.cadre().width(), a.cadre().y(), b.cadre().width(),
-                                             b.cadre().height()));
-                  return ecarts.tout;
-              }),
-              "");
-    reglages.Menu_Quitter_Click();
+    std::optional<QRect> premiere;
+    for (const char* ouverture : {"first opening", "opening again after its close box"}) {
+        SCOPED_TRACE(ouverture);
+        reponses.push([](platform::Form& f) { f.Click(QStringLiteral("BoutonOK")); });
+        t->Click(QStringLiteral("Menu_AffichageVue3D"));
+        ASSERT_TRUE(Visu3D::Visible());
+        Visu3D& reglages = Visu3D::Instance();
+        Visu3D2& image = Visu3D2::Instance();
+        EXPECT_EQ(Attendre([&] {
+                      const RacineX r = LireRacine();
+                      const FenetreX a = LireFenetre(IdX(reglages)), b = LireFenetre(IdX(image));
+                      if (!a.ouverte() || !b.ouverte())
+                          return Non("the 3D settings", a) + "; " + Non("the 3D picture", b) + " (not both shown)";
+                      Ecarts ecarts;
+                      ecarts += EcartOuverteSurLEcran("the 3D settings", a, r);
+                      // Beside the settings as designed, even where the two are wider than the
+                      // screen (at 1024 pixels): then only its left part shows.
+                      if (a.cadre().width() + b.cadre().width() <= r.zone.width())
+                          ecarts += EcartOuverteSurLEcran("the 3D picture", b, r);
+                      if (a.cadre().intersects(b.cadre()))
+                          ecarts += "they overlap by " + Rect(a.cadre() & b.cadre()).toStdString();
+                      ecarts += EcartCadre("the 3D settings", a, QRect(r.zone.topLeft(), a.cadre().size()));
+                      ecarts += EcartCadre("the 3D picture", b,
+                                           QRect(a.cadre().x() + a.cadre().width(), a.cadre().y(), b.cadre().width(),
+                                                 b.cadre().height()));
+                      if (premiere && b.cadre() != *premiere)
+                          ecarts += EcartCadre("the 3D picture", b, *premiere) + " (as at the first opening)";
+                      return ecarts.tout;
+                  }),
+                  "");
+        if (!premiere)
+            premiere = LireFenetre(IdX(image)).cadre();
+        reglages.PressClose();
+        ASSERT_FALSE(Visu3D::Visible());
+    }
 }
 
 // ---- A fixed modal dialog: no minimise, and never lost when minimised anyway ----
