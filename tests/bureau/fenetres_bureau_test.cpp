@@ -17,6 +17,8 @@
 #include "view3d/visu3d2.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QTimer>
@@ -279,18 +281,67 @@ TEST_F(SurLeBureau, PictureWindowOf3DViewStandsBesideItsSettingsWindowAtEachOpen
 // ---- A fixed modal dialog: no minimise, and never lost when minimised anyway ----
 
 // How the dialog's modal show runs: answered by script, as in every test, or in its own modal
-// loop, as in the programs (the window blocks the others; the test acts from a timer).
+// loop, as in the programs (the window blocks the others; the test acts from a timer); and
+// what the user does once it is minimised.
+enum class Acte {
+    // Clicks the main window once the desktop shows the dialog minimised.
+    Clic,
+    // Presses a key in the main window, which the desktop has focused: no activation the
+    // toolkit or the desktop would make of a click can bring the dialog back in its stead.
+    Touche,
+    // Clicks the main window in the same breath as the minimising, before the program has
+    // heard of it: the press comes with the desktop's news of the minimising.
+    ClicAvecLaReduction,
+};
+
 struct FaconModale {
     const char* nom;
     bool boucle;
+    Acte acte;
 };
 
 void PrintTo(const FaconModale& f, std::ostream* os) { *os << f.nom; }
 
 class DialogueModal : public SurLeBureau, public ::testing::WithParamInterface<FaconModale> {
 protected:
+    QPoint ClicSurLaPrincipale()
+    {
+        // On its menu bar's empty end.
+        const FenetreX m = LireFenetre(IdX(*t));
+        return m.client.topLeft() + QPoint(m.client.width() - 8, t->MenuBar()->height() / 2);
+    }
+
+    // Minimised as a pager or a key of the desktop asks. When the desktop's focus falls back
+    // to the main window, the toolkit hands it on to the modal window, which a desktop may take
+    // as a request to show it again: then it is minimised again, so that what follows is the
+    // user's act alone. False when the desktop refuses to minimise it.
+    bool Reduire(platform::Form& d)
+    {
+        const unsigned long id = IdX(d);
+        for (int fois = 0; fois < 5; ++fois) {
+            if (!OutilX({QStringLiteral("xdotool"), QStringLiteral("windowminimize"), Hex(id)}))
+                return false;
+            const auto iconique = [&] {
+                const FenetreX x = LireFenetre(id);
+                return x.etat == QLatin1String("Iconic") ? std::string() : Non("the board size", x);
+            };
+            if (!Attendre(iconique, 3000).empty())
+                return false;
+            // Once the focus has left it, for the desktop and for the program.
+            Attendre(
+                [&] {
+                    const bool parti = LireRacine().active != id && QGuiApplication::focusWindow() != d.windowHandle();
+                    return parti ? std::string() : std::string("the focus is still in the board size");
+                },
+                2000);
+            if (iconique().empty())
+                return true;
+        }
+        return true;
+    }
+
     // What a user does with the board size dialog: looks at its title bar, minimises it
-    // anyway, then clicks the main window; then cancels it.
+    // anyway, then acts on the main window; then cancels it.
     void Geste(platform::Form& d)
     {
         const auto annuler = qScopeGuard([&d] {
@@ -312,26 +363,39 @@ protected:
                 << "its title bar offers " << action << ": " << f.actions.join(QStringLiteral(", ")).toStdString();
 
         // KWin minimises the main window with its modal dialog and brings both back from the
-        // taskbar, by its own rule: there is no main window left to click.
+        // taskbar, by its own rule: there is no main window left to act on.
         if (GestionnaireDuBureau() == GestionnaireX::KWin)
-            GTEST_SKIP() << "KWin minimises the main window with its modal dialog: nothing to click";
-        // Minimised anyway, as a pager or a key of the desktop asks; a desktop that refuses
-        // leaves nothing to bring back.
-        ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("windowminimize"), Hex(id)}));
-        const bool reduit = Attendre(
-                                [&] {
-                                    const FenetreX x = LireFenetre(id);
-                                    return x.etat == QLatin1String("Iconic") ? std::string() : Non("the board size", x);
-                                },
-                                3000)
-                                .empty();
-        if (!reduit)
-            return;
-        // The user clicks the main window, on its menu bar's empty end.
-        const FenetreX m = LireFenetre(IdX(*t));
-        const QPoint clic = m.client.topLeft() + QPoint(m.client.width() - 8, t->MenuBar()->height() / 2);
-        ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(clic.x()),
-                            QString::number(clic.y()), QStringLiteral("click"), QStringLiteral("1")}));
+            GTEST_SKIP() << "KWin minimises the main window with its modal dialog: nothing to act on";
+        // A desktop that refuses to minimise it leaves nothing to bring back.
+        switch (GetParam().acte) {
+        case Acte::Clic: {
+            if (!Reduire(d))
+                return;
+            const QPoint clic = ClicSurLaPrincipale();
+            ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(clic.x()),
+                                QString::number(clic.y()), QStringLiteral("click"), QStringLiteral("1")}));
+            break;
+        }
+        case Acte::Touche:
+            if (!Reduire(d))
+                return;
+            ASSERT_EQ(Attendre([&] {
+                          const RacineX r = LireRacine();
+                          return r.active == IdX(*t) ? std::string()
+                                                     : "the active window is " + Hex(r.active).toStdString()
+                                  + ", not the main window";
+                      }),
+                      "");
+            ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("shift")}));
+            break;
+        case Acte::ClicAvecLaReduction: {
+            const QPoint clic = ClicSurLaPrincipale();
+            ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("windowminimize"), Hex(id),
+                                QStringLiteral("mousemove"), QString::number(clic.x()), QString::number(clic.y()),
+                                QStringLiteral("click"), QStringLiteral("1")}));
+            break;
+        }
+        }
         EXPECT_EQ(Attendre([&] {
                       const RacineX r = LireRacine();
                       const FenetreX x = LireFenetre(id);
@@ -350,7 +414,7 @@ protected:
     bool vu = false;
 };
 
-TEST_P(DialogueModal, FixedDialogOffersNoMinimiseAndComesBackWhenItsMainWindowIsClicked)
+TEST_P(DialogueModal, FixedDialogOffersNoMinimiseAndComesBackWhenItsMainWindowIsActedOn)
 {
     if (!GetParam().boucle) {
         reponses.push([this](platform::Form& d) { Geste(d); });
@@ -373,7 +437,12 @@ TEST_P(DialogueModal, FixedDialogOffersNoMinimiseAndComesBackWhenItsMainWindowIs
     EXPECT_TRUE(vu);
 }
 
-const FaconModale kFaconsModales[] = {{"AnsweredByScript", false}, {"InItsOwnModalLoop", true}};
+const FaconModale kFaconsModales[] = {
+    {"AnsweredByScript_Click", false, Acte::Clic},
+    {"InItsOwnModalLoop_Click", true, Acte::Clic},
+    {"InItsOwnModalLoop_Key", true, Acte::Touche},
+    {"InItsOwnModalLoop_ClickWithTheMinimising", true, Acte::ClicAvecLaReduction},
+};
 INSTANTIATE_TEST_SUITE_P(ChoixTaille, DialogueModal, ::testing::ValuesIn(kFaconsModales),
                          [](const ::testing::TestParamInfo<FaconModale>& i) { return std::string(i.param.nom); });
 
