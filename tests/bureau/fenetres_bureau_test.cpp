@@ -377,6 +377,9 @@ protected:
             break;
         }
         case Acte::Touche:
+            // The key goes to the window that has the focus.
+            if (GestionnaireDuBureau() == GestionnaireX::Xfwm4)
+                GTEST_SKIP() << "xfwm4 leaves the focus with the minimised modal dialog: no key reaches the main window";
             if (!Reduire(d))
                 return;
             ASSERT_EQ(Attendre([&] {
