@@ -1,8 +1,9 @@
 // Entry point of the tests under a window manager: the windows of both programs on a virtual
-// display of their own with openbox running, where the offscreen platform has no frames,
-// title bars, minimising or activation to show.
+// display of their own with a window manager running, where the offscreen platform has no
+// frames, title bars, minimising or activation to show.
 //
-// "--ecran=WIDTHxHEIGHT" sets the screen's size (1280x1024 without it). Without the programs
+// "--ecran=WIDTHxHEIGHT" sets the screen's size (1280x1024 without it), "--gestionnaire=NAME"
+// the window manager (openbox without it; xfwm4, metacity, mutter or kwin). Without the programs
 // it needs, it ends with code 77, which ctest reports as skipped, and says what it lacks;
 // under continuous integration (CI set) it fails instead, since the tests must run there.
 #include "tests/bureau/bureau_x.h"
@@ -18,27 +19,31 @@ namespace {
 
 constexpr int kSautee = 77;
 
-struct TailleEcran {
+struct Choix {
     int largeur = 1280;
     int hauteur = 1024;
+    GestionnaireX gestionnaire = GestionnaireX::Openbox;
 };
 
-// Takes "--ecran=WxH" out of the arguments, which then go on to Qt and GoogleTest.
-bool LireTailleEcran(int& argc, char** argv, TailleEcran& taille)
+// Takes "--ecran=WxH" and "--gestionnaire=NAME" out of the arguments, which then go on to Qt
+// and GoogleTest.
+bool LireChoix(int& argc, char** argv, Choix& choix)
 {
     std::vector<char*> restent;
     bool bonne = true;
     for (int i = 0; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
-        if (!a.startsWith(QLatin1String("--ecran="))) {
+        if (a.startsWith(QLatin1String("--ecran="))) {
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^--ecran=(\\d+)x(\\d+)$")).match(a);
+            bonne = bonne && m.hasMatch();
+            if (m.hasMatch()) {
+                choix.largeur = m.captured(1).toInt();
+                choix.hauteur = m.captured(2).toInt();
+            }
+        } else if (a.startsWith(QLatin1String("--gestionnaire="))) {
+            bonne = GestionnaireNomme(a.mid(int(qstrlen("--gestionnaire="))), choix.gestionnaire) && bonne;
+        } else {
             restent.push_back(argv[i]);
-            continue;
-        }
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^--ecran=(\\d+)x(\\d+)$")).match(a);
-        bonne = m.hasMatch();
-        if (bonne) {
-            taille.largeur = m.captured(1).toInt();
-            taille.hauteur = m.captured(2).toInt();
         }
     }
     argc = int(restent.size());
@@ -52,13 +57,14 @@ bool LireTailleEcran(int& argc, char** argv, TailleEcran& taille)
 
 int main(int argc, char** argv)
 {
-    TailleEcran taille;
-    if (!LireTailleEcran(argc, argv, taille)) {
-        std::fprintf(stderr, "test_bureau: the screen's size is given as --ecran=WIDTHxHEIGHT\n");
+    Choix choix;
+    if (!LireChoix(argc, argv, choix)) {
+        std::fprintf(stderr, "test_bureau: the screen's size is given as --ecran=WIDTHxHEIGHT, the window manager "
+                             "as --gestionnaire=openbox|xfwm4|metacity|mutter|kwin\n");
         return 2;
     }
     PreparerProcessusDEssai();
-    const QStringList manquants = BureauVirtuel::OutilsManquants();
+    const QStringList manquants = BureauVirtuel::OutilsManquants(choix.gestionnaire);
     if (!manquants.isEmpty()) {
         const QByteArray liste = manquants.join(QStringLiteral(", ")).toLocal8Bit();
         if (!qEnvironmentVariableIsEmpty("CI")) {
@@ -72,14 +78,14 @@ int main(int argc, char** argv)
         return kSautee;
     }
     DossierTemporaire dossier(QDir::tempPath() + QStringLiteral("/bureau-XXXXXX"));
-    BureauVirtuel bureau;
+    BureauVirtuel bureau(choix.gestionnaire);
     std::string raison;
-    if (!dossier.isValid() || !bureau.Demarrer(taille.largeur, taille.hauteur, dossier.path(), raison)) {
+    if (!dossier.isValid() || !bureau.Demarrer(choix.largeur, choix.hauteur, dossier.path(), raison)) {
         std::fprintf(stderr, "test_bureau: FAILED to start the desktop: %s\n", raison.c_str());
         return 1;
     }
-    std::fprintf(stdout, "test_bureau: on display %s, %dx%d, under openbox\n", qgetenv("DISPLAY").constData(),
-                 taille.largeur, taille.hauteur);
+    std::fprintf(stdout, "test_bureau: on display %s, %dx%d, under %s\n", qgetenv("DISPLAY").constData(),
+                 choix.largeur, choix.hauteur, NomGestionnaire(choix.gestionnaire));
     std::fflush(stdout);
     qputenv("QT_QPA_PLATFORM", "xcb");
     // The application is gone before the desktop ends.

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -105,15 +106,35 @@ bool Executer(std::vector<std::string> arguments, std::string* sortie, int delai
     return fini && WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
 }
 
+// The environment with some variables set anew ("NAME=value") and others taken out ("NAME").
+std::vector<std::string> Environnement(const std::vector<std::string>& changes)
+{
+    const auto nom = [](const std::string& v) { return v.substr(0, v.find('=')); };
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        if (std::none_of(changes.begin(), changes.end(), [&](const std::string& c) { return nom(c) == nom(v); }))
+            env.push_back(v);
+    }
+    for (const std::string& c : changes)
+        if (c.find('=') != std::string::npos)
+            env.push_back(c);
+    return env;
+}
+
 // Starts a program that stays, its output and errors to the log; it is asked to end with
 // its parent, so a test program that dies leaves no server behind. An extra descriptor of
-// the parent may be handed down under its own number.
-pid_t Lancer(std::vector<std::string> arguments, const QString& journal, int garde = -1)
+// the parent may be handed down under its own number, and the environment changed for it.
+pid_t Lancer(std::vector<std::string> arguments, const QString& journal, int garde = -1,
+             const std::vector<std::string>& changes = {})
 {
     const int log = ::open(QFile::encodeName(journal).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (log < 0)
         return -1;
     std::vector<char*> argv = ArgumentsC(arguments);
+    // Made before the fork: the child only calls what is safe there.
+    std::vector<std::string> env = Environnement(changes);
+    std::vector<char*> envp = ArgumentsC(env);
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -124,11 +145,32 @@ pid_t Lancer(std::vector<std::string> arguments, const QString& journal, int gar
         ::dup2(log, 2);
         if (garde >= 0)
             ::fcntl(garde, F_SETFD, 0);
-        ::execvp(argv[0], argv.data());
+        ::execvpe(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(log);
     return pid;
+}
+
+// The first line a started program writes on the pipe (a display's number, a bus's address),
+// without its end; empty when none comes in time or the program ends first.
+std::string PremiereLigne(int tube, pid_t pid, int delaiMs)
+{
+    std::string lu;
+    QElapsedTimer temps;
+    temps.start();
+    while (pid > 0 && lu.find('\n') == std::string::npos && temps.elapsed() < delaiMs) {
+        pollfd p {tube, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0)
+            continue;
+        char c[256];
+        const ssize_t k = ::read(tube, c, sizeof c);
+        if (k <= 0)
+            break;
+        lu.append(c, size_t(k));
+    }
+    const size_t fin = lu.find('\n');
+    return fin == std::string::npos ? std::string() : lu.substr(0, fin);
 }
 
 bool EnCours(pid_t pid)
@@ -220,27 +262,122 @@ int Champ(const QString& sortie, const char* libelle)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+// Each manager: its name, its program, and how it runs on the tests' display. Those that take
+// their settings over the session bus get a bus of their own, where no service is started on
+// demand (no accessibility bus, settings daemon or shortcut daemon of the machine's): they
+// run on their defaults.
+struct Sorte {
+    GestionnaireX g;
+    const char* nom;
+    const char* programme;
+    bool bus;
+};
+const Sorte kSortes[] = {
+    {GestionnaireX::Openbox, "openbox", "openbox", false},
+    {GestionnaireX::Xfwm4, "xfwm4", "xfwm4", true},
+    {GestionnaireX::Metacity, "metacity", "metacity", true},
+    {GestionnaireX::Mutter, "mutter", "mutter", true},
+    {GestionnaireX::KWin, "kwin", "kwin_x11", true},
+};
+
+const Sorte& SorteDe(GestionnaireX g)
+{
+    return *std::find_if(std::begin(kSortes), std::end(kSortes), [g](const Sorte& s) { return s.g == g; });
+}
+
+GestionnaireX gLeGestionnaire = GestionnaireX::Openbox;
+
+// Only what the bus needs: a socket in the test's folder, anyone may own or send anything.
+const char* const kReglagesBus = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%1</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)";
+
+bool Ecrire(const QString& chemin, const QByteArray& contenu)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size() && f.flush();
+}
+
 } // namespace
+
+const char* NomGestionnaire(GestionnaireX g) { return SorteDe(g).nom; }
+
+bool GestionnaireNomme(const QString& nom, GestionnaireX& g)
+{
+    for (const Sorte& s : kSortes)
+        if (nom == QLatin1String(s.nom)) {
+            g = s.g;
+            return true;
+        }
+    return false;
+}
+
+GestionnaireX GestionnaireDuBureau() { return gLeGestionnaire; }
 
 BureauVirtuel::~BureauVirtuel()
 {
+    // The manager first, while its display and bus still answer it.
     Terminer(gestionnaire_);
+    Terminer(bus_);
     Terminer(xvfb_);
 }
 
-QStringList BureauVirtuel::OutilsManquants()
+QStringList BureauVirtuel::OutilsManquants(GestionnaireX g)
 {
+    QStringList outils {QStringLiteral("Xvfb"), QString::fromLatin1(SorteDe(g).programme), QStringLiteral("xprop"),
+                        QStringLiteral("xwininfo"), QStringLiteral("xdotool")};
+    if (SorteDe(g).bus)
+        outils << QStringLiteral("dbus-daemon");
     QStringList manquants;
-    for (const char* outil : {"Xvfb", "openbox", "xprop", "xwininfo", "xdotool"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(outil)).isEmpty())
-            manquants << QString::fromLatin1(outil);
+    for (const QString& outil : outils)
+        if (QStandardPaths::findExecutable(outil).isEmpty())
+            manquants << outil;
     return manquants;
+}
+
+bool BureauVirtuel::DemarrerBus(const QString& dossier, std::string& adresse, std::string& raison)
+{
+    const QString reglages = QDir(dossier).filePath(QStringLiteral("bus.conf"));
+    const QString journal = QDir(dossier).filePath(QStringLiteral("bus.log"));
+    if (!Ecrire(reglages, QString::fromLatin1(kReglagesBus).arg(dossier.toHtmlEscaped()).toUtf8())) {
+        raison = "cannot write " + reglages.toStdString();
+        return false;
+    }
+    int tube[2];
+    if (::pipe2(tube, O_CLOEXEC) != 0) {
+        raison = "no pipe for the bus's address";
+        return false;
+    }
+    bus_ = Lancer({"dbus-daemon", "--nofork", "--print-address=" + std::to_string(tube[1]),
+                   "--config-file=" + QFile::encodeName(reglages).toStdString()},
+                  journal, tube[1]);
+    ::close(tube[1]);
+    adresse = PremiereLigne(tube[0], bus_, 20000);
+    ::close(tube[0]);
+    if (adresse.empty()) {
+        raison = ("the session bus gave no address" + FinDuJournal(journal)).toStdString();
+        return false;
+    }
+    return true;
 }
 
 bool BureauVirtuel::Demarrer(int largeur, int hauteur, const QString& dossier, std::string& raison)
 {
-    const QString journalX = QDir(dossier).filePath(QStringLiteral("xvfb.log"));
-    const QString journalWm = QDir(dossier).filePath(QStringLiteral("openbox.log"));
+    gLeGestionnaire = type_;
+    const Sorte& sorte = SorteDe(type_);
+    const QDir ici(dossier);
+    const QString journalX = ici.filePath(QStringLiteral("xvfb.log"));
+    const QString journalWm = ici.filePath(QString::fromLatin1(sorte.nom) + QStringLiteral(".log"));
     // The server writes the number it took, once it listens: no number is guessed.
     int tube[2];
     if (::pipe2(tube, O_CLOEXEC) != 0) {
@@ -253,22 +390,10 @@ bool BureauVirtuel::Demarrer(int largeur, int hauteur, const QString& dossier, s
     xvfb_ = Lancer({"Xvfb", "-displayfd", std::to_string(tube[1]), "-screen", "0", taille, "-nolisten", "tcp", "-noreset"},
                    journalX, tube[1]);
     ::close(tube[1]);
-    std::string numero;
-    QElapsedTimer temps;
-    temps.start();
-    while (xvfb_ > 0 && numero.find('\n') == std::string::npos && temps.elapsed() < 30000) {
-        pollfd p {tube[0], POLLIN, 0};
-        if (::poll(&p, 1, 100) <= 0)
-            continue;
-        char c[64];
-        const ssize_t k = ::read(tube[0], c, sizeof c);
-        if (k <= 0)
-            break;
-        numero.append(c, size_t(k));
-    }
+    const std::string numero = PremiereLigne(tube[0], xvfb_, 30000);
     ::close(tube[0]);
     const QString affichage = QStringLiteral(":") + QString::fromStdString(numero).trimmed();
-    if (numero.find('\n') == std::string::npos) {
+    if (numero.empty()) {
         raison = ("Xvfb gave no display number" + FinDuJournal(journalX)).toStdString();
         return false;
     }
@@ -278,26 +403,67 @@ bool BureauVirtuel::Demarrer(int largeur, int hauteur, const QString& dossier, s
         return false;
     }
 
-    const QString reglages = QDir(dossier).filePath(QStringLiteral("rc.xml"));
-    QFile f(reglages);
-    if (!f.open(QIODevice::WriteOnly) || f.write(kReglagesOpenbox) < 0 || !f.flush()) {
-        raison = "cannot write " + reglages.toStdString();
-        return false;
+    // The manager's own folders, in the test's folder.
+    const auto chemin = [&](const char* nom) { return QFile::encodeName(ici.filePath(QString::fromLatin1(nom))).toStdString(); };
+    for (const char* d : {"wm-home", "wm-config", "wm-cache", "wm-data", "wm-state", "wm-run"})
+        if (!ici.mkpath(QString::fromLatin1(d))) {
+            raison = "cannot make " + chemin(d);
+            return false;
+        }
+    QFile::setPermissions(ici.filePath(QStringLiteral("wm-run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                      | QFileDevice::ExeOwner);
+    std::vector<std::string> env {"HOME=" + chemin("wm-home"),       "XDG_CONFIG_HOME=" + chemin("wm-config"),
+                                  "XDG_CACHE_HOME=" + chemin("wm-cache"), "XDG_DATA_HOME=" + chemin("wm-data"),
+                                  "XDG_STATE_HOME=" + chemin("wm-state"), "XDG_RUNTIME_DIR=" + chemin("wm-run"),
+                                  // GTK's settings in memory only, no accessibility bridge, no
+                                  // session manager; a Qt manager on the display.
+                                  "GSETTINGS_BACKEND=memory", "NO_AT_BRIDGE=1", "SESSION_MANAGER",
+                                  "QT_QPA_PLATFORM=xcb", "DBUS_SESSION_BUS_ADDRESS"};
+    if (sorte.bus) {
+        std::string adresse;
+        if (!DemarrerBus(dossier, adresse, raison))
+            return false;
+        env.back() = "DBUS_SESSION_BUS_ADDRESS=" + adresse;
     }
-    f.close();
-    gestionnaire_ = Lancer({"openbox", "--sm-disable", "--config-file", QFile::encodeName(reglages).toStdString()},
-                           journalWm);
-    // Running once it has put its check window on the root.
+    std::vector<std::string> commande;
+    switch (type_) {
+    case GestionnaireX::Openbox: {
+        const QString reglages = ici.filePath(QStringLiteral("rc.xml"));
+        if (!Ecrire(reglages, kReglagesOpenbox)) {
+            raison = "cannot write " + reglages.toStdString();
+            return false;
+        }
+        commande = {"openbox", "--sm-disable", "--config-file", QFile::encodeName(reglages).toStdString()};
+        break;
+    }
+    case GestionnaireX::Xfwm4:
+        commande = {"xfwm4", "--compositor=off", "--sm-client-disable"};
+        break;
+    case GestionnaireX::Metacity:
+        commande = {"metacity", "--replace", "--sm-disable", "--compositor=none"};
+        break;
+    case GestionnaireX::Mutter:
+        // Always a compositing manager on X.
+        commande = {"mutter", "--x11", "--replace", "--sm-disable"};
+        break;
+    case GestionnaireX::KWin:
+        env.push_back("KWIN_COMPOSE=N");
+        commande = {"kwin_x11", "--replace"};
+        break;
+    }
+    gestionnaire_ = Lancer(commande, journalWm, -1, env);
+    // Running once it has put its check window and what it supports on the root.
     const bool gere = Sonder(
         [this] {
             std::string s;
             return !EnCours(gestionnaire_)
-                || (Executer({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, &s, 2000)
-                    && s.find("window id #") != std::string::npos);
+                || (Executer({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED"}, &s, 2000)
+                    && s.find("window id #") != std::string::npos && s.find("_NET_SUPPORTED(ATOM)") != std::string::npos);
         },
-        20000);
+        30000);
     if (!gere || !EnCours(gestionnaire_)) {
-        raison = ("openbox is not running on " + affichage + FinDuJournal(journalWm)).toStdString();
+        raison = (QString::fromLatin1(sorte.nom) + " is not running on " + affichage + FinDuJournal(journalWm))
+                     .toStdString();
         return false;
     }
     return true;
@@ -364,8 +530,8 @@ RacineX LireRacine()
     const QString p = Xprop({QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA"), QStringLiteral("_NET_ACTIVE_WINDOW"),
                              QStringLiteral("_NET_CLIENT_LIST_STACKING")});
     const QStringList zone = Liste(Valeur(p, QStringLiteral("_NET_WORKAREA")));
-    if (zone.size() >= 4)
-        r.zone = QRect(zone[0].toInt(), zone[1].toInt(), zone[2].toInt(), zone[3].toInt());
+    // KWin gives none on a desktop without panels: the whole screen is the work area then.
+    r.zone = zone.size() >= 4 ? QRect(zone[0].toInt(), zone[1].toInt(), zone[2].toInt(), zone[3].toInt()) : r.ecran;
     const QList<unsigned long> active = Identifiants(Valeur(p, QStringLiteral("_NET_ACTIVE_WINDOW")));
     r.active = active.isEmpty() ? 0 : active.first();
     r.empilement = Identifiants(Valeur(p, QStringLiteral("_NET_CLIENT_LIST_STACKING")));

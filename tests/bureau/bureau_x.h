@@ -10,24 +10,41 @@
 #include <string>
 #include <sys/types.h>
 
-// Xvfb and openbox, started by the test program's main before the application object and
-// ended by their process ids when it goes (or by the system, should the test program die:
-// each is asked to end when its parent does).
+// The window managers the tests run under. Each has rules of its own that no program can
+// change (which buttons a title bar keeps, what it does with a modal dialog's main window):
+// rows state them by the manager they run under.
+enum class GestionnaireX { Openbox, Xfwm4, Metacity, Mutter, KWin };
+// Its name as given on the command line ("openbox", "xfwm4", "metacity", "mutter", "kwin").
+const char* NomGestionnaire(GestionnaireX g);
+// False when the name is none of them.
+bool GestionnaireNomme(const QString& nom, GestionnaireX& g);
+// The manager of the desktop this test program started.
+GestionnaireX GestionnaireDuBureau();
+
+// Xvfb, a session bus of its own where the manager needs one, and the window manager, started
+// by the test program's main before the application object and ended by their process ids
+// when it goes (or by the system, should the test program die: each is asked to end when its
+// parent does). The manager's home, settings, cache and runtime folders are in the test's
+// folder, so nothing of the user's is read or written.
 class BureauVirtuel {
 public:
-    BureauVirtuel() = default;
+    explicit BureauVirtuel(GestionnaireX g) : type_(g) {}
     ~BureauVirtuel();
     BureauVirtuel(const BureauVirtuel&) = delete;
     BureauVirtuel& operator=(const BureauVirtuel&) = delete;
     // Starts a display of the given size on a free number and the window manager on it, the
-    // manager's settings and both logs in the folder; DISPLAY then names the display. False
-    // with the reason (and the end of the logs) when either does not come up in time.
+    // manager's settings, folders and the logs in the folder; DISPLAY then names the display.
+    // False with the reason (and the end of the logs) when one does not come up in time.
     bool Demarrer(int largeur, int hauteur, const QString& dossier, std::string& raison);
-    // The programs the desktop and its readings need that PATH does not hold.
-    static QStringList OutilsManquants();
+    // The programs the desktop under this manager and its readings need that PATH does not hold.
+    static QStringList OutilsManquants(GestionnaireX g);
 
 private:
+    bool DemarrerBus(const QString& dossier, std::string& adresse, std::string& raison);
+
+    GestionnaireX type_;
     pid_t xvfb_ = -1;
+    pid_t bus_ = -1;
     pid_t gestionnaire_ = -1;
 };
 
@@ -55,7 +72,7 @@ FenetreX LireFenetre(unsigned long id);
 // The root window: the screen, the work area, the active window and the stacking order.
 struct RacineX {
     QRect ecran;
-    QRect zone;                  // _NET_WORKAREA of the first desktop
+    QRect zone;                  // _NET_WORKAREA of the first desktop, else the screen
     unsigned long active = 0;    // _NET_ACTIVE_WINDOW
     QList<unsigned long> empilement; // _NET_CLIENT_LIST_STACKING, bottom to top
 };

@@ -3,6 +3,7 @@
 // type editor's views stand beside it without covering it, and a fixed modal dialog offers no
 // minimise or maximise and comes back when the user acts on the window it blocks.
 #include "tests/bureau/bureau_x.h"
+#include "tests/bureau/ecarts_bureau.h"
 #include "tests/editor/fenetre_essai.h"
 #include "tests/parlex/createur_essai.h"
 
@@ -16,6 +17,8 @@
 #include "view3d/visu3d2.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QTimer>
@@ -24,53 +27,10 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace {
-
-unsigned long IdX(QWidget& w) { return static_cast<unsigned long>(w.winId()); }
-
-QString Hex(unsigned long id) { return QStringLiteral("0x%1").arg(id, 0, 16); }
-
-std::string Non(const char* quoi, const FenetreX& f) { return std::string(quoi) + ": " + f.decrire(); }
-
-// A window shown by the desktop, framed, its frame wholly on the screen, neither full screen
-// nor minimised; what differs otherwise.
-std::string EcartOuverteSurLEcran(const char* nom, const FenetreX& f, const RacineX& r)
-{
-    if (!f.ouverte())
-        return Non(nom, f) + " (not shown by the desktop)";
-    if (f.etatsNet.contains(QLatin1String("_NET_WM_STATE_FULLSCREEN")))
-        return Non(nom, f) + " (full screen)";
-    if (!r.ecran.contains(f.cadre()))
-        return Non(nom, f) + " (beyond the screen " + Rect(r.ecran).toStdString() + ")";
-    return {};
-}
-
-std::string EcartCadre(const char* nom, const FenetreX& f, const QRect& attendu)
-{
-    if (f.cadre() != attendu)
-        return std::string(nom) + "'s frame is " + Rect(f.cadre()).toStdString() + " where it should be "
-            + Rect(attendu).toStdString();
-    return {};
-}
-
-// Every difference seen at once, so that one fault does not hide the next.
-struct Ecarts {
-    std::string tout;
-    void operator+=(const std::string& ecart)
-    {
-        if (!ecart.empty())
-            tout += (tout.empty() ? "" : "; ") + ecart;
-    }
-};
-
-// Within a pixel on each edge: the layout computes in twips from halves of the borders.
-bool Proche(const QRect& a, const QRect& b)
-{
-    return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1
-        && std::abs(a.right() - b.right()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1;
-}
 
 std::string EcartActive(QWidget& w, const RacineX& r)
 {
@@ -277,51 +237,111 @@ TEST_F(SurLeBureau, TypeEditorOpensBesideItsViewsWithTheFocusAtEveryOpening)
 
 // ---- The 3D view: its picture window beside its settings window ----
 
-TEST_F(SurLeBureau, PictureWindowOf3DViewStandsBesideItsSettingsWindow)
+// At each opening, with the same frame: the first opening has no framed picture window to
+// take its frame from, the next ones have.
+TEST_F(SurLeBureau, PictureWindowOf3DViewStandsBesideItsSettingsWindowAtEachOpening)
 {
-    reponses.push([](platform::Form& f) { f.Click(QStringLiteral("BoutonOK")); });
-    t->Click(QStringLiteral("Menu_AffichageVue3D"));
-    ASSERT_TRUE(Visu3D::Visible());
-    Visu3D& reglages = Visu3D::Instance();
-    Visu3D2& image = Visu3D2::Instance();
-    EXPECT_EQ(Attendre([&] {
-                  const RacineX r = LireRacine();
-                  const FenetreX a = LireFenetre(IdX(reglages)), b = LireFenetre(IdX(image));
-                  if (!a.ouverte() || !b.ouverte())
-                      return Non("the 3D settings", a) + "; " + Non("the 3D picture", b) + " (not both shown)";
-                  Ecarts ecarts;
-                  ecarts += EcartOuverteSurLEcran("the 3D settings", a, r);
-                  // Beside the settings as designed, even where the two are wider than the
-                  // screen (at 1024 pixels): then only its left part shows.
-                  if (a.cadre().width() + b.cadre().width() <= r.zone.width())
-                      ecarts += EcartOuverteSurLEcran("the 3D picture", b, r);
-                  if (a.cadre().intersects(b.cadre()))
-                      ecarts += "they overlap by " + Rect(a.cadre() & b.cadre()).toStdString();
-                  ecarts += EcartCadre("the 3D settings", a, QRect(r.zone.topLeft(), a.cadre().size()));
-                  ecarts += EcartCadre("the 3D picture", b,
-                                       QRect(a.cadre().x() + a.cadre().width(), a.cadre().y(), b.cadre().width(),
-                                             b.cadre().height()));
-                  return ecarts.tout;
-              }),
-              "");
-    reglages.Menu_Quitter_Click();
+    std::optional<QRect> premiere;
+    for (const char* ouverture : {"first opening", "opening again after its close box"}) {
+        SCOPED_TRACE(ouverture);
+        reponses.push([](platform::Form& f) { f.Click(QStringLiteral("BoutonOK")); });
+        t->Click(QStringLiteral("Menu_AffichageVue3D"));
+        ASSERT_TRUE(Visu3D::Visible());
+        Visu3D& reglages = Visu3D::Instance();
+        Visu3D2& image = Visu3D2::Instance();
+        EXPECT_EQ(Attendre([&] {
+                      const RacineX r = LireRacine();
+                      const FenetreX a = LireFenetre(IdX(reglages)), b = LireFenetre(IdX(image));
+                      if (!a.ouverte() || !b.ouverte())
+                          return Non("the 3D settings", a) + "; " + Non("the 3D picture", b) + " (not both shown)";
+                      Ecarts ecarts;
+                      ecarts += EcartOuverteSurLEcran("the 3D settings", a, r);
+                      // Beside the settings as designed, even where the two are wider than the
+                      // screen (at 1024 pixels): then only its left part shows.
+                      if (a.cadre().width() + b.cadre().width() <= r.zone.width())
+                          ecarts += EcartOuverteSurLEcran("the 3D picture", b, r);
+                      if (a.cadre().intersects(b.cadre()))
+                          ecarts += "they overlap by " + Rect(a.cadre() & b.cadre()).toStdString();
+                      ecarts += EcartCadre("the 3D settings", a, QRect(r.zone.topLeft(), a.cadre().size()));
+                      ecarts += EcartCadre("the 3D picture", b,
+                                           QRect(a.cadre().x() + a.cadre().width(), a.cadre().y(), b.cadre().width(),
+                                                 b.cadre().height()));
+                      if (premiere && b.cadre() != *premiere)
+                          ecarts += EcartCadre("the 3D picture", b, *premiere) + " (as at the first opening)";
+                      return ecarts.tout;
+                  }),
+                  "");
+        if (!premiere)
+            premiere = LireFenetre(IdX(image)).cadre();
+        reglages.PressClose();
+        ASSERT_FALSE(Visu3D::Visible());
+    }
 }
 
 // ---- A fixed modal dialog: no minimise, and never lost when minimised anyway ----
 
 // How the dialog's modal show runs: answered by script, as in every test, or in its own modal
-// loop, as in the programs (the window blocks the others; the test acts from a timer).
+// loop, as in the programs (the window blocks the others; the test acts from a timer); and
+// what the user does once it is minimised.
+enum class Acte {
+    // Clicks the main window once the desktop shows the dialog minimised.
+    Clic,
+    // Presses a key in the main window, which the desktop has focused: no activation the
+    // toolkit or the desktop would make of a click can bring the dialog back in its stead.
+    Touche,
+    // Clicks the main window in the same breath as the minimising, before the program has
+    // heard of it: the press comes with the desktop's news of the minimising.
+    ClicAvecLaReduction,
+};
+
 struct FaconModale {
     const char* nom;
     bool boucle;
+    Acte acte;
 };
 
 void PrintTo(const FaconModale& f, std::ostream* os) { *os << f.nom; }
 
 class DialogueModal : public SurLeBureau, public ::testing::WithParamInterface<FaconModale> {
 protected:
+    QPoint ClicSurLaPrincipale()
+    {
+        // On its menu bar's empty end.
+        const FenetreX m = LireFenetre(IdX(*t));
+        return m.client.topLeft() + QPoint(m.client.width() - 8, t->MenuBar()->height() / 2);
+    }
+
+    // Minimised as a pager or a key of the desktop asks. When the desktop's focus falls back
+    // to the main window, the toolkit hands it on to the modal window, which a desktop may take
+    // as a request to show it again: then it is minimised again, so that what follows is the
+    // user's act alone. False when the desktop refuses to minimise it.
+    bool Reduire(platform::Form& d)
+    {
+        const unsigned long id = IdX(d);
+        for (int fois = 0; fois < 5; ++fois) {
+            if (!OutilX({QStringLiteral("xdotool"), QStringLiteral("windowminimize"), Hex(id)}))
+                return false;
+            const auto iconique = [&] {
+                const FenetreX x = LireFenetre(id);
+                return x.etat == QLatin1String("Iconic") ? std::string() : Non("the board size", x);
+            };
+            if (!Attendre(iconique, 3000).empty())
+                return false;
+            // Once the focus has left it, for the desktop and for the program.
+            Attendre(
+                [&] {
+                    const bool parti = LireRacine().active != id && QGuiApplication::focusWindow() != d.windowHandle();
+                    return parti ? std::string() : std::string("the focus is still in the board size");
+                },
+                2000);
+            if (iconique().empty())
+                return true;
+        }
+        return true;
+    }
+
     // What a user does with the board size dialog: looks at its title bar, minimises it
-    // anyway, then clicks the main window; then cancels it.
+    // anyway, then acts on the main window; then cancels it.
     void Geste(platform::Form& d)
     {
         const auto annuler = qScopeGuard([&d] {
@@ -333,32 +353,52 @@ protected:
         ASSERT_EQ(Attendre([&] { return EcartOuverteSurLEcran("the board size", LireFenetre(id), LireRacine()); }), "");
         const FenetreX f = LireFenetre(id);
         // The window asks for a title bar without minimise and maximise (the Motif functions
-        // 0x08 and 0x10, the buttons 0x20 and 0x40). The desktop keeps the last word: this
-        // window manager keeps a minimise button on every window whatever it asks, but
-        // never lets a window of fixed size be maximised.
+        // 0x08 and 0x10, the buttons 0x20 and 0x40). The desktop keeps the last word: openbox
+        // and KWin keep a minimise button on every window whatever it asks, but no manager
+        // lets a window of fixed size be maximised.
         EXPECT_TRUE(f.fonctionsMotif >= 0 && !(f.fonctionsMotif & 0x18)) << "functions asked: " << f.fonctionsMotif;
         EXPECT_TRUE(f.decorationsMotif >= 0 && !(f.decorationsMotif & 0x60)) << "buttons asked: " << f.decorationsMotif;
         for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
             EXPECT_FALSE(f.actions.contains(QLatin1String(action)))
                 << "its title bar offers " << action << ": " << f.actions.join(QStringLiteral(", ")).toStdString();
 
-        // Minimised anyway, as a pager or a key of the desktop asks; a desktop that refuses
-        // leaves nothing to bring back.
-        ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("windowminimize"), Hex(id)}));
-        const bool reduit = Attendre(
-                                [&] {
-                                    const FenetreX x = LireFenetre(id);
-                                    return x.etat == QLatin1String("Iconic") ? std::string() : Non("the board size", x);
-                                },
-                                3000)
-                                .empty();
-        if (!reduit)
-            return;
-        // The user clicks the main window, on its menu bar's empty end.
-        const FenetreX m = LireFenetre(IdX(*t));
-        const QPoint clic = m.client.topLeft() + QPoint(m.client.width() - 8, t->MenuBar()->height() / 2);
-        ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(clic.x()),
-                            QString::number(clic.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        // KWin minimises the main window with its modal dialog and brings both back from the
+        // taskbar, by its own rule: there is no main window left to act on.
+        if (GestionnaireDuBureau() == GestionnaireX::KWin)
+            GTEST_SKIP() << "KWin minimises the main window with its modal dialog: nothing to act on";
+        // A desktop that refuses to minimise it leaves nothing to bring back.
+        switch (GetParam().acte) {
+        case Acte::Clic: {
+            if (!Reduire(d))
+                return;
+            const QPoint clic = ClicSurLaPrincipale();
+            ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(clic.x()),
+                                QString::number(clic.y()), QStringLiteral("click"), QStringLiteral("1")}));
+            break;
+        }
+        case Acte::Touche:
+            // The key goes to the window that has the focus.
+            if (GestionnaireDuBureau() == GestionnaireX::Xfwm4)
+                GTEST_SKIP() << "xfwm4 leaves the focus with the minimised modal dialog: no key reaches the main window";
+            if (!Reduire(d))
+                return;
+            ASSERT_EQ(Attendre([&] {
+                          const RacineX r = LireRacine();
+                          return r.active == IdX(*t) ? std::string()
+                                                     : "the active window is " + Hex(r.active).toStdString()
+                                  + ", not the main window";
+                      }),
+                      "");
+            ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("shift")}));
+            break;
+        case Acte::ClicAvecLaReduction: {
+            const QPoint clic = ClicSurLaPrincipale();
+            ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("windowminimize"), Hex(id),
+                                QStringLiteral("mousemove"), QString::number(clic.x()), QString::number(clic.y()),
+                                QStringLiteral("click"), QStringLiteral("1")}));
+            break;
+        }
+        }
         EXPECT_EQ(Attendre([&] {
                       const RacineX r = LireRacine();
                       const FenetreX x = LireFenetre(id);
@@ -377,7 +417,7 @@ protected:
     bool vu = false;
 };
 
-TEST_P(DialogueModal, FixedDialogOffersNoMinimiseAndComesBackWhenItsMainWindowIsClicked)
+TEST_P(DialogueModal, FixedDialogOffersNoMinimiseAndComesBackWhenItsMainWindowIsActedOn)
 {
     if (!GetParam().boucle) {
         reponses.push([this](platform::Form& d) { Geste(d); });
@@ -400,7 +440,12 @@ TEST_P(DialogueModal, FixedDialogOffersNoMinimiseAndComesBackWhenItsMainWindowIs
     EXPECT_TRUE(vu);
 }
 
-const FaconModale kFaconsModales[] = {{"AnsweredByScript", false}, {"InItsOwnModalLoop", true}};
+const FaconModale kFaconsModales[] = {
+    {"AnsweredByScript_Click", false, Acte::Clic},
+    {"InItsOwnModalLoop_Click", true, Acte::Clic},
+    {"InItsOwnModalLoop_Key", true, Acte::Touche},
+    {"InItsOwnModalLoop_ClickWithTheMinimising", true, Acte::ClicAvecLaReduction},
+};
 INSTANTIATE_TEST_SUITE_P(ChoixTaille, DialogueModal, ::testing::ValuesIn(kFaconsModales),
                          [](const ::testing::TestParamInfo<FaconModale>& i) { return std::string(i.param.nom); });
 

@@ -1,0 +1,141 @@
+// A window only hidden and shown again stands where it stood, under every window manager:
+// some move a window on unmapping it or place a remapped one anew, and the program puts its
+// frame back. Each window is shown four times from its menu entry and hidden by its own
+// button, and its frame is read from X at each showing.
+#include "tests/bureau/bureau_x.h"
+#include "tests/bureau/ecarts_bureau.h"
+#include "tests/editor/fenetre_essai.h"
+#include "tests/parlex/createur_essai.h"
+
+#include "language/zone_travail.h"
+#include "platform/app.h"
+#include "platform/form.h"
+
+#include <QRect>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+struct Reaffichee {
+    const char* nom;          // the window's name
+    bool parlex;              // a window of Parlex, else of Tavrin
+    const char* commande;     // the main window's menu entry that shows it
+    bool modale;              // shown modal (answered by script) or modeless
+    const char* fermer;       // its button that only hides it
+};
+
+void PrintTo(const Reaffichee& r, std::ostream* os) { *os << r.nom; }
+
+const Reaffichee kReaffichees[] = {
+    {"Select_File", false, "Menu_FichierOuvrir", true, "Annuler"},
+    {"ChoixTaille", false, "Menu_EditionTaille", true, "BoutonAnnuler"},
+    {"Gestionnaire", false, "Menu_FichierGestionnaire", false, "CdFermer"},
+    {"LNG_Choix", false, "Menu_LangueChanger", true, "Cmd_Annuler"},
+    {"Rech", true, "M_RechRechercher", true, "Annuler"},
+};
+
+platform::Form* FormeChargee(const char* nom)
+{
+    for (platform::Form* f : platform::LoadedForms())
+        if (f->objectName() == QLatin1String(nom))
+            return f;
+    return nullptr;
+}
+
+class Reaffichage : public ::testing::TestWithParam<Reaffichee> {
+protected:
+    // The program's main window, started as the program starts it, on temporary folders.
+    platform::Form& Principale()
+    {
+        if (GetParam().parlex)
+            return parlex.Demarrer();
+        DefinirReglesPlacement(ReglesPlacement::Tavrin);
+        tavrin = std::make_unique<FenetreEssai>();
+        return *tavrin->t;
+    }
+
+    // Shows the window from its menu; `pendant` gets it while it shows.
+    void Montrer(platform::Form& principale, const std::function<void(platform::Form&)>& pendant)
+    {
+        const Reaffichee& p = GetParam();
+        bool vue = false;
+        const auto geste = [&](platform::Form& f) {
+            vue = true;
+            pendant(f);
+        };
+        if (p.modale)
+            reponses.push(geste);
+        principale.Click(QString::fromLatin1(p.commande));
+        if (!p.modale)
+            if (platform::Form* f = FormeChargee(p.nom); f && f->isVisible())
+                geste(*f);
+        EXPECT_TRUE(vue) << p.nom << " was not shown";
+    }
+
+    CreateurEssai parlex;
+    std::unique_ptr<FenetreEssai> tavrin;
+    platform::ScriptedAnswers reponses;
+};
+
+TEST_P(Reaffichage, HiddenWindowShownAgainStandsWhereItStood)
+{
+    const Reaffichee& p = GetParam();
+    platform::Form& principale = Principale();
+    ASSERT_EQ(Attendre([&] {
+                  const FenetreX f = LireFenetre(IdX(principale));
+                  return f.ouverte() ? std::string() : Non("the main window", f);
+              }),
+              "");
+    std::optional<QRect> premier;
+    for (int fois = 1; fois <= 4; ++fois) {
+        SCOPED_TRACE("showing " + std::to_string(fois));
+        unsigned long id = 0;
+        Montrer(principale, [&](platform::Form& f) {
+            id = IdX(f);
+            if (!premier) {
+                // Settled once the desktop draws it where the program says its frame is.
+                EXPECT_EQ(Attendre([&] {
+                              const FenetreX x = LireFenetre(id);
+                              if (std::string e = EcartOuverteSurLEcran(p.nom, x, LireRacine()); !e.empty())
+                                  return e;
+                              const QRect voulu(platform::twipsToPixelsX(f.Left()), platform::twipsToPixelsY(f.Top()),
+                                                platform::twipsToPixelsX(f.Width()), platform::twipsToPixelsY(f.Height()));
+                              if (!Proche(x.cadre(), voulu))
+                                  return EcartCadre(p.nom, x, voulu) + " (not where the program put it)";
+                              return std::string();
+                          }),
+                          "");
+                premier = LireFenetre(id).cadre();
+            } else {
+                EXPECT_EQ(Attendre(
+                              [&] {
+                                  const FenetreX x = LireFenetre(id);
+                                  if (std::string e = EcartOuverteSurLEcran(p.nom, x, LireRacine()); !e.empty())
+                                      return e;
+                                  return EcartCadre(p.nom, x, *premier);
+                              },
+                              4000),
+                          "");
+            }
+            f.Click(QString::fromLatin1(p.fermer));
+        });
+        ASSERT_NE(id, 0u);
+        // Only hidden: it stays loaded, and the desktop no longer shows it.
+        platform::Form* f = FormeChargee(p.nom);
+        ASSERT_TRUE(f && !f->isVisible()) << p.nom << " is not hidden by " << p.fermer;
+        EXPECT_EQ(Attendre([&] {
+                      const FenetreX x = LireFenetre(id);
+                      return x.existe && x.visible ? Non(p.nom, x) + " (still shown)" : std::string();
+                  }),
+                  "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenetres, Reaffichage, ::testing::ValuesIn(kReaffichees),
+                         [](const ::testing::TestParamInfo<Reaffichee>& i) { return std::string(i.param.nom); });
+
+} // namespace
