@@ -125,13 +125,14 @@ protected:
     }
 
     // Opens the editor from the Edit menu and waits for its views to be laid out around it,
-    // as the user sees them before acting on them.
-    void OuvrirEditeur()
+    // and by default for the layout to stay a while, as a user looks before acting.
+    void OuvrirEditeur(bool tenue = true)
     {
         t->Click(QStringLiteral("M_EditionEditeurTypeCompo"));
         ed = &t->FenetreTypeCompoEdit();
         ASSERT_TRUE(ed->isVisible());
-        ASSERT_EQ(AttendreEtTenir([this] { return EcartDisposition(*ed); }), "");
+        const auto disposition = [this] { return EcartDisposition(*ed); };
+        ASSERT_EQ(tenue ? AttendreEtTenir(disposition) : Attendre(disposition), "");
     }
 
     TypeCompoEditVue& Vue(Sorte s) { return ed->Vue(s); }
@@ -167,6 +168,46 @@ protected:
         return f.visible ? Non(NomVue(s), f) + " (still shown)" : std::string();
     }
 
+    // The editor minimised for the desktop and for itself, its views hidden with it.
+    std::string EcartEditeurReduit()
+    {
+        const FenetreX x = LireFenetre(IdX(*ed));
+        Ecarts ecarts;
+        if (x.etat != QLatin1String("Iconic"))
+            ecarts += Non("the editor", x) + " (not minimised)";
+        if (ed->WindowState() != 1)
+            ecarts += "the editor's own state is " + std::to_string(ed->WindowState()) + ", not minimised";
+        for (Sorte s : kSortes)
+            ecarts += EcartMasquee(s);
+        return ecarts.tout;
+    }
+
+    // xdotool's windowsize on one view, by so much from its inner size; the size asked.
+    QSize Redimensionner(Sorte s, int dw, int dh)
+    {
+        const QSize voulue = LireFenetre(IdX(Vue(s))).client.size() + QSize(dw, dh);
+        EXPECT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("windowsize"), Hex(IdX(Vue(s))),
+                            QString::number(voulue.width()), QString::number(voulue.height())}));
+        return voulue;
+    }
+
+    // The view sized by the user keeps the size given, its neighbours follow it on the axes
+    // they share, and no view has moved.
+    std::string EcartApresRedimension(Sorte s, const QSize& voulue, const std::array<FenetreX, 3>& avant)
+    {
+        const std::array<FenetreX, 3> x = Vues();
+        Ecarts ecarts;
+        if (x[size_t(s)].client.size() != voulue)
+            ecarts += Non(NomVue(s), x[size_t(s)]) + ", not the size the user gave it " + std::to_string(voulue.width())
+                + "x" + std::to_string(voulue.height());
+        for (size_t i = 0; i < 3; ++i)
+            if (x[i].cadre().topLeft() != avant[i].cadre().topLeft())
+                ecarts += std::string(NomVue(kSortes[i])) + "'s frame is " + Rect(x[i].cadre()).toStdString()
+                    + ", moved from " + Rect(avant[i].cadre()).toStdString();
+        ecarts += EcartCouplage(x);
+        return ecarts.tout;
+    }
+
     std::unique_ptr<FenetreEssai> e;
     Tavrin* t = nullptr;
     TypeCompoEdit* ed = nullptr;
@@ -194,18 +235,7 @@ TEST_P(EditeurRestaure, ViewsComeBackWhereTheyStoodAndTheEditorKeepsTheKeys)
     for (int fois = 1; fois <= 2; ++fois) {
         SCOPED_TRACE("minimised and restored " + std::to_string(fois) + " times");
         ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("windowminimize"), Hex(id)}));
-        ASSERT_EQ(Attendre([&] {
-                      const FenetreX x = LireFenetre(id);
-                      Ecarts ecarts;
-                      if (x.etat != QLatin1String("Iconic"))
-                          ecarts += Non("the editor", x) + " (not minimised)";
-                      if (ed->WindowState() != 1)
-                          ecarts += "the editor's own state is " + std::to_string(ed->WindowState()) + ", not minimised";
-                      for (Sorte s : kSortes)
-                          ecarts += EcartMasquee(s);
-                      return ecarts.tout;
-                  }),
-                  "");
+        ASSERT_EQ(Attendre([&] { return EcartEditeurReduit(); }), "");
         ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QString::fromLatin1(GetParam().commande), Hex(id)}));
         EXPECT_EQ(AttendreEtTenir([&] {
                       const RacineX r = LireRacine();
@@ -351,23 +381,8 @@ TEST_P(VueRedimensionnee, NeighboursFollowItsSizeAndNoViewMoves)
     const Redimension& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(OuvrirEditeur());
     const std::array<FenetreX, 3> avant = Vues();
-    const QSize voulue = avant[size_t(c.vue)].client.size() + QSize(c.dw, c.dh);
-    ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("windowsize"), Hex(IdX(Vue(c.vue))),
-                        QString::number(voulue.width()), QString::number(voulue.height())}));
-    EXPECT_EQ(AttendreEtTenir([&] {
-                  const std::array<FenetreX, 3> x = Vues();
-                  Ecarts ecarts;
-                  if (x[size_t(c.vue)].client.size() != voulue)
-                      ecarts += Non(NomVue(c.vue), x[size_t(c.vue)]) + ", not the size the user gave it "
-                          + std::to_string(voulue.width()) + "x" + std::to_string(voulue.height());
-                  for (size_t i = 0; i < 3; ++i)
-                      if (x[i].cadre().topLeft() != avant[i].cadre().topLeft())
-                          ecarts += std::string(NomVue(kSortes[i])) + "'s frame is " + Rect(x[i].cadre()).toStdString()
-                              + ", moved from " + Rect(avant[i].cadre()).toStdString();
-                  ecarts += EcartCouplage(x);
-                  return ecarts.tout;
-              }),
-              "");
+    const QSize voulue = Redimensionner(c.vue, c.dw, c.dh);
+    EXPECT_EQ(AttendreEtTenir([&] { return EcartApresRedimension(c.vue, voulue, avant); }), "");
 }
 
 const Redimension kRedimensions[] = {
@@ -377,6 +392,25 @@ const Redimension kRedimensions[] = {
 };
 INSTANTIATE_TEST_SUITE_P(TypeCompoEdit, VueRedimensionnee, ::testing::ValuesIn(kRedimensions),
                          [](const ::testing::TestParamInfo<Redimension>& i) { return std::string(i.param.nom); });
+
+// ---- A gesture as soon as the views show laid out ----
+
+// The opening's last placings are over once the layout shows: the user's first gesture is
+// neither undone nor ignored.
+TEST_F(EditeurSurLeBureau, ViewSizedAsSoonAsTheLayoutShowsKeepsItsSize)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrirEditeur(false));
+    const std::array<FenetreX, 3> avant = Vues();
+    const QSize voulue = Redimensionner(TypeCompoEditVue::Face, -50, -40);
+    EXPECT_EQ(AttendreEtTenir([&] { return EcartApresRedimension(TypeCompoEditVue::Face, voulue, avant); }), "");
+}
+
+TEST_F(EditeurSurLeBureau, EditorMinimisedAsSoonAsTheLayoutShowsHidesItsViews)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrirEditeur(false));
+    ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("windowminimize"), Hex(IdX(*ed))}));
+    EXPECT_EQ(AttendreEtTenir([this] { return EcartEditeurReduit(); }), "");
+}
 
 // ---- The editor's first opening over a board ----
 
