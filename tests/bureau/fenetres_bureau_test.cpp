@@ -3,7 +3,7 @@
 // type editor's views stand beside it without covering it, and a fixed modal dialog offers no
 // minimise or maximise and comes back when the user acts on the window it blocks.
 #include "tests/bureau/bureau_x.h"
-#include "tests/bureau/ecarts_bureau.h"
+#include "tests/bureau/mesures_bureau.h"
 #include "tests/editor/fenetre_essai.h"
 #include "tests/parlex/createur_essai.h"
 
@@ -31,20 +31,6 @@
 #include <ostream>
 
 namespace {
-
-std::string EcartActive(QWidget& w, const RacineX& r)
-{
-    if (r.active != IdX(w))
-        return "the active window is " + Hex(r.active).toStdString() + ", not " + Hex(IdX(w)).toStdString() + " ("
-            + w.objectName().toStdString() + ")";
-    if (QApplication::activeWindow() != &w)
-        return "Qt's active window is "
-            + (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != &w)
-        return "the keyboard focus is in " + (focus ? focus->window()->objectName().toStdString() : "no window");
-    return {};
-}
 
 // Tavrin's main window started as the program starts it, on temporary folders.
 class SurLeBureau : public ::testing::Test {
@@ -183,43 +169,6 @@ INSTANTIATE_TEST_SUITE_P(Tavrin, FenetrePlacee, ::testing::ValuesIn(kPlacements)
                          [](const ::testing::TestParamInfo<Placement>& i) { return std::string(i.param.nom); });
 
 // ---- The type editor and its three views, side by side ----
-
-// Where the views go, from the editor's frame and the work area: the face view fills what
-// lies right of and below the editor, the view from below stands on it and the view from the
-// right at its left, each with a square picture (its side from the face view's borders).
-std::string EcartDisposition(TypeCompoEdit& ed)
-{
-    const RacineX r = LireRacine();
-    const FenetreX editeur = LireFenetre(IdX(ed));
-    const FenetreX face = LireFenetre(IdX(ed.Vue(TypeCompoEditVue::Face)));
-    const FenetreX dessus = LireFenetre(IdX(ed.Vue(TypeCompoEditVue::Dessus)));
-    const FenetreX gauche = LireFenetre(IdX(ed.Vue(TypeCompoEditVue::Gauche)));
-    const std::pair<const char*, const FenetreX*> fenetres[] = {
-        {"the editor", &editeur}, {"the face view", &face}, {"the view from below", &dessus}, {"the view from the right", &gauche}};
-    Ecarts ecarts;
-    for (const auto& [nom, f] : fenetres)
-        if (!f->ouverte())
-            return Non(nom, *f) + " (not shown by the desktop)";
-    for (const auto& [nom, f] : fenetres)
-        ecarts += EcartOuverteSurLEcran(nom, *f, r);
-    for (size_t i = 0; i < 4; ++i)
-        for (size_t j = i + 1; j < 4; ++j)
-            if (fenetres[i].second->cadre().intersects(fenetres[j].second->cadre()))
-                ecarts += std::string(fenetres[i].first) + " and " + fenetres[j].first + " overlap by "
-                    + Rect(fenetres[i].second->cadre() & fenetres[j].second->cadre()).toStdString();
-    const QRect z = r.zone;
-    ecarts += EcartCadre("the editor", editeur, QRect(z.topLeft(), editeur.cadre().size()));
-    const int W = editeur.cadre().width(), H = editeur.cadre().height();
-    const int b = (face.gauche + face.droite) / 2, titre = face.haut + face.bas - 2 * b;
-    const int s = std::min(W - 2 * b, H - 2 * b - titre);
-    const QRect attendus[] = {QRect(z.x() + W, z.y() + H, z.width() - W, z.height() - H),
-                              QRect(z.x() + W, z.y() + H - (2 * b + s + titre), z.width() - W, 2 * b + s + titre),
-                              QRect(z.x() + W - (2 * b + s), z.y() + H, 2 * b + s, z.height() - H)};
-    for (size_t i = 0; i < 3; ++i)
-        if (!Proche(fenetres[i + 1].second->cadre(), attendus[i]))
-            ecarts += EcartCadre(fenetres[i + 1].first, *fenetres[i + 1].second, attendus[i]);
-    return ecarts.tout;
-}
 
 TEST_F(SurLeBureau, TypeEditorOpensBesideItsViewsWithTheFocusAtEveryOpening)
 {

@@ -3,7 +3,7 @@
 // frame back. Each window is shown four times from its menu entry and hidden by its own
 // button, and its frame is read from X at each showing.
 #include "tests/bureau/bureau_x.h"
-#include "tests/bureau/ecarts_bureau.h"
+#include "tests/bureau/mesures_bureau.h"
 #include "tests/editor/fenetre_essai.h"
 #include "tests/parlex/createur_essai.h"
 

@@ -1,0 +1,89 @@
+#include "tests/bureau/mesures_bureau.h"
+
+#include "typeeditor/type_compo_edit.h"
+#include "typeeditor/vues_type.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+unsigned long IdX(QWidget& w) { return static_cast<unsigned long>(w.winId()); }
+
+QString Hex(unsigned long id) { return QStringLiteral("0x%1").arg(id, 0, 16); }
+
+std::string Non(const char* quoi, const FenetreX& f) { return std::string(quoi) + ": " + f.decrire(); }
+
+std::string EcartOuverteSurLEcran(const char* nom, const FenetreX& f, const RacineX& r)
+{
+    if (!f.ouverte())
+        return Non(nom, f) + " (not shown by the desktop)";
+    if (f.etatsNet.contains(QLatin1String("_NET_WM_STATE_FULLSCREEN")))
+        return Non(nom, f) + " (full screen)";
+    if (!r.ecran.contains(f.cadre()))
+        return Non(nom, f) + " (beyond the screen " + Rect(r.ecran).toStdString() + ")";
+    return {};
+}
+
+std::string EcartCadre(const char* nom, const FenetreX& f, const QRect& attendu)
+{
+    if (f.cadre() != attendu)
+        return std::string(nom) + "'s frame is " + Rect(f.cadre()).toStdString() + " where it should be "
+            + Rect(attendu).toStdString();
+    return {};
+}
+
+bool Proche(const QRect& a, const QRect& b)
+{
+    return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1
+        && std::abs(a.right() - b.right()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1;
+}
+
+std::string EcartActive(QWidget& w, const RacineX& r)
+{
+    if (r.active != IdX(w))
+        return "the active window is " + Hex(r.active).toStdString() + ", not " + Hex(IdX(w)).toStdString() + " ("
+            + w.objectName().toStdString() + ")";
+    if (QApplication::activeWindow() != &w)
+        return "Qt's active window is "
+            + (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != &w)
+        return "the keyboard focus is in " + (focus ? focus->window()->objectName().toStdString() : "no window");
+    return {};
+}
+
+std::string EcartDisposition(TypeCompoEdit& ed)
+{
+    const RacineX r = LireRacine();
+    const FenetreX editeur = LireFenetre(IdX(ed));
+    const FenetreX face = LireFenetre(IdX(ed.Vue(TypeCompoEditVue::Face)));
+    const FenetreX dessus = LireFenetre(IdX(ed.Vue(TypeCompoEditVue::Dessus)));
+    const FenetreX gauche = LireFenetre(IdX(ed.Vue(TypeCompoEditVue::Gauche)));
+    const std::pair<const char*, const FenetreX*> fenetres[] = {
+        {"the editor", &editeur}, {"the face view", &face}, {"the view from below", &dessus}, {"the view from the right", &gauche}};
+    Ecarts ecarts;
+    for (const auto& [nom, f] : fenetres)
+        if (!f->ouverte())
+            return Non(nom, *f) + " (not shown by the desktop)";
+    for (const auto& [nom, f] : fenetres)
+        ecarts += EcartOuverteSurLEcran(nom, *f, r);
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t j = i + 1; j < 4; ++j)
+            if (fenetres[i].second->cadre().intersects(fenetres[j].second->cadre()))
+                ecarts += std::string(fenetres[i].first) + " and " + fenetres[j].first + " overlap by "
+                    + Rect(fenetres[i].second->cadre() & fenetres[j].second->cadre()).toStdString();
+    const QRect z = r.zone;
+    ecarts += EcartCadre("the editor", editeur, QRect(z.topLeft(), editeur.cadre().size()));
+    const int W = editeur.cadre().width(), H = editeur.cadre().height();
+    const int b = (face.gauche + face.droite) / 2, titre = face.haut + face.bas - 2 * b;
+    const int s = std::min(W - 2 * b, H - 2 * b - titre);
+    const QRect attendus[] = {QRect(z.x() + W, z.y() + H, z.width() - W, z.height() - H),
+                              QRect(z.x() + W, z.y() + H - (2 * b + s + titre), z.width() - W, 2 * b + s + titre),
+                              QRect(z.x() + W - (2 * b + s), z.y() + H, 2 * b + s, z.height() - H)};
+    for (size_t i = 0; i < 3; ++i)
+        if (!Proche(fenetres[i + 1].second->cadre(), attendus[i]))
+            ecarts += EcartCadre(fenetres[i + 1].first, *fenetres[i + 1].second, attendus[i]);
+    return ecarts.tout;
+}

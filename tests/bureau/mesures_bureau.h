@@ -1,0 +1,41 @@
+#pragma once
+// What the tests under a window manager compare: a window's frame against where it should
+// stand, the type editor's views laid out around it, and which window has the keys. Each
+// says what it sees that differs, empty when all holds, so that Attendre can poll it.
+#include "tests/bureau/bureau_x.h"
+
+#include <QRect>
+#include <string>
+
+class QWidget;
+class TypeCompoEdit;
+
+unsigned long IdX(QWidget& w);
+QString Hex(unsigned long id);
+std::string Non(const char* quoi, const FenetreX& f);
+
+// A window shown by the desktop, framed, its frame wholly on the screen, neither full screen
+// nor minimised; what differs otherwise.
+std::string EcartOuverteSurLEcran(const char* nom, const FenetreX& f, const RacineX& r);
+std::string EcartCadre(const char* nom, const FenetreX& f, const QRect& attendu);
+
+// Every difference seen at once, so that one fault does not hide the next.
+struct Ecarts {
+    std::string tout;
+    void operator+=(const std::string& ecart)
+    {
+        if (!ecart.empty())
+            tout += (tout.empty() ? "" : "; ") + ecart;
+    }
+};
+
+// Within a pixel on each edge: the layout computes in twips from halves of the borders.
+bool Proche(const QRect& a, const QRect& b);
+
+// The window is active for the desktop and for Qt, and the keyboard focus is in it.
+std::string EcartActive(QWidget& w, const RacineX& r);
+
+// Where the views go, from the editor's frame and the work area: the face view fills what
+// lies right of and below the editor, the view from below stands on it and the view from the
+// right at its left, each with a square picture (its side from the face view's borders).
+std::string EcartDisposition(TypeCompoEdit& ed);
