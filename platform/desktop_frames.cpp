@@ -115,6 +115,23 @@ std::optional<QMargins> askFrameExtents(QWidget& window)
     return std::nullopt;
 }
 
+std::optional<QMargins> managedFrame(const QWidget& window)
+{
+    xcb_connection_t* c = desktopDrawsFrames() ? x11Connection() : nullptr;
+    if (!c || !window.windowHandle() || !window.testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    static const xcb_atom_t wmState = atomNamed(c, "WM_STATE");
+    static const xcb_atom_t extents = atomNamed(c, "_NET_FRAME_EXTENTS");
+    const auto w = xcb_window_t(window.winId());
+    const xcb_get_property_cookie_t cookie = xcb_get_property(c, 0, w, wmState, wmState, 0, 2);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(xcb_get_property_reply(c, cookie, nullptr), &std::free);
+    constexpr uint32_t normalState = 1;
+    if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) < 4 ||
+        *static_cast<const uint32_t*>(xcb_get_property_value(r.get())) != normalState)
+        return std::nullopt;
+    return extentsOn(c, w, extents).value_or(QMargins());
+}
+
 std::optional<QRect> clientOnScreen(const QWidget& window)
 {
     xcb_connection_t* c = desktopDrawsFrames() ? x11Connection() : nullptr;

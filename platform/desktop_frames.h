@@ -21,6 +21,11 @@ bool desktopDrawsFrames();
 // answered within a short wait is not asked again in this run. Makes the native window.
 std::optional<QMargins> askFrameExtents(QWidget& window);
 
+// The frame the window manager drew around the window, once it manages it as a shown window
+// (its WM_STATE says so), read from the X server rather than from the toolkit's copy, which
+// can lag behind: nothing before then or off X11. No frame extents said: none.
+std::optional<QMargins> managedFrame(const QWidget& window);
+
 // Where the window's inside stands on the screen as the X server has it, which the toolkit may
 // not know: a manager that moves a window on unmapping it does not tell. Nothing off X11.
 std::optional<QRect> clientOnScreen(const QWidget& window);

@@ -575,6 +575,7 @@ void Form::hideEvent(QHideEvent* e)
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         rememberFrame();
     QWidget::hideEvent(e);
+    frameSeen_ = false;
     // Hidden by the program while the user worked in it: the window it was opened from takes
     // the keys again, as it would on every desktop (some leave no window active), unless the
     // program shows another window at once (the next page of a sequence).
@@ -593,6 +594,7 @@ void Form::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() != QEvent::WindowStateChange)
         return;
+    refreshDrawnFrame();
     const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(e)->oldState();
     const Qt::WindowStates is = windowState();
     constexpr Qt::WindowStates shapes = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;

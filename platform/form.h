@@ -185,6 +185,11 @@ private:
     QTimer* settleTick_ = nullptr;
     bool settingGeometry_ = false;
     bool framedSinceShown_ = false;
+    // The desktop has shown and framed the window since it was last shown by the program.
+    bool frameSeen_ = false;
+    QMargins drawnExtents_;
+    // A manager draws a maximised window with other borders (or none).
+    void refreshDrawnFrame();
     mutable QMargins ownExtents_;
     QPointer<QWindow> watchedNative_;
     // The window that was active when the program showed this one: active again when this one,

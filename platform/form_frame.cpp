@@ -49,18 +49,6 @@ bool hasOwnFrame(const QWidget& w)
            w.windowType() != Qt::SplashScreen && w.windowType() != Qt::Popup && w.windowType() != Qt::ToolTip;
 }
 
-// The frame drawn around the shown window, once the desktop has drawn it.
-std::optional<QMargins> drawnFrame(const QWidget& w)
-{
-    QWindow* native = w.windowHandle();
-    if (!native || !native->isVisible())
-        return std::nullopt;
-    const QMargins m = native->frameMargins();
-    if (m.isNull())
-        return std::nullopt;
-    return m;
-}
-
 } // namespace
 
 int32_t Form::Left() const { return pixelsToTwipsX(geometry().x() - frameExtents().left()); }
@@ -91,21 +79,15 @@ void Form::Move(int32_t left, int32_t top, int32_t w, int32_t h)
     setFrameGeometry(at, QSize(pw, ph), true);
 }
 
-bool Form::FrameKnown() const { return !hasOwnFrame(*this) || drawnFrame(*this).has_value(); }
+bool Form::FrameKnown() const { return !hasOwnFrame(*this) || (isVisible() && frameSeen_); }
 
 QMargins Form::frameExtents() const
 {
     if (!hasOwnFrame(*this))
         return {};
     const int kind = frameKind(*this);
-    const bool normal = inNormalState(*this);
-    if (std::optional<QMargins> m = drawnFrame(*this)) {
-        if (normal) {
-            ownExtents_ = *m;
-            framesSeen().insert(kind, *m);
-        }
-        return *m;
-    }
+    if (frameSeen_ && isVisible())
+        return drawnExtents_;
     if (!ownExtents_.isNull())
         return ownExtents_;
     QHash<int, QMargins>& seen = framesSeen();
@@ -174,18 +156,29 @@ void Form::settleFrame()
     const bool armed = settleTick_ && settleTick_->isActive();
     if (!armed && framedSinceShown_)
         return;
-    const std::optional<QMargins> m = drawnFrame(*this);
-    const bool late = QDeadlineTimer::current().deadline() >= settleUntil_;
-    if (!m) {
-        if (late && settleTick_)
+    auto stop = [this] {
+        if (settleTick_)
             settleTick_->stop();
+    };
+    if (!isVisible() || !hasOwnFrame(*this)) {
+        stop();
         return;
     }
+    const std::optional<QMargins> m = managedFrame(*this);
+    const bool late = QDeadlineTimer::current().deadline() >= settleUntil_;
+    if (!m) {
+        if (late)
+            stop();
+        return;
+    }
+    frameSeen_ = true;
+    drawnExtents_ = *m;
     const bool normal = inNormalState(*this);
     if (normal) {
         ownExtents_ = *m;
         framesSeen().insert(frameKind(*this), *m);
     }
+    bool settled = true;
     if (armed && wanted_ && normal && !late && settleTries_ < kSettleTriesMax) {
         const QRect want = wantedInner(*m);
         const bool fixed = minimumSize() == maximumSize();
@@ -194,16 +187,29 @@ void Form::settleFrame()
         const QRect now = clientOnScreen(*this).value_or(geometry());
         if (now.topLeft() != want.topLeft() || (!fixed && now.size() != want.size())) {
             ++settleTries_;
+            settled = false;
             const QScopedValueRollback<bool> own(settingGeometry_, true);
             setGeometry(want);
             placeClient(*this, want);
         }
     }
-    if ((late || !normal) && settleTick_)
-        settleTick_->stop();
+    // Seen where wanted once shown by the desktop: from now on a move or a size is the user's.
+    if (settled)
+        stop();
     if (!framedSinceShown_) {
         framedSinceShown_ = true;
         emit framed();
+    }
+}
+
+void Form::refreshDrawnFrame()
+{
+    if (!frameSeen_ || !isVisible())
+        return;
+    if (std::optional<QMargins> m = managedFrame(*this)) {
+        drawnExtents_ = *m;
+        if (inNormalState(*this))
+            ownExtents_ = *m;
     }
 }
 
@@ -234,7 +240,7 @@ void Form::noteGeometryByDesktop(bool moved, bool resized)
     // Once settled, a move or a size the desktop reports is the user's: where the window is to
     // stay when the program resizes it, hides and shows it again, or lays out its neighbours.
     if ((settleTick_ && settleTick_->isActive()) || !wanted_ || !isWindow() || !isVisible() ||
-        !inNormalState(*this) || !drawnFrame(*this))
+        !inNormalState(*this) || !frameSeen_)
         return;
     const QMargins m = frameExtents();
     if (moved)
@@ -247,7 +253,7 @@ void Form::noteGeometryByDesktop(bool moved, bool resized)
 
 void Form::rememberFrame()
 {
-    if (!isWindow() || !inNormalState(*this) || !(drawnFrame(*this) || !ownExtents_.isNull()))
+    if (!isWindow() || !inNormalState(*this) || !frameSeen_)
         return;
     // Where the user left it: not a place the desktop has not yet been put right from.
     if (settleTick_ && settleTick_->isActive())
