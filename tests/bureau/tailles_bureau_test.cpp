@@ -1,7 +1,8 @@
 // Sizes worked out from a window's outer figures, measured from X under a window manager: they
 // are given as the frame, so a window sized by code is neither grown by its frame nor moved by
-// it. The file managers keep their pages' sizes visit after visit, and the message box stands
-// centred, frame on frame, at its designed inner size, once other windows have been framed.
+// it. The file managers keep their pages' sizes visit after visit, the message box stands
+// centred, frame on frame, at its designed inner size, once other windows have been framed,
+// and Parlex's dialogs whose designed heights are outer ones are that high, frame and all.
 #include "tests/bureau/bureau_x.h"
 #include "tests/editor/fenetre_essai.h"
 #include "tests/parlex/createur_essai.h"
@@ -10,6 +11,7 @@
 #include "language/zone_travail.h"
 #include "managers/gestionnaire.h"
 #include "managers/gestionnaire_tvt.h"
+#include "parlex/dialogues.h"
 #include "platform/app.h"
 
 #include <QApplication>
@@ -277,5 +279,66 @@ TEST(BoiteCentreeParlex, QuitQuestionStandsCentredByItsFrameAtItsDesignedInnerSi
     }
     DefinirReglesPlacement(ReglesPlacement::Tavrin);
 }
+
+// ---- Parlex's dialogs whose designed heights are outer ones ----
+
+struct HauteurExterieure {
+    const char* nom;
+    // Lays the dialog out; returns it.
+    platform::Form& (*disposer)();
+    // The designed outer height, in twips.
+    int32_t hauteur;
+};
+
+void PrintTo(const HauteurExterieure& h, std::ostream* os) { *os << h.nom; }
+
+const HauteurExterieure kHauteursExterieures[] = {
+    {"NewEntryOfKind1", [] () -> platform::Form& { DefEntree& d = DefEntree::Instance(); d.Load(); d.Categ_Click(1); return d; }, 4710},
+    {"NewEntryOfKind2", [] () -> platform::Form& { DefEntree& d = DefEntree::Instance(); d.Load(); d.Categ_Click(2); return d; }, 5250},
+    {"NewEntryOfKind3", [] () -> platform::Form& { DefEntree& d = DefEntree::Instance(); d.Load(); d.Categ_Click(3); return d; }, 3870},
+    {"Search", [] () -> platform::Form& { Rech::Instance().Style(false); return Rech::Instance(); }, 4725},
+    {"Replace", [] () -> platform::Form& { Rech::Instance().Style(true); return Rech::Instance(); }, 7560},
+};
+
+class DialogueParlex : public ::testing::TestWithParam<HauteurExterieure> {};
+
+// Laid out before it is shown and again while it is shown, as the dialogs are used.
+TEST_P(DialogueParlex, FrameIsAsHighAsDesigned)
+{
+    DefinirReglesPlacement(ReglesPlacement::Parlex);
+    CreateurEssai essai;
+    Createur& c = essai.Demarrer();
+    ASSERT_EQ(Attendre([&c] {
+                  const FenetreX f = LireFenetre(IdX(c));
+                  return f.ouverte() ? std::string() : Non("Parlex's main window", f);
+              }),
+              "");
+    const HauteurExterieure& h = GetParam();
+    const int attendue = platform::twipsToPixelsY(h.hauteur);
+    platform::ScriptedAnswers reponses;
+    bool vue = false;
+    reponses.push([&](platform::Form& d) {
+        vue = true;
+        const auto ecart = [&] {
+            const FenetreX f = LireFenetre(IdX(d));
+            if (!f.ouverte())
+                return Non(h.nom, f) + " (not shown by the desktop)";
+            if (std::abs(f.cadre().height() - attendue) > 1)
+                return std::string(h.nom) + "'s frame is " + std::to_string(f.cadre().height()) + " high where it is designed "
+                    + std::to_string(attendue) + " (client " + Rect(f.client).toStdString() + ")";
+            return std::string();
+        };
+        EXPECT_EQ(Attendre(ecart), "");
+        h.disposer();
+        EXPECT_EQ(Attendre(ecart), "");
+        d.Hide();
+    });
+    h.disposer().Show(true);
+    EXPECT_TRUE(vue);
+    DefinirReglesPlacement(ReglesPlacement::Tavrin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parlex, DialogueParlex, ::testing::ValuesIn(kHauteursExterieures),
+                         [](const ::testing::TestParamInfo<HauteurExterieure>& i) { return std::string(i.param.nom); });
 
 } // namespace
