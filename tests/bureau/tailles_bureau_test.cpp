@@ -75,8 +75,8 @@ struct Gerant {
 void PrintTo(const Gerant& g, std::ostream* os) { *os << g.nom; }
 
 const Gerant kGerants[] = {
-    {"Gestionnaire", "Menu_FichierGestionnaire", [](Tavrin& t) -> FenetreGestionnaire* { return t.FenGestionnaire.get(); },
-     7755, 6060},
+    {"Gestionnaire", "Menu_FichierGestionnaire",
+     [](Tavrin& t) -> FenetreGestionnaire* { return t.FenGestionnaire.get(); }, 7755, 6060},
     {"GestionnaireTVT", "Menu_FichierGestionnaireTVT",
      [](Tavrin& t) -> FenetreGestionnaire* { return t.FenGestionnaireTVT.get(); }, 7830, 6105},
 };
@@ -157,7 +157,8 @@ TEST_P(GerantVisite, KeepsItsPagesSizesAtEveryVisit)
                       const int attendue = laissee.width() - criteres.width() + platform::twipsToPixelsX(7695);
                       return std::abs(liste - attendue) <= 1
                           ? std::string()
-                          : "the list is " + std::to_string(liste) + " wide where it should be " + std::to_string(attendue);
+                          : "the list is " + std::to_string(liste) + " wide where it should be "
+                              + std::to_string(attendue);
                   }),
                   "");
         g->Click(QStringLiteral("CdFermer2"));
@@ -292,12 +293,24 @@ struct HauteurExterieure {
 
 void PrintTo(const HauteurExterieure& h, std::ostream* os) { *os << h.nom; }
 
+template <int genre> platform::Form& NouvelleEntree()
+{
+    DefEntree& d = DefEntree::Instance();
+    d.Load();
+    d.Categ_Click(genre);
+    return d;
+}
+
+template <bool remplacer> platform::Form& Recherche()
+{
+    Rech::Instance().Style(remplacer);
+    return Rech::Instance();
+}
+
 const HauteurExterieure kHauteursExterieures[] = {
-    {"NewEntryOfKind1", [] () -> platform::Form& { DefEntree& d = DefEntree::Instance(); d.Load(); d.Categ_Click(1); return d; }, 4710},
-    {"NewEntryOfKind2", [] () -> platform::Form& { DefEntree& d = DefEntree::Instance(); d.Load(); d.Categ_Click(2); return d; }, 5250},
-    {"NewEntryOfKind3", [] () -> platform::Form& { DefEntree& d = DefEntree::Instance(); d.Load(); d.Categ_Click(3); return d; }, 3870},
-    {"Search", [] () -> platform::Form& { Rech::Instance().Style(false); return Rech::Instance(); }, 4725},
-    {"Replace", [] () -> platform::Form& { Rech::Instance().Style(true); return Rech::Instance(); }, 7560},
+    {"NewEntryOfKind1", NouvelleEntree<1>, 4710}, {"NewEntryOfKind2", NouvelleEntree<2>, 5250},
+    {"NewEntryOfKind3", NouvelleEntree<3>, 3870}, {"Search", Recherche<false>, 4725},
+    {"Replace", Recherche<true>, 7560},
 };
 
 class DialogueParlex : public ::testing::TestWithParam<HauteurExterieure> {};
@@ -324,8 +337,9 @@ TEST_P(DialogueParlex, FrameIsAsHighAsDesigned)
             if (!f.ouverte())
                 return Non(h.nom, f) + " (not shown by the desktop)";
             if (std::abs(f.cadre().height() - attendue) > 1)
-                return std::string(h.nom) + "'s frame is " + std::to_string(f.cadre().height()) + " high where it is designed "
-                    + std::to_string(attendue) + " (client " + Rect(f.client).toStdString() + ")";
+                return std::string(h.nom) + "'s frame is " + std::to_string(f.cadre().height())
+                    + " high where it is designed " + std::to_string(attendue) + " (client "
+                    + Rect(f.client).toStdString() + ")";
             return std::string();
         };
         EXPECT_EQ(Attendre(ecart), "");
