@@ -146,9 +146,9 @@ DossierHTML::DossierHTML(HoteDossier& h) : platform::Form(QStringLiteral("Dossie
     CreerEtape7();
     CreerBoutons();
     setWindowFlag(Qt::Dialog);
-    // A fixed border: the window keeps its designed size.
-    Move(0, 0, kLargeur + 2 * 60, kHauteur + 2 * 60 + 300);
-    setFixedSize(size());
+    // A fixed border: the window keeps its designed inner size, whatever frame the desktop
+    // draws around it.
+    FixerTaille(*this, kLargeur, kHauteur);
     Connecter();
 }
 

@@ -46,7 +46,8 @@ Mess::Mess() : platform::Form(QStringLiteral("Mess"))
     Annuler->setText(QStringLiteral("Annuler"));
     OK->setText(QStringLiteral("OK"));
     SetDefaultButton(OK);
-    Move(0, 0, kLargeurMin, kHauteurMin);
+    // The designed inner area; the frame comes around it.
+    resize(platform::twipsToPixelsX(kLargeurMin), platform::twipsToPixelsY(kHauteurMin));
     setWindowFlag(Qt::Dialog);
 
     connect(OK, &QPushButton::clicked, this, &Mess::OK_Click);
@@ -143,12 +144,15 @@ void Mess::Form_Resize()
     int32_t dx = ScaleWidth() - kLargeurMin;
     int32_t dy = ScaleHeight() - kHauteurMin;
     if (dx < 0 || dy < 0) {
-        // Whole pixels at least as large as the smallest inner area.
-        const int largeur = dx < 0 ? int(std::ceil(double(kLargeurMin + 2 * bord) / platform::twipsPerPixelX()))
-                                   : width();
-        const int hauteur = dy < 0 ? int(std::ceil(double(kHauteurMin + 2 * bord + titre) / platform::twipsPerPixelY()))
-                                   : height();
-        resize(largeur, hauteur);
+        // Outer sizes, so given to the frame; whole pixels at least as large as the smallest
+        // inner area.
+        const auto pixelsEntiers = [](int32_t twips, int32_t parPixel) {
+            return int32_t(std::ceil(double(twips) / parPixel)) * parPixel;
+        };
+        const int32_t largeur = dx < 0 ? pixelsEntiers(kLargeurMin, platform::twipsPerPixelX()) + 2 * bord : Width();
+        const int32_t hauteur =
+            dy < 0 ? pixelsEntiers(kHauteurMin, platform::twipsPerPixelY()) + 2 * bord + titre : Height();
+        Move(Left(), Top(), largeur, hauteur);
         dx = std::max(0, dx);
         dy = std::max(0, dy);
     }

@@ -165,8 +165,7 @@ void FenetreGestionnaire::Form_Load()
     Traduire();
     // The frame does not change with the size: measured first, so that the placing's
     // resize already gives the criteria page its true size.
-    BordFenetre = (Width() - ScaleWidth()) / 2;
-    HautCadre = Height() - ScaleHeight() - 2 * BordFenetre;
+    MesurerCadre();
     PlacerFenetre(*this, 0, 0, 0);
     Form_Resize();
     // The criteria page's size is now set: the window is centred in the work area at that
@@ -284,10 +283,19 @@ void FenetreGestionnaire::CdRechRap_Click() { MontrerPageResultats(); }
 
 void FenetreGestionnaire::MettreALaTaille(int32_t largeurInterieure, int32_t hauteurInterieure)
 {
-    const int w = platform::twipsToPixelsX(2 * BordFenetre + largeurInterieure);
-    const int h = platform::twipsToPixelsY(2 * BordFenetre + hauteurInterieure + HautCadre);
-    if (w != width() || h != height())
-        resize(w, h);
+    // Measured again: at load the window was not framed yet and its frame only foreseen.
+    MesurerCadre();
+    // An outer size, so it is given to the frame: the inner area then is the one asked.
+    const int32_t largeur = 2 * BordFenetre + largeurInterieure;
+    const int32_t hauteur = 2 * BordFenetre + hauteurInterieure + HautCadre;
+    if (largeur != Width() || hauteur != Height())
+        Move(Left(), Top(), largeur, hauteur);
+}
+
+void FenetreGestionnaire::MesurerCadre()
+{
+    BordFenetre = (Width() - ScaleWidth()) / 2;
+    HautCadre = Height() - ScaleHeight() - 2 * BordFenetre;
 }
 
 void FenetreGestionnaire::MontrerPageResultats()

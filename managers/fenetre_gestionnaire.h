@@ -139,6 +139,8 @@ protected:
 private:
     void MontrerPageResultats();
     void MettreALaTaille(int32_t largeurInterieure, int32_t hauteurInterieure);
+    // BordFenetre and HautCadre from the frame the window has now.
+    void MesurerCadre();
 
     Conception conception_;
     std::vector<Colonne> colonnes_;

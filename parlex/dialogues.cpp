@@ -52,8 +52,15 @@ QSet<QString> marquees(const QListWidget* liste)
     return out;
 }
 
-// The designed heights of these dialogs are outer ones: about this much is the title bar.
-constexpr int32_t kTitre = 375;
+// The designed heights of these dialogs are outer ones: the inner area is what the frame
+// leaves of them. Before the desktop has framed the dialog the frame is only foreseen, so it
+// is measured again once framed; the last height asked is the one kept.
+void FixerHauteurExterieure(platform::Form& f, int32_t largeur, int32_t hauteur)
+{
+    const auto fixer = [&f, largeur, hauteur] { FixerTaille(f, largeur, hauteur - (f.Height() - f.ScaleHeight())); };
+    fixer();
+    QObject::connect(&f, &platform::Form::framed, &f, fixer, Qt::SingleShotConnection);
+}
 
 void fond(QWidget* w, const QColor& c)
 {
@@ -186,8 +193,7 @@ void DefEntree::Categ_Click(int Index)
     platform::PlaceControl(TextePropriete, 60, r.textePropT, 5055, 375);
     platform::PlaceControl(CmdAnnuler, 60, r.boutonsT, 2475, 495);
     platform::PlaceControl(CmdOK, 2640, r.boutonsT, 2475, 495);
-    // The designed height is the outer one: the title bar is not part of the inner area.
-    FixerTaille(*this, 5175, r.hauteur - kTitre);
+    FixerHauteurExterieure(*this, 5175, r.hauteur);
 }
 
 void DefEntree::Init(const Entree& E)
@@ -494,8 +500,7 @@ void Rech::Style(bool Remplacer)
     platform::PlaceControl(Annuler, 60, boutons, 2475, 495);
     platform::PlaceControl(OK, 2700, boutons, 2475, 495);
     OK->setText(Remplacer ? LNG_GetMsg("Rech", "Rep2") : LNG_GetMsg("Rech", "Rech2"));
-    // The designed heights are outer ones; the inner area leaves room for the title bar.
-    FixerTaille(*this, 5295, (Remplacer ? 7560 : 4725) - kTitre);
+    FixerHauteurExterieure(*this, 5295, Remplacer ? 7560 : 4725);
 }
 
 OptionsRecherche Rech::Options() const

@@ -5,6 +5,7 @@
 #include "dossier/regles_dossier.h"
 #include "language/select_file.h"
 #include "output/options_typon.h"
+#include "platform/app.h"
 #include "platform/surface.h"
 #include "tests/support/clavier_essai.h"
 
@@ -224,6 +225,20 @@ INSTANTIATE_TEST_SUITE_P(
         CasAbime{"GroupeADeuxChoix", [](Html_Data& v) { v.Opt2_CNon = v.Opt2_CF = true; v.Opt2_CT = false; },
                  [](const Html_Data& v) { EXPECT_TRUE(v.Opt2_CF); EXPECT_FALSE(v.Opt2_CNon || v.Opt2_CT); }}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// ---- Size ----
+
+// Fixed at its designed inner area: the buttons keep to its right and bottom edges the margin
+// the steps' frames keep to its left and top.
+TEST_F(DossierHTMLTest, LaFenetreFixeALaTailleInterieureDeSaConception)
+{
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    const QRect cadre = w->Cadre[1]->geometry();
+    const QRect annuler = w->BtAnnuler->geometry();
+    EXPECT_EQ(w->width() - (annuler.x() + annuler.width()), cadre.x());
+    EXPECT_EQ(w->height() - (annuler.y() + annuler.height()), cadre.y());
+    EXPECT_EQ(cadre.x(), platform::twipsToPixelsX(120));
+}
 
 // ---- Steps and Suivant ----
 
