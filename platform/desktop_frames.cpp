@@ -1,6 +1,7 @@
 #include "platform/desktop_frames.h"
 
 #include <QElapsedTimer>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
@@ -158,6 +159,41 @@ void placeClient(const QWidget& window, const QRect& inner)
     xcb_configure_window(c, xcb_window_t(window.winId()),
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
                          values);
+    xcb_flush(c);
+}
+
+bool desktopHasActiveWindow()
+{
+    xcb_connection_t* c = desktopDrawsFrames() ? x11Connection() : nullptr;
+    const xcb_screen_t* screen = c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data : nullptr;
+    if (!screen)
+        return QApplication::activeWindow() != nullptr;
+    static const xcb_atom_t active = atomNamed(c, "_NET_ACTIVE_WINDOW");
+    const xcb_get_property_cookie_t cookie = xcb_get_property(c, 0, screen->root, active, XCB_ATOM_WINDOW, 0, 1);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(xcb_get_property_reply(c, cookie, nullptr), &std::free);
+    if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) < 4)
+        return QApplication::activeWindow() != nullptr;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(r.get())) != XCB_WINDOW_NONE;
+}
+
+void activateOnDesktop(QWidget& window)
+{
+    window.activateWindow();
+    xcb_connection_t* c = desktopDrawsFrames() ? x11Connection() : nullptr;
+    const xcb_screen_t* screen = c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data : nullptr;
+    if (!screen || !window.windowHandle() || !window.testAttribute(Qt::WA_WState_Created))
+        return;
+    static const xcb_atom_t active = atomNamed(c, "_NET_ACTIVE_WINDOW");
+    xcb_client_message_event_t ev;
+    std::memset(&ev, 0, sizeof ev);
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = xcb_window_t(window.winId());
+    ev.type = active;
+    ev.data.data32[0] = 1; // from an application
+    ev.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&ev));
     xcb_flush(c);
 }
 

@@ -32,6 +32,15 @@ std::optional<QRect> clientOnScreen(const QWidget& window);
 // Asks for the window's inside there, even where the toolkit believes it stands there already.
 void placeClient(const QWidget& window, const QRect& inner);
 
+// Whether the desktop has a window active (_NET_ACTIVE_WINDOW set): some managers leave none
+// when the active window goes. Where it cannot be asked, whether the program has one.
+bool desktopHasActiveWindow();
+
+// Asks the desktop to make the window active now (_NET_ACTIVE_WINDOW with the current time: a
+// request dated from the program's last event can be refused once the user has acted in
+// another window), after the toolkit's own request.
+void activateOnDesktop(QWidget& window);
+
 // The major code of the X input extension, through which X11 delivers the pointer's presses;
 // 0 off X11 or where the server has none. Asked once.
 uint8_t x11InputExtension();

@@ -171,6 +171,18 @@ int& showingsSoFar()
     return count;
 }
 
+// Once the desktop has chosen, or not, another window to make active: where it chose none, the
+// window given takes the keys; not when the program has shown another window meanwhile.
+void giveKeysIfNoneActive(QWidget* window)
+{
+    const int showingsThen = showingsSoFar();
+    QTimer::singleShot(desktopDrawsFrames() ? 150 : 0, window, [target = QPointer<QWidget>(window), showingsThen] {
+        if (target && target->isVisible() && !(target->windowState() & Qt::WindowMinimized) &&
+            showingsSoFar() == showingsThen && !desktopHasActiveWindow())
+            activateOnDesktop(*target);
+    });
+}
+
 bool hasIndex(const QObject* o) { return o->property("index").isValid(); }
 
 // A focused control may claim a key before the shortcuts see it (a text box claims Ctrl+Z
@@ -571,22 +583,29 @@ void Form::moveEvent(QMoveEvent* e)
 
 void Form::hideEvent(QHideEvent* e)
 {
-    const bool wasActive = isActiveWindow();
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         rememberFrame();
     QWidget::hideEvent(e);
     frameSeen_ = false;
-    // Hidden by the program while the user worked in it: the window it was opened from takes
-    // the keys again, as it would on every desktop (some leave no window active), unless the
-    // program shows another window at once (the next page of a sequence).
-    if (!e->spontaneous() && wasActive && openedFrom_) {
-        const int showingsThen = showingsSoFar();
-        QTimer::singleShot(0, openedFrom_, [from = openedFrom_, showingsThen] {
-            if (from && from->isVisible() && !(from->windowState() & Qt::WindowMinimized) &&
-                showingsSoFar() == showingsThen)
-                from->activateWindow();
-        });
+    if (e->spontaneous())
+        return;
+    // Hidden by the program: where the desktop then leaves no window active (metacity, once
+    // the type editor closes), the window this one was opened from takes the keys, as it does
+    // on other desktops; not when the program shows another window at once (the next page of
+    // a sequence), nor when the user is in another program.
+    QPointer<QWidget> from = openedFrom_;
+    if (!from || !from->isVisible()) {
+        // Else the first window of the program shown that takes keys: its main window.
+        from = nullptr;
+        for (Form* f : loadedList())
+            if (f != this && f->isVisible() && !(f->windowFlags() & Qt::WindowDoesNotAcceptFocus)) {
+                from = f;
+                break;
+            }
     }
+    if (!from)
+        return;
+    giveKeysIfNoneActive(from);
 }
 
 void Form::changeEvent(QEvent* e)
@@ -602,8 +621,12 @@ void Form::changeEvent(QEvent* e)
     // desktop map it elsewhere.
     if (!(was & shapes) && (is & Qt::WindowMinimized))
         rememberFrame();
-    else if ((was & Qt::WindowMinimized) && !(is & shapes) && isVisible())
+    else if ((was & Qt::WindowMinimized) && !(is & shapes) && isVisible()) {
         armSettle();
+        // Brought back, perhaps without being made active (mapped again by a window list):
+        // the window the user brought back takes the keys.
+        activateOnDesktop(*this);
+    }
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e)
