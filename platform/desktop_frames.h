@@ -26,6 +26,11 @@ std::optional<QMargins> askFrameExtents(QWidget& window);
 // can lag behind: nothing before then or off X11. No frame extents said: none.
 std::optional<QMargins> managedFrame(const QWidget& window);
 
+// Whether the manager keeps the window as an icon (its WM_STATE says so).
+bool iconicOnDesktop(const QWidget& window);
+// Maps the window again, which brings an icon back (a client's own way to de-iconify it).
+void mapAgain(const QWidget& window);
+
 // Where the window's inside stands on the screen as the X server has it, which the toolkit may
 // not know: a manager that moves a window on unmapping it does not tell. Nothing off X11.
 std::optional<QRect> clientOnScreen(const QWidget& window);

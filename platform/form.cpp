@@ -101,6 +101,8 @@ void bringBackMinimisedModal(QWindow* acted)
         if (QWindow* native = f->windowHandle())
             native->setWindowStates(native->windowStates() & ~Qt::WindowMinimized);
         showActive(*f);
+        // Dated now: the click that brought it back made another window active meanwhile.
+        activateOnDesktop(*f);
         return;
     }
 }

@@ -182,6 +182,8 @@ private:
     // tick that looks where no event of the desktop says the frame came.
     qint64 settleUntil_ = 0;
     int settleTries_ = 0;
+    QRect refusedPlace_;
+    bool iconicTried_ = false;
     QTimer* settleTick_ = nullptr;
     bool settingGeometry_ = false;
     bool framedSinceShown_ = false;

@@ -99,7 +99,15 @@ QMargins Form::frameExtents() const
     if (loaded_ || inLoad_) {
         auto* self = const_cast<Form*>(this);
         self->fitTitleBar();
-        if (std::optional<QMargins> m = askFrameExtents(*self); m && !m->isNull()) {
+        // Asked about a stand-in of the same kind rather than the window itself, which the
+        // manager then maps as it maps any new window (KWin could leave a window it had been
+        // asked about minimised at its showing).
+        QWidget probe(nullptr, windowFlags());
+        probe.setAttribute(Qt::WA_DontShowOnScreen, false);
+        probe.setMinimumSize(minimumSize());
+        probe.setMaximumSize(maximumSize());
+        probe.resize(size());
+        if (std::optional<QMargins> m = askFrameExtents(probe); m && !m->isNull()) {
             seen.insert(kind, *m);
             return *m;
         }
@@ -139,6 +147,8 @@ void Form::armSettle()
     if (!hasOwnFrame(*this))
         return;
     settleTries_ = 0;
+    refusedPlace_ = QRect();
+    iconicTried_ = false;
     // Counted from the showing for a window not shown yet (see showEvent).
     settleUntil_ = QDeadlineTimer(kSettleMs).deadline();
     if (!isVisible())
@@ -167,6 +177,12 @@ void Form::settleFrame()
     const std::optional<QMargins> m = managedFrame(*this);
     const bool late = QDeadlineTimer::current().deadline() >= settleUntil_;
     if (!m) {
+        // Shown by the program and kept as an icon by the manager on its own (KWin, a tool
+        // window it refused to activate): brought back once.
+        if (armed && !late && !iconicTried_ && !(windowState() & Qt::WindowMinimized) && iconicOnDesktop(*this)) {
+            iconicTried_ = true;
+            mapAgain(*this);
+        }
         if (late)
             stop();
         return;
@@ -185,9 +201,15 @@ void Form::settleFrame()
         // Where the X server has it: the toolkit's idea may be where it stood before the
         // desktop moved it unseen.
         const QRect now = clientOnScreen(*this).value_or(geometry());
-        if (now.topLeft() != want.topLeft() || (!fixed && now.size() != want.size())) {
+        if (now == refusedPlace_) {
+            // Put back where it was already taken from (or not yet moved): asked once, the
+            // window is not shaken for a manager that insists (one that keeps windows whole on
+            // the screen); watched still, for a manager that answers late.
+            settled = false;
+        } else if (now.topLeft() != want.topLeft() || (!fixed && now.size() != want.size())) {
             ++settleTries_;
             settled = false;
+            refusedPlace_ = now;
             const QScopedValueRollback<bool> own(settingGeometry_, true);
             setGeometry(want);
             placeClient(*this, want);

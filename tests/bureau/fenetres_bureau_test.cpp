@@ -206,15 +206,21 @@ TEST_F(SurLeBureau, PictureWindowOf3DViewStandsBesideItsSettingsWindowAtEachOpen
                       Ecarts ecarts;
                       ecarts += EcartOuverteSurLEcran("the 3D settings", a, r);
                       // Beside the settings as designed, even where the two are wider than the
-                      // screen (at 1024 pixels): then only its left part shows.
-                      if (a.cadre().width() + b.cadre().width() <= r.zone.width())
+                      // screen (at 1024 pixels): then only its left part shows, where the
+                      // manager lets a window stand partly off the screen (openbox, xfwm4); the
+                      // others keep it whole on the screen, against its right edge.
+                      const bool tropLarge = a.cadre().width() + b.cadre().width() > r.zone.width();
+                      const GestionnaireX g = GestionnaireDuBureau();
+                      const bool surLEcran = g != GestionnaireX::Openbox && g != GestionnaireX::Xfwm4;
+                      if (!tropLarge)
                           ecarts += EcartOuverteSurLEcran("the 3D picture", b, r);
-                      if (a.cadre().intersects(b.cadre()))
+                      if (a.cadre().intersects(b.cadre()) && !(tropLarge && surLEcran))
                           ecarts += "they overlap by " + Rect(a.cadre() & b.cadre()).toStdString();
                       ecarts += EcartCadre("the 3D settings", a, QRect(r.zone.topLeft(), a.cadre().size()));
+                      const int x = tropLarge && surLEcran ? r.zone.x() + r.zone.width() - b.cadre().width()
+                                                           : a.cadre().x() + a.cadre().width();
                       ecarts += EcartCadre("the 3D picture", b,
-                                           QRect(a.cadre().x() + a.cadre().width(), a.cadre().y(), b.cadre().width(),
-                                                 b.cadre().height()));
+                                           QRect(x, a.cadre().y(), b.cadre().width(), b.cadre().height()));
                       if (premiere && b.cadre() != *premiere)
                           ecarts += EcartCadre("the 3D picture", b, *premiere) + " (as at the first opening)";
                       return ecarts.tout;
@@ -358,6 +364,12 @@ protected:
                       if (r.empilement.isEmpty() || r.empilement.last() != id)
                           return "the window on top is " + Hex(r.empilement.value(r.empilement.size() - 1)).toStdString()
                               + ", not the board size " + Hex(id).toStdString();
+                      // Answered by script, nothing blocks the main window: xfwm4 and metacity
+                      // keep the keys in the window the user clicked, and the program's own
+                      // modal loop (the other cases) is what a user meets.
+                      const GestionnaireX g = GestionnaireDuBureau();
+                      if (!GetParam().boucle && (g == GestionnaireX::Xfwm4 || g == GestionnaireX::Metacity))
+                          return std::string();
                       return EcartActive(d, r);
                   }),
                   "");
