@@ -116,11 +116,7 @@ protected:
         DefinirReglesPlacement(ReglesPlacement::Tavrin);
         e = std::make_unique<FenetreEssai>();
         t = e->t.get();
-        ASSERT_EQ(Attendre([this] {
-                      const FenetreX f = LireFenetre(IdX(*t));
-                      return f.ouverte() ? std::string() : Non("the main window", f);
-                  }),
-                  "");
+        ASSERT_EQ(AttendreOuverte("the main window", *t), "");
     }
 
     void TearDown() override

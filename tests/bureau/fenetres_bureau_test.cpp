@@ -41,11 +41,7 @@ protected:
         e = std::make_unique<FenetreEssai>();
         t = e->t.get();
         // Where it stands is its own test's business.
-        ASSERT_EQ(Attendre([this] {
-                      const FenetreX f = LireFenetre(IdX(*t));
-                      return f.ouverte() ? std::string() : Non("the main window", f);
-                  }),
-                  "");
+        ASSERT_EQ(AttendreOuverte("the main window", *t), "");
     }
 
     std::unique_ptr<FenetreEssai> e;

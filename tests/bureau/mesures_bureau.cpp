@@ -87,3 +87,11 @@ std::string EcartDisposition(TypeCompoEdit& ed)
             ecarts += EcartCadre(fenetres[i + 1].first, *fenetres[i + 1].second, attendus[i]);
     return ecarts.tout;
 }
+
+std::string AttendreOuverte(const char* nom, QWidget& w)
+{
+    return Attendre([&] {
+        const FenetreX f = LireFenetre(IdX(w));
+        return f.ouverte() ? std::string() : Non(nom, f);
+    });
+}

@@ -29,6 +29,9 @@ struct Ecarts {
     }
 };
 
+// Waits until the desktop shows the window as open; what it saw otherwise.
+std::string AttendreOuverte(const char* nom, QWidget& w);
+
 // Within a pixel on each edge: the layout computes in twips from halves of the borders.
 bool Proche(const QRect& a, const QRect& b);
 
