@@ -71,6 +71,9 @@ public:
     // Whether the desktop's frame of the shown window is known (always, where nothing draws
     // frames): the frame it drew, not an estimate.
     bool FrameKnown() const;
+    // Reads the drawn frame again (a manager may redraw it just after showing the window);
+    // true when it changed.
+    bool RefreshFrame();
     // Inner (client) size in twips.
     int32_t ScaleWidth() const;
     int32_t ScaleHeight() const;

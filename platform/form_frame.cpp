@@ -224,6 +224,13 @@ void Form::settleFrame()
     }
 }
 
+bool Form::RefreshFrame()
+{
+    const QMargins before = drawnExtents_;
+    refreshDrawnFrame();
+    return drawnExtents_ != before;
+}
+
 void Form::refreshDrawnFrame()
 {
     if (!frameSeen_ || !isVisible())

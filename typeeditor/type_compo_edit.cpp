@@ -17,6 +17,7 @@
 #include "typeeditor/type_compo_edit_importer.h"
 #include "typeeditor/type_compo_edit_nouv.h"
 
+#include <QTimer>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -459,9 +460,28 @@ void TypeCompoEdit::RefaireDisposition()
         return;
     }
     PlacerVues();
-    if (FrameKnown() && Vue(TypeCompoEditVue::Face).FrameKnown() && Vue(TypeCompoEditVue::Dessus).FrameKnown() &&
-        Vue(TypeCompoEditVue::Gauche).FrameKnown())
-        dispositionOuverte_ = false;
+    // Until the phase ends, the frames are read again now and then: metacity draws the views'
+    // title bars lower than it first says, after showing them.
+    if (!dispositionSuivie_) {
+        dispositionSuivie_ = true;
+        auto* tic = new QTimer(this);
+        tic->setInterval(100);
+        connect(tic, &QTimer::timeout, this, [this, tic] {
+            if (!dispositionOuverte_ || !isVisible() || finDisposition_.hasExpired()) {
+                dispositionOuverte_ = false;
+                dispositionSuivie_ = false;
+                tic->deleteLater();
+                return;
+            }
+            bool change = false;
+            for (platform::Form* f : { static_cast<platform::Form*>(this), static_cast<platform::Form*>(vues_[0]),
+                                       static_cast<platform::Form*>(vues_[1]), static_cast<platform::Form*>(vues_[2]) })
+                change = f->RefreshFrame() || change;
+            if (change)
+                PlacerVues();
+        });
+        tic->start();
+    }
 }
 
 void TypeCompoEdit::Form_Resize()

@@ -288,6 +288,7 @@ private:
     // manager may draw other frames than it said beforehand), until all four are framed, and
     // for a few seconds at most: never afterwards.
     bool dispositionOuverte_ = false;
+    bool dispositionSuivie_ = false;
     QDeadlineTimer finDisposition_;
     void RefaireDisposition();
     // True while the pad refresh brings the pin box in line with the pad.
