@@ -81,10 +81,14 @@ TypeCompoEdit::TypeCompoEdit(HoteTypeCompoEdit& Hote) : platform::Form(QStringLi
         vuesPossedees_[size_t(i)] = std::make_unique<TypeCompoEditVue>(TypeCompoEditVue::Sorte(i), vues_);
         vues_[size_t(i)] = vuesPossedees_[size_t(i)].get();
         QAction* entree = EntreeVue(TypeCompoEditVue::Sorte(i));
-        vues_[size_t(i)]->QuandFermee = [entree] { entree->setChecked(false); };
+        vues_[size_t(i)]->QuandFermee = [this, entree] {
+            entree->setChecked(false);
+            // A view the user closes ends the opening's layout: nothing lays the others out after.
+            dispositionOuverte_ = false;
+        };
     }
-    // The layout counts the frames of the editor and its views; where the desktop framed them
-    // otherwise than it had said beforehand, it is made again with the frames it drew.
+    // While the editor opens, the layout is made again each time the desktop frames one of its
+    // windows, with the frames it drew rather than those it had said beforehand.
     for (platform::Form* f : { static_cast<platform::Form*>(this), static_cast<platform::Form*>(vues_[0]),
                                static_cast<platform::Form*>(vues_[1]), static_cast<platform::Form*>(vues_[2]) })
         connect(f, &platform::Form::framed, this, [this] { RefaireDisposition(); });
@@ -461,24 +465,31 @@ void TypeCompoEdit::RefaireDisposition()
     }
     PlacerVues();
     // Until the phase ends, the frames are read again now and then: metacity draws the views'
-    // title bars lower than it first says, after showing them.
+    // title bars lower than it first says, after showing them. Once all four windows are framed
+    // and their frames have held for half a second, the layout is final.
     if (!dispositionSuivie_) {
         dispositionSuivie_ = true;
         auto* tic = new QTimer(this);
         tic->setInterval(100);
-        connect(tic, &QTimer::timeout, this, [this, tic] {
-            if (!dispositionOuverte_ || !isVisible() || finDisposition_.hasExpired()) {
-                dispositionOuverte_ = false;
-                dispositionSuivie_ = false;
-                tic->deleteLater();
-                return;
+        auto tenus = std::make_shared<int>(0);
+        connect(tic, &QTimer::timeout, this, [this, tic, tenus] {
+            const std::array<platform::Form*, 4> fenetres { this, vues_[0], vues_[1], vues_[2] };
+            bool toutesCadrees = true;
+            for (platform::Form* f : fenetres)
+                toutesCadrees = toutesCadrees && f->isVisible() && f->FrameKnown();
+            if (dispositionOuverte_ && isVisible() && !finDisposition_.hasExpired()) {
+                bool change = false;
+                for (platform::Form* f : fenetres)
+                    change = f->RefreshFrame() || change;
+                if (change)
+                    PlacerVues();
+                *tenus = (change || !toutesCadrees) ? 0 : *tenus + 1;
+                if (*tenus < 5)
+                    return;
             }
-            bool change = false;
-            for (platform::Form* f : { static_cast<platform::Form*>(this), static_cast<platform::Form*>(vues_[0]),
-                                       static_cast<platform::Form*>(vues_[1]), static_cast<platform::Form*>(vues_[2]) })
-                change = f->RefreshFrame() || change;
-            if (change)
-                PlacerVues();
+            dispositionOuverte_ = false;
+            dispositionSuivie_ = false;
+            tic->deleteLater();
         });
         tic->start();
     }
@@ -586,10 +597,13 @@ QAction* TypeCompoEdit::EntreeVue(TypeCompoEditVue::Sorte s) const
 
 void TypeCompoEdit::MontrerVue(TypeCompoEditVue::Sorte s, bool visible)
 {
-    if (visible)
+    if (visible) {
         Vue(s).Show(false);
-    else
+    } else {
+        // A view hidden from Display or by minimising ends the opening's layout.
+        dispositionOuverte_ = false;
         Vue(s).Hide();
+    }
 }
 
 int TypeCompoEdit::ZoomCoche() const

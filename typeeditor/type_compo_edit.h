@@ -285,8 +285,9 @@ private:
     bool MajListesEnCours = false;
     bool fermetureEnCours_ = false;
     // The opening's layout is made again as the desktop frames the editor and its views (a
-    // manager may draw other frames than it said beforehand), until all four are framed, and
-    // for a few seconds at most: never afterwards.
+    // manager may draw other frames than it said beforehand), until all four are framed and their
+    // frames have held, or the user closes or hides a view, and for a few seconds at most: never
+    // afterwards.
     bool dispositionOuverte_ = false;
     bool dispositionSuivie_ = false;
     QDeadlineTimer finDisposition_;
