@@ -402,9 +402,6 @@ INSTANTIATE_TEST_SUITE_P(TypeCompoEdit, VueRedimensionnee, ::testing::ValuesIn(k
 // out as on an empty board, and the layout stays once the desktop has framed everything.
 TEST_F(EditeurSurLeBureau, FirstOpeningOverABoardLaysTheViewsOutAndTheLayoutStays)
 {
-    if (GestionnaireDuBureau() == GestionnaireX::Metacity)
-        GTEST_SKIP() << "Not yet held under metacity: over a board, the views are sometimes laid out with the "
-                        "title bars it announced (2 px taller than it draws them)";
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString chemin = dossier.filePath(QStringLiteral("circuit_v3.tvd"));

@@ -171,9 +171,6 @@ TEST_F(SurLeBureau, TypeEditorOpensBesideItsViewsWithTheFocusAtEveryOpening)
     // Not yet held under KWin (see the type editor's rows): a view may stay an icon.
     if (GestionnaireDuBureau() == GestionnaireX::KWin)
         GTEST_SKIP() << "KWin keeps a view of the type editor as an icon after the editor opens";
-    if (GestionnaireDuBureau() == GestionnaireX::Metacity)
-        GTEST_SKIP() << "Not yet held under metacity: the views are sometimes laid out with the title bars it "
-                        "announced (2 px more than it draws)";
     for (const char* ouverture : {"first opening", "opening again after its close box"}) {
         SCOPED_TRACE(ouverture);
         t->Click(QStringLiteral("M_EditionEditeurTypeCompo"));
