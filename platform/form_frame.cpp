@@ -176,6 +176,16 @@ void Form::settleFrame()
     }
     const std::optional<QMargins> m = managedFrame(*this);
     const bool late = QDeadlineTimer::current().deadline() >= settleUntil_;
+    // A frame of nothing on a window whose kind was seen framed is a manager still taking the
+    // window in (KWin, mapping a window again): read again at the next tick, as the frame it
+    // draws then places the window otherwise.
+    const bool stillTakingIn =
+        m && m->isNull() && inNormalState(*this) && !framesSeen().value(frameKind(*this)).isNull();
+    if (stillTakingIn) {
+        if (late)
+            stop();
+        return;
+    }
     if (!m) {
         // Shown by the program and kept as an icon by the manager on its own (KWin, a tool
         // window it refused to activate): brought back once.

@@ -18,6 +18,7 @@
 #include "typeeditor/type_compo_edit_nouv.h"
 
 #include <QTimer>
+#include <QWindow>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -413,13 +414,9 @@ void TypeCompoEdit::Form_Load()
     show();
     raise();
     const auto vues = { TypeCompoEditVue::Dessus, TypeCompoEditVue::Gauche, TypeCompoEditVue::Face };
-    for (auto s : vues) {
-        // Views only hidden by the last close follow the editor, which opens in its normal
-        // state: they are laid out below, which an icon would not show.
+    // Views only hidden by the last close come back in their normal state (see MontrerVue).
+    for (auto s : vues)
         Vue(s).Load();
-        if (Vue(s).WindowState() != 0)
-            Vue(s).SetWindowState(0);
-    }
     // Laid out before they are shown: a window manager still mapping a window may keep it
     // where it was first shown.
     PlacerVues();
@@ -497,6 +494,11 @@ void TypeCompoEdit::RefaireDisposition()
 
 void TypeCompoEdit::Form_Resize()
 {
+    // The size the editor is given before it is first mapped shows no view: the views are
+    // mapped after the editor, as the opening does, so that a desktop hiding the tool windows
+    // of inactive windows (KWin) takes them for the editor's own.
+    if (!isVisible())
+        return;
     const bool reduite = WindowState() == 1;
     for (int i = 0; i < 3; ++i) {
         const auto s = TypeCompoEditVue::Sorte(i);
@@ -598,7 +600,17 @@ QAction* TypeCompoEdit::EntreeVue(TypeCompoEditVue::Sorte s) const
 void TypeCompoEdit::MontrerVue(TypeCompoEditVue::Sorte s, bool visible)
 {
     if (visible) {
-        Vue(s).Show(false);
+        // The views belong to the editor: a desktop that hides the tool windows of windows not
+        // active (KWin) keeps them while the editor is, whatever the order they were mapped in.
+        TypeCompoEditVue& v = Vue(s);
+        // A view the desktop iconified with the editor comes back in its normal state: mapped
+        // as an icon, some managers (openbox) would iconify its owner again.
+        if (v.WindowState() != 0)
+            v.SetWindowState(0);
+        v.winId();
+        if (QWindow* w = v.windowHandle(); w && windowHandle())
+            w->setTransientParent(windowHandle());
+        v.Show(false);
     } else {
         // A view hidden from Display or by minimising ends the opening's layout.
         dispositionOuverte_ = false;

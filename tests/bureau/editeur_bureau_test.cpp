@@ -108,11 +108,6 @@ class EditeurSurLeBureau : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Not yet held under KWin: after the editor opens, KWin turns one of its views (tool
-        // windows shown beside it) into an icon demanding attention, which the program's
-        // mapping it again brings back only at the first opening.
-        if (GestionnaireDuBureau() == GestionnaireX::KWin)
-            GTEST_SKIP() << "KWin keeps a view of the type editor as an icon after the editor opens";
         DefinirReglesPlacement(ReglesPlacement::Tavrin);
         e = std::make_unique<FenetreEssai>();
         t = e->t.get();

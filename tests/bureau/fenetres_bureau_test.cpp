@@ -168,9 +168,6 @@ INSTANTIATE_TEST_SUITE_P(Tavrin, FenetrePlacee, ::testing::ValuesIn(kPlacements)
 
 TEST_F(SurLeBureau, TypeEditorOpensBesideItsViewsWithTheFocusAtEveryOpening)
 {
-    // Not yet held under KWin (see the type editor's rows): a view may stay an icon.
-    if (GestionnaireDuBureau() == GestionnaireX::KWin)
-        GTEST_SKIP() << "KWin keeps a view of the type editor as an icon after the editor opens";
     for (const char* ouverture : {"first opening", "opening again after its close box"}) {
         SCOPED_TRACE(ouverture);
         t->Click(QStringLiteral("M_EditionEditeurTypeCompo"));
