@@ -224,6 +224,13 @@ void Form::settleFrame()
             setGeometry(want);
             placeClient(*this, want);
         }
+    } else if (armed && wanted_ && normal) {
+        // The watch ends with the window elsewhere (the manager insisted, or the user moved or
+        // sized it meanwhile): where it stands now is where it is to stay.
+        const QRect now = clientOnScreen(*this).value_or(geometry());
+        wantedTopLeft_ = now.topLeft() - QPoint(m->left(), m->top());
+        wantedSize_ = now.size();
+        wantedSizeIsFrame_ = false;
     }
     // Seen where wanted once shown by the desktop: from now on a move or a size is the user's.
     if (settled)
