@@ -615,7 +615,7 @@ void Form::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() != QEvent::WindowStateChange)
         return;
-    refreshDrawnFrame();
+    RefreshFrame();
     const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(e)->oldState();
     const Qt::WindowStates is = windowState();
     constexpr Qt::WindowStates shapes = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;

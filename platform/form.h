@@ -71,8 +71,8 @@ public:
     // Whether the desktop's frame of the shown window is known (always, where nothing draws
     // frames): the frame it drew, not an estimate.
     bool FrameKnown() const;
-    // Reads the drawn frame again (a manager may redraw it just after showing the window);
-    // true when it changed.
+    // Reads the drawn frame again (a manager may redraw it just after showing the window, and
+    // draws a maximised window with other borders or none); true when it changed.
     bool RefreshFrame();
     // Inner (client) size in twips.
     int32_t ScaleWidth() const;
@@ -150,9 +150,8 @@ private:
     // sizeIsFrame false, `size` is the inner size, kept whatever the frame turns out to be.
     void setFrameGeometry(const QRect& frame) { setFrameGeometry(frame.topLeft(), frame.size(), true); }
     void setFrameGeometry(const QPoint& frameTopLeft, const QSize& size, bool sizeIsFrame);
-    // The frame where the program wants the window, with the extents given.
+    // Where the program wants the window's inner area, for the frame extents given.
     QRect wantedInner(const QMargins& m) const;
-    QRect wantedFrame() const { return wantedInner(frameExtents()).marginsAdded(frameExtents()); }
     // Some managers move a window on unmapping it, place a window mapped again anew, or place
     // a new one before the program's request: for a while after the program placed or showed
     // the window, its frame is put back where wanted each time the desktop moves it.
@@ -193,8 +192,6 @@ private:
     // The desktop has shown and framed the window since it was last shown by the program.
     bool frameSeen_ = false;
     QMargins drawnExtents_;
-    // A manager draws a maximised window with other borders (or none).
-    void refreshDrawnFrame();
     mutable QMargins ownExtents_;
     QPointer<QWindow> watchedNative_;
     // The window that was active when the program showed this one: active again when this one,

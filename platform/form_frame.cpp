@@ -243,20 +243,15 @@ void Form::settleFrame()
 
 bool Form::RefreshFrame()
 {
-    const QMargins before = drawnExtents_;
-    refreshDrawnFrame();
-    return drawnExtents_ != before;
-}
-
-void Form::refreshDrawnFrame()
-{
     if (!frameSeen_ || !isVisible())
-        return;
+        return false;
+    const QMargins before = drawnExtents_;
     if (std::optional<QMargins> m = managedFrame(*this)) {
         drawnExtents_ = *m;
         if (inNormalState(*this))
             ownExtents_ = *m;
     }
+    return drawnExtents_ != before;
 }
 
 void Form::noteGeometryByCode(bool moved, bool resized)

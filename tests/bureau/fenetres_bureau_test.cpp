@@ -32,22 +32,7 @@
 
 namespace {
 
-// Tavrin's main window started as the program starts it, on temporary folders.
-class SurLeBureau : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        DefinirReglesPlacement(ReglesPlacement::Tavrin);
-        e = std::make_unique<FenetreEssai>();
-        t = e->t.get();
-        // Where it stands is its own test's business.
-        ASSERT_EQ(AttendreOuverte("the main window", *t), "");
-    }
-
-    std::unique_ptr<FenetreEssai> e;
-    Tavrin* t = nullptr;
-    platform::ScriptedAnswers reponses;
-};
+using SurLeBureau = TavrinSurLeBureau;
 
 // ---- Both main windows fill the work area ----
 

@@ -1,4 +1,5 @@
 #include "tests/bureau/mesures_bureau.h"
+#include "language/zone_travail.h"
 
 #include "typeeditor/type_compo_edit.h"
 #include "typeeditor/vues_type.h"
@@ -94,4 +95,12 @@ std::string AttendreOuverte(const char* nom, QWidget& w)
         const FenetreX f = LireFenetre(IdX(w));
         return f.ouverte() ? std::string() : Non(nom, f);
     });
+}
+
+void TavrinSurLeBureau::SetUp()
+{
+    DefinirReglesPlacement(ReglesPlacement::Tavrin);
+    e = std::make_unique<FenetreEssai>();
+    t = e->t.get();
+    ASSERT_EQ(AttendreOuverte("the main window", *t), "");
 }

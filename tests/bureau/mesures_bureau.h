@@ -3,8 +3,12 @@
 // stand, the type editor's views laid out around it, and which window has the keys. Each
 // says what it sees that differs, empty when all holds, so that Attendre can poll it.
 #include "tests/bureau/bureau_x.h"
+#include "tests/editor/fenetre_essai.h"
+#include "platform/app.h"
 
 #include <QRect>
+#include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 class QWidget;
@@ -31,6 +35,17 @@ struct Ecarts {
 
 // Waits until the desktop shows the window as open; what it saw otherwise.
 std::string AttendreOuverte(const char* nom, QWidget& w);
+
+// Tavrin's main window started as the program starts it, on temporary folders, and shown by
+// the desktop; where it stands is its own tests' business.
+class TavrinSurLeBureau : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    std::unique_ptr<FenetreEssai> e;
+    Tavrin* t = nullptr;
+    platform::ScriptedAnswers reponses;
+};
 
 // Within a pixel on each edge: the layout computes in twips from halves of the borders.
 bool Proche(const QRect& a, const QRect& b);

@@ -70,16 +70,8 @@ const Gerant kGerants[] = {
      [](Tavrin& t) -> FenetreGestionnaire* { return t.FenGestionnaireTVT.get(); }, 7830, 6105},
 };
 
-class GerantVisite : public ::testing::TestWithParam<Gerant> {
+class GerantVisite : public TavrinSurLeBureau, public ::testing::WithParamInterface<Gerant> {
 protected:
-    void SetUp() override
-    {
-        DefinirReglesPlacement(ReglesPlacement::Tavrin);
-        e = std::make_unique<FenetreEssai>();
-        t = e->t.get();
-        ASSERT_EQ(AttendreOuverte("the main window", *t), "");
-    }
-
     // The window shown, on the page asked, with the inner size asked.
     std::string EcartPage(FenetreGestionnaire& g, bool resultats, const QSize& interieur)
     {
@@ -94,9 +86,6 @@ protected:
                 + " (client " + Rect(f.client).toStdString() + ")";
         return ecarts.tout;
     }
-
-    std::unique_ptr<FenetreEssai> e;
-    Tavrin* t = nullptr;
 };
 
 // Each visit goes from the results page as left to the criteria page and back, then closes the
@@ -247,11 +236,7 @@ TEST(BoiteCentreeParlex, QuitQuestionStandsCentredByItsFrameAtItsDesignedInnerSi
     DefinirReglesPlacement(ReglesPlacement::Parlex);
     CreateurEssai essai;
     Createur& c = essai.Demarrer();
-    ASSERT_EQ(Attendre([&c] {
-                  const FenetreX f = LireFenetre(IdX(c));
-                  return f.ouverte() ? std::string() : Non("Parlex's main window", f);
-              }),
-              "");
+    ASSERT_EQ(AttendreOuverte("Parlex's main window", c), "");
     platform::ScriptedAnswers reponses;
     for (int fois = 1; fois <= 2; ++fois) {
         SCOPED_TRACE("asking " + std::to_string(fois));
@@ -309,11 +294,7 @@ TEST_P(DialogueParlex, FrameIsAsHighAsDesigned)
     DefinirReglesPlacement(ReglesPlacement::Parlex);
     CreateurEssai essai;
     Createur& c = essai.Demarrer();
-    ASSERT_EQ(Attendre([&c] {
-                  const FenetreX f = LireFenetre(IdX(c));
-                  return f.ouverte() ? std::string() : Non("Parlex's main window", f);
-              }),
-              "");
+    ASSERT_EQ(AttendreOuverte("Parlex's main window", c), "");
     const HauteurExterieure& h = GetParam();
     const int attendue = platform::twipsToPixelsY(h.hauteur);
     platform::ScriptedAnswers reponses;
