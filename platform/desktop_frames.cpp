@@ -155,6 +155,31 @@ void mapAgain(const QWidget& window)
     xcb_flush(c);
 }
 
+void withdrawIfShown(const QWidget& window)
+{
+    xcb_connection_t* c = desktopDrawsFrames() ? x11Connection() : nullptr;
+    if (!c || window.isVisible() || !window.windowHandle() || !window.testAttribute(Qt::WA_WState_Created))
+        return;
+    const auto w = xcb_window_t(window.winId());
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> a(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr), &std::free);
+    if (!a || a->map_state == XCB_MAP_STATE_UNMAPPED)
+        return;
+    // As a client withdraws a window: unmapped, and told to the manager by a synthetic
+    // UnmapNotify on the root.
+    xcb_unmap_window(c, w);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_unmap_notify_event_t ev;
+    std::memset(&ev, 0, sizeof ev);
+    ev.response_type = XCB_UNMAP_NOTIFY;
+    ev.event = screen->root;
+    ev.window = w;
+    ev.from_configure = 0;
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ev));
+    xcb_flush(c);
+}
+
 std::optional<QRect> clientOnScreen(const QWidget& window)
 {
     xcb_connection_t* c = desktopDrawsFrames() ? x11Connection() : nullptr;

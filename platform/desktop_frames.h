@@ -30,6 +30,9 @@ std::optional<QMargins> managedFrame(const QWidget& window);
 bool iconicOnDesktop(const QWidget& window);
 // Maps the window again, which brings an icon back (a client's own way to de-iconify it).
 void mapAgain(const QWidget& window);
+// Withdraws again a window the program has hidden and the manager still shows: a manager that
+// handles the map request of a window hidden meanwhile maps it all the same (xfwm4).
+void withdrawIfShown(const QWidget& window);
 
 // Where the window's inside stands on the screen as the X server has it, which the toolkit may
 // not know: a manager that moves a window on unmapping it does not tell. Nothing off X11.

@@ -591,6 +591,9 @@ void Form::hideEvent(QHideEvent* e)
     frameSeen_ = false;
     if (e->spontaneous())
         return;
+    // Hidden while the manager was still taking the window in: looked at again once it has.
+    for (int ms : { 300, 1000 })
+        QTimer::singleShot(desktopDrawsFrames() ? ms : 0, this, [this] { withdrawIfShown(*this); });
     // Hidden by the program: where the desktop then leaves no window active (metacity, once
     // the type editor closes), the window this one was opened from takes the keys, as it does
     // on other desktops; not when the program shows another window at once (the next page of

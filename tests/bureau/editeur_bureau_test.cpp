@@ -438,9 +438,6 @@ class EditeurFerme : public EditeurSurLeBureau, public ::testing::WithParamInter
 
 TEST_P(EditeurFerme, MainWindowHasTheKeysOnceTheEditorHasClosed)
 {
-    if (GestionnaireDuBureau() == GestionnaireX::Xfwm4)
-        GTEST_SKIP() << "Not yet held under xfwm4 after other rows of the run: it may give the keys to a dialog an "
-                        "earlier row hid (it holds when run alone)";
     ASSERT_NO_FATAL_FAILURE(OuvrirEditeur());
     ASSERT_EQ(Attendre([this] { return EcartActive(*ed, LireRacine()); }), "");
     GetParam().fermer(*ed);

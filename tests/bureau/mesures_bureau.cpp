@@ -43,9 +43,16 @@ bool Proche(const QRect& a, const QRect& b)
 
 std::string EcartActive(QWidget& w, const RacineX& r)
 {
-    if (r.active != IdX(w))
-        return "the active window is " + Hex(r.active).toStdString() + ", not " + Hex(IdX(w)).toStdString() + " ("
+    if (r.active != IdX(w)) {
+        // Which of the program's windows it is, and whether the program has it shown.
+        std::string qui;
+        for (QWidget* x : QApplication::topLevelWidgets())
+            if (x->testAttribute(Qt::WA_WState_Created) && x->internalWinId() == r.active)
+                qui = " (" + x->objectName().toStdString() + ", " + (x->isVisible() ? "shown" : "hidden")
+                    + " by the program" + Non("", LireFenetre(r.active)) + ")";
+        return "the active window is " + Hex(r.active).toStdString() + qui + ", not " + Hex(IdX(w)).toStdString() + " ("
             + w.objectName().toStdString() + ")";
+    }
     if (QApplication::activeWindow() != &w)
         return "Qt's active window is "
             + (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
