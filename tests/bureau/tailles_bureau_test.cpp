@@ -93,9 +93,6 @@ protected:
 TEST_P(GerantVisite, KeepsItsPagesSizesAtEveryVisit)
 {
     const Gerant& p = GetParam();
-    if (GestionnaireDuBureau() == GestionnaireX::Mutter)
-        GTEST_SKIP() << "Not yet held under mutter: in about one run in five, a manager's results page, sized by "
-                        "the user, comes back at the criteria page's size";
     const QSize criteres = Pixels(p.largeur, p.hauteur);
     QSize laissee;
     for (int visite = 1; visite <= 5; ++visite) {
@@ -112,9 +109,13 @@ TEST_P(GerantVisite, KeepsItsPagesSizesAtEveryVisit)
         if (visite == 1) {
             // First shown at the size the window was placed at, then enlarged by the user.
             EXPECT_EQ(Attendre([&] { return EcartPage(*g, true, criteres); }), "");
-            // Dragged until the window has the size wanted, as a user does.
+            // Dragged until the window has the size wanted, as a user does: once it stands
+            // framed on the screen, as the program sees it (a user cannot size a window faster
+            // than the program's first look at its frame).
             laissee = criteres + QSize(120, 90);
             ASSERT_EQ(Attendre([&] {
+                          if (!g->FrameKnown())
+                              return std::string("not yet seen framed by the program");
                           const FenetreX f = LireFenetre(IdX(*g));
                           if (Interieur(f, *g) == laissee && g->size() == f.client.size())
                               return std::string();
