@@ -133,28 +133,6 @@ std::optional<QMargins> managedFrame(const QWidget& window)
     return extentsOn(c, w, extents).value_or(QMargins());
 }
 
-bool iconicOnDesktop(const QWidget& window)
-{
-    xcb_connection_t* c = desktopDrawsFrames() ? x11Connection() : nullptr;
-    if (!c || !window.windowHandle() || !window.testAttribute(Qt::WA_WState_Created))
-        return false;
-    static const xcb_atom_t wmState = atomNamed(c, "WM_STATE");
-    const xcb_get_property_cookie_t cookie = xcb_get_property(c, 0, xcb_window_t(window.winId()), wmState, wmState, 0, 2);
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(xcb_get_property_reply(c, cookie, nullptr), &std::free);
-    constexpr uint32_t iconicState = 3;
-    return r && r->format == 32 && xcb_get_property_value_length(r.get()) >= 4 &&
-           *static_cast<const uint32_t*>(xcb_get_property_value(r.get())) == iconicState;
-}
-
-void mapAgain(const QWidget& window)
-{
-    xcb_connection_t* c = desktopDrawsFrames() ? x11Connection() : nullptr;
-    if (!c || !window.windowHandle() || !window.testAttribute(Qt::WA_WState_Created))
-        return;
-    xcb_map_window(c, xcb_window_t(window.winId()));
-    xcb_flush(c);
-}
-
 void withdrawIfShown(const QWidget& window)
 {
     xcb_connection_t* c = desktopDrawsFrames() ? x11Connection() : nullptr;

@@ -26,10 +26,6 @@ std::optional<QMargins> askFrameExtents(QWidget& window);
 // can lag behind: nothing before then or off X11. No frame extents said: none.
 std::optional<QMargins> managedFrame(const QWidget& window);
 
-// Whether the manager keeps the window as an icon (its WM_STATE says so).
-bool iconicOnDesktop(const QWidget& window);
-// Maps the window again, which brings an icon back (a client's own way to de-iconify it).
-void mapAgain(const QWidget& window);
 // Withdraws again a window the program has hidden and the manager still shows: a manager that
 // handles the map request of a window hidden meanwhile maps it all the same (xfwm4).
 void withdrawIfShown(const QWidget& window);

@@ -185,7 +185,6 @@ private:
     qint64 settleUntil_ = 0;
     int settleTries_ = 0;
     QRect refusedPlace_;
-    bool iconicTried_ = false;
     QTimer* settleTick_ = nullptr;
     bool settingGeometry_ = false;
     bool framedSinceShown_ = false;

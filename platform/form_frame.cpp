@@ -148,7 +148,6 @@ void Form::armSettle()
         return;
     settleTries_ = 0;
     refusedPlace_ = QRect();
-    iconicTried_ = false;
     // Counted from the showing for a window not shown yet (see showEvent).
     settleUntil_ = QDeadlineTimer(kSettleMs).deadline();
     if (!isVisible())
@@ -187,12 +186,6 @@ void Form::settleFrame()
         return;
     }
     if (!m) {
-        // Shown by the program and kept as an icon by the manager on its own (KWin, a tool
-        // window it refused to activate): brought back once.
-        if (armed && !late && !iconicTried_ && !(windowState() & Qt::WindowMinimized) && iconicOnDesktop(*this)) {
-            iconicTried_ = true;
-            mapAgain(*this);
-        }
         if (late)
             stop();
         return;
