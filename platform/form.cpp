@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScopedValueRollback>
+#include <QShortcutEvent>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
@@ -204,6 +205,33 @@ protected:
         if (!form || !form->MenuEntryForShortcut(QKeySequence(k->keyCombination())))
             return false;
         k->ignore();
+        return true;
+    }
+};
+
+// The menu bar answers the Alt letters of every menu it holds, hidden ones included, and a
+// letter two menus share goes to each in turn: a hidden menu with the letter of a shown one
+// ("&Fichier" and a hidden "&Fenêtre") made every other press do nothing. Only the menus shown
+// share the letter here; one alone opens at each press.
+class HiddenMenusTakeNoLetter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* bar = qobject_cast<QMenuBar*>(o);
+        if (!bar || e->type() != QEvent::Shortcut || !static_cast<QShortcutEvent*>(e)->isAmbiguous())
+            return false;
+        const QKeySequence letter = static_cast<QShortcutEvent*>(e)->key();
+        QList<QAction*> shown;
+        for (QAction* a : bar->actions())
+            if (a->isVisible() && !a->isSeparator() && QKeySequence::mnemonic(a->text()) == letter)
+                shown << a;
+        if (shown.size() != 1)
+            return false;
+        if (shown.front()->isEnabled())
+            bar->setActiveAction(shown.front());
         return true;
     }
 };
@@ -454,6 +482,7 @@ QMenuBar* Form::MenuBar()
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);
         menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+        menuBar_->installEventFilter(new HiddenMenusTakeNoLetter(menuBar_));
     }
     return menuBar_;
 }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -186,6 +187,56 @@ TEST(TabulationEtBarres, AFocusedScrollBarShowsTheFocus)
     ASSERT_NE(f.focusWidget(), b);
     EXPECT_EQ(b->grab().toImage(), sans);
     f.hide();
+}
+
+} // namespace
+
+namespace {
+
+// A menu the window hides takes no Alt key: the visible menu with the same letter opens at
+// the first press, as long as a hidden one shares its letter; two visible menus with one
+// letter still take turns.
+TEST(LettresDesMenus, AHiddenMenuLeavesItsLetterToTheVisibleOne)
+{
+    platform::Form f(QStringLiteral("FenetreMenus"));
+    QMenu* fichier = f.AddMenu(nullptr, QStringLiteral("M_Fichier"), QStringLiteral("&Fichier"));
+    f.AddMenuItem(fichier, QStringLiteral("M_Ouvrir"), QStringLiteral("Ouvrir"));
+    QMenu* fenetre = f.AddMenu(nullptr, QStringLiteral("M_Fenetre"), QStringLiteral("&Fenêtre"));
+    f.AddMenuItem(fenetre, QStringLiteral("M_Importer"), QStringLiteral("Importer"));
+    fenetre->menuAction()->setVisible(false);
+    fenetre->menuAction()->setEnabled(false);
+    auto* texte = platform::AddControl<QLineEdit>(&f, QStringLiteral("Texte"), 100, 600, 3000, 300);
+    f.Move(0, 0, 6000, 3000);
+    ActiverFenetre(f);
+    texte->setFocus();
+    const auto ouvert = [&] {
+        QMenu* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return m ? m->objectName() : QString();
+    };
+    for (int essai = 1; essai <= 3; ++essai) {
+        SCOPED_TRACE("press " + std::to_string(essai));
+        Touche(Qt::Key_F, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ouvert().isEmpty(); }, 1000));
+        EXPECT_EQ(ouvert(), QStringLiteral("M_Fichier__popup"));
+        QApplication::activePopupWidget()->close();
+        ActiverFenetre(f);
+        texte->setFocus();
+    }
+
+    // Shown, the second menu takes its turn with the first.
+    fenetre->menuAction()->setVisible(true);
+    fenetre->menuAction()->setEnabled(true);
+    QStringList vus;
+    for (int essai = 1; essai <= 2; ++essai) {
+        Touche(Qt::Key_F, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ouvert().isEmpty(); }, 1000));
+        vus << ouvert();
+        QApplication::activePopupWidget()->close();
+        ActiverFenetre(f);
+        texte->setFocus();
+    }
+    vus.sort();
+    EXPECT_EQ(vus, (QStringList {QStringLiteral("M_Fenetre__popup"), QStringLiteral("M_Fichier__popup")}));
 }
 
 } // namespace
