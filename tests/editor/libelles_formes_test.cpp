@@ -30,7 +30,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QAction>
 #include <QRegularExpression>
@@ -131,6 +133,31 @@ TEST_P(LibellesFormes, ChaqueLibelleVientDuFichierDeLangue)
             const QString nom = i.isValid() ? QStringLiteral("%1(%2)").arg(o->objectName()).arg(i.toInt()) : o->objectName();
             if (!traduits.contains(nom) && !EcritsParLeCode.contains(f->objectName() + u'.' + nom))
                 fautes << QStringLiteral("%1.%2 \"%3\": not in the language file").arg(f->objectName(), nom, texte);
+        }
+    }
+    EXPECT_TRUE(fautes.isEmpty()) << GetParam() << ":\n" << fautes.join(u'\n').toStdString();
+}
+
+// Each Alt letter of a menu bar opens one menu at the first press: no two menus shown side by
+// side share it.
+TEST_P(LibellesFormes, ChaqueLettreDeMenuOuvreUnSeulMenu)
+{
+    const ToutesLesFormes toutes(*t);
+    ASSERT_TRUE(ChargerLangue(QDir(dossiers.program()).filePath(QString::fromLatin1(GetParam()))));
+    TraduireFormes();
+    QStringList fautes;
+    for (platform::Form* f : toutes.formes) {
+        QMenuBar* barre = f->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!barre)
+            continue;
+        QHash<QKeySequence, QString> menus;
+        for (QAction* a : barre->actions()) {
+            const QKeySequence lettre = QKeySequence::mnemonic(a->text());
+            if (!a->isVisible() || lettre.isEmpty())
+                continue;
+            if (menus.contains(lettre))
+                fautes << QStringLiteral("%1: \"%2\" and \"%3\"").arg(f->objectName(), menus[lettre], a->text());
+            menus.insert(lettre, a->text());
         }
     }
     EXPECT_TRUE(fautes.isEmpty()) << GetParam() << ":\n" << fautes.join(u'\n').toStdString();
