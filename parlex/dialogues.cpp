@@ -10,6 +10,7 @@
 #include "language/nombres.h"
 #include "parlex/fichier_lng.h"
 #include "parlex/operations_entrees.h"
+#include "platform/app.h"
 #include "platform/files.h"
 
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
@@ -53,11 +55,21 @@ QSet<QString> marquees(const QListWidget* liste)
 }
 
 // The designed heights of these dialogs are outer ones: the inner area is what the frame
-// leaves of them. Before the desktop has framed the dialog the frame is only foreseen, so it
-// is measured again once framed; the last height asked is the one kept.
+// leaves of them, but never less than its controls need. The design left room for a thin
+// title bar; under a thicker one (xfwm4, metacity, mutter) the dialog grows rather than cut
+// its buttons. Before the desktop has framed the dialog the frame is only foreseen, so it is
+// measured again once framed; the last height asked is the one kept.
 void FixerHauteurExterieure(platform::Form& f, int32_t largeur, int32_t hauteur)
 {
-    const auto fixer = [&f, largeur, hauteur] { FixerTaille(f, largeur, hauteur - (f.Height() - f.ScaleHeight())); };
+    const auto fixer = [&f, largeur, hauteur] {
+        // The designed margin under the lowest control: as at their left.
+        constexpr int32_t kMarge = 60;
+        int bas = 0;
+        for (QWidget* w : f.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(&f) && !w->isWindow())
+                bas = std::max(bas, w->geometry().bottom() + 1);
+        FixerTaille(f, largeur, std::max(hauteur - (f.Height() - f.ScaleHeight()), platform::pixelsToTwipsY(bas) + kMarge));
+    };
     fixer();
     QObject::connect(&f, &platform::Form::framed, &f, fixer, Qt::SingleShotConnection);
 }

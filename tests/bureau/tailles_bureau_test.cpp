@@ -2,7 +2,8 @@
 // are given as the frame, so a window sized by code is neither grown by its frame nor moved by
 // it. The file managers keep their pages' sizes visit after visit, the message box stands
 // centred, frame on frame, at its designed inner size, once other windows have been framed,
-// and Parlex's dialogs whose designed heights are outer ones are that high, frame and all.
+// and Parlex's dialogs whose designed heights are outer ones are that high, frame and all,
+// unless a thick title bar would cut their buttons.
 #include "tests/bureau/bureau_x.h"
 #include "tests/bureau/mesures_bureau.h"
 #include "tests/editor/fenetre_essai.h"
@@ -306,10 +307,22 @@ TEST_P(DialogueParlex, FrameIsAsHighAsDesigned)
             const FenetreX f = LireFenetre(IdX(d));
             if (!f.ouverte())
                 return Non(h.nom, f) + " (not shown by the desktop)";
-            if (std::abs(f.cadre().height() - attendue) > 1)
+            // The lowest control shown, with the margin the design leaves at the left.
+            int bas = 0;
+            for (QWidget* w : d.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (w->isVisibleTo(&d) && !w->isWindow())
+                    bas = std::max(bas, w->geometry().bottom() + 1);
+            const int besoin = bas + platform::twipsToPixelsY(60);
+            // Its designed height, unless the title bar is too thick to leave its controls
+            // room: then just tall enough for them.
+            const int voulue = std::max(attendue, besoin + f.cadre().height() - f.client.height());
+            if (std::abs(f.cadre().height() - voulue) > 1)
                 return std::string(h.nom) + "'s frame is " + std::to_string(f.cadre().height())
-                    + " high where it is designed " + std::to_string(attendue) + " (client "
-                    + Rect(f.client).toStdString() + ")";
+                    + " high where it should be " + std::to_string(voulue) + " (designed "
+                    + std::to_string(attendue) + ", client " + Rect(f.client).toStdString() + ")";
+            if (f.client.height() < besoin)
+                return std::string(h.nom) + "'s controls reach " + std::to_string(bas) + " in a client "
+                    + std::to_string(f.client.height()) + " high";
             return std::string();
         };
         EXPECT_EQ(Attendre(ecart), "");
