@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -278,9 +279,34 @@ void Visu3D::Form_Load()
     // may keep it where it was first shown.
     Visu3D2& image = Visu3D2::Instance();
     image.Load();
-    if (image.WindowState() == 0)
-        image.Move(Left() + Width(), Top());
+    PlacerImage(image);
     image.Show(false);
+    // Placed again once this window is framed: its frame was only foreseen, and a manager
+    // may draw it otherwise (metacity's borders).
+    connect(
+        this, &platform::Form::framed, this,
+        [this] {
+            if (Visu3D2::Existe() && Visu3D2::Instance().isVisible())
+                PlacerImage(Visu3D2::Instance());
+        },
+        Qt::SingleShotConnection);
+}
+
+void Visu3D::PlacerImage(Visu3D2& image)
+{
+    if (image.WindowState() != 0)
+        return;
+    const int32_t gauche = Left() + Width();
+    int32_t largeur = image.Width();
+    // On a work area too narrow for both windows side by side (1024 pixels), the picture is
+    // narrowed to the area's right edge rather than run off the screen or, where the manager
+    // keeps windows whole, be pushed over this window's controls.
+    constexpr int32_t kLargeurMin = 3000;
+    const ZoneEcran z = ZonePlacement();
+    const double droite = z.Left + z.Width;
+    if (z.Width > 0 && gauche + largeur > droite)
+        largeur = std::max(kLargeurMin, int32_t(std::floor(droite - gauche)));
+    image.Move(gauche, Top(), largeur, image.Height());
 }
 
 void Visu3D::Montrer(const QString& vueX, const QString& vueY, const QString& vueZ, int16_t rar, const QString& k)
@@ -296,9 +322,7 @@ void Visu3D::Montrer(const QString& vueX, const QString& vueY, const QString& vu
     AffAuto->setChecked(true);
     Show(false);
     if (Visu3D2::Existe()) {
-        Visu3D2& image = Visu3D2::Instance();
-        if (image.WindowState() == 0)
-            image.Move(Left() + Width(), Top());
+        PlacerImage(Visu3D2::Instance());
     }
 }
 

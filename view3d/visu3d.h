@@ -18,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class Visu3D2;
 
 class Visu3D : public platform::Form {
     Q_OBJECT
@@ -53,6 +54,9 @@ public:
         bool Lignes = false;          // all edges
         bool LignesPermanentes = false;
     } Dernier;
+
+    // Puts the picture window beside this one, at its top.
+    void PlacerImage(Visu3D2& image);
 
     // Handlers.
     void Form_Load() override;

@@ -168,7 +168,8 @@ TEST_F(SurLeBureau, TypeEditorOpensBesideItsViewsWithTheFocusAtEveryOpening)
 // ---- The 3D view: its picture window beside its settings window ----
 
 // At each opening, with the same frame: the first opening has no framed picture window to
-// take its frame from, the next ones have.
+// take its frame from, the next ones have. On a screen too narrow for both, the picture is
+// narrowed, never pushed off the screen or over the settings.
 TEST_F(SurLeBureau, PictureWindowOf3DViewStandsBesideItsSettingsWindowAtEachOpening)
 {
     std::optional<QRect> premiere;
@@ -186,22 +187,17 @@ TEST_F(SurLeBureau, PictureWindowOf3DViewStandsBesideItsSettingsWindowAtEachOpen
                           return Non("the 3D settings", a) + "; " + Non("the 3D picture", b) + " (not both shown)";
                       Ecarts ecarts;
                       ecarts += EcartOuverteSurLEcran("the 3D settings", a, r);
-                      // Beside the settings as designed, even where the two are wider than the
-                      // screen (at 1024 pixels): then only its left part shows, where the
-                      // manager lets a window stand partly off the screen (openbox, xfwm4); the
-                      // others keep it whole on the screen, against its right edge.
-                      const bool tropLarge = a.cadre().width() + b.cadre().width() > r.zone.width();
-                      const GestionnaireX g = GestionnaireDuBureau();
-                      const bool surLEcran = g != GestionnaireX::Openbox && g != GestionnaireX::Xfwm4;
-                      if (!tropLarge)
-                          ecarts += EcartOuverteSurLEcran("the 3D picture", b, r);
-                      if (a.cadre().intersects(b.cadre()) && !(tropLarge && surLEcran))
+                      // Beside the settings, whole on the screen: where the two are wider
+                      // than the work area (at 1024 pixels), the picture is narrowed to its
+                      // right edge.
+                      ecarts += EcartOuverteSurLEcran("the 3D picture", b, r);
+                      if (a.cadre().intersects(b.cadre()))
                           ecarts += "they overlap by " + Rect(a.cadre() & b.cadre()).toStdString();
                       ecarts += EcartCadre("the 3D settings", a, QRect(r.zone.topLeft(), a.cadre().size()));
-                      const int x = tropLarge && surLEcran ? r.zone.x() + r.zone.width() - b.cadre().width()
-                                                           : a.cadre().x() + a.cadre().width();
+                      const int place = r.zone.x() + r.zone.width() - a.cadre().right() - 1;
+                      const int largeur = std::min(place, premiere ? premiere->width() : b.cadre().width());
                       ecarts += EcartCadre("the 3D picture", b,
-                                           QRect(x, a.cadre().y(), b.cadre().width(), b.cadre().height()));
+                                           QRect(a.cadre().right() + 1, a.cadre().y(), largeur, b.cadre().height()));
                       if (premiere && b.cadre() != *premiere)
                           ecarts += EcartCadre("the 3D picture", b, *premiere) + " (as at the first opening)";
                       return ecarts.tout;
