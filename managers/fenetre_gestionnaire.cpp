@@ -67,6 +67,7 @@ FenetreGestionnaire::FenetreGestionnaire(const QString& nom, HoteGestionnaires& 
     : platform::Form(nom), Hote(hote), conception_(c), colonnes_(colonnes)
 {
     using platform::AddControl;
+    SetSizableBorder(true);
 
     // The menu bar first: the pages are placed below it.
     M_Fichier = AddMenu(nullptr, QStringLiteral("M_Fichier"), QStringLiteral("Fichier"));
@@ -292,6 +293,18 @@ void FenetreGestionnaire::MettreALaTaille(int32_t largeurInterieure, int32_t hau
         Move(Left(), Top(), largeur, hauteur);
 }
 
+// The criteria page has one size: said to the desktop, which then offers no resizing of it
+// (a drag the program undid left the window larger than its page, unpainted).
+void FenetreGestionnaire::TailleFixe(bool fixe)
+{
+    if (fixe) {
+        setFixedSize(size());
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
 void FenetreGestionnaire::MesurerCadre()
 {
     BordFenetre = (Width() - ScaleWidth()) / 2;
@@ -305,6 +318,7 @@ void FenetreGestionnaire::MontrerPageResultats()
     CadreRech->setVisible(false);
     CadreRech->setEnabled(false);
     RedimEnCours = true;
+    TailleFixe(false);
     if (EtatPageRes == 2) {
         SetWindowState(2);
     } else {
@@ -341,7 +355,9 @@ void FenetreGestionnaire::Form_Resize()
         // The criteria page has one size.
         if (WindowState() == 2)
             SetWindowState(0);
+        TailleFixe(false);
         MettreALaTaille(c.W0, c.H0);
+        TailleFixe(true);
         return;
     }
     int32_t dw = ScaleWidth() - c.W0;

@@ -139,6 +139,7 @@ protected:
 private:
     void MontrerPageResultats();
     void MettreALaTaille(int32_t largeurInterieure, int32_t hauteurInterieure);
+    void TailleFixe(bool fixe);
     // BordFenetre and HautCadre from the frame the window has now.
     void MesurerCadre();
 

@@ -77,6 +77,9 @@ public:
     // Inner (client) size in twips.
     int32_t ScaleWidth() const;
     int32_t ScaleHeight() const;
+    // A window with a sizable border that fixes its size for a while (one page of it) keeps
+    // the title bar of a sizable window: it can still be maximised once it is sizable again.
+    void SetSizableBorder(bool sizable) { sizableBorder_ = sizable; }
     // Window state: 0 normal, 1 minimised, 2 maximised.
     int16_t WindowState() const;
     void SetWindowState(int16_t state);
@@ -167,6 +170,7 @@ private:
     void fitTitleBar();
     bool loaded_ = false;
     bool everLoaded_ = false;
+    bool sizableBorder_ = false;
     // As at the first load: where the window stood, its size limits, and whether anything
     // had placed it.
     QRect designGeometry_;

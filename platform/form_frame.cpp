@@ -306,7 +306,8 @@ void Form::fitTitleBar()
     const Qt::WindowFlags f = windowFlags();
     const Qt::WindowType type = windowType();
     if (!isWindow() || (f & Qt::FramelessWindowHint) ||
-        (type != Qt::Dialog && type != Qt::Window && type != Qt::Tool) || minimumSize() != maximumSize())
+        (type != Qt::Dialog && type != Qt::Window && type != Qt::Tool) || minimumSize() != maximumSize() ||
+        sizableBorder_)
         return;
     Qt::WindowFlags want = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint;

@@ -82,6 +82,12 @@ protected:
         ecarts += EcartOuverteSurLEcran(nom, f, LireRacine());
         if (g.CadreRes->isHidden() == resultats)
             ecarts += nom + " is not the page shown";
+        // The criteria page says its one size to the desktop, which then offers no resizing;
+        // the results page can be sized and maximised.
+        if ((g.minimumSize() == g.maximumSize()) == resultats)
+            ecarts += nom + (resultats ? " cannot be resized" : " offers resizing");
+        if (!(g.windowFlags() & Qt::WindowMaximizeButtonHint))
+            ecarts += nom + " has no maximise button";
         if (f.ouverte() && Interieur(f, g) != interieur)
             ecarts += nom + " is " + Taille(Interieur(f, g)) + " inside where it should be " + Taille(interieur)
                 + " (client " + Rect(f.client).toStdString() + ")";
