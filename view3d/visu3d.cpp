@@ -442,6 +442,12 @@ void Visu3D::Tracer()
     Trace3DLibre = false;
     Visu3D2* image = &Visu3D2::Instance();
     if (!image->isVisible()) {
+        // Closed by its close box: loaded again beside this window, as at this window's
+        // opening, rather than at its own design place over these controls.
+        if (!image->IsLoaded()) {
+            image->Load();
+            PlacerImage(*image);
+        }
         image->Show(false);
         RotationModifiee = true;
         VueModifiee = true;

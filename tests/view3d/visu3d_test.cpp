@@ -237,6 +237,19 @@ TEST_F(Vue3DEssai, FermerVideLaSceneEtCacheLesDeuxFenetres)
     EXPECT_TRUE(v->Dernier.Tourne);
 }
 
+// The picture window closed by its close box is loaded again by the next drawing, beside the
+// settings as at their opening, not at its own design place over their controls.
+TEST_F(Vue3DEssai, UneImageFermeeRevientACoteDesReglages)
+{
+    Visu3D2& image = Visu3D2::Instance();
+    image.PressClose();
+    ASSERT_FALSE(image.IsLoaded());
+    Tracer();
+    ASSERT_TRUE(image.isVisible());
+    EXPECT_EQ(image.Left(), v->Left() + v->Width());
+    EXPECT_EQ(image.Top(), v->Top());
+}
+
 TEST_F(Vue3DEssai, RetraductionRafraichitLExplication)
 {
     ASSERT_TRUE(ChargerLangue(shippedPath(QStringLiteral("TavrinFR.LNG"))));
