@@ -203,6 +203,14 @@ TEST_F(SurLeBureau, PictureWindowOf3DViewStandsBesideItsSettingsWindowAtEachOpen
                       return ecarts.tout;
                   }),
                   "");
+        // The desktop gives the keys to the settings, whose menu draws (F5). Only the desktop's
+        // side: under xfwm4 and KWin the options dialog answered by script leaves the toolkit's
+        // own idea of the active window behind, which a dialog answered by the user does not.
+        EXPECT_EQ(Attendre([&] {
+                      const RacineX r = LireRacine();
+                      return r.active == IdX(reglages) ? std::string() : EcartActive(reglages, r);
+                  }),
+                  "");
         if (!premiere)
             premiere = LireFenetre(IdX(image)).cadre();
         reglages.PressClose();
