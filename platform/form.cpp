@@ -226,7 +226,7 @@ protected:
         const QKeySequence letter = static_cast<QShortcutEvent*>(e)->key();
         QList<QAction*> shown;
         for (QAction* a : bar->actions())
-            if (a->isVisible() && !a->isSeparator() && QKeySequence::mnemonic(a->text()) == letter)
+            if (a->isVisible() && QKeySequence::mnemonic(a->text()) == letter)
                 shown << a;
         if (shown.size() != 1)
             return false;

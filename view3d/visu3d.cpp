@@ -321,9 +321,8 @@ void Visu3D::Montrer(const QString& vueX, const QString& vueY, const QString& vu
     K->setText(k);
     AffAuto->setChecked(true);
     Show(false);
-    if (Visu3D2::Existe()) {
+    if (Visu3D2::Existe())
         PlacerImage(Visu3D2::Instance());
-    }
 }
 
 void Visu3D::changeEvent(QEvent* e)
