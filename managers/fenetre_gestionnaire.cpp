@@ -164,9 +164,6 @@ void FenetreGestionnaire::Form_Load()
     TxtMM->setText(aujourdhui.toString(QStringLiteral("MM")));
     TxtAAAA->setText(aujourdhui.toString(QStringLiteral("yyyy")));
     Traduire();
-    // The frame does not change with the size: measured first, so that the placing's
-    // resize already gives the criteria page its true size.
-    MesurerCadre();
     PlacerFenetre(*this, 0, 0, 0);
     Form_Resize();
     // The criteria page's size is now set: the window is centred in the work area at that
@@ -284,13 +281,11 @@ void FenetreGestionnaire::CdRechRap_Click() { MontrerPageResultats(); }
 
 void FenetreGestionnaire::MettreALaTaille(int32_t largeurInterieure, int32_t hauteurInterieure)
 {
-    // Measured again: at load the window was not framed yet and its frame only foreseen.
-    MesurerCadre();
-    // An outer size, so it is given to the frame: the inner area then is the one asked.
-    const int32_t largeur = 2 * BordFenetre + largeurInterieure;
-    const int32_t hauteur = 2 * BordFenetre + hauteurInterieure + HautCadre;
-    if (largeur != Width() || hauteur != Height())
-        Move(Left(), Top(), largeur, hauteur);
+    // The inside is sized, not the frame worked out from it: the desktop frames the fixed
+    // criteria page otherwise than the sizable results page (no sizing grip), so a frame
+    // measured on one page would give the other a wrong inside.
+    if (largeurInterieure != ScaleWidth() || hauteurInterieure != ScaleHeight())
+        SizeInside(largeurInterieure, hauteurInterieure);
 }
 
 // The criteria page has one size: said to the desktop, which then offers no resizing of it
@@ -303,12 +298,6 @@ void FenetreGestionnaire::TailleFixe(bool fixe)
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-}
-
-void FenetreGestionnaire::MesurerCadre()
-{
-    BordFenetre = (Width() - ScaleWidth()) / 2;
-    HautCadre = Height() - ScaleHeight() - 2 * BordFenetre;
 }
 
 void FenetreGestionnaire::MontrerPageResultats()

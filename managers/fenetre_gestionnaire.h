@@ -81,8 +81,6 @@ public:
     int32_t LargeurPageRes = 0;
     int32_t HauteurPageRes = 0;
     int16_t EtatPageRes = 0;
-    int32_t BordFenetre = 0;
-    int32_t HautCadre = 0;
 
     // ---- Controls ----
     QFrame* CadreRech = nullptr;
@@ -140,8 +138,6 @@ private:
     void MontrerPageResultats();
     void MettreALaTaille(int32_t largeurInterieure, int32_t hauteurInterieure);
     void TailleFixe(bool fixe);
-    // BordFenetre and HautCadre from the frame the window has now.
-    void MesurerCadre();
 
     Conception conception_;
     std::vector<Colonne> colonnes_;

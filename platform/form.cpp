@@ -399,6 +399,14 @@ bool Form::Unload()
 int32_t Form::ScaleWidth() const { return pixelsToTwipsX(width()); }
 int32_t Form::ScaleHeight() const { return pixelsToTwipsY(height() - menuBarHeight(this)); }
 
+void Form::SizeInside(int32_t w, int32_t h)
+{
+    placed_ = true;
+    const QMargins m = frameExtents();
+    const QSize inner(twipsToPixelsX(w), twipsToPixelsY(h) + menuBarHeight(this));
+    setFrameGeometry(geometry().topLeft() - QPoint(m.left(), m.top()), inner, false);
+}
+
 int16_t Form::WindowState() const
 {
     const Qt::WindowStates s = windowState();

@@ -68,6 +68,10 @@ public:
     int32_t Width() const;
     int32_t Height() const;
     void Move(int32_t left, int32_t top, int32_t width = -1, int32_t height = -1);
+    // The inner size (as ScaleWidth and ScaleHeight give it), the frame's top-left kept: for a
+    // window whose frame changes with its state (a manager draws a fixed window without the
+    // sizing grip), where an outer size worked out from the frame it had would miss.
+    void SizeInside(int32_t width, int32_t height);
     // Whether the desktop's frame of the shown window is known (always, where nothing draws
     // frames): the frame it drew, not an estimate.
     bool FrameKnown() const;
