@@ -230,8 +230,17 @@ protected:
                 shown << a;
         if (shown.size() != 1)
             return false;
-        if (shown.front()->isEnabled())
-            bar->setActiveAction(shown.front());
+        if (!shown.front()->isEnabled())
+            return true;
+        bar->setActiveAction(shown.front());
+        // Opened as by its own letter: on its first entry, so that Return runs it.
+        if (QMenu* m = shown.front()->menu()) {
+            for (QAction* a : m->actions())
+                if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+                    m->setActiveAction(a);
+                    break;
+                }
+        }
         return true;
     }
 };

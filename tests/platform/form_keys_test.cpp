@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "tests/support/clavier_essai.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
@@ -218,6 +219,9 @@ TEST(LettresDesMenus, AHiddenMenuLeavesItsLetterToTheVisibleOne)
         Touche(Qt::Key_F, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !ouvert().isEmpty(); }, 1000));
         EXPECT_EQ(ouvert(), QStringLiteral("M_Fichier__popup"));
+        // On its first entry, as a menu opened by a letter of its own: Return runs it.
+        QAction* choisie = qobject_cast<QMenu*>(QApplication::activePopupWidget())->activeAction();
+        EXPECT_EQ(choisie ? choisie->objectName() : QString(), QStringLiteral("M_Ouvrir"));
         QApplication::activePopupWidget()->close();
         ActiverFenetre(f);
         texte->setFocus();
