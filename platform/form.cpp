@@ -25,10 +25,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QElapsedTimer>
 #include <QScopedValueRollback>
 #include <QShortcutEvent>
 #include <QShowEvent>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 #include <QVariant>
@@ -188,8 +188,9 @@ KeysBackTo& keysBackTo()
     return last;
 }
 
-// Once the desktop has chosen, or not, another window to make active: where it chose none, the
-// window given takes the keys; not when the program has shown another window meanwhile.
+// Once the desktop has chosen, or not, another window to make active: where it chose none or
+// another of the program's windows, the window given takes the keys; not when the program has
+// shown another window meanwhile.
 void giveKeysBack(QWidget* window)
 {
     const int showingsThen = showingsSoFar();
@@ -679,7 +680,6 @@ void Form::hideEvent(QHideEvent* e)
     }
     if (!from) {
         // Else the first window of the program shown that takes keys: its main window.
-        from = nullptr;
         for (Form* f : loadedList())
             if (f != this && f->isVisible() && !(f->windowFlags() & Qt::WindowDoesNotAcceptFocus)) {
                 from = f;
