@@ -25,7 +25,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QElapsedTimer>
 #include <QScopedValueRollback>
 #include <QShortcutEvent>
 #include <QShowEvent>
@@ -175,34 +174,14 @@ int& showingsSoFar()
     return count;
 }
 
-// The window the keys went back to when the program last hid one of its windows, and when: a
-// window shown just after, while the desktop has not yet made any window active (the 3D view
-// once its options dialog closed), was opened from it.
-struct KeysBackTo {
-    QPointer<QWidget> window;
-    QElapsedTimer since;
-};
-KeysBackTo& keysBackTo()
-{
-    static KeysBackTo last;
-    return last;
-}
-
-// Once the desktop has chosen, or not, another window to make active: where it chose none or
-// another of the program's windows, the window given takes the keys; not when the program has
-// shown another window meanwhile.
-void giveKeysBack(QWidget* window)
+// Once the desktop has chosen, or not, another window to make active: where it chose none, the
+// window given takes the keys; not when the program has shown another window meanwhile.
+void giveKeysIfNoneActive(QWidget* window)
 {
     const int showingsThen = showingsSoFar();
     QTimer::singleShot(desktopDrawsFrames() ? 150 : 0, window, [target = QPointer<QWidget>(window), showingsThen] {
-        if (!target || !target->isVisible() || (target->windowState() & Qt::WindowMinimized) ||
-            showingsSoFar() != showingsThen)
-            return;
-        // None active (metacity, once the type editor closes), or another window of the
-        // program chosen by the desktop (metacity and KWin chose the main window over the
-        // type editor its 3D view was opened from); a window of another program is the user's.
-        QWidget* active = QApplication::activeWindow();
-        if (!desktopHasActiveWindow() || (active && active != target))
+        if (target && target->isVisible() && !(target->windowState() & Qt::WindowMinimized) &&
+            showingsSoFar() == showingsThen && !desktopHasActiveWindow())
             activateOnDesktop(*target);
     });
 }
@@ -631,13 +610,6 @@ void Form::showEvent(QShowEvent* e)
         QWidget* active = QApplication::activeWindow();
         if (active && active != this)
             openedFrom_ = active;
-        else if (!active && keysBackTo().window && keysBackTo().window != this && keysBackTo().window->isVisible() &&
-                 keysBackTo().since.isValid() && keysBackTo().since.elapsed() < 1000)
-            openedFrom_ = keysBackTo().window;
-        // A modal dialog belongs to the window it was opened from: closed, the desktop gives
-        // that window the keys (metacity gave them to the main window over the type editor).
-        if (modalDepth_ > 0 && openedFrom_ && openedFrom_->isVisible() && openedFrom_->windowHandle() && windowHandle())
-            windowHandle()->setTransientParent(openedFrom_->windowHandle());
     }
     QWidget::showEvent(e);
     // Opened by the program (not brought back from an icon): the window's own Activate may
@@ -668,18 +640,14 @@ void Form::hideEvent(QHideEvent* e)
     // Hidden while the manager was still taking the window in: looked at again once it has.
     for (int ms : { 300, 1000 })
         QTimer::singleShot(desktopDrawsFrames() ? ms : 0, this, [this] { withdrawIfShown(*this); });
-    // Hidden by the program: the window this one was opened from takes the keys, as it does
-    // on most desktops, where the desktop leaves none active or makes another of the
-    // program's windows active; not when the program shows another window at once (the next
-    // page of a sequence), nor when the user is in another program. Opened from a dialog
-    // since closed: the window that dialog was opened from.
+    // Hidden by the program: where the desktop then leaves no window active (metacity, once
+    // the type editor closes), the window this one was opened from takes the keys, as it does
+    // on other desktops; not when the program shows another window at once (the next page of
+    // a sequence), nor when the user is in another program.
     QPointer<QWidget> from = openedFrom_;
-    for (int steps = 0; from && !from->isVisible(); ++steps) {
-        auto* f = qobject_cast<Form*>(from.data());
-        from = f && steps < 8 ? f->openedFrom_ : nullptr;
-    }
-    if (!from) {
+    if (!from || !from->isVisible()) {
         // Else the first window of the program shown that takes keys: its main window.
+        from = nullptr;
         for (Form* f : loadedList())
             if (f != this && f->isVisible() && !(f->windowFlags() & Qt::WindowDoesNotAcceptFocus)) {
                 from = f;
@@ -688,9 +656,7 @@ void Form::hideEvent(QHideEvent* e)
     }
     if (!from)
         return;
-    keysBackTo().window = from;
-    keysBackTo().since.start();
-    giveKeysBack(from);
+    giveKeysIfNoneActive(from);
 }
 
 void Form::changeEvent(QEvent* e)
