@@ -553,6 +553,16 @@ std::string FenetreX::decrire() const
         .toStdString();
 }
 
+namespace {
+// The program answers the window manager meanwhile.
+void LaisserTourner(int ms)
+{
+    QEventLoop boucle;
+    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
+    boucle.exec();
+}
+} // namespace
+
 std::string Attendre(const std::function<std::string()>& ecart, int delaiMs)
 {
     QElapsedTimer temps;
@@ -561,11 +571,27 @@ std::string Attendre(const std::function<std::string()>& ecart, int delaiMs)
     while (!vu.empty()) {
         if (temps.elapsed() > delaiMs)
             return "after " + std::to_string(delaiMs / 1000) + " s: " + vu;
-        // The program answers the window manager meanwhile.
-        QEventLoop boucle;
-        QTimer::singleShot(20, &boucle, &QEventLoop::quit);
-        boucle.exec();
+        LaisserTourner(20);
         vu = ecart();
     }
     return {};
+}
+
+std::string Tient(const std::function<std::string()>& ecart, int lectures)
+{
+    // Readings are counted, not timed: on a busy machine eight readings of four windows take
+    // seconds, which says nothing of the windows.
+    for (int vues = 0; vues < lectures; ++vues) {
+        if (std::string e = ecart(); !e.empty())
+            return "held for " + std::to_string(vues) + " readings, then: " + e;
+        LaisserTourner(20);
+    }
+    return {};
+}
+
+std::string AttendreEtTenir(const std::function<std::string()>& ecart)
+{
+    if (std::string e = Attendre(ecart); !e.empty())
+        return e;
+    return Tient(ecart);
 }

@@ -82,7 +82,13 @@ QString Rect(const QRect& r);
 
 // Lets the program run until `ecart` says nothing (it tells what it sees that differs from
 // the goal), or the time is up. Empty when the goal was reached; otherwise what was seen last.
-std::string Attendre(const std::function<std::string()>& ecart, int delaiMs = 10000);
+// A wait is a poll: its time is generous, since a busy machine delivers the desktop's answers late.
+std::string Attendre(const std::function<std::string()>& ecart, int delaiMs = 20000);
+// Holds at each of `lectures` readings in a row, the program running its events between them;
+// what was seen at the first reading where it did not. Never fails for the time readings take.
+std::string Tient(const std::function<std::string()>& ecart, int lectures = 8);
+// Reached, then kept: a window manager's or the program's late answer that undoes it shows.
+std::string AttendreEtTenir(const std::function<std::string()>& ecart);
 
 // Runs one command of the X tools (xdotool, xprop...) on the display; false when it fails.
 bool OutilX(const QStringList& arguments, QString* sortie = nullptr);

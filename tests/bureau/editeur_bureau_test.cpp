@@ -58,32 +58,6 @@ QRect CadreConception(Sorte s)
                  platform::twipsToPixelsY(h));
 }
 
-// Holds at each of `lectures` readings in a row, the program running its events between them;
-// what was seen at the first reading where it did not.
-std::string Tient(const std::function<std::string()>& ecart, int lectures = 8)
-{
-    int vues = 0;
-    std::string rompu;
-    const std::string fin = Attendre([&] {
-        if (!rompu.empty())
-            return std::string();
-        if (std::string e = ecart(); !e.empty()) {
-            rompu = "held for " + std::to_string(vues) + " readings, then: " + e;
-            return std::string();
-        }
-        return ++vues >= lectures ? std::string() : std::string("reading");
-    });
-    return rompu.empty() ? fin : rompu;
-}
-
-// Reached, then kept: a window manager's or the program's late answer that undoes it shows.
-std::string AttendreEtTenir(const std::function<std::string()>& ecart)
-{
-    if (std::string e = Attendre(ecart); !e.empty())
-        return e;
-    return Tient(ecart);
-}
-
 // The views' shared axes: the face view and the view from below as wide, the face view and
 // the view from the right as tall, and the height of the view from below's picture the width
 // of the view from the right's.
