@@ -200,9 +200,11 @@ void ChoisirLangue(const QString& motLogiciel, const QString& motif, bool centre
     choix.Liste_LNG->setCurrentRow(-1);
 
     if (centrerSurEcran) {
-        const QSize ecran = platform::screenSizeTwips();
-        choix.Move(int32_t(DivEntiere(double(ecran.width() - choix.Width()), 2.0)),
-                   int32_t(DivEntiere(double(ecran.height() - choix.Height()), 2.0)));
+        choix.PlaceFromFrames([&choix] {
+            const QSize ecran = platform::screenSizeTwips();
+            choix.Move(int32_t(DivEntiere(double(ecran.width() - choix.Width()), 2.0)),
+                       int32_t(DivEntiere(double(ecran.height() - choix.Height()), 2.0)));
+        });
     }
 
     choix.Tag.clear();

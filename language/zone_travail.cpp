@@ -101,17 +101,22 @@ void PlacerFenetre(platform::Form& Fenetre, int16_t mode, double W, double H)
 {
     if (Fenetre.WindowState() != 0)
         return;
-    const ZoneEcran actuelle{double(Fenetre.Left()), double(Fenetre.Top()), double(Fenetre.Width()),
-                             double(Fenetre.Height())};
-    const bool sizable = FenetreRedimensionnable(Fenetre);
-    const std::optional<ZoneEcran> g = CalculerPlacement(actuelle, sizable, mode, W, H, ZonePlacement(), regles());
-    if (!g)
-        return;
-    const auto entier = [](double v) { return ArrondiI32(v); };
-    if (sizable)
-        Fenetre.Move(entier(g->Left), entier(g->Top), entier(g->Width), entier(g->Height));
-    else
-        Fenetre.Move(entier(g->Left), entier(g->Top));
+    // Worked out again once the desktop has drawn the window's frame, where it was only foreseen.
+    Fenetre.PlaceFromFrames([&Fenetre, mode, W, H] {
+        if (Fenetre.WindowState() != 0)
+            return;
+        const ZoneEcran actuelle{double(Fenetre.Left()), double(Fenetre.Top()), double(Fenetre.Width()),
+                                 double(Fenetre.Height())};
+        const bool sizable = FenetreRedimensionnable(Fenetre);
+        const std::optional<ZoneEcran> g = CalculerPlacement(actuelle, sizable, mode, W, H, ZonePlacement(), regles());
+        if (!g)
+            return;
+        const auto entier = [](double v) { return ArrondiI32(v); };
+        if (sizable)
+            Fenetre.Move(entier(g->Left), entier(g->Top), entier(g->Width), entier(g->Height));
+        else
+            Fenetre.Move(entier(g->Left), entier(g->Top));
+    });
 }
 
 bool FenetreRedimensionnable(const QWidget& fenetre) { return fenetre.minimumSize() != fenetre.maximumSize(); }

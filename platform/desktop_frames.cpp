@@ -187,18 +187,40 @@ void placeClient(const QWidget& window, const QRect& inner)
     xcb_flush(c);
 }
 
-bool desktopHasActiveWindow()
+DesktopActive desktopActiveWindow(QWidget** ours)
 {
+    if (ours)
+        *ours = nullptr;
     xcb_connection_t* c = desktopDrawsFrames() ? x11Connection() : nullptr;
     const xcb_screen_t* screen = c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data : nullptr;
-    if (!screen)
-        return QApplication::activeWindow() != nullptr;
-    static const xcb_atom_t active = atomNamed(c, "_NET_ACTIVE_WINDOW");
-    const xcb_get_property_cookie_t cookie = xcb_get_property(c, 0, screen->root, active, XCB_ATOM_WINDOW, 0, 1);
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(xcb_get_property_reply(c, cookie, nullptr), &std::free);
-    if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) < 4)
-        return QApplication::activeWindow() != nullptr;
-    return *static_cast<const xcb_window_t*>(xcb_get_property_value(r.get())) != XCB_WINDOW_NONE;
+    xcb_window_t id = XCB_WINDOW_NONE;
+    bool asked = false;
+    if (screen) {
+        static const xcb_atom_t active = atomNamed(c, "_NET_ACTIVE_WINDOW");
+        const xcb_get_property_cookie_t cookie = xcb_get_property(c, 0, screen->root, active, XCB_ATOM_WINDOW, 0, 1);
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(xcb_get_property_reply(c, cookie, nullptr),
+                                                                          &std::free);
+        if (r && r->format == 32 && xcb_get_property_value_length(r.get()) >= 4) {
+            asked = true;
+            id = *static_cast<const xcb_window_t*>(xcb_get_property_value(r.get()));
+        }
+    }
+    if (!asked) {
+        QWidget* a = QApplication::activeWindow();
+        if (ours)
+            *ours = a;
+        return a ? DesktopActive::Ours : DesktopActive::None;
+    }
+    if (id == XCB_WINDOW_NONE)
+        return DesktopActive::None;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowHandle() && w->testAttribute(Qt::WA_WState_Created) && xcb_window_t(w->winId()) == id) {
+            if (ours)
+                *ours = w;
+            return DesktopActive::Ours;
+        }
+    }
+    return DesktopActive::Other;
 }
 
 void activateOnDesktop(QWidget& window)

@@ -36,9 +36,11 @@ std::optional<QRect> clientOnScreen(const QWidget& window);
 // Asks for the window's inside there, even where the toolkit believes it stands there already.
 void placeClient(const QWidget& window, const QRect& inner);
 
-// Whether the desktop has a window active (_NET_ACTIVE_WINDOW set): some managers leave none
-// when the active window goes. Where it cannot be asked, whether the program has one.
-bool desktopHasActiveWindow();
+// The desktop's active window as the program knows it: None where none is active, Ours with
+// the window (perhaps one being hidden) where it is one of the program's, Other
+// where the user is in another program. Where it cannot be asked, the program's own idea.
+enum class DesktopActive { None, Ours, Other };
+DesktopActive desktopActiveWindow(QWidget** ours = nullptr);
 
 // Asks the desktop to make the window active now (_NET_ACTIVE_WINDOW with the current time: a
 // request dated from the program's last event can be refused once the user has acted in

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QHash>
@@ -174,16 +175,91 @@ int& showingsSoFar()
     return count;
 }
 
-// Once the desktop has chosen, or not, another window to make active: where it chose none, the
-// window given takes the keys; not when the program has shown another window meanwhile.
-void giveKeysIfNoneActive(QWidget* window)
+// The user's presses and keys so far in the run, and the window of the program the last one
+// went to: the window the user opens the next one from.
+int& userActionsSoFar()
+{
+    static int count = 0;
+    return count;
+}
+
+QPointer<Form>& lastActedIn()
+{
+    static QPointer<Form> form;
+    return form;
+}
+
+class UserActionWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if ((t != QEvent::MouseButtonPress && t != QEvent::KeyPress && t != QEvent::NonClientAreaMouseButtonPress) ||
+            !o->isWidgetType() || !e->spontaneous())
+            return false;
+        ++userActionsSoFar();
+        // A menu stands for the window whose menu bar opened it.
+        QWidget* w = static_cast<QWidget*>(o)->window();
+        for (int i = 0; w && w->windowType() == Qt::Popup && i < 8; ++i)
+            w = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        if (auto* f = qobject_cast<Form*>(w))
+            lastActedIn() = f;
+        return false;
+    }
+};
+
+// The window the user opened this one from, or the one that opened that, while they are hidden
+// or take no keys (the type editor's views); else the first window of the program shown that
+// takes keys: its main window.
+QWidget* shownOpener(Form* form, QPointer<QWidget> from)
+{
+    for (int i = 0; from && i < 16; ++i) {
+        if (from->isVisible() && !(from->windowFlags() & Qt::WindowDoesNotAcceptFocus))
+            return from;
+        auto* f = qobject_cast<Form*>(from.data());
+        if (!f || f == form)
+            break;
+        from = f->openedFrom();
+    }
+    for (Form* f : LoadedForms())
+        if (f != form && f->isVisible() && !(f->windowFlags() & Qt::WindowDoesNotAcceptFocus))
+            return f;
+    return nullptr;
+}
+
+// Once a window that had the keys is hidden, the window it was opened from takes them and
+// stands on top, whatever window the desktop made active meanwhile (metacity, mutter and KWin
+// pick one of their own: the main window, raised over the window the user came from); not when
+// the program shows another window meanwhile, nor when the user acts. Watched for a while, as a
+// manager may choose some time after the unmapping.
+void giveKeysBack(QWidget* window)
 {
     const int showingsThen = showingsSoFar();
-    QTimer::singleShot(desktopDrawsFrames() ? 150 : 0, window, [target = QPointer<QWidget>(window), showingsThen] {
-        if (target && target->isVisible() && !(target->windowState() & Qt::WindowMinimized) &&
-            showingsSoFar() == showingsThen && !desktopHasActiveWindow())
+    const int actionsThen = userActionsSoFar();
+    auto* watch = new QTimer(window);
+    watch->setInterval(desktopDrawsFrames() ? 50 : 0);
+    const QDeadlineTimer until(desktopDrawsFrames() ? 2500 : 0);
+    QObject::connect(watch, &QTimer::timeout, window, [watch, until, target = QPointer<QWidget>(window), showingsThen, actionsThen] {
+        if (!target || !target->isVisible() || (target->windowState() & Qt::WindowMinimized) ||
+            showingsSoFar() != showingsThen || userActionsSoFar() != actionsThen) {
+            watch->deleteLater();
+            return;
+        }
+        // A window not of the program may be the manager's own for a moment (mutter's, while
+        // it chooses): left alone, and looked at again.
+        QWidget* active = nullptr;
+        const DesktopActive who = desktopActiveWindow(&active);
+        if (who != DesktopActive::Other && !(who == DesktopActive::Ours && active == target)) {
+            target->raise();
             activateOnDesktop(*target);
+        }
+        if (until.hasExpired())
+            watch->deleteLater();
     });
+    watch->start();
 }
 
 bool hasIndex(const QObject* o) { return o->property("index").isValid(); }
@@ -272,6 +348,12 @@ Form::Form(const QString& name, QWidget* parent) : MouseControl<QWidget>(parent,
         return true;
     }();
     (void)shortcutsFirst;
+    static const bool actionsWatched = [] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->installEventFilter(new UserActionWatch(app));
+        return true;
+    }();
+    (void)actionsWatched;
     static const bool modalsWatched = [] {
         if (QCoreApplication* app = QCoreApplication::instance()) {
             auto* watch = new MinimisedModalWatch(app);
@@ -367,17 +449,19 @@ void Form::placeIfUnplaced()
     if (placed_ || !isWindow() || isVisible())
         return;
     placed_ = true;
-    QRect area;
-    const Form* main = loadedList().isEmpty() ? nullptr : loadedList().first();
-    if (main && main != this && main->isVisible())
-        area = main->geometry().marginsAdded(main->frameExtents());
-    else if (QScreen* s = screen())
-        area = s->availableGeometry();
-    if (area.isEmpty())
-        return;
-    QRect g = geometry().marginsAdded(frameExtents());
-    g.moveCenter(area.center());
-    setFrameGeometry(g.topLeft(), size(), false);
+    PlaceFromFrames([this] {
+        QRect area;
+        const Form* main = loadedList().isEmpty() ? nullptr : loadedList().first();
+        if (main && main != this && main->isVisible())
+            area = main->geometry().marginsAdded(main->frameExtents());
+        else if (QScreen* s = screen())
+            area = s->availableGeometry();
+        if (area.isEmpty())
+            return;
+        QRect g = geometry().marginsAdded(frameExtents());
+        g.moveCenter(area.center());
+        setFrameGeometry(g.topLeft(), size(), false);
+    });
 }
 
 void Form::Hide()
@@ -607,9 +691,13 @@ void Form::showEvent(QShowEvent* e)
         }
         armSettle();
         ++showingsSoFar();
-        QWidget* active = QApplication::activeWindow();
-        if (active && active != this)
-            openedFrom_ = active;
+        // Opened from the window the user last acted in (not one the desktop made active
+        // since, when a dialog closed just before); else from the active window.
+        QWidget* from = lastActedIn().data();
+        if (!from || from == this)
+            from = QApplication::activeWindow();
+        if (from && from != this)
+            openedFrom_ = from;
     }
     QWidget::showEvent(e);
     // Opened by the program (not brought back from an icon): the window's own Activate may
@@ -631,6 +719,9 @@ void Form::moveEvent(QMoveEvent* e)
 
 void Form::hideEvent(QHideEvent* e)
 {
+    QWidget* activeNow = nullptr;
+    const bool hadKeys = QApplication::activeWindow() == this ||
+                         (desktopActiveWindow(&activeNow) == DesktopActive::Ours && activeNow == this);
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         rememberFrame();
     QWidget::hideEvent(e);
@@ -640,23 +731,11 @@ void Form::hideEvent(QHideEvent* e)
     // Hidden while the manager was still taking the window in: looked at again once it has.
     for (int ms : { 300, 1000 })
         QTimer::singleShot(desktopDrawsFrames() ? ms : 0, this, [this] { withdrawIfShown(*this); });
-    // Hidden by the program: where the desktop then leaves no window active (metacity, once
-    // the type editor closes), the window this one was opened from takes the keys, as it does
-    // on other desktops; not when the program shows another window at once (the next page of
-    // a sequence), nor when the user is in another program.
-    QPointer<QWidget> from = openedFrom_;
-    if (!from || !from->isVisible()) {
-        // Else the first window of the program shown that takes keys: its main window.
-        from = nullptr;
-        for (Form* f : loadedList())
-            if (f != this && f->isVisible() && !(f->windowFlags() & Qt::WindowDoesNotAcceptFocus)) {
-                from = f;
-                break;
-            }
-    }
-    if (!from)
+    // Hidden by the program while it had the keys: the window it was opened from takes them.
+    if (!hadKeys)
         return;
-    giveKeysIfNoneActive(from);
+    if (QWidget* from = shownOpener(this, openedFrom_))
+        giveKeysBack(from);
 }
 
 void Form::changeEvent(QEvent* e)

@@ -53,6 +53,8 @@ public:
     // removes it from the loaded list. Returns false when the unload was cancelled.
     bool Unload();
     bool IsShownModal() const { return modalDepth_ > 0; }
+    // The window the user opened this one from (the one they last acted in at its showing).
+    QWidget* openedFrom() const { return openedFrom_; }
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& text) { setWindowTitle(text); }
@@ -72,6 +74,17 @@ public:
     // window whose frame changes with its state (a manager draws a fixed window without the
     // sizing grip), where an outer size worked out from the frame it had would miss.
     void SizeInside(int32_t width, int32_t height);
+    // The inside (client area) at the given place and size, in twips: for a design place given
+    // as a client area.
+    void MoveInside(int32_t left, int32_t top, int32_t width, int32_t height);
+    // Runs `place`, which works out the window's place from frames (its own, its neighbours');
+    // where this window's frame was only foreseen (a manager that never answers a request for
+    // extents, a guess from another kind), runs it again once the drawn frame is known and
+    // differs. A place given since by other code replaces it.
+    void PlaceFromFrames(std::function<void()> place);
+    // As at the start of a run in which only the windows given have been framed: the frames of
+    // every other window and kind are forgotten (tests of a first showing).
+    static void ForgetFramesSeen(const QList<Form*>& framed = {});
     // Whether the desktop's frame of the shown window is known (always, where nothing draws
     // frames): the frame it drew, not an estimate.
     bool FrameKnown() const;
@@ -201,6 +214,10 @@ private:
     QMargins drawnExtents_;
     mutable QMargins ownExtents_;
     QPointer<QWindow> watchedNative_;
+    // The placing to run again once the drawn frame is known, and the extents it used.
+    std::function<void()> placeAgain_;
+    QMargins placeExtents_;
+    bool inPlaceFromFrames_ = false;
     // The window that was active when the program showed this one: active again when this one,
     // active, is hidden (some managers leave no window active then).
     QPointer<QWidget> openedFrom_;

@@ -6,6 +6,7 @@
 #include "platform/app.h"
 #include "platform/desktop_frames.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QScopedValueRollback>
 #include <QHash>
@@ -79,6 +80,40 @@ void Form::Move(int32_t left, int32_t top, int32_t w, int32_t h)
     setFrameGeometry(at, QSize(pw, ph), true);
 }
 
+void Form::MoveInside(int32_t left, int32_t top, int32_t w, int32_t h)
+{
+    const QRect inside(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(w), twipsToPixelsY(h));
+    PlaceFromFrames([this, inside] {
+        placed_ = true;
+        const QMargins m = frameExtents();
+        setFrameGeometry(inside.topLeft() - QPoint(m.left(), m.top()), inside.size(), false);
+    });
+}
+
+void Form::PlaceFromFrames(std::function<void()> place)
+{
+    {
+        const QScopedValueRollback<bool> own(inPlaceFromFrames_, true);
+        place();
+    }
+    placeAgain_ = nullptr;
+    if (!FrameKnown()) {
+        placeAgain_ = std::move(place);
+        placeExtents_ = frameExtents();
+    }
+}
+
+void Form::ForgetFramesSeen(const QList<Form*>& framed)
+{
+    framesSeen().clear();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<Form*>(w); f && !framed.contains(f) && !f->isVisible())
+            f->ownExtents_ = QMargins();
+    for (Form* f : framed)
+        if (f->frameSeen_ && f->isVisible() && inNormalState(*f))
+            framesSeen().insert(frameKind(*f), f->drawnExtents_);
+}
+
 bool Form::FrameKnown() const { return !hasOwnFrame(*this) || (isVisible() && frameSeen_); }
 
 QMargins Form::frameExtents() const
@@ -131,6 +166,9 @@ QRect Form::wantedInner(const QMargins& m) const
 
 void Form::setFrameGeometry(const QPoint& frameTopLeft, const QSize& size, bool sizeIsFrame)
 {
+    // A place given by other code stands instead of one worked out from a foreseen frame.
+    if (!inPlaceFromFrames_ && placeAgain_ && (!wanted_ || frameTopLeft != wantedTopLeft_))
+        placeAgain_ = nullptr;
     wantedTopLeft_ = frameTopLeft;
     wantedSize_ = size;
     wantedSizeIsFrame_ = sizeIsFrame;
@@ -197,6 +235,14 @@ void Form::settleFrame()
         ownExtents_ = *m;
         framesSeen().insert(frameKind(*this), *m);
     }
+    // A place worked out from a foreseen frame that the drawn one belies: worked out again,
+    // before the window is put back where the foreseen frame said.
+    if (placeAgain_ && normal && *m != placeExtents_) {
+        placeExtents_ = *m;
+        const std::function<void()> again = placeAgain_;
+        const QScopedValueRollback<bool> own(inPlaceFromFrames_, true);
+        again();
+    }
     bool settled = true;
     if (armed && wanted_ && normal && !late && settleTries_ < kSettleTriesMax) {
         const QRect want = wantedInner(*m);
@@ -226,8 +272,10 @@ void Form::settleFrame()
         wantedSizeIsFrame_ = false;
     }
     // Seen where wanted once shown by the desktop: from now on a move or a size is the user's.
-    if (settled)
+    if (settled) {
         stop();
+        placeAgain_ = nullptr;
+    }
     if (!framedSinceShown_) {
         framedSinceShown_ = true;
         emit framed();

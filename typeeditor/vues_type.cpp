@@ -29,7 +29,7 @@ TypeCompoEditVue::TypeCompoEditVue(Sorte sorte, const std::array<TypeCompoEditVu
     setWindowTitle(QString::fromLatin1(NomsVues[sorte]));
     int32_t l, t, w, h;
     PlaceConception(sorte, l, t, w, h);
-    Move(l, t, w, h);
+    MoveInside(l, t, w, h);
 }
 
 void TypeCompoEditVue::PlaceConception(Sorte sorte, int32_t& l, int32_t& t, int32_t& w, int32_t& h)
@@ -48,7 +48,7 @@ void TypeCompoEditVue::Form_Load()
     // until the next drawing: what it showed may be of a type no longer current.
     int32_t l, t, w, h;
     PlaceConception(sorte_, l, t, w, h);
-    Move(l, t, w, h);
+    MoveInside(l, t, w, h);
     ImageVue->surface().Cls();
     ImageVue->Refresh();
 }

@@ -296,17 +296,23 @@ void Visu3D::PlacerImage(Visu3D2& image)
 {
     if (image.WindowState() != 0)
         return;
-    const int32_t gauche = Left() + Width();
-    int32_t largeur = image.Width();
-    // On a work area too narrow for both windows side by side (1024 pixels), the picture is
-    // narrowed to the area's right edge rather than run off the screen or, where the manager
-    // keeps windows whole, be pushed over this window's controls.
-    constexpr int32_t kLargeurMin = 3000;
-    const ZoneEcran z = ZonePlacement();
-    const double droite = z.Left + z.Width;
-    if (z.Width > 0 && gauche + largeur > droite)
-        largeur = std::max(kLargeurMin, int32_t(std::floor(droite - gauche)));
-    image.Move(gauche, Top(), largeur, image.Height());
+    // The picture keeps its inside, whatever frame the desktop draws; worked out again once its
+    // frame is drawn, where it was only foreseen (a first opening borrows another kind's).
+    image.PlaceFromFrames([this, &image] {
+        const int32_t gauche = Left() + Width();
+        const int32_t cadre = image.Width() - image.ScaleWidth();
+        int32_t largeur = image.ScaleWidth();
+        // On a work area too narrow for both windows side by side (1024 pixels), the picture
+        // is narrowed to the area's right edge rather than run off the screen or, where the
+        // manager keeps windows whole, be pushed over this window's controls.
+        constexpr int32_t kLargeurMin = 3000;
+        const ZoneEcran z = ZonePlacement();
+        const double droite = z.Left + z.Width;
+        if (z.Width > 0 && gauche + cadre + largeur > droite)
+            largeur = std::max(kLargeurMin, int32_t(std::floor(droite - gauche))) - cadre;
+        image.Move(gauche, Top());
+        image.SizeInside(largeur, image.ScaleHeight());
+    });
 }
 
 void Visu3D::Montrer(const QString& vueX, const QString& vueY, const QString& vueZ, int16_t rar, const QString& k)

@@ -167,14 +167,19 @@ TEST_F(SurLeBureau, TypeEditorOpensBesideItsViewsWithTheFocusAtEveryOpening)
 
 // ---- The 3D view: its picture window beside its settings window ----
 
-// At each opening, with the same frame: the first opening has no framed picture window to
-// take its frame from, the next ones have. On a screen too narrow for both, the picture is
-// narrowed, never pushed off the screen or over the settings.
+// At each opening, with the same frame and its designed inside (640x560): the first opening
+// has no framed picture window to take its frame from, the next ones have. On a screen too
+// narrow for both, the picture is narrowed, never pushed off the screen or over the settings.
 TEST_F(SurLeBureau, PictureWindowOf3DViewStandsBesideItsSettingsWindowAtEachOpening)
 {
     std::optional<QRect> premiere;
-    for (const char* ouverture : {"first opening", "opening again after its close box"}) {
+    for (const char* ouverture :
+         {"first opening of the run", "opening again after its close box", "first opening of another run"}) {
         SCOPED_TRACE(ouverture);
+        // As in a run where only the main window has been framed (xfwm4 draws it, filling the
+        // work area, without side borders): the picture's first frame is borrowed from it.
+        if (ouverture[0] == 'f')
+            platform::Form::ForgetFramesSeen({t});
         reponses.push([](platform::Form& f) { f.Click(QStringLiteral("BoutonOK")); });
         t->Click(QStringLiteral("Menu_AffichageVue3D"));
         ASSERT_TRUE(Visu3D::Visible());
@@ -200,6 +205,10 @@ TEST_F(SurLeBureau, PictureWindowOf3DViewStandsBesideItsSettingsWindowAtEachOpen
                                            QRect(a.cadre().right() + 1, a.cadre().y(), largeur, b.cadre().height()));
                       if (premiere && b.cadre() != *premiere)
                           ecarts += EcartCadre("the 3D picture", b, *premiere) + " (as at the first opening)";
+                      const QSize dedans(std::min(640, largeur - b.gauche - b.droite), 560);
+                      if (b.client.size() != dedans)
+                          ecarts += "the 3D picture is " + Rect(b.client).toStdString() + " inside, not "
+                              + std::to_string(dedans.width()) + "x" + std::to_string(dedans.height());
                       return ecarts.tout;
                   }),
                   "");

@@ -216,6 +216,14 @@ const BoiteTavrin kBoitesTavrin[] = {
          RepondreBoite(reponses, vue);
          EXPECT_EQ(Mess::Montrer(QStringLiteral("Une ligne.\r\nUne autre."), 0, QStringLiteral("Tavrin")), 1);
      }},
+    // As a box that Tavrin's start shows before any window (a board whose types are missing):
+    // no frame known yet, and KWin answers no request for one.
+    {"PlainMessageBeforeAnyFrameIsKnown",
+     [](Tavrin&, platform::ScriptedAnswers& reponses, bool& vue) {
+         platform::Form::ForgetFramesSeen();
+         RepondreBoite(reponses, vue);
+         EXPECT_EQ(Mess::Montrer(QStringLiteral("Une ligne.\r\nUne autre."), 0, QStringLiteral("Tavrin")), 1);
+     }},
 };
 
 class BoiteCentree : public ::testing::TestWithParam<BoiteTavrin> {};

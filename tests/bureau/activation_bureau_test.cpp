@@ -1,0 +1,154 @@
+// The window that has the keys once a window closes: the one the user opened it from, on top of
+// the program's windows, whatever window the desktop made active meanwhile. The type editor's 3D
+// preview opens from the editor through a modal options dialog that the user closes with Return;
+// some managers then make the main window active, over the editor.
+#include "tests/bureau/bureau_x.h"
+#include "tests/bureau/mesures_bureau.h"
+#include "tests/support/testenv.h"
+
+#include "model/bibliotheque_tvt.h"
+#include "platform/app.h"
+#include "typeeditor/type_compo_edit.h"
+#include "typeeditor/vues_type.h"
+#include "view3d/params3d.h"
+#include "view3d/visu3d.h"
+#include "view3d/visu3d2.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+struct FermetureApercu {
+    const char* nom;
+    // Closes the preview's windows, the 3D settings last.
+    std::function<void()> fermer;
+};
+
+void PrintTo(const FermetureApercu& f, std::ostream* os) { *os << f.nom; }
+
+class ApercuFerme : public TavrinSurLeBureau, public ::testing::WithParamInterface<FermetureApercu> {
+protected:
+    void TearDown() override
+    {
+        if (Visu3D::Visible())
+            Visu3D::Instance().PressClose();
+        if (ed && ed->IsLoaded())
+            ed->FermerTypeCompoEdit();
+    }
+
+    // Where `haut` stands above `bas` in the desktop's stacking; what differs otherwise.
+    static std::string EcartAuDessus(const char* nomHaut, QWidget& haut, const char* nomBas, QWidget& bas,
+                                     const RacineX& r)
+    {
+        const qsizetype h = r.empilement.indexOf(IdX(haut)), b = r.empilement.indexOf(IdX(bas));
+        if (h < 0 || b < 0 || h > b)
+            return {};
+        return std::string(nomBas) + " stands over " + nomHaut;
+    }
+
+    TypeCompoEdit* ed = nullptr;
+};
+
+TEST_P(ApercuFerme, EditorHasTheKeysOnTopOnceIts3DPreviewHasClosed)
+{
+    t->Click(QStringLiteral("M_EditionEditeurTypeCompo"));
+    ed = &t->FenetreTypeCompoEdit();
+    ASSERT_TRUE(ed->isVisible());
+    // A library of three types, the first one current (read as File > Open reads it, without
+    // its dialog: a dialog answered by script leaves the toolkit's focus window behind).
+    ListeTypesT lu;
+    LireFichierTVT(fixturePath(QStringLiteral("typeeditor/trois_types.tvt")), lu, false, false);
+    ASSERT_FALSE(lu.empty());
+    ed->Liste_TypeCompoEdit = std::move(lu);
+    for (const auto& ty : ed->Liste_TypeCompoEdit)
+        ed->Choix_ID->addItem(ty->ID);
+    ed->Choix_ID->setCurrentIndex(0);
+    // The user clicks in the editor, on a label: the editor has the keys.
+    QLabel* etiquette = nullptr;
+    for (QLabel* l : ed->findChildren<QLabel*>())
+        if (!etiquette && l->isVisible() && l->width() > 4 && l->height() > 4)
+            etiquette = l;
+    ASSERT_NE(etiquette, nullptr);
+    const QPoint clic = etiquette->mapToGlobal(etiquette->rect().center());
+    ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(clic.x()),
+                        QString::number(clic.y()), QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_EQ(Attendre([this] { return EcartActive(*ed, LireRacine()); }), "");
+
+    // The options dialog in its own modal loop, closed with Return once the desktop has given
+    // it the keys, as a user closes it.
+    Params3D& options = Params3D::Instance();
+    bool entree = false;
+    QTimer guet;
+    guet.setInterval(20);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (entree || !options.isVisible() || !options.IsShownModal() || LireRacine().active != IdX(options))
+            return;
+        entree = true;
+        guet.stop();
+        OutilX({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Return")});
+    });
+    guet.start();
+    {
+        platform::setTestMode(false);
+        const auto retour = qScopeGuard([] { platform::setTestMode(true); });
+        ed->Click(QStringLiteral("M_AffichageTracer3D"));
+    }
+    ASSERT_TRUE(entree) << "the 3D options were not shown";
+    ASSERT_TRUE(Visu3D::Visible());
+    Visu3D& reglages = Visu3D::Instance();
+    Visu3D2& image = Visu3D2::Instance();
+    // A picture closed with its settings' File menu comes back at the next drawing only.
+    if (!image.isVisible())
+        reglages.Click(QStringLiteral("Menu_Tracer"));
+    // Either has the keys: the settings, or the picture where a drawing brought it.
+    ASSERT_EQ(Attendre([&] {
+                  const FenetreX a = LireFenetre(IdX(reglages)), b = LireFenetre(IdX(image));
+                  if (!a.ouverte() || !b.ouverte())
+                      return Non("the 3D settings", a) + "; " + Non("the 3D picture", b);
+                  const RacineX r = LireRacine();
+                  if (r.active != IdX(reglages) && r.active != IdX(image))
+                      return "the active window is " + Hex(r.active).toStdString() + ", not a 3D window";
+                  return std::string();
+              }),
+              "");
+
+    GetParam().fermer();
+    ASSERT_FALSE(Visu3D::Visible());
+    EXPECT_EQ(AttendreEtTenir([&] {
+                  const RacineX r = LireRacine();
+                  Ecarts ecarts;
+                  ecarts += EcartActive(*ed, r);
+                  ecarts += EcartAuDessus("the editor", *ed, "the main window", *t, r);
+                  // KWin shows an editor's tool windows only while the editor is active.
+                  for (auto s : {TypeCompoEditVue::Face, TypeCompoEditVue::Dessus, TypeCompoEditVue::Gauche}) {
+                      const FenetreX v = LireFenetre(IdX(ed->Vue(s)));
+                      if (!v.ouverte())
+                          ecarts += Non(ed->Vue(s).Name().toUtf8().constData(), v) + " (not shown)";
+                  }
+                  return ecarts.tout;
+              }),
+              "");
+}
+
+const FermetureApercu kFermeturesApercu[] = {
+    {"SettingsCloseBox", [] { Visu3D::Instance().PressClose(); }},
+    {"SettingsFileClose", [] { Visu3D::Instance().Click(QStringLiteral("Menu_Quitter")); }},
+    {"PictureCloseBoxThenSettings",
+     [] {
+         Visu3D2::Instance().PressClose();
+         // The settings stay until the user closes them too.
+         EXPECT_EQ(Attendre([] { return LireFenetre(IdX(Visu3D2::Instance())).visible ? "the picture still shows" : ""; }),
+                   "");
+         Visu3D::Instance().PressClose();
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(TypeCompoEdit, ApercuFerme, ::testing::ValuesIn(kFermeturesApercu),
+                         [](const ::testing::TestParamInfo<FermetureApercu>& i) { return std::string(i.param.nom); });
+
+} // namespace
