@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/mouse.h"
 
+#include <QHash>
 #include <QList>
 #include <QMargins>
 #include <QPointer>
@@ -82,9 +83,19 @@ public:
     // extents, a guess from another kind), runs it again once the drawn frame is known and
     // differs. A place given since by other code replaces it.
     void PlaceFromFrames(std::function<void()> place);
-    // As at the start of a run in which only the windows given have been framed: the frames of
-    // every other window and kind are forgotten (tests of a first showing).
-    static void ForgetFramesSeen(const QList<Form*>& framed = {});
+    // While it lives, as at the start of a run in which only the windows given have been
+    // framed: the frames of every other window and kind are forgotten (tests of a first
+    // showing). The frames of kinds known before are known again after it.
+    class FreshFrames {
+    public:
+        explicit FreshFrames(const QList<Form*>& framed = {});
+        ~FreshFrames();
+        FreshFrames(const FreshFrames&) = delete;
+        FreshFrames& operator=(const FreshFrames&) = delete;
+
+    private:
+        QHash<int, QMargins> known_;
+    };
     // Whether the desktop's frame of the shown window is known (always, where nothing draws
     // frames): the frame it drew, not an estimate.
     bool FrameKnown() const;

@@ -103,15 +103,24 @@ void Form::PlaceFromFrames(std::function<void()> place)
     }
 }
 
-void Form::ForgetFramesSeen(const QList<Form*>& framed)
+Form::FreshFrames::FreshFrames(const QList<Form*>& framed) : known_(framesSeen())
 {
     framesSeen().clear();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* f = qobject_cast<Form*>(w); f && !framed.contains(f) && !f->isVisible())
             f->ownExtents_ = QMargins();
+    // As the desktop drew them when the program first saw them framed, before a manager
+    // (xfwm4) marked a window filling the work area maximised.
     for (Form* f : framed)
-        if (f->frameSeen_ && f->isVisible() && inNormalState(*f))
+        if (f->frameSeen_ && f->isVisible())
             framesSeen().insert(frameKind(*f), f->drawnExtents_);
+}
+
+Form::FreshFrames::~FreshFrames()
+{
+    for (auto it = known_.constBegin(); it != known_.constEnd(); ++it)
+        if (!framesSeen().contains(it.key()))
+            framesSeen().insert(it.key(), it.value());
 }
 
 bool Form::FrameKnown() const { return !hasOwnFrame(*this) || (isVisible() && frameSeen_); }

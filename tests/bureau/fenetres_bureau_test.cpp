@@ -178,8 +178,9 @@ TEST_F(SurLeBureau, PictureWindowOf3DViewStandsBesideItsSettingsWindowAtEachOpen
         SCOPED_TRACE(ouverture);
         // As in a run where only the main window has been framed (xfwm4 draws it, filling the
         // work area, without side borders): the picture's first frame is borrowed from it.
+        std::optional<platform::Form::FreshFrames> debut;
         if (ouverture[0] == 'f')
-            platform::Form::ForgetFramesSeen({t});
+            debut.emplace(QList<platform::Form*>{t});
         reponses.push([](platform::Form& f) { f.Click(QStringLiteral("BoutonOK")); });
         t->Click(QStringLiteral("Menu_AffichageVue3D"));
         ASSERT_TRUE(Visu3D::Visible());

@@ -220,7 +220,7 @@ const BoiteTavrin kBoitesTavrin[] = {
     // no frame known yet, and KWin answers no request for one.
     {"PlainMessageBeforeAnyFrameIsKnown",
      [](Tavrin&, platform::ScriptedAnswers& reponses, bool& vue) {
-         platform::Form::ForgetFramesSeen();
+         const platform::Form::FreshFrames debut;
          RepondreBoite(reponses, vue);
          EXPECT_EQ(Mess::Montrer(QStringLiteral("Une ligne.\r\nUne autre."), 0, QStringLiteral("Tavrin")), 1);
      }},
