@@ -13,6 +13,7 @@
 #include "platform/app.h"
 #include "platform/form.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRect>
 #include <QThread>
@@ -199,6 +200,9 @@ TEST_P(Reaffichage, WindowMovedByTheDesktopRightAfterItsShowingComesBackWhereThe
                               : Non(p.nom, x) + " (not moved by the desktop)";
                       }),
                       "");
+            // The program's first look at the moved window, now: within the settle period
+            // with room to spare for the desktop to put it back, or the showing tells nothing.
+            QCoreApplication::processEvents();
             aTemps = depuis.elapsed() < 1000;
             if (aTemps) {
                 EXPECT_EQ(AttendreEtTenir([&] {
