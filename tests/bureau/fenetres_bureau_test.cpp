@@ -263,8 +263,9 @@ protected:
 
     // Minimised as a pager or a key of the desktop asks. When the desktop's focus falls back
     // to the main window, the toolkit hands it on to the modal window, which a desktop may take
-    // as a request to show it again: then it is minimised again, so that what follows is the
-    // user's act alone. False when the desktop refuses to minimise it.
+    // as a request to show it again, late: then it is minimised again, until it stays so, so
+    // that what follows is the user's act alone. False when the desktop refuses to minimise it
+    // or shows it again each time (xfwm4): no act of the user's is needed to bring it back.
     bool Reduire(platform::Form& d)
     {
         const unsigned long id = IdX(d);
@@ -284,10 +285,13 @@ protected:
                     return parti ? std::string() : std::string("the focus is still in the board size");
                 },
                 2000);
-            if (iconique().empty())
+            // Held in the program's own modal loop, where the toolkit's hand-on comes late;
+            // answered by script, looked at once (under metacity a script-answered dialog
+            // minimised again after the desktop showed it by itself came back off its place).
+            if (GetParam().boucle ? Tient(iconique, 25).empty() : iconique().empty())
                 return true;
         }
-        return true;
+        return false;
     }
 
     // What a user does with the board size dialog: looks at its title bar, minimises it
@@ -316,11 +320,13 @@ protected:
         // taskbar, by its own rule: there is no main window left to act on.
         if (GestionnaireDuBureau() == GestionnaireX::KWin)
             GTEST_SKIP() << "KWin minimises the main window with its modal dialog: nothing to act on";
-        // A desktop that refuses to minimise it leaves nothing to bring back.
+        // A desktop that refuses to minimise it, or shows it again by itself, leaves nothing to
+        // bring back: said, rather than passed.
+        const char* const rien = "the desktop does not keep the board size minimised: nothing to bring back";
         switch (GetParam().acte) {
         case Acte::Clic: {
             if (!Reduire(d))
-                return;
+                GTEST_SKIP() << rien;
             const QPoint clic = ClicSurLaPrincipale();
             ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(clic.x()),
                                 QString::number(clic.y()), QStringLiteral("click"), QStringLiteral("1")}));
@@ -331,7 +337,7 @@ protected:
             if (GestionnaireDuBureau() == GestionnaireX::Xfwm4)
                 GTEST_SKIP() << "xfwm4 leaves the focus with the minimised modal dialog: no key reaches the main window";
             if (!Reduire(d))
-                return;
+                GTEST_SKIP() << rien;
             ASSERT_EQ(Attendre([&] {
                           const RacineX r = LireRacine();
                           return r.active == IdX(*t) ? std::string()
@@ -349,7 +355,7 @@ protected:
             break;
         }
         }
-        EXPECT_EQ(Attendre([&] {
+        EXPECT_EQ(AttendreEtTenir([&] {
                       const RacineX r = LireRacine();
                       const FenetreX x = LireFenetre(id);
                       if (std::string ecart = EcartOuverteSurLEcran("the board size", x, r); !ecart.empty())

@@ -1,7 +1,9 @@
 // A window only hidden and shown again stands where it stood, under every window manager:
 // some move a window on unmapping it or place a remapped one anew, and the program puts its
 // frame back. Each window is shown four times from its menu entry and hidden by its own
-// button, and its frame is read from X at each showing.
+// button, and its frame is read from X at each showing. A window the desktop moves right
+// after showing it (as a manager that places a new window after the program's request)
+// comes back where the program put it.
 #include "tests/bureau/bureau_x.h"
 #include "tests/bureau/mesures_bureau.h"
 #include "tests/editor/fenetre_essai.h"
@@ -11,12 +13,17 @@
 #include "platform/app.h"
 #include "platform/form.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRect>
+#include <QThread>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -133,6 +140,87 @@ TEST_P(Reaffichage, HiddenWindowShownAgainStandsWhereItStood)
                   }),
                   "");
     }
+}
+
+// Polls X while the program does not run: what the desktop does meanwhile reaches the program
+// all at once, before its first look at the window.
+std::string AttendreSansTourner(const std::function<std::string()>& ecart)
+{
+    QElapsedTimer temps;
+    temps.start();
+    std::string vu = ecart();
+    while (!vu.empty()) {
+        if (temps.elapsed() > 20000)
+            return "after 20 s: " + vu;
+        QThread::msleep(10);
+        vu = ecart();
+    }
+    return {};
+}
+
+// The desktop moves the window once it has framed it, before the program has looked at it: a
+// move within the settle period (1.5 s from the showing) is the desktop's, undone. Moved later,
+// the move would be the user's and stay: such a showing tells nothing, and the window is shown
+// again.
+TEST_P(Reaffichage, WindowMovedByTheDesktopRightAfterItsShowingComesBackWhereTheProgramPutIt)
+{
+    const Reaffichee& p = GetParam();
+    platform::Form& principale = Principale();
+    ASSERT_EQ(Attendre([&] {
+                  const FenetreX f = LireFenetre(IdX(principale));
+                  return f.ouverte() ? std::string() : Non("the main window", f);
+              }),
+              "");
+    bool aTemps = false;
+    for (int fois = 1; fois <= 5 && !aTemps; ++fois) {
+        SCOPED_TRACE("showing " + std::to_string(fois));
+        Montrer(principale, [&](platform::Form& f) {
+            QElapsedTimer depuis;
+            depuis.start();
+            const unsigned long id = IdX(f);
+            // Where the program puts its frame, before the desktop has any say.
+            const QPoint voulu(platform::twipsToPixelsX(f.Left()), platform::twipsToPixelsY(f.Top()));
+            FenetreX avant;
+            ASSERT_EQ(AttendreSansTourner([&] {
+                          avant = LireFenetre(id);
+                          return EcartOuverteSurLEcran(p.nom, avant, LireRacine());
+                      }),
+                      "");
+            // Towards the middle of the screen, so that no manager keeps it from going there.
+            const QRect ecran = LireRacine().ecran;
+            const QPoint pas(avant.cadre().center().x() < ecran.center().x() ? 60 : -60,
+                             avant.cadre().center().y() < ecran.center().y() ? 40 : -40);
+            const QPoint ailleurs = avant.client.topLeft() + pas;
+            ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("windowmove"), Hex(id),
+                                QString::number(ailleurs.x()), QString::number(ailleurs.y())}));
+            ASSERT_EQ(AttendreSansTourner([&] {
+                          const FenetreX x = LireFenetre(id);
+                          return x.client.topLeft() != avant.client.topLeft()
+                              ? std::string()
+                              : Non(p.nom, x) + " (not moved by the desktop)";
+                      }),
+                      "");
+            // The program's first look at the moved window, now: within the settle period
+            // with room to spare for the desktop to put it back, or the showing tells nothing.
+            QCoreApplication::processEvents();
+            aTemps = depuis.elapsed() < 1000;
+            if (aTemps) {
+                EXPECT_EQ(AttendreEtTenir([&] {
+                              const FenetreX x = LireFenetre(id);
+                              if (std::string e = EcartOuverteSurLEcran(p.nom, x, LireRacine()); !e.empty())
+                                  return e;
+                              if (std::abs(x.cadre().x() - voulu.x()) > 1 || std::abs(x.cadre().y() - voulu.y()) > 1)
+                                  return Non(p.nom, x) + ", its frame not back at " + std::to_string(voulu.x()) + ","
+                                      + std::to_string(voulu.y()) + " where the program put it";
+                              return std::string();
+                          }),
+                          "");
+            }
+            f.Click(QString::fromLatin1(p.fermer));
+        });
+    }
+    if (!aTemps)
+        GTEST_SKIP() << "the desktop framed " << p.nom << " too late at each showing to tell its move from a user's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenetres, Reaffichage, ::testing::ValuesIn(kReaffichees),

@@ -17,11 +17,15 @@
 #include "platform/app.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QThread>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -96,6 +100,27 @@ protected:
                 + " (client " + Rect(f.client).toStdString() + ")";
         return ecarts.tout;
     }
+
+    // The program kept busy right after the switch to the sizable page, until the desktop
+    // has drawn the page's frame (for at most a few seconds, where it draws the same frame
+    // for both pages): the new frame comes before the program's first look at the page, as
+    // on a busy machine, so a size worked out from the old frame would show.
+    static void OccupeJusquAuNouveauCadre(FenetreGestionnaire& g, const FenetreX& avant)
+    {
+        // What the switch asked of X (the page's size limits, its size) goes out now, not when
+        // the program next waits for events.
+        if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+            xcb_flush(x11->connection());
+        QElapsedTimer temps;
+        temps.start();
+        while (temps.elapsed() < 3000) {
+            const FenetreX f = LireFenetre(IdX(g));
+            if (f.cadree && (f.gauche != avant.gauche || f.droite != avant.droite || f.haut != avant.haut
+                             || f.bas != avant.bas))
+                return;
+            QThread::msleep(10);
+        }
+    }
 };
 
 // Each visit goes from the results page as left to the criteria page and back, then closes the
@@ -152,6 +177,26 @@ TEST_P(GerantVisite, KeepsItsPagesSizesAtEveryVisit)
         g->Click(QStringLiteral("CdFermer2"));
         ASSERT_EQ(Attendre([&] { return g->isVisible() ? std::string("still shown") : std::string(); }), "");
     }
+    // Closed on its criteria page, it opens again on it: framed anew as a fixed window, with a
+    // thinner frame under some managers; the results page then comes back at the inside left.
+    SCOPED_TRACE("closed on its criteria page");
+    t->Click(QString::fromLatin1(p.commande));
+    FenetreGestionnaire* g = p.fenetre(*t);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(Attendre([&] { return EcartPage(*g, true, laissee); }), "");
+    g->Click(QStringLiteral("CdPrecedent"));
+    EXPECT_EQ(Attendre([&] { return EcartPage(*g, false, criteres); }), "");
+    g->Click(QStringLiteral("CdFermer"));
+    ASSERT_EQ(Attendre([&] { return g->isVisible() ? std::string("still shown") : std::string(); }), "");
+    t->Click(QString::fromLatin1(p.commande));
+    EXPECT_EQ(Attendre([&] { return EcartPage(*g, false, criteres); }), "");
+    // As the program sees it: the frame the size of the next page is worked out from.
+    ASSERT_EQ(Attendre([&] { return g->FrameKnown() ? std::string() : std::string("not yet seen framed"); }), "");
+    const FenetreX pageCriteres = LireFenetre(IdX(*g));
+    g->Click(QStringLiteral("CdRechRap"));
+    OccupeJusquAuNouveauCadre(*g, pageCriteres);
+    EXPECT_EQ(AttendreEtTenir([&] { return EcartPage(*g, true, laissee); }), "");
+    g->Click(QStringLiteral("CdFermer2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tavrin, GerantVisite, ::testing::ValuesIn(kGerants),
