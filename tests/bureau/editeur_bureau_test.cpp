@@ -18,10 +18,12 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <thread>
 
 namespace {
 
@@ -172,6 +174,23 @@ protected:
 
     TypeCompoEdit* ed = nullptr;
 };
+
+// ---- The first opening on a busy machine ----
+
+// The program held up just after the editor opens, for longer than the desktop takes to map
+// and frame the four windows, as a loaded machine runs it late: the views are still laid out
+// on the frames the desktop drew, not on those foreseen before it framed them. The first
+// opening of a run, where no view has been framed yet: under metacity, mutter and KWin the
+// frame foreseen for the views is not the one drawn.
+TEST_F(EditeurSurLeBureau, FirstLayoutEndsOnTheFramesDrawnWhenTheProgramRunsLate)
+{
+    platform::Form::ForgetFramesSeen({t});
+    t->Click(QStringLiteral("M_EditionEditeurTypeCompo"));
+    ed = &t->FenetreTypeCompoEdit();
+    ASSERT_TRUE(ed->isVisible());
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    EXPECT_EQ(AttendreEtTenir([this] { return EcartDisposition(*ed); }), "");
+}
 
 // ---- The editor minimised and restored ----
 
