@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -44,6 +45,25 @@ constexpr int32_t LargeurClient = 8040;
 constexpr int32_t HauteurClient = 6900;
 constexpr int32_t GrisFond = 0xC0C0C0;
 constexpr int ZoomsMenu[4] = { 1, 2, 5, 10 };
+
+// The opening's layout: how often the frames are read while it goes on, and once they have
+// held; the readings that make a hold, and those a view must stand elsewhere than the layout
+// put it to be the user's doing rather than the desktop's.
+constexpr int TicDispositionMs = 100;
+constexpr int TicVeilleDispositionMs = 500;
+constexpr int LecturesTenuesDisposition = 5;
+constexpr int LecturesGesteDisposition = 3;
+
+// The frame the program holds for a window (drawn, or foreseen before the desktop framed it),
+// in pixels.
+QMargins CadreTenuEditeur(const platform::Form& f)
+{
+    const QRect g = f.geometry();
+    const int gauche = g.x() - platform::twipsToPixelsX(f.Left());
+    const int haut = g.y() - platform::twipsToPixelsY(f.Top());
+    return QMargins(gauche, haut, platform::twipsToPixelsX(f.Width()) - g.width() - gauche,
+                    platform::twipsToPixelsY(f.Height()) - g.height() - haut);
+}
 
 // Faces of the glyph buttons: one distinct arrow or symbol per command.
 const QString GlypheXPlus = QStringLiteral("\u25B6");
@@ -85,14 +105,14 @@ TypeCompoEdit::TypeCompoEdit(HoteTypeCompoEdit& Hote) : platform::Form(QStringLi
         vues_[size_t(i)]->QuandFermee = [this, entree] {
             entree->setChecked(false);
             // A view the user closes ends the opening's layout: nothing lays the others out after.
-            dispositionOuverte_ = false;
+            FinirDisposition();
         };
     }
     // While the editor opens, the layout is made again each time the desktop frames one of its
     // windows, with the frames it drew rather than those it had said beforehand.
     for (platform::Form* f : { static_cast<platform::Form*>(this), static_cast<platform::Form*>(vues_[0]),
                                static_cast<platform::Form*>(vues_[1]), static_cast<platform::Form*>(vues_[2]) })
-        connect(f, &platform::Form::framed, this, [this] { RefaireDisposition(); });
+        connect(f, &platform::Form::framed, this, [this] { SuivreDisposition(true); });
 
     // A language change rebuilds the texts the window makes itself, the caption among them:
     // the translation of the form gives it without the library's path.
@@ -419,9 +439,7 @@ void TypeCompoEdit::Form_Load()
         Vue(s).Load();
     // Laid out before they are shown: a window manager still mapping a window may keep it
     // where it was first shown.
-    PlacerVues();
-    dispositionOuverte_ = true;
-    finDisposition_ = QDeadlineTimer(3000);
+    OuvrirDisposition();
     for (auto s : vues) {
         MontrerVue(s, true);
         EntreeVue(s)->setChecked(true);
@@ -452,44 +470,110 @@ void TypeCompoEdit::PlacerVues()
     gauche.Move(ZL + W - wg, ZT + H, wg, std::max(min, ZH - H));
 }
 
-void TypeCompoEdit::RefaireDisposition()
+void TypeCompoEdit::OuvrirDisposition()
 {
-    if (!dispositionOuverte_ || !isVisible())
+    dispositionOuverte_ = true;
+    placesVues_ = {};
+    Disposer();
+    if (!ticDisposition_) {
+        ticDisposition_ = new QTimer(this);
+        connect(ticDisposition_, &QTimer::timeout, this, [this] { SuivreDisposition(false); });
+    }
+    ticDisposition_->start(TicDispositionMs);
+}
+
+std::array<QMargins, 4> TypeCompoEdit::CadresTenus() const
+{
+    return { CadreTenuEditeur(*this), CadreTenuEditeur(*vues_[0]), CadreTenuEditeur(*vues_[1]),
+             CadreTenuEditeur(*vues_[2]) };
+}
+
+void TypeCompoEdit::Disposer()
+{
+    // Moving a view may bring the desktop's framing of another at once: laid out again after.
+    const QScopedValueRollback<bool> garde(enDisposition_, true);
+    for (int fois = 0; fois < 4; ++fois) {
+        refaireDisposition_ = false;
+        PlacerVues();
+        if (!refaireDisposition_)
+            break;
+    }
+    cadresDisposition_ = CadresTenus();
+    for (size_t i = 0; i < vues_.size(); ++i) {
+        PlaceVue& p = placesVues_[i];
+        if (!p.donnees.contains(vues_[i]->geometry()))
+            p.donnees.append(vues_[i]->geometry());
+        p.ailleurs = 0;
+    }
+    lecturesTenues_ = 0;
+}
+
+bool TypeCompoEdit::GesteSurUneVue() const
+{
+    return std::any_of(placesVues_.begin(), placesVues_.end(),
+                       [](const PlaceVue& p) { return p.ailleurs >= LecturesGesteDisposition; });
+}
+
+void TypeCompoEdit::SuivreDisposition(bool cadrage)
+{
+    if (!dispositionOuverte_)
         return;
-    if (finDisposition_.hasExpired()) {
-        dispositionOuverte_ = false;
+    if (enDisposition_) {
+        refaireDisposition_ = refaireDisposition_ || cadrage;
         return;
     }
-    PlacerVues();
-    // Until the phase ends, the frames are read again now and then: metacity draws the views'
-    // title bars lower than it first says, after showing them. Once all four windows are framed
-    // and their frames have held for half a second, the layout is final.
-    if (!dispositionSuivie_) {
-        dispositionSuivie_ = true;
-        auto* tic = new QTimer(this);
-        tic->setInterval(100);
-        auto tenus = std::make_shared<int>(0);
-        connect(tic, &QTimer::timeout, this, [this, tic, tenus] {
-            const std::array<platform::Form*, 4> fenetres { this, vues_[0], vues_[1], vues_[2] };
-            bool toutesCadrees = true;
-            for (platform::Form* f : fenetres)
-                toutesCadrees = toutesCadrees && f->isVisible() && f->FrameKnown();
-            if (dispositionOuverte_ && isVisible() && !finDisposition_.hasExpired()) {
-                bool change = false;
-                for (platform::Form* f : fenetres)
-                    change = f->RefreshFrame() || change;
-                if (change)
-                    PlacerVues();
-                *tenus = (change || !toutesCadrees) ? 0 : *tenus + 1;
-                if (*tenus < 5)
-                    return;
-            }
-            dispositionOuverte_ = false;
-            dispositionSuivie_ = false;
-            tic->deleteLater();
-        });
-        tic->start();
+    const std::array<platform::Form*, 4> fenetres { this, vues_[0], vues_[1], vues_[2] };
+    // Hidden, minimised or maximised, a window is no longer laid out; nor a view the user has
+    // moved or sized, even when a frame drawn late would have it placed again.
+    const bool hors = std::any_of(fenetres.begin(), fenetres.end(),
+                                  [](platform::Form* f) { return !f->isVisible() || f->WindowState() != 0; });
+    if (hors || GesteSurUneVue()) {
+        FinirDisposition();
+        return;
     }
+    bool toutesCadrees = true;
+    for (platform::Form* f : fenetres) {
+        f->RefreshFrame();
+        toutesCadrees = f->FrameKnown() && toutesCadrees;
+    }
+    const std::array<QMargins, 4> cadres = CadresTenus();
+    if (cadrage || cadres != cadresDisposition_) {
+        Disposer();
+        ticDisposition_->start(TicDispositionMs);
+        return;
+    }
+    // Each view framed stands at a place the layout gave it, or has been put elsewhere since:
+    // the desktop's own moves are undone by the settling of its frame within a few readings,
+    // the user's stay.
+    for (size_t i = 0; i < vues_.size(); ++i) {
+        PlaceVue& p = placesVues_[i];
+        const bool donnee = p.donnees.contains(vues_[i]->geometry());
+        p.atteinte = p.atteinte || (donnee && vues_[i]->FrameKnown());
+        p.ailleurs = p.atteinte && !donnee ? p.ailleurs + 1 : 0;
+    }
+    if (GesteSurUneVue()) {
+        FinirDisposition();
+        return;
+    }
+    if (!toutesCadrees) {
+        lecturesTenues_ = 0;
+        return;
+    }
+    if (++lecturesTenues_ < LecturesTenuesDisposition)
+        return;
+    // Where nothing draws frames, nothing more is to come; elsewhere a frame may still be drawn
+    // late, and is looked at less often.
+    if (std::all_of(cadres.begin(), cadres.end(), [](const QMargins& m) { return m.isNull(); }))
+        FinirDisposition();
+    else if (ticDisposition_->interval() != TicVeilleDispositionMs)
+        ticDisposition_->start(TicVeilleDispositionMs);
+}
+
+void TypeCompoEdit::FinirDisposition()
+{
+    dispositionOuverte_ = false;
+    if (ticDisposition_)
+        ticDisposition_->stop();
 }
 
 void TypeCompoEdit::Form_Resize()
@@ -535,7 +619,7 @@ bool TypeCompoEdit::FermerTypeCompoEdit()
         Vue(s).Hide();
     }
     Liste_TypeCompoEdit.clear();
-    dispositionOuverte_ = false;
+    FinirDisposition();
     fermetureEnCours_ = true;
     Unload();
     fermetureEnCours_ = false;
@@ -613,7 +697,7 @@ void TypeCompoEdit::MontrerVue(TypeCompoEditVue::Sorte s, bool visible)
         v.Show(false);
     } else {
         // A view hidden from Display or by minimising ends the opening's layout.
-        dispositionOuverte_ = false;
+        FinirDisposition();
         Vue(s).Hide();
     }
 }

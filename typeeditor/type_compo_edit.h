@@ -10,8 +10,10 @@
 #include "platform/form.h"
 #include "typeeditor/vues_type.h"
 
-#include <QDeadlineTimer>
 #include <QHash>
+#include <QList>
+#include <QMargins>
+#include <QRect>
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -33,6 +35,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QTimer;
 namespace platform { class PictureBox; class Surface; }
 
 class TypeCompoEdit : public platform::Form {
@@ -284,14 +287,34 @@ private:
     QString NomFichierBibliotheque_;
     bool MajListesEnCours = false;
     bool fermetureEnCours_ = false;
-    // The opening's layout is made again as the desktop frames the editor and its views (a
-    // manager may draw other frames than it said beforehand), until all four are framed and their
-    // frames have held, or the user closes or hides a view, and for a few seconds at most: never
-    // afterwards.
+    // The opening's layout is made again each time the desktop frames one of the editor's four
+    // windows or draws a frame other than the one the layout used (a manager may draw other
+    // frames than it said beforehand, and a busy machine delivers them late): no wait of the
+    // program's own ends it on a frame the desktop no longer draws. Once all four are framed and
+    // their frames have held, the frames are only looked at now and then. It ends when the user
+    // moves, sizes, hides or closes a view, minimises the editor or closes it: never afterwards.
     bool dispositionOuverte_ = false;
-    bool dispositionSuivie_ = false;
-    QDeadlineTimer finDisposition_;
-    void RefaireDisposition();
+    bool enDisposition_ = false;
+    QTimer* ticDisposition_ = nullptr;
+    int lecturesTenues_ = 0;
+    // The frames of the editor and its views the layout was last made with.
+    std::array<QMargins, 4> cadresDisposition_ {};
+    // For each view: the inner rectangles the layout gave it since the opening, whether it has
+    // stood at one of them once framed, and for how many readings in a row it has stood elsewhere
+    // since (the user's move or size).
+    struct PlaceVue {
+        QList<QRect> donnees;
+        bool atteinte = false;
+        int ailleurs = 0;
+    };
+    std::array<PlaceVue, 3> placesVues_ {};
+    bool refaireDisposition_ = false;
+    void OuvrirDisposition();
+    void Disposer();
+    void SuivreDisposition(bool cadrage);
+    void FinirDisposition();
+    bool GesteSurUneVue() const;
+    std::array<QMargins, 4> CadresTenus() const;
     // True while the pad refresh brings the pin box in line with the pad.
     bool synchroPatte_ = false;
     std::array<TypeCompoEditVue*, 3> vues_ {};

@@ -18,10 +18,12 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <thread>
 
 namespace {
 
@@ -49,13 +51,37 @@ QString EntreeVue(Sorte s)
     return QStringLiteral("M_VueGauche");
 }
 
-// The frame a view is given when it is loaded anew, in pixels as it is placed.
-QRect CadreConception(Sorte s)
+// The inside (client area) a view is given when it is loaded anew, in pixels, whatever frame
+// the desktop draws around it.
+QRect InterieurConception(Sorte s)
 {
     int32_t l, t, w, h;
     TypeCompoEditVue::PlaceConception(s, l, t, w, h);
     return QRect(platform::twipsToPixelsX(l), platform::twipsToPixelsY(t), platform::twipsToPixelsX(w),
                  platform::twipsToPixelsY(h));
+}
+
+// A view that was not closed stays where it stood; grown to follow the view shown again past
+// the bottom of the work area (the face view's design inside is taller than the room below the
+// editor on a 1024x768 screen), it may be lifted as far as keeps it whole on the screen, as
+// metacity and KWin keep every window.
+bool ResteOuRemonteDansLaZone(const QRect& cadre, const QRect& avant, const QRect& zone)
+{
+    if (cadre.topLeft() == avant.topLeft())
+        return true;
+    return cadre.x() == avant.x() && avant.y() + cadre.height() > zone.y() + zone.height()
+        && cadre.y() + cadre.height() == zone.y() + zone.height();
+}
+
+// Where the inside of a view loaded anew stands: at its design place, lowered only as far as
+// keeps above the work area the title bar the desktop draws over it (the view from below's
+// design inside begins 22 pixels from the top, and desktops keep a title bar on the screen).
+QRect InterieurAttendu(Sorte s, const FenetreX& f, const RacineX& r)
+{
+    QRect attendu = InterieurConception(s);
+    if (attendu.top() - f.haut < r.zone.top())
+        attendu.moveTop(r.zone.top() + f.haut);
+    return attendu;
 }
 
 // The views' shared axes: the face view and the view from below as wide, the face view and
@@ -170,8 +196,63 @@ protected:
         return ecarts.tout;
     }
 
+    // The view closed with its close box, shown again from the Display menu: loaded anew, its
+    // inside at its design place and size (see InterieurAttendu), which its neighbours' sizes
+    // follow; nothing is laid out again: every other view's frame stays where it stood
+    // (`placees`).
+    std::string EcartVueRouverte(Sorte fermee, const std::array<QRect, 3>& placees)
+    {
+        const std::array<FenetreX, 3> x = Vues();
+        const RacineX r = LireRacine();
+        Ecarts ecarts;
+        for (size_t i = 0; i < 3; ++i) {
+            if (!x[i].ouverte()) {
+                ecarts += Non(NomVue(kSortes[i]), x[i]) + " (not shown by the desktop)";
+            } else if (kSortes[i] == fermee) {
+                const QRect attendu = InterieurAttendu(fermee, x[i], r);
+                if (x[i].client != attendu)
+                    ecarts += std::string(NomVue(fermee)) + "'s inside is " + Rect(x[i].client).toStdString()
+                        + " where it should be " + Rect(attendu).toStdString();
+            } else if (!ResteOuRemonteDansLaZone(x[i].cadre(), placees[i], r.zone)) {
+                ecarts += std::string(NomVue(kSortes[i])) + "'s frame is " + Rect(x[i].cadre()).toStdString()
+                    + ", moved from " + Rect(placees[i]).toStdString();
+            }
+        }
+        ecarts += EcartCouplage(x);
+        return ecarts.tout;
+    }
+
+    // Closes the view with its close box and shows it again from the Display menu.
+    void FermerEtRemontrer(Sorte s)
+    {
+        Vue(s).PressClose();
+        QAction* entree = ed->Ctl<QAction>(EntreeVue(s));
+        ASSERT_TRUE(entree);
+        ASSERT_FALSE(entree->isChecked());
+        ASSERT_EQ(Attendre([&] { return EcartMasquee(s); }), "");
+        ed->Click(EntreeVue(s));
+        ASSERT_TRUE(entree->isChecked());
+    }
+
     TypeCompoEdit* ed = nullptr;
 };
+
+// ---- The first opening on a busy machine ----
+
+// The program held up just after the editor opens, for longer than the desktop takes to map
+// and frame the four windows, as a loaded machine runs it late: the views are still laid out
+// on the frames the desktop drew, not on those foreseen before it framed them. The first
+// opening of a run, where no view has been framed yet: under metacity, mutter and KWin the
+// frame foreseen for the views is not the one drawn.
+TEST_F(EditeurSurLeBureau, FirstLayoutEndsOnTheFramesDrawnWhenTheProgramRunsLate)
+{
+    platform::Form::ForgetFramesSeen({t});
+    t->Click(QStringLiteral("M_EditionEditeurTypeCompo"));
+    ed = &t->FenetreTypeCompoEdit();
+    ASSERT_TRUE(ed->isVisible());
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    EXPECT_EQ(AttendreEtTenir([this] { return EcartDisposition(*ed); }), "");
+}
 
 // ---- The editor minimised and restored ----
 
@@ -260,14 +341,13 @@ void PrintTo(const GesteEtFermeture& c, std::ostream* os) { *os << c.nom; }
 
 class VueFermeeApresUnGeste : public EditeurSurLeBureau, public ::testing::WithParamInterface<GesteEtFermeture> {};
 
-// The view closed with its close box is loaded anew at its design place and size, which its
-// neighbours' sizes follow; nothing is laid out again: every other view stays where it stood,
-// the one the user placed included.
+// The view closed with its close box comes back at its design place (see EcartVueRouverte);
+// every other view stays where it stood, the one the user placed included.
 TEST_P(VueFermeeApresUnGeste, ClosedViewComesBackAtItsDesignPlaceAndTheOthersStay)
 {
     const GesteEtFermeture& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(OuvrirEditeur());
-    const size_t touchee = size_t(c.touchee), fermee = size_t(c.fermee);
+    const size_t touchee = size_t(c.touchee);
     const std::array<FenetreX, 3> avant = Vues();
     const FenetreX& v = avant[touchee];
     const QStringList geste = c.deplacer
@@ -287,30 +367,15 @@ TEST_P(VueFermeeApresUnGeste, ClosedViewComesBackAtItsDesignPlaceAndTheOthersSta
     ASSERT_EQ(AttendreEtTenir([&] { return EcartCouplage(Vues()); }), "");
     const std::array<QRect, 3> placees = CadresVues();
 
-    Vue(c.fermee).PressClose();
-    QAction* entree = ed->Ctl<QAction>(EntreeVue(c.fermee));
-    ASSERT_FALSE(entree->isChecked());
-    ASSERT_EQ(Attendre([&] { return EcartMasquee(c.fermee); }), "");
-    ed->Click(EntreeVue(c.fermee));
-    ASSERT_TRUE(entree->isChecked());
+    ASSERT_NO_FATAL_FAILURE(FermerEtRemontrer(c.fermee));
     EXPECT_EQ(AttendreEtTenir([&] {
-                  const std::array<FenetreX, 3> x = Vues();
                   Ecarts ecarts;
-                  for (size_t i = 0; i < 3; ++i) {
-                      if (!x[i].ouverte()) {
-                          ecarts += Non(NomVue(kSortes[i]), x[i]) + " (not shown by the desktop)";
-                      } else if (i == fermee) {
-                          ecarts += EcartCadre(NomVue(kSortes[i]), x[i], CadreConception(kSortes[i]));
-                      } else if (x[i].cadre().topLeft() != placees[i].topLeft()) {
-                          ecarts += std::string(NomVue(kSortes[i])) + "'s frame is " + Rect(x[i].cadre()).toStdString()
-                              + ", moved from " + Rect(placees[i]).toStdString();
-                      }
-                  }
+                  ecarts += EcartVueRouverte(c.fermee, placees);
                   // Sized by the user on the one axis the view shown again does not share.
-                  if (!c.deplacer && x[touchee].cadre().width() != placees[touchee].width())
-                      ecarts += std::string(NomVue(c.touchee)) + "'s frame is " + Rect(x[touchee].cadre()).toStdString()
+                  const FenetreX x = LireFenetre(IdX(Vue(c.touchee)));
+                  if (!c.deplacer && x.cadre().width() != placees[touchee].width())
+                      ecarts += std::string(NomVue(c.touchee)) + "'s frame is " + Rect(x.cadre()).toStdString()
                           + ", no longer as wide as the user made it " + Rect(placees[touchee]).toStdString();
-                  ecarts += EcartCouplage(x);
                   return ecarts.tout;
               }),
               "");
@@ -323,6 +388,23 @@ const GesteEtFermeture kGestesEtFermetures[] = {
 };
 INSTANTIATE_TEST_SUITE_P(TypeCompoEdit, VueFermeeApresUnGeste, ::testing::ValuesIn(kGestesEtFermetures),
                          [](const ::testing::TestParamInfo<GesteEtFermeture>& i) { return std::string(i.param.nom); });
+
+// ---- A view closed and shown again, the layout left as the opening made it ----
+
+class VueFermee : public EditeurSurLeBureau, public ::testing::WithParamInterface<Sorte> {};
+
+// Its design place is its inside: the desktop's frame, drawn around it, is not part of it.
+TEST_P(VueFermee, ClosedViewComesBackWithItsInsideAtItsDesignPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrirEditeur());
+    const Sorte s = GetParam();
+    const std::array<QRect, 3> placees = CadresVues();
+    ASSERT_NO_FATAL_FAILURE(FermerEtRemontrer(s));
+    EXPECT_EQ(AttendreEtTenir([&] { return EcartVueRouverte(s, placees); }), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(TypeCompoEdit, VueFermee, ::testing::ValuesIn(kSortes),
+                         [](const ::testing::TestParamInfo<Sorte>& i) { return EntreeVue(i.param).toStdString(); });
 
 // ---- A view sized by the user ----
 
