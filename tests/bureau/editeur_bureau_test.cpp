@@ -246,7 +246,7 @@ protected:
 // frame foreseen for the views is not the one drawn.
 TEST_F(EditeurSurLeBureau, FirstLayoutEndsOnTheFramesDrawnWhenTheProgramRunsLate)
 {
-    platform::Form::ForgetFramesSeen({t});
+    const platform::Form::FreshFrames debut({t});
     t->Click(QStringLiteral("M_EditionEditeurTypeCompo"));
     ed = &t->FenetreTypeCompoEdit();
     ASSERT_TRUE(ed->isVisible());
