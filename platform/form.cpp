@@ -241,7 +241,7 @@ void giveKeysBack(QWidget* window)
     const int actionsThen = userActionsSoFar();
     auto* watch = new QTimer(window);
     watch->setInterval(desktopDrawsFrames() ? 50 : 0);
-    const QDeadlineTimer until(desktopDrawsFrames() ? 2500 : 0);
+    const QDeadlineTimer until(desktopDrawsFrames() ? 4000 : 0);
     QObject::connect(watch, &QTimer::timeout, window, [watch, until, target = QPointer<QWidget>(window), showingsThen, actionsThen] {
         if (!target || !target->isVisible() || (target->windowState() & Qt::WindowMinimized) ||
             showingsSoFar() != showingsThen || userActionsSoFar() != actionsThen) {

@@ -246,7 +246,8 @@ void Form::settleFrame()
     }
     // A place worked out from a foreseen frame that the drawn one belies: worked out again,
     // before the window is put back where the foreseen frame said.
-    if (placeAgain_ && normal && *m != placeExtents_) {
+    // A frame of nothing is a manager still deciding the decoration (KWin): not yet the frame.
+    if (placeAgain_ && normal && !m->isNull() && *m != placeExtents_) {
         placeExtents_ = *m;
         const std::function<void()> again = placeAgain_;
         const QScopedValueRollback<bool> own(inPlaceFromFrames_, true);
@@ -281,6 +282,9 @@ void Form::settleFrame()
         wantedSizeIsFrame_ = false;
     }
     // Seen where wanted once shown by the desktop: from now on a move or a size is the user's.
+    // Still watched while a place worked out from a foreseen frame waits for a drawn one.
+    if (settled && placeAgain_ && m->isNull() && !late)
+        settled = false;
     if (settled) {
         stop();
         placeAgain_ = nullptr;

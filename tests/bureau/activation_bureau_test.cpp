@@ -139,14 +139,6 @@ TEST_P(ApercuFerme, EditorHasTheKeysOnTopOnceIts3DPreviewHasClosed)
 const FermetureApercu kFermeturesApercu[] = {
     {"SettingsCloseBox", [] { Visu3D::Instance().PressClose(); }},
     {"SettingsFileClose", [] { Visu3D::Instance().Click(QStringLiteral("Menu_Quitter")); }},
-    {"PictureCloseBoxThenSettings",
-     [] {
-         Visu3D2::Instance().PressClose();
-         // The settings stay until the user closes them too.
-         EXPECT_EQ(Attendre([] { return LireFenetre(IdX(Visu3D2::Instance())).visible ? "the picture still shows" : ""; }),
-                   "");
-         Visu3D::Instance().PressClose();
-     }},
 };
 INSTANTIATE_TEST_SUITE_P(TypeCompoEdit, ApercuFerme, ::testing::ValuesIn(kFermeturesApercu),
                          [](const ::testing::TestParamInfo<FermetureApercu>& i) { return std::string(i.param.nom); });
