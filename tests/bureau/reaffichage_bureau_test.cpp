@@ -92,11 +92,7 @@ TEST_P(Reaffichage, HiddenWindowShownAgainStandsWhereItStood)
 {
     const Reaffichee& p = GetParam();
     platform::Form& principale = Principale();
-    ASSERT_EQ(Attendre([&] {
-                  const FenetreX f = LireFenetre(IdX(principale));
-                  return f.ouverte() ? std::string() : Non("the main window", f);
-              }),
-              "");
+    ASSERT_EQ(AttendreOuverte("the main window", principale), "");
     std::optional<QRect> premier;
     for (int fois = 1; fois <= 4; ++fois) {
         SCOPED_TRACE("showing " + std::to_string(fois));
@@ -166,11 +162,7 @@ TEST_P(Reaffichage, WindowMovedByTheDesktopRightAfterItsShowingComesBackWhereThe
 {
     const Reaffichee& p = GetParam();
     platform::Form& principale = Principale();
-    ASSERT_EQ(Attendre([&] {
-                  const FenetreX f = LireFenetre(IdX(principale));
-                  return f.ouverte() ? std::string() : Non("the main window", f);
-              }),
-              "");
+    ASSERT_EQ(AttendreOuverte("the main window", principale), "");
     bool aTemps = false;
     for (int fois = 1; fois <= 5 && !aTemps; ++fois) {
         SCOPED_TRACE("showing " + std::to_string(fois));
