@@ -222,12 +222,12 @@ void Form::settleFrame()
     }
     const std::optional<QMargins> m = managedFrame(*this);
     const bool late = QDeadlineTimer::current().deadline() >= settleUntil_;
-    // A frame of nothing on a window whose kind was seen framed is a manager still taking the
-    // window in (KWin, mapping a window again): read again at the next tick, as the frame it
-    // draws then places the window otherwise.
-    const bool stillTakingIn =
-        m && m->isNull() && inNormalState(*this) && !framesSeen().value(frameKind(*this)).isNull();
-    if (stillTakingIn) {
+    // A frame of nothing on a window in its normal state is a manager still taking the window in
+    // (KWin, deciding the decoration): read again at the next tick, as the frame it draws then
+    // places the window otherwise. Taken as the frame only once the watch is over and no
+    // window of the kind was seen framed, and then never lent to other windows.
+    const bool nothingYet = m && m->isNull() && inNormalState(*this);
+    if (nothingYet && (!late || !framesSeen().value(frameKind(*this)).isNull())) {
         if (late)
             stop();
         return;
@@ -240,13 +240,12 @@ void Form::settleFrame()
     frameSeen_ = true;
     drawnExtents_ = *m;
     const bool normal = inNormalState(*this);
-    if (normal) {
+    if (normal && !m->isNull()) {
         ownExtents_ = *m;
         framesSeen().insert(frameKind(*this), *m);
     }
     // A place worked out from a foreseen frame that the drawn one belies: worked out again,
     // before the window is put back where the foreseen frame said.
-    // A frame of nothing is a manager still deciding the decoration (KWin): not yet the frame.
     if (placeAgain_ && normal && !m->isNull() && *m != placeExtents_) {
         placeExtents_ = *m;
         const std::function<void()> again = placeAgain_;
@@ -282,9 +281,6 @@ void Form::settleFrame()
         wantedSizeIsFrame_ = false;
     }
     // Seen where wanted once shown by the desktop: from now on a move or a size is the user's.
-    // Still watched while a place worked out from a foreseen frame waits for a drawn one.
-    if (settled && placeAgain_ && m->isNull() && !late)
-        settled = false;
     if (settled) {
         stop();
         placeAgain_ = nullptr;
@@ -300,7 +296,8 @@ bool Form::RefreshFrame()
     if (!frameSeen_ || !isVisible())
         return false;
     const QMargins before = drawnExtents_;
-    if (std::optional<QMargins> m = managedFrame(*this)) {
+    // A frame of nothing on a window in its normal state is a manager redecorating it.
+    if (std::optional<QMargins> m = managedFrame(*this); m && !(m->isNull() && inNormalState(*this))) {
         drawnExtents_ = *m;
         if (inNormalState(*this))
             ownExtents_ = *m;
