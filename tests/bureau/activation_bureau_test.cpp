@@ -75,7 +75,18 @@ TEST_P(ApercuFerme, EditorHasTheKeysOnTopOnceIts3DPreviewHasClosed)
         if (!etiquette && l->isVisible() && l->width() > 4 && l->height() > 4)
             etiquette = l;
     ASSERT_NE(etiquette, nullptr);
-    const QPoint clic = etiquette->mapToGlobal(etiquette->rect().center());
+    // Aimed where X has the editor's inside once the desktop shows it over the main window: the
+    // toolkit's idea may run ahead of a busy desktop, and a click on the main window gives it
+    // the keys.
+    QPoint clic;
+    ASSERT_EQ(Attendre([&] {
+                  const FenetreX x = LireFenetre(IdX(*ed));
+                  if (!x.ouverte())
+                      return Non("the editor", x);
+                  clic = x.client.topLeft() + etiquette->mapTo(ed, etiquette->rect().center());
+                  return EcartAuDessus("the editor", *ed, "the main window", *t, LireRacine());
+              }),
+              "");
     ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(clic.x()),
                         QString::number(clic.y()), QStringLiteral("click"), QStringLiteral("1")}));
     ASSERT_EQ(Attendre([this] { return EcartActive(*ed, LireRacine()); }), "");
@@ -136,9 +147,35 @@ TEST_P(ApercuFerme, EditorHasTheKeysOnTopOnceIts3DPreviewHasClosed)
               "");
 }
 
+// A window closed by its close box: the press on its title bar makes it active (the managers
+// focus a window on a press of its frame), then the desktop asks the program to close it.
+void FermerParSaCase(const char* nom, QWidget& w)
+{
+    const unsigned long id = IdX(w);
+    const FenetreX x = LireFenetre(id);
+    ASSERT_TRUE(x.ouverte()) << Non(nom, x);
+    const QPoint titre(x.client.center().x(), x.client.top() - x.haut / 2);
+    ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(titre.x()),
+                        QString::number(titre.y()), QStringLiteral("click"), QStringLiteral("1")}));
+    EXPECT_EQ(Attendre([&] {
+                  const RacineX r = LireRacine();
+                  return r.active == id ? std::string() : std::string(nom) + " not made active by a press on its title bar";
+              }),
+              "");
+    FermerParLeBureau(id);
+    EXPECT_EQ(Attendre([&] { return w.isVisible() ? std::string(nom) + " still shows" : std::string(); }), "");
+}
+
 const FermetureApercu kFermeturesApercu[] = {
-    {"SettingsCloseBox", [] { Visu3D::Instance().PressClose(); }},
+    {"SettingsCloseBox", [] { FermerParSaCase("the 3D settings", Visu3D::Instance()); }},
     {"SettingsFileClose", [] { Visu3D::Instance().Click(QStringLiteral("Menu_Quitter")); }},
+    // The settings stay until the user closes them too.
+    {"PictureCloseBoxThenSettings",
+     [] {
+         FermerParSaCase("the 3D picture", Visu3D2::Instance());
+         ASSERT_TRUE(Visu3D::Visible());
+         FermerParSaCase("the 3D settings", Visu3D::Instance());
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(TypeCompoEdit, ApercuFerme, ::testing::ValuesIn(kFermeturesApercu),
                          [](const ::testing::TestParamInfo<FermetureApercu>& i) { return std::string(i.param.nom); });

@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
@@ -21,6 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -467,6 +470,31 @@ bool BureauVirtuel::Demarrer(int largeur, int hauteur, const QString& dossier, s
         return false;
     }
     return true;
+}
+
+void FermerParLeBureau(unsigned long id)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t* c = x11->connection();
+    const char nom[] = "_NET_CLOSE_WINDOW";
+    xcb_intern_atom_reply_t* atome = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof nom - 1, nom), nullptr);
+    if (!atome)
+        return;
+    xcb_client_message_event_t m {};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = xcb_window_t(id);
+    m.type = atome->atom;
+    m.data.data32[0] = XCB_CURRENT_TIME;
+    // From a pager: the managers take it as the user's request.
+    m.data.data32[1] = 2;
+    std::free(atome);
+    const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, racine, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&m));
+    xcb_flush(c);
 }
 
 bool OutilX(const QStringList& arguments, QString* sortie)

@@ -90,5 +90,9 @@ std::string Tient(const std::function<std::string()>& ecart, int lectures = 8);
 // Reached, then kept: a window manager's or the program's late answer that undoes it shows.
 std::string AttendreEtTenir(const std::function<std::string()>& ecart);
 
+// Asks the desktop to close the window, as its close box does (_NET_CLOSE_WINDOW): the manager
+// then asks the program, which closes it as it closes any window the user closes.
+void FermerParLeBureau(unsigned long id);
+
 // Runs one command of the X tools (xdotool, xprop...) on the display; false when it fails.
 bool OutilX(const QStringList& arguments, QString* sortie = nullptr);
