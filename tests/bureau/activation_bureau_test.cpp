@@ -32,6 +32,48 @@ struct FermetureApercu {
 
 void PrintTo(const FermetureApercu& f, std::ostream* os) { *os << f.nom; }
 
+// Opens the 3D windows from `depuis` by its menu entry: the options dialog in its own modal
+// loop, closed with Return once the desktop has given it the keys, as a user closes it; then
+// the settings and the picture shown, one of them with the keys.
+void Ouvrir3D(platform::Form& depuis, const char* commande)
+{
+    Params3D& options = Params3D::Instance();
+    bool entree = false;
+    QTimer guet;
+    guet.setInterval(20);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (entree || !options.isVisible() || !options.IsShownModal() || LireRacine().active != IdX(options))
+            return;
+        entree = true;
+        guet.stop();
+        OutilX({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Return")});
+    });
+    guet.start();
+    {
+        platform::setTestMode(false);
+        const auto retour = qScopeGuard([] { platform::setTestMode(true); });
+        depuis.Click(QString::fromLatin1(commande));
+    }
+    ASSERT_TRUE(entree) << "the 3D options were not shown";
+    ASSERT_TRUE(Visu3D::Visible());
+    Visu3D& reglages = Visu3D::Instance();
+    Visu3D2& image = Visu3D2::Instance();
+    // A picture closed with its settings' File menu comes back at the next drawing only.
+    if (!image.isVisible())
+        reglages.Click(QStringLiteral("Menu_Tracer"));
+    // Either has the keys: the settings, or the picture where a drawing brought it.
+    ASSERT_EQ(Attendre([&] {
+                  const FenetreX a = LireFenetre(IdX(reglages)), b = LireFenetre(IdX(image));
+                  if (!a.ouverte() || !b.ouverte())
+                      return Non("the 3D settings", a) + "; " + Non("the 3D picture", b);
+                  const RacineX r = LireRacine();
+                  if (r.active != IdX(reglages) && r.active != IdX(image))
+                      return "the active window is " + Hex(r.active).toStdString() + ", not a 3D window";
+                  return std::string();
+              }),
+              "");
+}
+
 class ApercuFerme : public TavrinSurLeBureau, public ::testing::WithParamInterface<FermetureApercu> {
 protected:
     void TearDown() override
@@ -91,43 +133,7 @@ TEST_P(ApercuFerme, EditorHasTheKeysOnTopOnceIts3DPreviewHasClosed)
                         QString::number(clic.y()), QStringLiteral("click"), QStringLiteral("1")}));
     ASSERT_EQ(Attendre([this] { return EcartActive(*ed, LireRacine()); }), "");
 
-    // The options dialog in its own modal loop, closed with Return once the desktop has given
-    // it the keys, as a user closes it.
-    Params3D& options = Params3D::Instance();
-    bool entree = false;
-    QTimer guet;
-    guet.setInterval(20);
-    QObject::connect(&guet, &QTimer::timeout, [&] {
-        if (entree || !options.isVisible() || !options.IsShownModal() || LireRacine().active != IdX(options))
-            return;
-        entree = true;
-        guet.stop();
-        OutilX({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Return")});
-    });
-    guet.start();
-    {
-        platform::setTestMode(false);
-        const auto retour = qScopeGuard([] { platform::setTestMode(true); });
-        ed->Click(QStringLiteral("M_AffichageTracer3D"));
-    }
-    ASSERT_TRUE(entree) << "the 3D options were not shown";
-    ASSERT_TRUE(Visu3D::Visible());
-    Visu3D& reglages = Visu3D::Instance();
-    Visu3D2& image = Visu3D2::Instance();
-    // A picture closed with its settings' File menu comes back at the next drawing only.
-    if (!image.isVisible())
-        reglages.Click(QStringLiteral("Menu_Tracer"));
-    // Either has the keys: the settings, or the picture where a drawing brought it.
-    ASSERT_EQ(Attendre([&] {
-                  const FenetreX a = LireFenetre(IdX(reglages)), b = LireFenetre(IdX(image));
-                  if (!a.ouverte() || !b.ouverte())
-                      return Non("the 3D settings", a) + "; " + Non("the 3D picture", b);
-                  const RacineX r = LireRacine();
-                  if (r.active != IdX(reglages) && r.active != IdX(image))
-                      return "the active window is " + Hex(r.active).toStdString() + ", not a 3D window";
-                  return std::string();
-              }),
-              "");
+    ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*ed, "M_AffichageTracer3D"));
 
     GetParam().fermer();
     ASSERT_FALSE(Visu3D::Visible());
@@ -178,6 +184,22 @@ const FermetureApercu kFermeturesApercu[] = {
      }},
 };
 INSTANTIATE_TEST_SUITE_P(TypeCompoEdit, ApercuFerme, ::testing::ValuesIn(kFermeturesApercu),
+                         [](const ::testing::TestParamInfo<FermetureApercu>& i) { return std::string(i.param.nom); });
+
+// The main window's 3D view, opened from the View menu and closed by each of its windows.
+class Vue3DFermee : public ApercuFerme {};
+
+TEST_P(Vue3DFermee, MainWindowHasTheKeysOnceIts3DViewHasClosed)
+{
+    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
+    ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+    ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*t, "Menu_AffichageVue3D"));
+    GetParam().fermer();
+    ASSERT_FALSE(Visu3D::Visible());
+    EXPECT_EQ(AttendreEtTenir([this] { return EcartActive(*t, LireRacine()); }), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tavrin, Vue3DFermee, ::testing::ValuesIn(kFermeturesApercu),
                          [](const ::testing::TestParamInfo<FermetureApercu>& i) { return std::string(i.param.nom); });
 
 } // namespace
