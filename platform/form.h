@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QAction;
@@ -228,6 +229,11 @@ private:
     // The placing to run again once the drawn frame is known, and the extents it used.
     std::function<void()> placeAgain_;
     QMargins placeExtents_;
+    // The inside's size when the place was worked out: a fixed window's place is worked out
+    // again at that size, as code that resizes it after placing it (a dialog laid out for one
+    // use) keeps its corner where that place put it.
+    QSize placeSize_;
+    std::optional<QSize> placingSize_;
     bool inPlaceFromFrames_ = false;
     // The window that was active when the program showed this one: active again when this one,
     // active, is hidden (some managers leave no window active then).

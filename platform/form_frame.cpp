@@ -57,12 +57,12 @@ int32_t Form::Top() const { return pixelsToTwipsY(geometry().y() - frameExtents(
 int32_t Form::Width() const
 {
     const QMargins m = frameExtents();
-    return pixelsToTwipsX(width() + m.left() + m.right());
+    return pixelsToTwipsX(placingSize_.value_or(size()).width() + m.left() + m.right());
 }
 int32_t Form::Height() const
 {
     const QMargins m = frameExtents();
-    return pixelsToTwipsY(height() + m.top() + m.bottom());
+    return pixelsToTwipsY(placingSize_.value_or(size()).height() + m.top() + m.bottom());
 }
 
 void Form::Move(int32_t left, int32_t top, int32_t w, int32_t h)
@@ -100,6 +100,7 @@ void Form::PlaceFromFrames(std::function<void()> place)
     if (!FrameKnown()) {
         placeAgain_ = std::move(place);
         placeExtents_ = frameExtents();
+        placeSize_ = size();
     }
 }
 
@@ -250,7 +251,10 @@ void Form::settleFrame()
         placeExtents_ = *m;
         const std::function<void()> again = placeAgain_;
         const QScopedValueRollback<bool> own(inPlaceFromFrames_, true);
+        if (size() != placeSize_ && minimumSize() == maximumSize())
+            placingSize_ = placeSize_;
         again();
+        placingSize_.reset();
     }
     bool settled = true;
     if (armed && wanted_ && normal && !late && settleTries_ < kSettleTriesMax) {

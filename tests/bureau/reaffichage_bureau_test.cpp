@@ -33,16 +33,19 @@ struct Reaffichee {
     const char* commande;     // the main window's menu entry that shows it
     bool modale;              // shown modal (answered by script) or modeless
     const char* fermer;       // its button that only hides it
+    bool centree;             // centred in the work area by its frame at its first showing
 };
 
 void PrintTo(const Reaffichee& r, std::ostream* os) { *os << r.nom; }
 
 const Reaffichee kReaffichees[] = {
-    {"Select_File", false, "Menu_FichierOuvrir", true, "Annuler"},
-    {"ChoixTaille", false, "Menu_EditionTaille", true, "BoutonAnnuler"},
-    {"Gestionnaire", false, "Menu_FichierGestionnaire", false, "CdFermer"},
-    {"LNG_Choix", false, "Menu_LangueChanger", true, "Cmd_Annuler"},
-    {"Rech", true, "M_RechRechercher", true, "Annuler"},
+    {"Select_File", false, "Menu_FichierOuvrir", true, "Annuler", true},
+    {"ChoixTaille", false, "Menu_EditionTaille", true, "BoutonAnnuler", true},
+    {"Gestionnaire", false, "Menu_FichierGestionnaire", false, "CdFermer", true},
+    {"LNG_Choix", false, "Menu_LangueChanger", true, "Cmd_Annuler", true},
+    // Centred at its loading, at the height of its replace layout, then made shorter for a
+    // search: its corner stays.
+    {"Rech", true, "M_RechRechercher", true, "Annuler", false},
 };
 
 platform::Form* FormeChargee(const char* nom)
@@ -97,6 +100,11 @@ TEST_P(Reaffichage, HiddenWindowShownAgainStandsWhereItStood)
     for (int fois = 1; fois <= 4; ++fois) {
         SCOPED_TRACE("showing " + std::to_string(fois));
         unsigned long id = 0;
+        // The first showing as in a run where only the main window was framed: the window is
+        // centred by a frame foreseen before the desktop draws it.
+        std::optional<platform::Form::FreshFrames> debut;
+        if (!premier)
+            debut.emplace(QList<platform::Form*>{&principale});
         Montrer(principale, [&](platform::Form& f) {
             id = IdX(f);
             if (!premier) {
@@ -109,6 +117,13 @@ TEST_P(Reaffichage, HiddenWindowShownAgainStandsWhereItStood)
                                                 platform::twipsToPixelsX(f.Width()), platform::twipsToPixelsY(f.Height()));
                               if (!Proche(x.cadre(), voulu))
                                   return EcartCadre(p.nom, x, voulu) + " (not where the program put it)";
+                              // Centred in the work area by the frame the desktop drew.
+                              const QRect zone = LireRacine().zone;
+                              const QRect centre(zone.x() + (zone.width() - x.cadre().width()) / 2,
+                                                 zone.y() + (zone.height() - x.cadre().height()) / 2,
+                                                 x.cadre().width(), x.cadre().height());
+                              if (p.centree && !Proche(x.cadre(), centre))
+                                  return EcartCadre(p.nom, x, centre) + " (not centred by its frame)";
                               return std::string();
                           }),
                           "");
