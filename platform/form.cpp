@@ -90,21 +90,37 @@ bool isMinimised(const QWidget& w)
 // blocks. The toolkit drops such input before any event filter sees it, so on X11 it is
 // watched among the desktop's own events; where nothing is blocked (the scripted answers of
 // the tests) it reaches the application's filter.
+void giveKeysBack(QWidget* window);
+
 void bringBackMinimisedModal(QWindow* acted)
 {
     const QList<Form*> forms = LoadedForms();
     for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
         Form* f = *it;
-        if (!f->IsShownModal() || !f->isVisible() || !isMinimised(*f))
+        if (!f->IsShownModal() || !f->isVisible())
             continue;
         if (acted && acted == f->windowHandle())
             return;
+        if (!isMinimised(*f)) {
+            // Not minimised, but the desktop raised the window clicked in over it (no window
+            // is linked to its owner): back on top, for a click in another of the program's
+            // windows only (a list the dialog dropped down is its own).
+            const bool inForm = std::any_of(forms.begin(), forms.end(), [acted](Form* g) {
+                return g->isVisible() && acted && g->windowHandle() == acted;
+            });
+            if (inForm)
+                giveKeysBack(f);
+            return;
+        }
         f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
         if (QWindow* native = f->windowHandle())
             native->setWindowStates(native->windowStates() & ~Qt::WindowMinimized);
         showActive(*f);
         // Dated now: the click that brought it back made another window active meanwhile.
         activateOnDesktop(*f);
+        // And kept so while the desktop is still at the click: a manager that raises the
+        // window clicked in (openbox) may do so after the program has brought this one back.
+        giveKeysBack(f);
         return;
     }
 }

@@ -30,7 +30,9 @@ extern char** environ;
 namespace {
 
 // The window manager's settings: no user file read, one desktop without margins, and a press
-// of the first button focuses and raises the window, as its default settings do.
+// of the first button focuses and raises the window, as its default settings do: in the window
+// and on its title bar, the press then going on to the window; anywhere on the frame with Alt
+// only (bound there plainly, the press would stay with the manager, never reaching the window).
 const char* const kReglagesOpenbox = R"(<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
@@ -39,7 +41,7 @@ const char* const kReglagesOpenbox = R"(<?xml version="1.0" encoding="UTF-8"?>
   <desktops><number>1</number></desktops>
   <margins><top>0</top><bottom>0</bottom><left>0</left><right>0</right></margins>
   <mouse>
-    <context name="Frame"><mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind></context>
+    <context name="Frame"><mousebind button="A-Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind></context>
     <context name="Client"><mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind></context>
     <context name="Titlebar"><mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind></context>
   </mouse>
