@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRect>
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <string>
 #include <sys/prctl.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -128,6 +130,43 @@ private:
             GTEST_SKIP() << "the built Tavrin is not in " << shippedPath(QString()).toStdString();                     \
     } while (false)
 
+// While it lives, a key held down does not repeat on the tests' display: on a busy machine the
+// release xdotool sends may come after the server's repeat delay, and a Return repeated would
+// answer the window the first one opened.
+class SansRepetition {
+public:
+    SansRepetition()
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        c_ = x11 ? x11->connection() : nullptr;
+        if (!c_)
+            return;
+        if (xcb_get_keyboard_control_reply_t* r = xcb_get_keyboard_control_reply(c_, xcb_get_keyboard_control(c_), nullptr)) {
+            avant_ = r->global_auto_repeat;
+            std::free(r);
+        }
+        Regler(XCB_AUTO_REPEAT_MODE_OFF);
+    }
+    ~SansRepetition()
+    {
+        if (c_)
+            Regler(avant_ ? XCB_AUTO_REPEAT_MODE_ON : XCB_AUTO_REPEAT_MODE_OFF);
+    }
+    SansRepetition(const SansRepetition&) = delete;
+    SansRepetition& operator=(const SansRepetition&) = delete;
+
+private:
+    void Regler(uint32_t mode)
+    {
+        xcb_change_keyboard_control(c_, XCB_KB_AUTO_REPEAT_MODE, &mode);
+        // A round trip: the server has it before the first key.
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    }
+
+    xcb_connection_t* c_ = nullptr;
+    uint8_t avant_ = 1;
+};
+
 // Keys typed as on the keyboard, to the window that has the focus.
 void Touches(const QStringList& touches)
 {
@@ -197,6 +236,7 @@ std::string EcartAuCentre(const FenetreX& f, const QRect& zone)
 TEST(DemarrageTavrin, MessageOfMissingTypesStandsInTheMiddleOfTheWorkAreaAtEachStart)
 {
     EXECUTABLE_REQUIS();
+    const SansRepetition sansRepetition;
     for (int demarrage = 1; demarrage <= 3; ++demarrage) {
         SCOPED_TRACE("start " + std::to_string(demarrage));
         ProgrammeFrais p;
@@ -227,6 +267,7 @@ TEST(DemarrageTavrin, MessageOfMissingTypesStandsInTheMiddleOfTheWorkAreaAtEachS
 TEST(DemarrageTavrin, PictureOf3DViewKeepsItsInsideAtItsFirstOpenings)
 {
     EXECUTABLE_REQUIS();
+    const SansRepetition sansRepetition;
     ProgrammeFrais p;
     ASSERT_EQ(p.Demarrer(), "");
     const QString reglages = QStringLiteral("3D view settings"), image = QStringLiteral("3D view");
