@@ -571,8 +571,8 @@ QList<ClientX> ClientsDuProcessus(qint64 pid)
     QList<ClientX> clients;
     const QString liste = Xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
     for (const unsigned long id : Identifiants(Valeur(liste, QStringLiteral("_NET_CLIENT_LIST")))) {
-        const QString p = Xprop({QStringLiteral("-id"), QStringLiteral("0x%1").arg(id, 0, 16), QStringLiteral("_NET_WM_PID"),
-                                 QStringLiteral("_NET_WM_NAME")});
+        const QString p = Xprop({QStringLiteral("-id"), QStringLiteral("0x%1").arg(id, 0, 16),
+                                 QStringLiteral("_NET_WM_PID"), QStringLiteral("_NET_WM_NAME")});
         if (Valeur(p, QStringLiteral("_NET_WM_PID")).toLongLong() != pid)
             continue;
         // "title", as xprop quotes it.

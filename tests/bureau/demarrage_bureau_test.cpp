@@ -54,7 +54,8 @@ public:
         for (const char* nom : {"Tavrin", "TavrinEN.LNG", "TavrinFR.LNG", "Tavrin.DAT"})
             if (!Poser(shippedPath(QString::fromLatin1(nom)), ici.filePath(QString::fromLatin1(nom))))
                 return std::string("cannot put ") + nom + " in " + dossier_.path().toStdString();
-        if (!QFile::copy(fixturePath(QStringLiteral("editor/lnd_v4_defauts.LND")), ici.filePath(QStringLiteral("Tavrin.LND"))))
+        if (!QFile::copy(fixturePath(QStringLiteral("editor/lnd_v4_defauts.LND")),
+                         ici.filePath(QStringLiteral("Tavrin.LND"))))
             return "cannot write the settings";
         QStringList arguments;
         for (const QString& d : documents) {
@@ -141,7 +142,8 @@ public:
         c_ = x11 ? x11->connection() : nullptr;
         if (!c_)
             return;
-        if (xcb_get_keyboard_control_reply_t* r = xcb_get_keyboard_control_reply(c_, xcb_get_keyboard_control(c_), nullptr)) {
+        if (xcb_get_keyboard_control_reply_t* r =
+                xcb_get_keyboard_control_reply(c_, xcb_get_keyboard_control(c_), nullptr)) {
             avant_ = r->global_auto_repeat;
             std::free(r);
         }
@@ -215,7 +217,7 @@ void Quitter(ProgrammeFrais& p)
     EXPECT_EQ(p.AttendreLaFin(), "");
 }
 
-// ---- A message at the start: the first window the process shows ----
+// ---- A message at the start: the first dialog the process shows ----
 
 // The frame in the middle of the work area, to the pixel; where the space left is odd, the
 // half pixel may go either way.
@@ -226,13 +228,14 @@ std::string EcartAuCentre(const FenetreX& f, const QRect& zone)
     const int dy = c.y() - (zone.y() + (zone.height() - c.height()) / 2);
     if (std::abs(dx) > ((zone.width() - c.width()) & 1) || std::abs(dy) > ((zone.height() - c.height()) & 1))
         return "the message's frame is " + Rect(c).toStdString() + ", off the centre of the work area "
-            + Rect(zone).toStdString() + " by " + std::to_string(dx) + ", " + std::to_string(dy) + " (" + f.decrire() + ")";
+            + Rect(zone).toStdString() + " by " + std::to_string(dx) + ", " + std::to_string(dy) + " (" + f.decrire()
+            + ")";
     return {};
 }
 
 // A board whose component types are in no library: the program says so as it opens it, in a
-// message box that is the first window its frame is known of. Started a few times: a start
-// that had the frame late showed it off the centre.
+// message box, the first window of its kind in the process, centred while its frame is only
+// foreseen. Started a few times: a start whose frame came late showed it off the centre.
 TEST(DemarrageTavrin, MessageOfMissingTypesStandsInTheMiddleOfTheWorkAreaAtEachStart)
 {
     EXECUTABLE_REQUIS();
