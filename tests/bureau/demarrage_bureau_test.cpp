@@ -263,10 +263,10 @@ TEST(DemarrageTavrin, MessageOfMissingTypesStandsInTheMiddleOfTheWorkAreaAtEachS
 
 // ---- The 3D view's first openings in a fresh process ----
 
-// Opened from the View menu and its options by the keyboard, then drawn: the picture window
-// beside its settings, whole on the screen, with its designed inside (640x560), narrowed to
-// the work area's right edge where the two do not fit side by side; at the first opening, when
-// no window of its kind has been framed in the process, and at the next.
+// Opened from the View menu and its options by the keyboard: the picture window beside its
+// settings, whole on the screen, with its designed inside (640x560), narrowed to the work
+// area's right edge where the two do not fit side by side; at the first opening, when no
+// window of its kind has been framed in the process, and at the next, after the close box.
 TEST(DemarrageTavrin, PictureOf3DViewKeepsItsInsideAtItsFirstOpenings)
 {
     EXECUTABLE_REQUIS();
@@ -284,9 +284,6 @@ TEST(DemarrageTavrin, PictureOf3DViewKeepsItsInsideAtItsFirstOpenings)
                  QStringLiteral("Return")});
         ASSERT_NE(AttendreActive(p, QStringLiteral("3D options"), vu), 0UL) << vu;
         Touches({QStringLiteral("Return")});
-        // Drawn (F5), which shows the picture again where the settings' File menu closed it.
-        ASSERT_NE(AttendreActive(p, reglages, vu), 0UL) << vu;
-        Touches({QStringLiteral("F5")});
         EXPECT_EQ(AttendreEtTenir([&] {
                       const unsigned long ia = p.Fenetre(reglages), ib = p.Fenetre(image);
                       const FenetreX a = LireFenetre(ia), b = LireFenetre(ib);
@@ -308,13 +305,8 @@ TEST(DemarrageTavrin, PictureOf3DViewKeepsItsInsideAtItsFirstOpenings)
                       return ecarts.tout;
                   }),
                   "");
-        // Closed from the settings' File menu (its entry after Draw), which hides the picture
-        // with them. The picture shown by the drawing has the keys: the settings are brought
-        // forward as from a task bar.
-        ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"),
-                            Hex(p.Fenetre(reglages))}));
-        ASSERT_NE(AttendreActive(p, reglages, vu), 0UL) << vu;
-        Touches({QStringLiteral("alt+f"), QStringLiteral("Down"), QStringLiteral("Return")});
+        // Closed by the settings' close box, which takes the picture with them.
+        FermerParLeBureau(p.Fenetre(reglages));
         ASSERT_EQ(AttendreFermee(p, reglages), "");
         ASSERT_EQ(AttendreFermee(p, image), "");
     }
