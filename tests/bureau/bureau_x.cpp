@@ -568,6 +568,24 @@ RacineX LireRacine()
     return r;
 }
 
+QList<ClientX> ClientsDuProcessus(qint64 pid)
+{
+    QList<ClientX> clients;
+    const QString liste = Xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
+    for (const unsigned long id : Identifiants(Valeur(liste, QStringLiteral("_NET_CLIENT_LIST")))) {
+        const QString p = Xprop({QStringLiteral("-id"), QStringLiteral("0x%1").arg(id, 0, 16),
+                                 QStringLiteral("_NET_WM_PID"), QStringLiteral("_NET_WM_NAME")});
+        if (Valeur(p, QStringLiteral("_NET_WM_PID")).toLongLong() != pid)
+            continue;
+        // "title", as xprop quotes it.
+        QString titre = Valeur(p, QStringLiteral("_NET_WM_NAME"));
+        if (titre.size() >= 2 && titre.startsWith(QLatin1Char('"')) && titre.endsWith(QLatin1Char('"')))
+            titre = titre.mid(1, titre.size() - 2).replace(QLatin1String("\\\""), QLatin1String("\""));
+        clients << ClientX {id, titre};
+    }
+    return clients;
+}
+
 QString Rect(const QRect& r)
 {
     return QStringLiteral("(%1, %2) %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());

@@ -94,5 +94,15 @@ std::string AttendreEtTenir(const std::function<std::string()>& ecart);
 // then asks the program, which closes it as it closes any window the user closes.
 void FermerParLeBureau(unsigned long id);
 
+// A top-level window of a program as the desktop lists it (_NET_CLIENT_LIST): a program
+// started as a child process is read from outside by its windows.
+struct ClientX {
+    unsigned long id = 0;
+    QString titre;               // _NET_WM_NAME
+};
+// The windows the desktop manages for the process `pid` (their _NET_WM_PID), in the order it
+// took them.
+QList<ClientX> ClientsDuProcessus(qint64 pid);
+
 // Runs one command of the X tools (xdotool, xprop...) on the display; false when it fails.
 bool OutilX(const QStringList& arguments, QString* sortie = nullptr);
