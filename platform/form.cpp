@@ -735,9 +735,15 @@ void Form::moveEvent(QMoveEvent* e)
 
 void Form::hideEvent(QHideEvent* e)
 {
+    // The keys were here: for the toolkit or the desktop, or for neither any more but the toolkit
+    // still sends keys here (metacity may take them from a dialog closing on Return, before the
+    // program hides it, and then give them to no window).
     QWidget* activeNow = nullptr;
+    const DesktopActive desktopNow = desktopActiveWindow(&activeNow);
     const bool hadKeys = QApplication::activeWindow() == this ||
-                         (desktopActiveWindow(&activeNow) == DesktopActive::Ours && activeNow == this);
+                         (desktopNow == DesktopActive::Ours && activeNow == this) ||
+                         (desktopNow == DesktopActive::None && !QApplication::activeWindow() && windowHandle() &&
+                          QGuiApplication::focusWindow() == windowHandle());
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         rememberFrame();
     QWidget::hideEvent(e);

@@ -6,6 +6,7 @@
 #include "tests/bureau/mesures_bureau.h"
 #include "tests/support/testenv.h"
 
+#include "language/select_file.h"
 #include "model/bibliotheque_tvt.h"
 #include "platform/app.h"
 #include "typeeditor/type_compo_edit.h"
@@ -16,6 +17,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QTimer>
 #include <functional>
@@ -74,7 +76,8 @@ void Ouvrir3D(platform::Form& depuis, const char* commande)
               "");
 }
 
-class ApercuFerme : public TavrinSurLeBureau, public ::testing::WithParamInterface<FermetureApercu> {
+// The type editor opened from the main window, the user's click in it.
+class EditeurOuvert : public TavrinSurLeBureau {
 protected:
     void TearDown() override
     {
@@ -94,45 +97,55 @@ protected:
         return std::string(nomBas) + " stands over " + nomHaut;
     }
 
+    // Opened, with a library read (as File > Open reads it) when asked, then clicked in.
+    void OuvrirEditeur(bool bibliotheque)
+    {
+        t->Click(QStringLiteral("M_EditionEditeurTypeCompo"));
+        ed = &t->FenetreTypeCompoEdit();
+        ASSERT_TRUE(ed->isVisible());
+        if (bibliotheque) {
+                // A library of three types, the first one current (read as File > Open reads it,
+            // without its dialog: a dialog answered by script leaves the toolkit's focus window
+            // behind).
+            ListeTypesT lu;
+            LireFichierTVT(fixturePath(QStringLiteral("typeeditor/trois_types.tvt")), lu, false, false);
+            ASSERT_FALSE(lu.empty());
+            ed->Liste_TypeCompoEdit = std::move(lu);
+            for (const auto& ty : ed->Liste_TypeCompoEdit)
+                ed->Choix_ID->addItem(ty->ID);
+            ed->Choix_ID->setCurrentIndex(0);
+        }
+        // The user clicks in the editor, on a label: the editor has the keys.
+        QLabel* etiquette = nullptr;
+        for (QLabel* l : ed->findChildren<QLabel*>())
+            if (!etiquette && l->isVisible() && l->width() > 4 && l->height() > 4)
+                etiquette = l;
+        ASSERT_NE(etiquette, nullptr);
+        // Aimed where X has the editor's inside once the desktop shows it over the main window:
+        // the toolkit's idea may run ahead of a busy desktop, and a click on the main window
+        // gives it the keys.
+        QPoint clic;
+        ASSERT_EQ(Attendre([&] {
+                      const FenetreX x = LireFenetre(IdX(*ed));
+                      if (!x.ouverte())
+                          return Non("the editor", x);
+                      clic = x.client.topLeft() + etiquette->mapTo(ed, etiquette->rect().center());
+                      return EcartAuDessus("the editor", *ed, "the main window", *t, LireRacine());
+                  }),
+                  "");
+        ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(clic.x()),
+                            QString::number(clic.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        ASSERT_EQ(Attendre([this] { return EcartActive(*ed, LireRacine()); }), "");
+    }
+
     TypeCompoEdit* ed = nullptr;
 };
 
+class ApercuFerme : public EditeurOuvert, public ::testing::WithParamInterface<FermetureApercu> {};
+
 TEST_P(ApercuFerme, EditorHasTheKeysOnTopOnceIts3DPreviewHasClosed)
 {
-    t->Click(QStringLiteral("M_EditionEditeurTypeCompo"));
-    ed = &t->FenetreTypeCompoEdit();
-    ASSERT_TRUE(ed->isVisible());
-    // A library of three types, the first one current (read as File > Open reads it, without
-    // its dialog: a dialog answered by script leaves the toolkit's focus window behind).
-    ListeTypesT lu;
-    LireFichierTVT(fixturePath(QStringLiteral("typeeditor/trois_types.tvt")), lu, false, false);
-    ASSERT_FALSE(lu.empty());
-    ed->Liste_TypeCompoEdit = std::move(lu);
-    for (const auto& ty : ed->Liste_TypeCompoEdit)
-        ed->Choix_ID->addItem(ty->ID);
-    ed->Choix_ID->setCurrentIndex(0);
-    // The user clicks in the editor, on a label: the editor has the keys.
-    QLabel* etiquette = nullptr;
-    for (QLabel* l : ed->findChildren<QLabel*>())
-        if (!etiquette && l->isVisible() && l->width() > 4 && l->height() > 4)
-            etiquette = l;
-    ASSERT_NE(etiquette, nullptr);
-    // Aimed where X has the editor's inside once the desktop shows it over the main window: the
-    // toolkit's idea may run ahead of a busy desktop, and a click on the main window gives it
-    // the keys.
-    QPoint clic;
-    ASSERT_EQ(Attendre([&] {
-                  const FenetreX x = LireFenetre(IdX(*ed));
-                  if (!x.ouverte())
-                      return Non("the editor", x);
-                  clic = x.client.topLeft() + etiquette->mapTo(ed, etiquette->rect().center());
-                  return EcartAuDessus("the editor", *ed, "the main window", *t, LireRacine());
-              }),
-              "");
-    ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(clic.x()),
-                        QString::number(clic.y()), QStringLiteral("click"), QStringLiteral("1")}));
-    ASSERT_EQ(Attendre([this] { return EcartActive(*ed, LireRacine()); }), "");
-
+    ASSERT_NO_FATAL_FAILURE(OuvrirEditeur(true));
     ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*ed, "M_AffichageTracer3D"));
 
     GetParam().fermer();
@@ -148,6 +161,43 @@ TEST_P(ApercuFerme, EditorHasTheKeysOnTopOnceIts3DPreviewHasClosed)
                       if (!v.ouverte())
                           ecarts += Non(ed->Vue(s).Name().toUtf8().constData(), v) + " (not shown)";
                   }
+                  return ecarts.tout;
+              }),
+              "");
+}
+
+// The editor's File > Open, in its own modal loop, the library's name typed and Return pressed:
+// the editor has the keys after, with the library read (metacity took them from the closing
+// dialog and gave them to no window).
+TEST_F(EditeurOuvert, EditorHasTheKeysOnceItsFileDialogClosesOnReturn)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrirEditeur(false));
+    Select_File& dialogue = Select_File::Instance();
+    bool entree = false;
+    QTimer guet;
+    guet.setInterval(20);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (entree || !dialogue.isVisible() || !dialogue.IsShownModal() || LireRacine().active != IdX(dialogue))
+            return;
+        entree = true;
+        guet.stop();
+        dialogue.Nom->setFocus();
+        dialogue.Nom->setText(fixturePath(QStringLiteral("typeeditor/trois_types.tvt")));
+        OutilX({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Return")});
+    });
+    guet.start();
+    {
+        platform::setTestMode(false);
+        const auto retour = qScopeGuard([] { platform::setTestMode(true); });
+        ed->Click(QStringLiteral("M_FichierOuvrir"));
+    }
+    ASSERT_TRUE(entree) << "the file dialog was not shown with the keys";
+    EXPECT_FALSE(ed->Liste_TypeCompoEdit.empty()) << "the library was not read";
+    EXPECT_EQ(AttendreEtTenir([&] {
+                  const RacineX r = LireRacine();
+                  Ecarts ecarts;
+                  ecarts += EcartActive(*ed, r);
+                  ecarts += EcartAuDessus("the editor", *ed, "the main window", *t, r);
                   return ecarts.tout;
               }),
               "");
