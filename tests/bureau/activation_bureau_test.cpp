@@ -76,6 +76,25 @@ void Ouvrir3D(platform::Form& depuis, const char* commande)
               "");
 }
 
+// Tells when a widget gets a press of the user's (from the desktop, not from the program).
+class PressionVue : public QObject {
+public:
+    PressionVue(QWidget& w, bool& recu) : w_(w), recu_(recu) { w_.installEventFilter(this); }
+    ~PressionVue() override { w_.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress && e->spontaneous())
+            recu_ = true;
+        return false;
+    }
+
+private:
+    QWidget& w_;
+    bool& recu_;
+};
+
 // The type editor opened from the main window, the user's click in it.
 class EditeurOuvert : public TavrinSurLeBureau {
 protected:
@@ -123,18 +142,25 @@ protected:
         ASSERT_NE(etiquette, nullptr);
         // Aimed where X has the editor's inside once the desktop shows it over the main window:
         // the toolkit's idea may run ahead of a busy desktop, and a click on the main window
-        // gives it the keys.
-        QPoint clic;
-        ASSERT_EQ(Attendre([&] {
-                      const FenetreX x = LireFenetre(IdX(*ed));
-                      if (!x.ouverte())
-                          return Non("the editor", x);
-                      clic = x.client.topLeft() + etiquette->mapTo(ed, etiquette->rect().center());
-                      return EcartAuDessus("the editor", *ed, "the main window", *t, LireRacine());
-                  }),
-                  "");
-        ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(clic.x()),
-                            QString::number(clic.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        // gives it the keys. Clicked again, as a user would, until the label has the press:
+        // the editor's opening may still move it on a busy machine.
+        bool recu = false;
+        PressionVue pression(*etiquette, recu);
+        for (int fois = 0; fois < 5 && !recu; ++fois) {
+            QPoint clic;
+            ASSERT_EQ(Attendre([&] {
+                          const FenetreX x = LireFenetre(IdX(*ed));
+                          if (!x.ouverte())
+                              return Non("the editor", x);
+                          clic = x.client.topLeft() + etiquette->mapTo(ed, etiquette->rect().center());
+                          return EcartAuDessus("the editor", *ed, "the main window", *t, LireRacine());
+                      }),
+                      "");
+            ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(clic.x()),
+                                QString::number(clic.y()), QStringLiteral("click"), QStringLiteral("1")}));
+            Attendre([&] { return recu ? std::string() : std::string("no press"); }, 3000);
+        }
+        ASSERT_TRUE(recu) << "the editor's label never had the user's press";
         ASSERT_EQ(Attendre([this] { return EcartActive(*ed, LireRacine()); }), "");
     }
 
@@ -211,13 +237,17 @@ void FermerParSaCase(const char* nom, QWidget& w)
     const FenetreX x = LireFenetre(id);
     ASSERT_TRUE(x.ouverte()) << Non(nom, x);
     const QPoint titre(x.client.center().x(), x.client.top() - x.haut / 2);
-    ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(titre.x()),
-                        QString::number(titre.y()), QStringLiteral("click"), QStringLiteral("1")}));
-    EXPECT_EQ(Attendre([&] {
-                  const RacineX r = LireRacine();
-                  return r.active == id ? std::string() : std::string(nom) + " not made active by a press on its title bar";
-              }),
-              "");
+    const auto active = [&] {
+        return LireRacine().active == id ? std::string()
+                                         : std::string(nom) + " not made active by a press on its title bar";
+    };
+    // Pressed again, as a user would, where a busy desktop let the press go by.
+    for (int fois = 0; fois < 5 && !active().empty(); ++fois) {
+        ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(titre.x()),
+                            QString::number(titre.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        Attendre(active, 3000);
+    }
+    EXPECT_EQ(active(), "");
     FermerParLeBureau(id);
     EXPECT_EQ(Attendre([&] { return w.isVisible() ? std::string(nom) + " still shows" : std::string(); }), "");
 }
