@@ -105,10 +105,8 @@ void bringBackMinimisedModal(QWindow* acted)
             // Not minimised, but the desktop raised the window clicked in over it (no window
             // is linked to its owner): back on top, for a click in another of the program's
             // windows only (a list the dialog dropped down is its own).
-            const bool inForm = std::any_of(forms.begin(), forms.end(), [acted](Form* g) {
-                return g->isVisible() && acted && g->windowHandle() == acted;
-            });
-            if (inForm)
+            if (acted && std::any_of(forms.begin(), forms.end(),
+                                     [acted](Form* g) { return g->isVisible() && g->windowHandle() == acted; }))
                 giveKeysBack(f);
             return;
         }

@@ -301,9 +301,10 @@ bool Form::RefreshFrame()
         return false;
     const QMargins before = drawnExtents_;
     // A frame of nothing on a window in its normal state is a manager redecorating it.
-    if (std::optional<QMargins> m = managedFrame(*this); m && !(m->isNull() && inNormalState(*this))) {
+    const bool normal = inNormalState(*this);
+    if (std::optional<QMargins> m = managedFrame(*this); m && !(m->isNull() && normal)) {
         drawnExtents_ = *m;
-        if (inNormalState(*this))
+        if (normal)
             ownExtents_ = *m;
     }
     return drawnExtents_ != before;

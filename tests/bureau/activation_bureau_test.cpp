@@ -15,7 +15,6 @@
 #include "view3d/visu3d.h"
 #include "view3d/visu3d2.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -34,29 +33,38 @@ struct FermetureApercu {
 
 void PrintTo(const FermetureApercu& f, std::ostream* os) { *os << f.nom; }
 
+// Runs `depuis`'s menu entry that shows `dialogue` in its own modal loop, as for a user; once the
+// dialogue is shown modal and the desktop has given it the keys, `geste` runs, once. Whether it
+// ran.
+bool DansSaBoucleModale(platform::Form& depuis, const char* commande, platform::Form& dialogue,
+                        const std::function<void()>& geste)
+{
+    bool fait = false;
+    QTimer guet;
+    guet.setInterval(20);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (fait || !dialogue.isVisible() || !dialogue.IsShownModal() || LireRacine().active != IdX(dialogue))
+            return;
+        fait = true;
+        guet.stop();
+        geste();
+    });
+    guet.start();
+    platform::setTestMode(false);
+    const auto retour = qScopeGuard([] { platform::setTestMode(true); });
+    depuis.Click(QString::fromLatin1(commande));
+    return fait;
+}
+
+void AppuyerSurEntree() { OutilX({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Return")}); }
+
 // Opens the 3D windows from `depuis` by its menu entry: the options dialog in its own modal
 // loop, closed with Return once the desktop has given it the keys, as a user closes it; then
 // the settings and the picture shown, one of them with the keys.
 void Ouvrir3D(platform::Form& depuis, const char* commande)
 {
-    Params3D& options = Params3D::Instance();
-    bool entree = false;
-    QTimer guet;
-    guet.setInterval(20);
-    QObject::connect(&guet, &QTimer::timeout, [&] {
-        if (entree || !options.isVisible() || !options.IsShownModal() || LireRacine().active != IdX(options))
-            return;
-        entree = true;
-        guet.stop();
-        OutilX({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Return")});
-    });
-    guet.start();
-    {
-        platform::setTestMode(false);
-        const auto retour = qScopeGuard([] { platform::setTestMode(true); });
-        depuis.Click(QString::fromLatin1(commande));
-    }
-    ASSERT_TRUE(entree) << "the 3D options were not shown";
+    ASSERT_TRUE(DansSaBoucleModale(depuis, commande, Params3D::Instance(), AppuyerSurEntree))
+        << "the 3D options were not shown";
     ASSERT_TRUE(Visu3D::Visible());
     Visu3D& reglages = Visu3D::Instance();
     Visu3D2& image = Visu3D2::Instance();
@@ -199,25 +207,11 @@ TEST_F(EditeurOuvert, EditorHasTheKeysOnceItsFileDialogClosesOnReturn)
 {
     ASSERT_NO_FATAL_FAILURE(OuvrirEditeur(false));
     Select_File& dialogue = Select_File::Instance();
-    bool entree = false;
-    QTimer guet;
-    guet.setInterval(20);
-    QObject::connect(&guet, &QTimer::timeout, [&] {
-        if (entree || !dialogue.isVisible() || !dialogue.IsShownModal() || LireRacine().active != IdX(dialogue))
-            return;
-        entree = true;
-        guet.stop();
+    ASSERT_TRUE(DansSaBoucleModale(*ed, "M_FichierOuvrir", dialogue, [&dialogue] {
         dialogue.Nom->setFocus();
         dialogue.Nom->setText(fixturePath(QStringLiteral("typeeditor/trois_types.tvt")));
-        OutilX({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Return")});
-    });
-    guet.start();
-    {
-        platform::setTestMode(false);
-        const auto retour = qScopeGuard([] { platform::setTestMode(true); });
-        ed->Click(QStringLiteral("M_FichierOuvrir"));
-    }
-    ASSERT_TRUE(entree) << "the file dialog was not shown with the keys";
+        AppuyerSurEntree();
+    })) << "the file dialog was not shown with the keys";
     EXPECT_FALSE(ed->Liste_TypeCompoEdit.empty()) << "the library was not read";
     EXPECT_EQ(AttendreEtTenir([&] {
                   const RacineX r = LireRacine();
