@@ -1,0 +1,286 @@
+// Who has the keys after a show, a hide or a press: the window each one was opened from, the
+// window of the user's last press, the keys given back when a window that had them is hidden,
+// and a modal window brought back on top (from its minimising too) at a press in a window it
+// blocks.
+#include "platform/form_keys.h"
+
+#include "platform/form.h"
+
+#include "platform/desktop_frames.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+bool isMinimisedForm(const QWidget& w)
+{
+    return (w.windowState() & Qt::WindowMinimized) ||
+           (w.windowHandle() && (w.windowHandle()->windowStates() & Qt::WindowMinimized));
+}
+
+// Windows shown by the program so far in the run.
+int& showingsSoFar()
+{
+    static int count = 0;
+    return count;
+}
+
+// The user's presses and keys so far in the run, and the window of the program the last one
+// went to: the window the user opens the next one from.
+int& userActionsSoFar()
+{
+    static int count = 0;
+    return count;
+}
+
+QPointer<Form>& lastActedIn()
+{
+    static QPointer<Form> form;
+    return form;
+}
+
+class UserActionWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if ((t != QEvent::MouseButtonPress && t != QEvent::KeyPress && t != QEvent::NonClientAreaMouseButtonPress) ||
+            !o->isWidgetType() || !e->spontaneous())
+            return false;
+        ++userActionsSoFar();
+        // A menu stands for the window whose menu bar opened it.
+        QWidget* w = static_cast<QWidget*>(o)->window();
+        for (int i = 0; w && w->windowType() == Qt::Popup && i < 8; ++i)
+            w = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        if (auto* f = qobject_cast<Form*>(w))
+            lastActedIn() = f;
+        return false;
+    }
+};
+
+// The window the user opened this one from, or the one that opened that, while they are hidden
+// or take no keys (the type editor's views); else the first window of the program shown that
+// takes keys: its main window.
+QWidget* shownOpener(Form* form, QPointer<QWidget> from)
+{
+    for (int i = 0; from && i < 16; ++i) {
+        if (from->isVisible() && !(from->windowFlags() & Qt::WindowDoesNotAcceptFocus))
+            return from;
+        auto* f = qobject_cast<Form*>(from.data());
+        if (!f || f == form)
+            break;
+        from = f->openedFrom();
+    }
+    for (Form* f : LoadedForms())
+        if (f != form && f->isVisible() && !(f->windowFlags() & Qt::WindowDoesNotAcceptFocus))
+            return f;
+    return nullptr;
+}
+
+// Once a window that had the keys is hidden, the window it was opened from takes them and
+// stands on top, whatever window the desktop made active meanwhile (metacity, mutter and KWin
+// pick one of their own: the main window, raised over the window the user came from); not when
+// the program shows another window meanwhile, nor when the user acts. Watched for a while, as a
+// manager may choose some time after the unmapping.
+void giveKeysBack(QWidget* window)
+{
+    const int showingsThen = showingsSoFar();
+    const int actionsThen = userActionsSoFar();
+    auto* watch = new QTimer(window);
+    watch->setInterval(desktopDrawsFrames() ? 50 : 0);
+    const QDeadlineTimer until(desktopDrawsFrames() ? 4000 : 0);
+    QObject::connect(watch, &QTimer::timeout, window, [watch, until, target = QPointer<QWidget>(window), showingsThen, actionsThen] {
+        if (!target || !target->isVisible() || (target->windowState() & Qt::WindowMinimized) ||
+            showingsSoFar() != showingsThen || userActionsSoFar() != actionsThen) {
+            watch->deleteLater();
+            return;
+        }
+        // A window not of the program may be the manager's own for a moment (mutter's, while
+        // it chooses): left alone, and looked at again.
+        QWidget* active = nullptr;
+        const DesktopActive who = desktopActiveWindow(&active);
+        if (who != DesktopActive::Other && !(who == DesktopActive::Ours && active == target)) {
+            target->raise();
+            activateOnDesktop(*target);
+        }
+        if (until.hasExpired())
+            watch->deleteLater();
+    });
+    watch->start();
+}
+
+// A modal window minimised anyway (by a pager or a window list) would leave the program
+// looking frozen: the windows it blocks take no click or key, and it is listed nowhere. It
+// comes back, normal, on top and active, as soon as the user clicks or types in a window it
+// blocks. The toolkit drops such input before any event filter sees it, so on X11 it is
+// watched among the desktop's own events; where nothing is blocked (the scripted answers of
+// the tests) it reaches the application's filter.
+void bringBackMinimisedModal(QWindow* acted)
+{
+    const QList<Form*> forms = LoadedForms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+        Form* f = *it;
+        if (!f->IsShownModal() || !f->isVisible())
+            continue;
+        if (acted && acted == f->windowHandle())
+            return;
+        if (!isMinimisedForm(*f)) {
+            // Not minimised, but the desktop raised the window clicked in over it (no window
+            // is linked to its owner): back on top, for a click in another of the program's
+            // windows only (a list the dialog dropped down is its own).
+            if (acted && std::any_of(forms.begin(), forms.end(),
+                                     [acted](Form* g) { return g->isVisible() && g->windowHandle() == acted; }))
+                giveKeysBack(f);
+            return;
+        }
+        f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
+        if (QWindow* native = f->windowHandle())
+            native->setWindowStates(native->windowStates() & ~Qt::WindowMinimized);
+        showActive(*f);
+        // Dated now: the click that brought it back made another window active meanwhile.
+        activateOnDesktop(*f);
+        // And kept so while the desktop is still at the click: a manager that raises the
+        // window clicked in (openbox) may do so after the program has brought this one back.
+        giveKeysBack(f);
+        return;
+    }
+}
+
+bool anyModalShown()
+{
+    for (Form* f : LoadedForms())
+        if (f->IsShownModal())
+            return true;
+    return false;
+}
+
+class MinimisedModalWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    using QObject::QObject;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" || !anyModalShown())
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t kind = e->response_type & 0x7f;
+        xcb_window_t in = XCB_WINDOW_NONE;
+        if (kind == XCB_BUTTON_PRESS || kind == XCB_KEY_PRESS) {
+            // Button and key events share their layout up to the window they happened in.
+            in = reinterpret_cast<const xcb_button_press_event_t*>(e)->event;
+        } else if (kind == XCB_GE_GENERIC) {
+            // The pointer comes through the input extension: its button and touch presses.
+            const auto* g = reinterpret_cast<const xcb_ge_generic_event_t*>(e);
+            constexpr uint16_t buttonPress = 4, touchBegin = 18;
+            if (g->extension != x11InputExtension() || (g->event_type != buttonPress && g->event_type != touchBegin))
+                return false;
+            // After the generic header: device (2), time (4), detail (4), root (4), then the window.
+            std::memcpy(&in, reinterpret_cast<const char*>(e) + 24, sizeof in);
+        }
+        if (in == XCB_WINDOW_NONE)
+            return false;
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (w->handle() && xcb_window_t(w->winId()) == in)
+                lookLater(w);
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if ((t == QEvent::MouseButtonPress || t == QEvent::KeyPress || t == QEvent::NonClientAreaMouseButtonPress) &&
+            o->isWidgetType() && anyModalShown())
+            lookLater(static_cast<QWidget*>(o)->window()->windowHandle());
+        return false;
+    }
+
+private:
+    // Once the desktop's news that came with the press (the minimising itself, when the user
+    // was quick) has reached the windows.
+    void lookLater(QWindow* acted)
+    {
+        QMetaObject::invokeMethod(
+            this, [acted = QPointer<QWindow>(acted)] { bringBackMinimisedModal(acted); }, Qt::QueuedConnection);
+    }
+};
+
+} // namespace
+
+void watchWhoHasTheKeys()
+{
+    static const bool actionsWatched = [] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->installEventFilter(new UserActionWatch(app));
+        return true;
+    }();
+    (void)actionsWatched;
+    static const bool modalsWatched = [] {
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            auto* watch = new MinimisedModalWatch(app);
+            app->installEventFilter(watch);
+            app->installNativeEventFilter(watch);
+        }
+        return true;
+    }();
+    (void)modalsWatched;
+}
+
+// A window hidden while it was active and shown again at once (a confirmation asked once more)
+// is still the platform's focus window, so no activation comes back for it, and nothing in it
+// would take the keys, Tab or a click: the application is told directly.
+void showActive(Form& form)
+{
+    form.show();
+    form.raise();
+    form.activateWindow();
+    if (form.isVisible() && form.windowHandle() && QGuiApplication::focusWindow() == form.windowHandle() &&
+        QApplication::activeWindow() != &form)
+        QApplication::setActiveWindow(&form);
+}
+
+QWidget* openerAtShowing(Form& form)
+{
+    ++showingsSoFar();
+    // Opened from the window the user last acted in (not one the desktop made active since,
+    // when a dialog closed just before); else from the active window.
+    QWidget* from = lastActedIn().data();
+    if (!from || from == &form)
+        from = QApplication::activeWindow();
+    return from != &form ? from : nullptr;
+}
+
+bool hasTheKeys(const Form& form)
+{
+    // The keys are here: for the toolkit or the desktop, or for neither any more but the toolkit
+    // still sends keys here (metacity may take them from a dialog closing on Return, before the
+    // program hides it, and then give them to no window).
+    QWidget* activeNow = nullptr;
+    const DesktopActive desktopNow = desktopActiveWindow(&activeNow);
+    return QApplication::activeWindow() == &form || (desktopNow == DesktopActive::Ours && activeNow == &form) ||
+           (desktopNow == DesktopActive::None && !QApplication::activeWindow() && form.windowHandle() &&
+            QGuiApplication::focusWindow() == form.windowHandle());
+}
+
+void giveKeysOnHiding(Form& form)
+{
+    if (QWidget* from = shownOpener(&form, form.openedFrom()))
+        giveKeysBack(from);
+}
+
+} // namespace platform

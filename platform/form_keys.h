@@ -1,0 +1,23 @@
+#pragma once
+// Who has the keys after a show, a hide or a press: the window each one was opened from, the
+// window of the user's last press, the keys given back when a window that had them is hidden,
+// and a modal window brought back on top at a press in a window it blocks.
+class QWidget;
+
+namespace platform {
+
+class Form;
+
+// The watches of the user's presses and of a minimised modal window, installed once.
+void watchWhoHasTheKeys();
+// Shows the window raised and active, as a modal window is shown.
+void showActive(Form& form);
+// At a showing by the program: the window the user opened this one from (the window of their
+// last press, else the active one); null where none but itself.
+QWidget* openerAtShowing(Form& form);
+// Whether the window has the keys (looked at as it is being hidden).
+bool hasTheKeys(const Form& form);
+// Hidden by the program while it had the keys: the window it was opened from takes them.
+void giveKeysOnHiding(Form& form);
+
+} // namespace platform
