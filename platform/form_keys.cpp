@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -92,36 +94,71 @@ QWidget* shownOpener(Form* form, QPointer<QWidget> from)
     return nullptr;
 }
 
-// Once a window that had the keys is hidden, the window it was opened from takes them and
-// stands on top, whatever window the desktop made active meanwhile (metacity, mutter and KWin
-// pick one of their own: the main window, raised over the window the user came from); not when
-// the program shows another window meanwhile, nor when the user acts. Watched for a while, as a
-// manager may choose some time after the unmapping.
-void giveKeysBack(QWidget* window)
+// Once a window that had the keys is hidden, the window chosen for them (a companion still
+// shown, else the one it was opened from) takes them and stands on top, whatever window the
+// desktop made active meanwhile (metacity, mutter and KWin pick one of their own: the main
+// window, raised over the window the user came from); not when the program shows another window
+// meanwhile, nor when the user acts. Chosen at the first look, once the code that hid the window
+// is done (a companion it hides along is no longer shown then); watched for a while, as a manager
+// may choose some time after the unmapping.
+void giveKeysBackTo(std::function<QWidget*()> choose)
 {
     const int showingsThen = showingsSoFar();
     const int actionsThen = userActionsSoFar();
-    auto* watch = new QTimer(window);
+    auto* watch = new QTimer(QCoreApplication::instance());
     watch->setInterval(desktopDrawsFrames() ? 50 : 0);
     const QDeadlineTimer until(desktopDrawsFrames() ? 4000 : 0);
-    QObject::connect(watch, &QTimer::timeout, window, [watch, until, target = QPointer<QWidget>(window), showingsThen, actionsThen] {
-        if (!target || !target->isVisible() || (target->windowState() & Qt::WindowMinimized) ||
-            showingsSoFar() != showingsThen || userActionsSoFar() != actionsThen) {
-            watch->deleteLater();
-            return;
-        }
-        // A window not of the program may be the manager's own for a moment (mutter's, while
-        // it chooses): left alone, and looked at again.
-        QWidget* active = nullptr;
-        const DesktopActive who = desktopActiveWindow(&active);
-        if (who != DesktopActive::Other && !(who == DesktopActive::Ours && active == target)) {
-            target->raise();
-            activateOnDesktop(*target);
-        }
-        if (until.hasExpired())
-            watch->deleteLater();
-    });
+    QObject::connect(watch, &QTimer::timeout, watch,
+                     [watch, until, choose = std::move(choose), target = QPointer<QWidget>(), chosen = false,
+                      showingsThen, actionsThen]() mutable {
+                         if (!chosen) {
+                             target = choose();
+                             chosen = true;
+                         }
+                         if (!target || !target->isVisible() || (target->windowState() & Qt::WindowMinimized) ||
+                             showingsSoFar() != showingsThen || userActionsSoFar() != actionsThen) {
+                             watch->stop();
+                             watch->deleteLater();
+                             return;
+                         }
+                         // A window not of the program may be the manager's own for a moment
+                         // (mutter's, while it chooses): left alone, and looked at again.
+                         QWidget* active = nullptr;
+                         const DesktopActive who = desktopActiveWindow(&active);
+                         if (who != DesktopActive::Other && !(who == DesktopActive::Ours && active == target)) {
+                             target->raise();
+                             activateOnDesktop(*target);
+                         }
+                         if (until.hasExpired()) {
+                             watch->stop();
+                             watch->deleteLater();
+                         }
+                     });
     watch->start();
+}
+
+void giveKeysBack(QWidget* window)
+{
+    giveKeysBackTo([window = QPointer<QWidget>(window)] { return window.data(); });
+}
+
+// Pairs of windows shown and closed together.
+QList<std::pair<QPointer<Form>, QPointer<Form>>>& companionPairs()
+{
+    static QList<std::pair<QPointer<Form>, QPointer<Form>>> pairs;
+    return pairs;
+}
+
+// The companion of the window still shown, not minimised, that takes keys; else null.
+Form* shownCompanion(const Form* form)
+{
+    for (const auto& [a, b] : companionPairs()) {
+        Form* other = a == form ? b.data() : b == form ? a.data() : nullptr;
+        if (other && other->isVisible() && !isMinimisedForm(*other) &&
+            !(other->windowFlags() & Qt::WindowDoesNotAcceptFocus))
+            return other;
+    }
+    return nullptr;
 }
 
 // A modal window minimised anyway (by a pager or a window list) would leave the program
@@ -258,10 +295,15 @@ QWidget* openerAtShowing(Form& form)
 {
     ++showingsSoFar();
     // Opened from the window the user last acted in (not one the desktop made active since,
-    // when a dialog closed just before); else from the active window.
+    // when a dialog closed just before); else from the active window. Where that press hid its
+    // window (the 3D settings' File > Close, before the preview is opened again by code), from
+    // the shown window that one was opened from: a window since hidden would lead back, through
+    // the windows it opened, to this one.
     QWidget* from = lastActedIn().data();
     if (!from || from == &form)
         from = QApplication::activeWindow();
+    if (from && from != &form && !from->isVisible())
+        from = shownOpener(&form, from);
     return from != &form ? from : nullptr;
 }
 
@@ -279,8 +321,18 @@ bool hasTheKeys(const Form& form)
 
 void giveKeysOnHiding(Form& form)
 {
-    if (QWidget* from = shownOpener(&form, form.openedFrom()))
-        giveKeysBack(from);
+    giveKeysBackTo([closed = QPointer<Form>(&form), from = QPointer<QWidget>(form.openedFrom())]() -> QWidget* {
+        if (Form* companion = shownCompanion(closed.data()))
+            return companion;
+        return shownOpener(closed.data(), from);
+    });
+}
+
+void SetCompanions(Form& a, Form& b)
+{
+    auto& pairs = companionPairs();
+    pairs.removeIf([&](const auto& p) { return !p.first || !p.second || (p.first == &a && p.second == &b); });
+    pairs.emplaceBack(&a, &b);
 }
 
 } // namespace platform

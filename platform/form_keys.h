@@ -17,7 +17,12 @@ void showActive(Form& form);
 QWidget* openerAtShowing(Form& form);
 // Whether the window has the keys (looked at as it is being hidden).
 bool hasTheKeys(const Form& form);
-// Hidden by the program while it had the keys: the window it was opened from takes them.
+// Hidden by the program while it had the keys: a companion of its own still shown takes them,
+// else the window it was opened from.
 void giveKeysOnHiding(Form& form);
+// Two windows shown and closed together (the 3D picture and its settings): while one stays
+// shown, the other, closed with the keys, leaves them and the top to it; the window they were
+// opened from takes them once the last of them closes.
+void SetCompanions(Form& a, Form& b);
 
 } // namespace platform

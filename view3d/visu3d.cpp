@@ -7,6 +7,7 @@
 #include "language/retraduction.h"
 #include "language/zone_travail.h"
 #include "platform/app.h"
+#include "platform/form_keys.h"
 #include "platform/surface.h"
 #include "view3d/export3d.h"
 #include "view3d/liste_objets3d.h"
@@ -278,6 +279,8 @@ void Visu3D::Form_Load()
     // Placed beside this window before it is shown: a window manager still mapping a window
     // may keep it where it was first shown.
     Visu3D2& image = Visu3D2::Instance();
+    // The picture closed alone leaves the keys to these settings, still open.
+    platform::SetCompanions(*this, image);
     image.Load();
     PlacerImage(image);
     image.Show(false);

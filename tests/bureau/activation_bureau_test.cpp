@@ -15,8 +15,11 @@
 #include "view3d/visu3d.h"
 #include "view3d/visu3d2.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QTimer>
 #include <functional>
@@ -275,5 +278,157 @@ TEST_P(Vue3DFermee, MainWindowHasTheKeysOnceIts3DViewHasClosed)
 
 INSTANTIATE_TEST_SUITE_P(Tavrin, Vue3DFermee, ::testing::ValuesIn(kFermeturesApercu),
                          [](const ::testing::TestParamInfo<FermetureApercu>& i) { return std::string(i.param.nom); });
+
+// ---- The 3D picture closed alone: its settings keep the keys ----
+
+struct Ouvreur3D {
+    const char* nom;
+    // The type editor's 3D preview, else the main window's 3D view.
+    bool editeur;
+};
+
+void PrintTo(const Ouvreur3D& o, std::ostream* os) { *os << o.nom; }
+
+class ImageFermeeSeule : public EditeurOuvert, public ::testing::WithParamInterface<Ouvreur3D> {};
+
+// Made active first, as the press on its title bar makes it, then closed by its close box: the
+// settings, still shown, are active and stand over the window the two were opened from (raised
+// over them, it covered them whole, and the 3D command did nothing while they stayed open).
+TEST_P(ImageFermeeSeule, SettingsKeepTheKeysOnTopOnceThePictureClosesAlone)
+{
+    platform::Form* depuis = t;
+    const char* nomDepuis = "the main window";
+    if (GetParam().editeur) {
+        ASSERT_NO_FATAL_FAILURE(OuvrirEditeur(true));
+        depuis = ed;
+        nomDepuis = "the editor";
+        ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*ed, "M_AffichageTracer3D"));
+    } else {
+        OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
+        ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+        ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*t, "Menu_AffichageVue3D"));
+    }
+    ASSERT_NO_FATAL_FAILURE(FermerParSaCase("the 3D picture", Visu3D2::Instance()));
+    ASSERT_TRUE(Visu3D::Visible());
+    Visu3D& reglages = Visu3D::Instance();
+    EXPECT_EQ(AttendreEtTenir([&] {
+                  const RacineX r = LireRacine();
+                  Ecarts ecarts;
+                  ecarts += EcartActive(reglages, r);
+                  ecarts += EcartAuDessus("the 3D settings", reglages, nomDepuis, *depuis, r);
+                  return ecarts.tout;
+              }),
+              "");
+}
+
+const Ouvreur3D kOuvreurs3D[] = {{"MainWindow", false}, {"TypeEditor", true}};
+INSTANTIATE_TEST_SUITE_P(Tavrin, ImageFermeeSeule, ::testing::ValuesIn(kOuvreurs3D),
+                         [](const ::testing::TestParamInfo<Ouvreur3D>& i) { return std::string(i.param.nom); });
+
+// ---- The type editor's 3D preview closed again and again ----
+
+// Clicks at a point of the screen, as the user does.
+bool CliquerA(const QPoint& p)
+{
+    return OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(p.x()),
+                   QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// The settings' File > Close with the mouse, as a user chooses it: a click on File in their menu
+// bar (which makes them active, the picture perhaps having had the keys), then on Close in the
+// menu it opened.
+void FermerParFichierFermer()
+{
+    Visu3D& reglages = Visu3D::Instance();
+    auto* fichier = reglages.findChild<QMenu*>(QStringLiteral("Menu_Fichier__popup"));
+    auto* quitter = reglages.findChild<QAction*>(QStringLiteral("Menu_Quitter"));
+    ASSERT_TRUE(fichier && quitter);
+    QMenuBar* barre = reglages.MenuBar();
+    // Clicked again, as a user would, where a busy desktop let the click go by.
+    for (int fois = 0; fois < 5 && !fichier->isVisible(); ++fois) {
+        const FenetreX x = LireFenetre(IdX(reglages));
+        ASSERT_TRUE(x.ouverte()) << Non("the 3D settings", x);
+        ASSERT_TRUE(CliquerA(x.client.topLeft() +
+                             barre->mapTo(&reglages, barre->actionGeometry(fichier->menuAction()).center())));
+        Attendre([&] { return fichier->isVisible() ? std::string() : std::string("no File menu"); }, 3000);
+    }
+    ASSERT_TRUE(fichier->isVisible()) << "the settings' File menu did not open";
+    for (int fois = 0; fois < 5 && reglages.isVisible() && fichier->isVisible(); ++fois) {
+        ASSERT_TRUE(CliquerA(fichier->mapToGlobal(fichier->actionGeometry(quitter).center())));
+        Attendre([&] { return reglages.isVisible() ? std::string("the 3D settings still show") : std::string(); },
+                 3000);
+    }
+    EXPECT_EQ(Attendre([&] { return reglages.isVisible() ? std::string("the 3D settings still show") : std::string(); }),
+              "");
+}
+
+// By the settings' File > Close and by their close box, in turn, with the mouse: the editor has
+// the keys, on top, after each (metacity was seen leaving no window active after some).
+TEST_F(EditeurOuvert, EditorHasTheKeysAfterEachCloseOfIts3DPreview)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrirEditeur(true));
+    for (int fermeture = 1; fermeture <= 12; ++fermeture) {
+        const bool parLeMenu = fermeture % 2;
+        SCOPED_TRACE("close " + std::to_string(fermeture) + (parLeMenu ? " by File > Close" : " by the close box"));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*ed, "M_AffichageTracer3D"));
+        if (parLeMenu)
+            ASSERT_NO_FATAL_FAILURE(FermerParFichierFermer());
+        else
+            ASSERT_NO_FATAL_FAILURE(FermerParSaCase("the 3D settings", Visu3D::Instance()));
+        ASSERT_FALSE(Visu3D::Visible());
+        ASSERT_EQ(AttendreEtTenir([&] {
+                      const RacineX r = LireRacine();
+                      Ecarts ecarts;
+                      ecarts += EcartActive(*ed, r);
+                      ecarts += EcartAuDessus("the editor", *ed, "the main window", *t, r);
+                      return ecarts.tout;
+                  }),
+                  "");
+    }
+}
+
+// ---- Another of the program's windows made active at the close ----
+
+struct ActivationEtrangere {
+    const char* nom;
+    // How long after the close the desktop makes the main window active.
+    int apresMs;
+};
+
+void PrintTo(const ActivationEtrangere& a, std::ostream* os) { *os << a.nom; }
+
+class AutreFenetreActivee : public EditeurOuvert, public ::testing::WithParamInterface<ActivationEtrangere> {};
+
+// The desktop makes the main window active as the 3D preview closes, at once or a while later (a
+// manager that chooses late, a busy machine): the editor, which the preview was opened from,
+// takes the keys and the top back all the same.
+TEST_P(AutreFenetreActivee, EditorTakesTheKeysBackFromTheWindowTheDesktopChose)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrirEditeur(true));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*ed, "M_AffichageTracer3D"));
+    Visu3D::Instance().Click(QStringLiteral("Menu_Quitter"));
+    ASSERT_FALSE(Visu3D::Visible());
+    if (GetParam().apresMs > 0) {
+        QElapsedTimer depuis;
+        depuis.start();
+        Attendre([&] { return depuis.elapsed() < GetParam().apresMs ? std::string("waiting") : std::string(); });
+    }
+    ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))}));
+    // Until the desktop is seen to have done it (the program may take the keys back before a
+    // reading sees it): the readings that follow must not catch the moment between.
+    Attendre([&] { return LireRacine().active == IdX(*t) ? std::string() : std::string("not yet"); }, 2000);
+    EXPECT_EQ(AttendreEtTenir([&] {
+                  const RacineX r = LireRacine();
+                  Ecarts ecarts;
+                  ecarts += EcartActive(*ed, r);
+                  ecarts += EcartAuDessus("the editor", *ed, "the main window", *t, r);
+                  return ecarts.tout;
+              }),
+              "");
+}
+
+const ActivationEtrangere kActivationsEtrangeres[] = {{"AtTheClose", 0}, {"Later", 600}};
+INSTANTIATE_TEST_SUITE_P(TypeCompoEdit, AutreFenetreActivee, ::testing::ValuesIn(kActivationsEtrangeres),
+                         [](const ::testing::TestParamInfo<ActivationEtrangere>& i) { return std::string(i.param.nom); });
 
 } // namespace
