@@ -404,6 +404,10 @@ class AutreFenetreActivee : public EditeurOuvert, public ::testing::WithParamInt
 // takes the keys and the top back all the same.
 TEST_P(AutreFenetreActivee, EditorTakesTheKeysBackFromTheWindowTheDesktopChose)
 {
+    // The late activation is asked as a pager asks it, which KWin keeps as the user's own choice
+    // against the program's request that follows.
+    if (GetParam().apresMs > 0 && GestionnaireDuBureau() == GestionnaireX::KWin)
+        GTEST_SKIP() << "KWin keeps a pager's activation against the program's later request";
     ASSERT_NO_FATAL_FAILURE(OuvrirEditeur(true));
     ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*ed, "M_AffichageTracer3D"));
     Visu3D::Instance().Click(QStringLiteral("Menu_Quitter"));
