@@ -14,7 +14,7 @@
 #include <QPointer>
 
 namespace {
-// The splash window's size in pixels.
+// The picture's size in pixels.
 constexpr int kLargeurPx = 573;
 constexpr int kHauteurPx = 452;
 } // namespace
@@ -69,7 +69,10 @@ Pres::Pres() : platform::Form(QStringLiteral("Pres"))
     Image->setPixmap(QPixmap::fromImage(ImagePresentation(kLargeurPx, kHauteurPx)));
     SetCaption(QStringLiteral("Tavrin"));
     FixerTaille(*this, largeur, hauteur);
-    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    // A dialog without a frame rather than a splash window, which some desktops hide at a
+    // click of their own (the click never reaches the window, and its modal showing would
+    // wait for ever); nor kept on top, so that a window shown over it at start-up stays seen.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 }
 
 Pres& Pres::Instance()

@@ -521,14 +521,30 @@ void Form::changeEvent(QEvent* e)
     constexpr Qt::WindowStates shapes = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
     // Minimised: where it stood is where it comes back. Restored: put back there should the
     // desktop map it elsewhere.
-    if (!(was & shapes) && (is & Qt::WindowMinimized))
+    if (!(was & shapes) && (is & Qt::WindowMinimized)) {
         rememberFrame();
-    else if ((was & Qt::WindowMinimized) && !(is & shapes) && isVisible()) {
+        // No button of a window without a title bar minimises it, nor does the program: the
+        // desktop hid it by a rule of its own (KWin hides a splash window at a click that never
+        // reaches the program). Taken as hidden, so that no modal loop waits on it; after the
+        // toolkit's event, which the end of the native window would cut short.
+        if ((windowFlags() & Qt::FramelessWindowHint) || windowType() == Qt::SplashScreen)
+            QMetaObject::invokeMethod(this, [this] { hiddenByDesktop(); }, Qt::QueuedConnection);
+    } else if ((was & Qt::WindowMinimized) && !(is & shapes) && isVisible()) {
         armSettle();
         // Brought back, perhaps without being made active (mapped again by a window list):
         // the window the user brought back takes the keys.
         activateOnDesktop(*this);
     }
+}
+
+void Form::hiddenByDesktop()
+{
+    if (!isVisible() || !isMinimised(*this))
+        return;
+    Hide();
+    // Shown normal next time: a native window still minimised would be mapped as an icon.
+    overrideWindowState(windowState() & ~Qt::WindowMinimized);
+    destroy();
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e)

@@ -176,6 +176,9 @@ private:
     // What a new window would be: normal state, no focus chosen, the design's size limits,
     // and the design place and size unless a Move since the unload said otherwise.
     void startAfresh();
+    // Minimised by the desktop with no title bar to bring it back by: hidden as the program
+    // hides it, so that no one waits on it (see changeEvent).
+    void hiddenByDesktop();
     // The frame drawn around the window, in pixels (see Left).
     QMargins frameExtents() const;
     // Places the window by its frame (pixels); a fixed-size window keeps its inner size. With
