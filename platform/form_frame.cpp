@@ -263,12 +263,19 @@ void Form::settleFrame()
         // Where the X server has it: the toolkit's idea may be where it stood before the
         // desktop moved it unseen.
         const QRect now = clientOnScreen(*this).value_or(geometry());
-        if (now == refusedPlace_) {
+        // And where the program last asked for it: the server's answer is stale while the
+        // manager has not yet carried out a request (a window being mapped on a busy desktop),
+        // and a request made from a foreseen frame is made again from the drawn one.
+        const QRect asked = geometry();
+        const auto differs = [&](const QRect& r) {
+            return r.topLeft() != want.topLeft() || (!fixed && r.size() != want.size());
+        };
+        if (now == refusedPlace_ && differs(now)) {
             // Put back where it was already taken from (or not yet moved): asked once, the
             // window is not shaken for a manager that insists (one that keeps windows whole on
             // the screen); watched still, for a manager that answers late.
             settled = false;
-        } else if (now.topLeft() != want.topLeft() || (!fixed && now.size() != want.size())) {
+        } else if (differs(now) || differs(asked)) {
             ++settleTries_;
             settled = false;
             refusedPlace_ = now;

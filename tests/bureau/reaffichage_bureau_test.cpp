@@ -34,6 +34,9 @@ struct Reaffichee {
     bool modale;              // shown modal (answered by script) or modeless
     const char* fermer;       // its button that only hides it
     bool centree;             // centred in the work area by its frame at its first showing
+    // The inside (twips) it was centred at, when the program made it another size after
+    // placing it: its corner stays where that centring put it. Zero: as it is shown.
+    int32_t largeurCentree = 0, hauteurCentree = 0;
 };
 
 void PrintTo(const Reaffichee& r, std::ostream* os) { *os << r.nom; }
@@ -43,9 +46,11 @@ const Reaffichee kReaffichees[] = {
     {"ChoixTaille", false, "Menu_EditionTaille", true, "BoutonAnnuler", true},
     {"Gestionnaire", false, "Menu_FichierGestionnaire", false, "CdFermer", true},
     {"LNG_Choix", false, "Menu_LangueChanger", true, "Cmd_Annuler", true},
-    // Centred at its loading, at the height of its replace layout, then made shorter for a
-    // search: its corner stays.
-    {"Rech", true, "M_RechRechercher", true, "Annuler", false},
+    // Centred at its loading at its designed inside (the height of its replace layout), then
+    // made shorter for a search: its corner stays where that centring put it, also where the
+    // desktop draws another frame than the one foreseen (KWin) and the place is worked out
+    // again once the frame is drawn.
+    {"Rech", true, "M_RechRechercher", true, "Annuler", true, 5295, 7185},
 };
 
 platform::Form* FormeChargee(const char* nom)
@@ -100,11 +105,12 @@ TEST_P(Reaffichage, HiddenWindowShownAgainStandsWhereItStood)
     for (int fois = 1; fois <= 4; ++fois) {
         SCOPED_TRACE("showing " + std::to_string(fois));
         unsigned long id = 0;
-        // The first showing as in a run where only the main window was framed: the window is
-        // centred by a frame foreseen before the desktop draws it.
+        // The first showing as in a run where only the main window was framed (or, for a window
+        // placed again once framed, none was): the window is centred by a frame foreseen
+        // before the desktop draws it.
         std::optional<platform::Form::FreshFrames> debut;
         if (!premier)
-            debut.emplace(QList<platform::Form*>{&principale});
+            debut.emplace(p.hauteurCentree > 0 ? QList<platform::Form*>{} : QList<platform::Form*>{&principale});
         Montrer(principale, [&](platform::Form& f) {
             id = IdX(f);
             if (!premier) {
@@ -117,10 +123,16 @@ TEST_P(Reaffichage, HiddenWindowShownAgainStandsWhereItStood)
                                                 platform::twipsToPixelsX(f.Width()), platform::twipsToPixelsY(f.Height()));
                               if (!Proche(x.cadre(), voulu))
                                   return EcartCadre(p.nom, x, voulu) + " (not where the program put it)";
-                              // Centred in the work area by the frame the desktop drew.
+                              // Centred in the work area by the frame the desktop drew, around
+                              // the inside it was centred at.
                               const QRect zone = LireRacine().zone;
-                              const QRect centre(zone.x() + (zone.width() - x.cadre().width()) / 2,
-                                                 zone.y() + (zone.height() - x.cadre().height()) / 2,
+                              const QSize centree =
+                                  p.hauteurCentree > 0
+                                      ? QSize(platform::twipsToPixelsX(p.largeurCentree) + x.gauche + x.droite,
+                                              platform::twipsToPixelsY(p.hauteurCentree) + x.haut + x.bas)
+                                      : x.cadre().size();
+                              const QRect centre(zone.x() + (zone.width() - centree.width()) / 2,
+                                                 zone.y() + (zone.height() - centree.height()) / 2,
                                                  x.cadre().width(), x.cadre().height());
                               if (p.centree && !Proche(x.cadre(), centre))
                                   return EcartCadre(p.nom, x, centre) + " (not centred by its frame)";

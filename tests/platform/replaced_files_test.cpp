@@ -150,10 +150,41 @@ std::optional<QString> saveAsOrdinaryUser(const std::vector<gid_t>& groups, cons
     return r.code == 0 ? QString() : r.text;
 }
 
+// Where the folders of the saves run as the account nobody are made: the temporary folder,
+// unless it is closed to that account (a private one, as `mktemp -d` makes), then /tmp. Empty
+// when the account reaches neither.
+QString folderOpenToNobody()
+{
+    static const QString base = [] {
+        if (!runByAdministrator() || !accounts())
+            return QDir::tempPath();
+        for (const QString& candidate : {QDir::tempPath(), QStringLiteral("/tmp")}) {
+            const QByteArray name = QFile::encodeName(candidate);
+            const ChildReport r = runInChild(accounts()->nobody, {accounts()->nogroup}, [&](QString&) {
+                return ::access(name.constData(), X_OK) == 0 ? 0 : 1;
+            });
+            if (r.code == 0)
+                return candidate;
+        }
+        return QString();
+    }();
+    return base;
+}
+
+QString folderTemplate()
+{
+    const QString base = folderOpenToNobody();
+    return (base.isEmpty() ? QDir::tempPath() : base) + QLatin1Char('/') + QCoreApplication::applicationName()
+        + QStringLiteral("-XXXXXX");
+}
+
 class ReplacedFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        if (folderOpenToNobody().isEmpty())
+            GTEST_SKIP() << "the account nobody reaches neither the temporary folder (" << QDir::tempPath().toStdString()
+                         << ") nor /tmp: the saves run as that account have no folder to work in";
         // Open to every user, as a shared folder is (the unprivileged account works in it).
         ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(cache.path()).constData(), 0777), 0);
@@ -189,8 +220,8 @@ protected:
         }
         return board;
     }
-    QTemporaryDir dir;
-    QTemporaryDir cache;
+    QTemporaryDir dir{folderTemplate()};
+    QTemporaryDir cache{folderTemplate()};
 };
 
 // ---- Owner, group and mode ----
