@@ -33,8 +33,8 @@ endfunction()
 set(TAVRIN_TEST_LOCALE "C.UTF-8" CACHE STRING "LC_ALL of the test programs under ctest")
 # The test programs' own files are compiled with little optimisation: what they test, the
 # libraries, keeps the build's level, while the test files (each test and assertion expands
-# into much code) compile in about half the time at the same speed of the suite. The sanitizer
-# builds compile them without any (clang takes half the time there again; -O1 gains nothing).
+# into much code) compile in a quarter less time with gcc. The sanitizer builds compile them
+# without any: clang takes half the time there (at -O1 it gains nothing).
 if(TAVRIN_SANITIZE OR TAVRIN_SANITIZE_THREAD)
   set(TAVRIN_TEST_OPTIMIZE $<$<NOT:$<CONFIG:Debug>>:-O0>)
 else()
