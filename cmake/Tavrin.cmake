@@ -27,6 +27,20 @@ function(tavrin_library name)
   tavrin_unity(${name})
 endfunction()
 
+# The locale the test programs run under. The sanitizer build runs them under a user's locale
+# with a decimal comma and a Unicode minus sign (scripts/sanitize-env), so that one pass checks
+# both; the tests under a window manager keep their own (tests/CMakeLists.txt).
+set(TAVRIN_TEST_LOCALE "C.UTF-8" CACHE STRING "LC_ALL of the test programs under ctest")
+# The test programs' own files are compiled with little optimisation: what they test, the
+# libraries, keeps the build's level, while the test files (each test and assertion expands
+# into much code) compile in a quarter less time with gcc. The sanitizer builds compile them
+# without any: clang takes half the time there (at -O1 it gains nothing).
+if(TAVRIN_SANITIZE OR TAVRIN_SANITIZE_THREAD)
+  set(TAVRIN_TEST_OPTIMIZE $<$<NOT:$<CONFIG:Debug>>:-O0>)
+else()
+  set(TAVRIN_TEST_OPTIMIZE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+endif()
+
 # One test program per tests/<folder>; every .cpp of the folder belongs to it.
 # OWN_MAIN: the folder brings its own main() instead of the one that runs on the offscreen
 # platform.
@@ -42,9 +56,9 @@ function(tavrin_test folder)
     target_link_libraries(test_${folder} PRIVATE testmain)
   endif()
   target_link_libraries(test_${folder} PRIVATE testsupport ${ARG_DEPS})
-  target_compile_options(test_${folder} PRIVATE -Wall -Wextra)
+  target_compile_options(test_${folder} PRIVATE -Wall -Wextra ${TAVRIN_TEST_OPTIMIZE})
   add_test(NAME ${folder} COMMAND test_${folder})
-  set_tests_properties(${folder} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 600)
+  set_tests_properties(${folder} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${TAVRIN_TEST_LOCALE}" TIMEOUT 600)
   add_dependencies(test_${folder} shipped_data)
   add_dependencies(test_programs test_${folder})
   tavrin_unity(test_${folder})
