@@ -539,7 +539,7 @@ void Form::changeEvent(QEvent* e)
 
 void Form::hiddenByDesktop()
 {
-    if (!isVisible() || !isMinimised(*this))
+    if (!isVisible() || !isMinimisedForm(*this))
         return;
     Hide();
     // Shown normal next time: a native window still minimised would be mapped as an icon.

@@ -24,13 +24,14 @@
 #include <utility>
 
 namespace platform {
-namespace {
 
 bool isMinimisedForm(const QWidget& w)
 {
     return (w.windowState() & Qt::WindowMinimized) ||
            (w.windowHandle() && (w.windowHandle()->windowStates() & Qt::WindowMinimized));
 }
+
+namespace {
 
 // Windows shown by the program so far in the run.
 int& showingsSoFar()

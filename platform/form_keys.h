@@ -8,6 +8,8 @@ namespace platform {
 
 class Form;
 
+// Minimised, by the toolkit's state or the native window's.
+bool isMinimisedForm(const QWidget& w);
 // The watches of the user's presses and of a minimised modal window, installed once.
 void watchWhoHasTheKeys();
 // Shows the window raised and active, as a modal window is shown.
