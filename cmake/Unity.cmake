@@ -3,8 +3,9 @@
 # and the inline functions and templates they use compiled, once a batch instead of once a
 # file. A whole build takes about half the time; an edit recompiles its batch. Sixteen files a
 # batch compile in about 30% less time than twice eight (measured on the editor's tests), and
-# leave enough batches to keep two cores busy. scripts/build turns it on; a plain configure leaves it off (one object per file, which
-# is also what code tools read from compile_commands.json).
+# leave enough batches to keep two cores busy. scripts/build turns it on; a plain configure
+# leaves it off (one object per file, which is also what code tools read from
+# compile_commands.json).
 #
 # The batch files include their sources by a path relative to themselves, never an absolute
 # one, so that a batch compiled in one clone is served from the compiler cache in another.

@@ -329,7 +329,7 @@ void giveKeysOnHiding(Form& form)
     });
 }
 
-void SetCompanions(Form& a, Form& b)
+void setCompanions(Form& a, Form& b)
 {
     auto& pairs = companionPairs();
     pairs.removeIf([&](const auto& p) { return !p.first || !p.second || (p.first == &a && p.second == &b); });

@@ -25,6 +25,6 @@ void giveKeysOnHiding(Form& form);
 // Two windows shown and closed together (the 3D picture and its settings): while one stays
 // shown, the other, closed with the keys, leaves them and the top to it; the window they were
 // opened from takes them once the last of them closes.
-void SetCompanions(Form& a, Form& b);
+void setCompanions(Form& a, Form& b);
 
 } // namespace platform

@@ -280,7 +280,7 @@ void Visu3D::Form_Load()
     // may keep it where it was first shown.
     Visu3D2& image = Visu3D2::Instance();
     // The picture closed alone leaves the keys to these settings, still open.
-    platform::SetCompanions(*this, image);
+    platform::setCompanions(*this, image);
     image.Load();
     PlacerImage(image);
     image.Show(false);
