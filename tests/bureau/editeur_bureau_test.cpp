@@ -356,11 +356,15 @@ TEST_P(VueFermeeApresUnGeste, ClosedViewComesBackAtItsDesignPlaceAndTheOthersSta
         : QStringList {QStringLiteral("xdotool"), QStringLiteral("windowsize"), Hex(IdX(Vue(c.touchee))),
                        QString::number(v.client.width() + c.dx), QString::number(v.client.height() + c.dy)};
     ASSERT_TRUE(OutilX(geste));
-    ASSERT_EQ(Attendre([&] {
+    // Seen, and done: KWin takes the window there in steps.
+    QRect vuAvant;
+    ASSERT_EQ(AttendreEtTenir([&] {
                   const FenetreX x = LireFenetre(IdX(Vue(c.touchee)));
-                  return (c.deplacer ? x.cadre().topLeft() != v.cadre().topLeft() : x.client.size() != v.client.size())
-                      ? std::string()
-                      : Non(NomVue(c.touchee), x) + " (the user's gesture not seen)";
+                  const bool bouge = x.cadre() != vuAvant;
+                  vuAvant = x.cadre();
+                  if (c.deplacer ? x.cadre().topLeft() == v.cadre().topLeft() : x.client.size() == v.client.size())
+                      return Non(NomVue(c.touchee), x) + " (the user's gesture not seen)";
+                  return bouge ? Non(NomVue(c.touchee), x) + " (still going)" : std::string();
               }),
               "");
     // Once the coupled views have followed.
