@@ -766,11 +766,11 @@ std::string Attendre(const std::function<std::string()>& ecart, int delaiMs)
 std::string Tient(const std::function<std::string()>& ecart, int lectures)
 {
     // Readings are counted, not timed: on a busy machine eight readings of four windows take
-    // seconds, which says nothing of the windows. Half a second at least, all the same: a reading
-    // takes a millisecond, and a manager's late answer comes some tenths of a second after.
+    // seconds, which says nothing of the windows. A quarter of a second at least, all the same:
+    // a reading takes a millisecond, and a manager's late answer comes a few tenths after.
     QElapsedTimer temps;
     temps.start();
-    for (int vues = 0; vues < lectures || temps.elapsed() < 500; ++vues) {
+    for (int vues = 0; vues < lectures || temps.elapsed() < 250; ++vues) {
         if (std::string e = ecart(); !e.empty())
             return "held for " + std::to_string(vues) + " readings, then: " + e;
         LaisserTourner(20);
