@@ -83,23 +83,26 @@ void Ouvrir3D(platform::Form& depuis, const char* commande)
     // A picture closed with its settings' File menu comes back at the next drawing only.
     if (!image.isVisible())
         reglages.Click(QStringLiteral("Menu_Tracer"));
-    // Either has the keys: the settings, or the picture where a drawing brought it; and keeps
-    // them, as a user sees the pair opened before acting in it.
-    ASSERT_EQ(AttendreEtTenir([&] {
-                  const FenetreX a = LireFenetre(IdX(reglages)), b = LireFenetre(IdX(image));
-                  if (!a.ouverte() || !b.ouverte())
-                      return Non("the 3D settings", a) + "; " + Non("the 3D picture", b);
-                  const RacineX r = LireRacine();
-                  if (r.active != IdX(reglages) && r.active != IdX(image))
-                      return "the active window is " + Hex(r.active).toStdString() + ", not a 3D window";
-                  // On top too, as the user sees them opened (mutter may raise them a moment
-                  // after making one active).
-                  Ecarts ecarts;
-                  ecarts += EcartAuDessus("the 3D settings", reglages, "the window they were opened from", depuis, r);
-                  ecarts += EcartAuDessus("the 3D picture", image, "the window it was opened from", depuis, r);
-                  return ecarts.tout;
-              }),
-              "");
+    // Either has the keys: the settings, or the picture where a drawing brought it.
+    const auto ouverts = [&] {
+        const FenetreX a = LireFenetre(IdX(reglages)), b = LireFenetre(IdX(image));
+        if (!a.ouverte() || !b.ouverte())
+            return Non("the 3D settings", a) + "; " + Non("the 3D picture", b);
+        const RacineX r = LireRacine();
+        if (r.active != IdX(reglages) && r.active != IdX(image))
+            return "the active window is " + Hex(r.active).toStdString() + ", not a 3D window";
+        // On top too, as the user sees them opened.
+        Ecarts ecarts;
+        ecarts += EcartAuDessus("the 3D settings", reglages, "the window they were opened from", depuis, r);
+        ecarts += EcartAuDessus("the 3D picture", image, "the window it was opened from", depuis, r);
+        return ecarts.tout;
+    };
+    ASSERT_EQ(Attendre(ouverts), "");
+    // Still so a moment later, when a user acts in them: mutter takes a press on a window it has
+    // just mapped for the window beneath. Not held all along: xfwm4 leaves no window active for
+    // an instant as the keys pass from one of the pair to the other.
+    LaisserTourner(500);
+    ASSERT_EQ(Attendre(ouverts), "");
 }
 
 // Tells when a widget gets a press of the user's (from the desktop, not from the program).

@@ -699,15 +699,12 @@ std::string FenetreX::decrire() const
         .toStdString();
 }
 
-namespace {
-// The program answers the window manager meanwhile.
 void LaisserTourner(int ms)
 {
     QEventLoop boucle;
     QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
     boucle.exec();
 }
-} // namespace
 
 unsigned long FenetreSousLePointeur()
 {

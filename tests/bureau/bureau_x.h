@@ -82,6 +82,8 @@ RacineX LireRacine();
 
 QString Rect(const QRect& r);
 
+// Lets the program run for that long, answering the window manager meanwhile.
+void LaisserTourner(int ms);
 // Lets the program run until `ecart` says nothing (it tells what it sees that differs from
 // the goal), or the time is up. Empty when the goal was reached; otherwise what was seen last.
 // A wait is a poll: its time is generous, since a busy machine delivers the desktop's answers late.

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -356,15 +357,20 @@ TEST_P(VueFermeeApresUnGeste, ClosedViewComesBackAtItsDesignPlaceAndTheOthersSta
         : QStringList {QStringLiteral("xdotool"), QStringLiteral("windowsize"), Hex(IdX(Vue(c.touchee))),
                        QString::number(v.client.width() + c.dx), QString::number(v.client.height() + c.dy)};
     ASSERT_TRUE(OutilX(geste));
-    // Seen, and done: KWin takes the window there in steps.
+    // Seen, and done: the frame still for a second (KWin, slowed, takes a window moved there in
+    // steps some tenths of a second apart).
     QRect vuAvant;
-    ASSERT_EQ(AttendreEtTenir([&] {
+    QElapsedTimer immobile;
+    immobile.start();
+    ASSERT_EQ(Attendre([&] {
                   const FenetreX x = LireFenetre(IdX(Vue(c.touchee)));
-                  const bool bouge = x.cadre() != vuAvant;
-                  vuAvant = x.cadre();
+                  if (x.cadre() != vuAvant) {
+                      vuAvant = x.cadre();
+                      immobile.restart();
+                  }
                   if (c.deplacer ? x.cadre().topLeft() == v.cadre().topLeft() : x.client.size() == v.client.size())
                       return Non(NomVue(c.touchee), x) + " (the user's gesture not seen)";
-                  return bouge ? Non(NomVue(c.touchee), x) + " (still going)" : std::string();
+                  return immobile.elapsed() < 1000 ? Non(NomVue(c.touchee), x) + " (still going)" : std::string();
               }),
               "");
     // Once the coupled views have followed.
