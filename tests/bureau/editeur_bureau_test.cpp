@@ -358,7 +358,7 @@ TEST_P(VueFermeeApresUnGeste, ClosedViewComesBackAtItsDesignPlaceAndTheOthersSta
                        QString::number(v.client.width() + c.dx), QString::number(v.client.height() + c.dy)};
     ASSERT_TRUE(OutilX(geste));
     // Seen, and done: the frame still for a second (KWin, slowed, takes a window moved there in
-    // steps some tenths of a second apart).
+    // steps some tenths of a second apart), and the program told where it stands.
     QRect vuAvant;
     QElapsedTimer immobile;
     immobile.start();
@@ -370,7 +370,13 @@ TEST_P(VueFermeeApresUnGeste, ClosedViewComesBackAtItsDesignPlaceAndTheOthersSta
                   }
                   if (c.deplacer ? x.cadre().topLeft() == v.cadre().topLeft() : x.client.size() == v.client.size())
                       return Non(NomVue(c.touchee), x) + " (the user's gesture not seen)";
-                  return immobile.elapsed() < 1000 ? Non(NomVue(c.touchee), x) + " (still going)" : std::string();
+                  if (immobile.elapsed() < 1000)
+                      return Non(NomVue(c.touchee), x) + " (still going)";
+                  // And told to the program, which places the views from what it was told.
+                  const QRect connu = Vue(c.touchee).geometry();
+                  return connu != x.client ? std::string(NomVue(c.touchee)) + " is at " + Rect(connu).toStdString()
+                          + " for the program, at " + Rect(x.client).toStdString() + " on the desktop"
+                                           : std::string();
               }),
               "");
     // Once the coupled views have followed.
