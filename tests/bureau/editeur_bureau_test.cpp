@@ -348,6 +348,15 @@ TEST_P(VueFermeeApresUnGeste, ClosedViewComesBackAtItsDesignPlaceAndTheOthersSta
 {
     const GesteEtFermeture& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(OuvrirEditeur());
+    // Moved once the program has set the views down: a move while it still puts them back where
+    // it wants them (a busy desktop answering late) is taken for the desktop's.
+    ASSERT_EQ(Attendre([&] {
+                  for (const Sorte s : kSortes)
+                      if (Vue(s).SettlingFrame())
+                          return std::string(NomVue(s)) + " still being set down";
+                  return std::string();
+              }),
+              "");
     const size_t touchee = size_t(c.touchee);
     const std::array<FenetreX, 3> avant = Vues();
     const FenetreX& v = avant[touchee];
@@ -379,8 +388,10 @@ TEST_P(VueFermeeApresUnGeste, ClosedViewComesBackAtItsDesignPlaceAndTheOthersSta
                                            : std::string();
               }),
               "");
-    // Once the coupled views have followed.
-    ASSERT_EQ(AttendreEtTenir([&] { return EcartCouplage(Vues()); }), "");
+    // Once the coupled views have followed, and for a second, as a user looks before closing
+    // one: KWin, slowed, may still be drawing the frames.
+    ASSERT_EQ(Attendre([&] { return EcartCouplage(Vues()); }), "");
+    ASSERT_EQ(Tient([&] { return EcartCouplage(Vues()); }, 50), "");
     const std::array<QRect, 3> placees = CadresVues();
 
     ASSERT_NO_FATAL_FAILURE(FermerEtRemontrer(c.fermee));
