@@ -23,7 +23,8 @@ namespace {
 // A click of the user's at the middle of the picture.
 void CliquerAuMilieu(unsigned long, const FenetreX& x)
 {
-    CliquerA(x.client.center());
+    OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(x.client.center().x()),
+            QString::number(x.client.center().y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 // The desktop minimising the picture by itself, as a manager may at a click or with its other

@@ -328,7 +328,8 @@ protected:
             if (!Reduire(d))
                 GTEST_SKIP() << rien;
             const QPoint clic = ClicSurLaPrincipale();
-            ASSERT_TRUE(CliquerA(clic));
+            ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(clic.x()),
+                                QString::number(clic.y()), QStringLiteral("click"), QStringLiteral("1")}));
             break;
         }
         case Acte::Touche:
