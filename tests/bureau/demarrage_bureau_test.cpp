@@ -77,11 +77,13 @@ public:
     }
 
     // Its window of that title, 0 while there is none. The main window's title goes on with
-    // the version: it is found by its beginning, kMain.
+    // the version: it is found by its beginning, kMain. The start-up picture bears the program's
+    // name too, but asks for no title bar: it is never the window asked for.
     unsigned long Fenetre(const QString& titre) const
     {
         for (const ClientX& c : ClientsDuProcessus(p_.processId()))
-            if (titre == kMain ? c.titre.startsWith(titre) : c.titre == titre)
+            if ((titre == kMain ? c.titre.startsWith(titre) : c.titre == titre)
+                && LireFenetre(c.id).decorationsMotif != 0)
                 return c.id;
         return 0;
     }
