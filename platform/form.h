@@ -47,6 +47,9 @@ public:
     // said otherwise; Form_Load then does what it does on a first load.
     void Load();
     bool IsLoaded() const { return loaded_; }
+    // While the program still puts the window back where it wants it, after placing or showing
+    // it: a move the desktop reports meanwhile is taken for the desktop's own, not the user's.
+    bool SettlingFrame() const;
     // Shows the window (loading it first); modal shows return when the window is hidden
     // or unloaded, and go through the scripted answers in test mode.
     void Show(bool modal = false);

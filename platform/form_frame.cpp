@@ -190,6 +190,8 @@ void Form::setFrameGeometry(const QPoint& frameTopLeft, const QSize& size, bool 
     armSettle();
 }
 
+bool Form::SettlingFrame() const { return settleTick_ && settleTick_->isActive(); }
+
 void Form::armSettle()
 {
     if (!hasOwnFrame(*this))

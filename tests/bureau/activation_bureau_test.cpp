@@ -61,9 +61,18 @@ bool DansSaBoucleModale(platform::Form& depuis, const char* commande, platform::
 
 void AppuyerSurEntree() { OutilX({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Return")}); }
 
+// Where `haut` stands above `bas` in the desktop's stacking; what differs otherwise.
+std::string EcartAuDessus(const char* nomHaut, QWidget& haut, const char* nomBas, QWidget& bas, const RacineX& r)
+{
+    const qsizetype h = r.empilement.indexOf(IdX(haut)), b = r.empilement.indexOf(IdX(bas));
+    if (h < 0 || b < 0 || h > b)
+        return {};
+    return std::string(nomBas) + " stands over " + nomHaut;
+}
+
 // Opens the 3D windows from `depuis` by its menu entry: the options dialog in its own modal
 // loop, closed with Return once the desktop has given it the keys, as a user closes it; then
-// the settings and the picture shown, one of them with the keys.
+// the settings and the picture shown over `depuis`, one of them with the keys.
 void Ouvrir3D(platform::Form& depuis, const char* commande)
 {
     ASSERT_TRUE(DansSaBoucleModale(depuis, commande, Params3D::Instance(), AppuyerSurEntree))
@@ -75,16 +84,25 @@ void Ouvrir3D(platform::Form& depuis, const char* commande)
     if (!image.isVisible())
         reglages.Click(QStringLiteral("Menu_Tracer"));
     // Either has the keys: the settings, or the picture where a drawing brought it.
-    ASSERT_EQ(Attendre([&] {
-                  const FenetreX a = LireFenetre(IdX(reglages)), b = LireFenetre(IdX(image));
-                  if (!a.ouverte() || !b.ouverte())
-                      return Non("the 3D settings", a) + "; " + Non("the 3D picture", b);
-                  const RacineX r = LireRacine();
-                  if (r.active != IdX(reglages) && r.active != IdX(image))
-                      return "the active window is " + Hex(r.active).toStdString() + ", not a 3D window";
-                  return std::string();
-              }),
-              "");
+    const auto ouverts = [&] {
+        const FenetreX a = LireFenetre(IdX(reglages)), b = LireFenetre(IdX(image));
+        if (!a.ouverte() || !b.ouverte())
+            return Non("the 3D settings", a) + "; " + Non("the 3D picture", b);
+        const RacineX r = LireRacine();
+        if (r.active != IdX(reglages) && r.active != IdX(image))
+            return "the active window is " + Hex(r.active).toStdString() + ", not a 3D window";
+        // On top too, as the user sees them opened.
+        Ecarts ecarts;
+        ecarts += EcartAuDessus("the 3D settings", reglages, "the window they were opened from", depuis, r);
+        ecarts += EcartAuDessus("the 3D picture", image, "the window it was opened from", depuis, r);
+        return ecarts.tout;
+    };
+    ASSERT_EQ(Attendre(ouverts), "");
+    // Still so a moment later, when a user acts in them: mutter takes a press on a window it has
+    // just mapped for the window beneath. Not held all along: xfwm4 leaves no window active for
+    // an instant as the keys pass from one of the pair to the other.
+    LaisserTourner(500);
+    ASSERT_EQ(Attendre(ouverts), "");
 }
 
 // Tells when a widget gets a press of the user's (from the desktop, not from the program).
@@ -115,16 +133,6 @@ protected:
             Visu3D::Instance().PressClose();
         if (ed && ed->IsLoaded())
             ed->FermerTypeCompoEdit();
-    }
-
-    // Where `haut` stands above `bas` in the desktop's stacking; what differs otherwise.
-    static std::string EcartAuDessus(const char* nomHaut, QWidget& haut, const char* nomBas, QWidget& bas,
-                                     const RacineX& r)
-    {
-        const qsizetype h = r.empilement.indexOf(IdX(haut)), b = r.empilement.indexOf(IdX(bas));
-        if (h < 0 || b < 0 || h > b)
-            return {};
-        return std::string(nomBas) + " stands over " + nomHaut;
     }
 
     // Opened, with a library read (as File > Open reads it) when asked, then clicked in.
@@ -167,8 +175,7 @@ protected:
                           return EcartAuDessus("the editor", *ed, "the main window", *t, LireRacine());
                       }),
                       "");
-            ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(clic.x()),
-                                QString::number(clic.y()), QStringLiteral("click"), QStringLiteral("1")}));
+            ASSERT_TRUE(CliquerA(clic));
             Attendre([&] { return recu ? std::string() : std::string("no press"); }, 3000);
         }
         ASSERT_TRUE(recu) << "the editor's label never had the user's press";
@@ -231,17 +238,17 @@ TEST_F(EditeurOuvert, EditorHasTheKeysOnceItsFileDialogClosesOnReturn)
 void FermerParSaCase(const char* nom, QWidget& w)
 {
     const unsigned long id = IdX(w);
-    const FenetreX x = LireFenetre(id);
+    FenetreX x = LireFenetre(id);
     ASSERT_TRUE(x.ouverte()) << Non(nom, x);
-    const QPoint titre(x.client.center().x(), x.client.top() - x.haut / 2);
     const auto active = [&] {
         return LireRacine().active == id ? std::string()
                                          : std::string(nom) + " not made active by a press on its title bar";
     };
-    // Pressed again, as a user would, where a busy desktop let the press go by.
+    // Pressed again, as a user would, where a busy desktop let the press go by; the title bar
+    // read anew each time, the desktop perhaps still setting the window down.
     for (int fois = 0; fois < 5 && !active().empty(); ++fois) {
-        ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(titre.x()),
-                            QString::number(titre.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        x = LireFenetre(id);
+        ASSERT_TRUE(CliquerA(QPoint(x.client.center().x(), x.client.top() - x.haut / 2), id));
         Attendre(active, 3000);
     }
     EXPECT_EQ(active(), "");
@@ -326,13 +333,6 @@ INSTANTIATE_TEST_SUITE_P(Tavrin, ImageFermeeSeule, ::testing::ValuesIn(kOuvreurs
                          [](const ::testing::TestParamInfo<Ouvreur3D>& i) { return std::string(i.param.nom); });
 
 // ---- The type editor's 3D preview closed again and again ----
-
-// Clicks at a point of the screen, as the user does.
-bool CliquerA(const QPoint& p)
-{
-    return OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(p.x()),
-                   QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")});
-}
 
 // The settings' File > Close with the mouse, as a user chooses it: a click on File in their menu
 // bar (which makes them active, the picture perhaps having had the keys), then on Close in the

@@ -23,8 +23,7 @@ namespace {
 // A click of the user's at the middle of the picture.
 void CliquerAuMilieu(unsigned long, const FenetreX& x)
 {
-    OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(x.client.center().x()),
-            QString::number(x.client.center().y()), QStringLiteral("click"), QStringLiteral("1")});
+    CliquerA(x.client.center());
 }
 
 // The desktop minimising the picture by itself, as a manager may at a click or with its other

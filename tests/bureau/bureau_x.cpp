@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -16,7 +15,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/prctl.h>
@@ -203,6 +204,108 @@ void Terminer(pid_t& pid)
     pid = -1;
 }
 
+// The readings ask X over a connection of their own, as the X tools would, but without a
+// process started for each: a wait polls several windows every few milliseconds.
+class LecteurX {
+public:
+    ~LecteurX()
+    {
+        if (c_)
+            xcb_disconnect(c_);
+    }
+    // Connected to the display DISPLAY names now; null when it does not answer.
+    xcb_connection_t* connexion()
+    {
+        const QByteArray affichage = qgetenv("DISPLAY");
+        if (c_ && affichage == affichage_ && !xcb_connection_has_error(c_))
+            return c_;
+        if (c_)
+            xcb_disconnect(c_);
+        atomes_.clear();
+        noms_.clear();
+        affichage_ = affichage;
+        c_ = xcb_connect(affichage.constData(), nullptr);
+        if (xcb_connection_has_error(c_)) {
+            xcb_disconnect(c_);
+            c_ = nullptr;
+            return nullptr;
+        }
+        racine_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        return c_;
+    }
+    xcb_window_t racine() const { return racine_; }
+
+    xcb_atom_t atome(const char* nom)
+    {
+        const auto it = atomes_.find(nom);
+        if (it != atomes_.end())
+            return it->second;
+        const auto cookie = xcb_intern_atom(c_, 0, uint16_t(std::strlen(nom)), nom);
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c_, cookie, nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        atomes_[nom] = a;
+        return a;
+    }
+
+    QString nom(xcb_atom_t a)
+    {
+        const auto it = noms_.find(a);
+        if (it != noms_.end())
+            return it->second;
+        xcb_get_atom_name_reply_t* r = xcb_get_atom_name_reply(c_, xcb_get_atom_name(c_, a), nullptr);
+        const QString n =
+            r ? QString::fromLatin1(xcb_get_atom_name_name(r), xcb_get_atom_name_name_length(r)) : QString();
+        std::free(r);
+        noms_[a] = n;
+        return n;
+    }
+
+    // The property's 32-bit values (or its bytes, for a string); `existe` false when it is not set.
+    struct Propriete {
+        bool existe = false;
+        QList<quint32> valeurs;
+        QByteArray octets;
+    };
+    xcb_get_property_cookie_t demander(xcb_window_t w, const char* propriete)
+    {
+        return xcb_get_property(c_, 0, w, atome(propriete), XCB_GET_PROPERTY_TYPE_ANY, 0, 4096);
+    }
+    Propriete recevoir(xcb_get_property_cookie_t cookie)
+    {
+        Propriete p;
+        xcb_get_property_reply_t* r = xcb_get_property_reply(c_, cookie, nullptr);
+        if (r && r->type != XCB_ATOM_NONE) {
+            p.existe = true;
+            const int n = xcb_get_property_value_length(r);
+            const auto* v = static_cast<const char*>(xcb_get_property_value(r));
+            if (r->format == 32)
+                for (int i = 0; i + 4 <= n; i += 4) {
+                    quint32 x;
+                    std::memcpy(&x, v + i, 4);
+                    p.valeurs << x;
+                }
+            else
+                p.octets = QByteArray(v, n);
+        }
+        std::free(r);
+        return p;
+    }
+
+private:
+    xcb_connection_t* c_ = nullptr;
+    QByteArray affichage_;
+    xcb_window_t racine_ = XCB_WINDOW_NONE;
+    std::map<std::string, xcb_atom_t> atomes_;
+    std::map<xcb_atom_t, QString> noms_;
+};
+
+LecteurX& Lecteur()
+{
+    static LecteurX l;
+    return l;
+}
+
 // Asks until the check holds or the bound is reached, before any event loop exists.
 bool Sonder(const std::function<bool()>& tient, int delaiMs)
 {
@@ -223,48 +326,6 @@ QString FinDuJournal(const QString& chemin)
         return {};
     const QByteArray tout = f.readAll();
     return QStringLiteral("\n--- %1:\n%2").arg(QFileInfo(chemin).fileName(), QString::fromLocal8Bit(tout.right(2000)));
-}
-
-QString Xprop(const QStringList& arguments)
-{
-    QString sortie;
-    OutilX(QStringList {QStringLiteral("xprop")} + arguments, &sortie);
-    return sortie;
-}
-
-// The value of one property in xprop's output: what follows "NAME(TYPE) = " or
-// "NAME(TYPE): ", empty when the property is not set.
-QString Valeur(const QString& sortie, const QString& nom)
-{
-    const QRegularExpression re(QStringLiteral("^%1\\([^)]*\\)(?: = |:)(.*)$").arg(QRegularExpression::escape(nom)),
-                                QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch m = re.match(sortie);
-    return m.hasMatch() ? m.captured(1).trimmed() : QString();
-}
-
-QStringList Liste(const QString& valeur)
-{
-    QStringList l;
-    for (const QString& e : valeur.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        l << e.trimmed();
-    return l;
-}
-
-QList<unsigned long> Identifiants(const QString& valeur)
-{
-    QList<unsigned long> ids;
-    const QRegularExpression re(QStringLiteral("0x[0-9a-fA-F]+"));
-    for (auto it = re.globalMatch(valeur); it.hasNext();)
-        ids << it.next().captured(0).toULong(nullptr, 16);
-    return ids;
-}
-
-int Champ(const QString& sortie, const char* libelle)
-{
-    const QRegularExpression re(QStringLiteral("^\\s*%1:\\s*(-?\\d+)").arg(QString::fromLatin1(libelle)),
-                                QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch m = re.match(sortie);
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
 // Each manager: its name, its program, and how it runs on the tests' display. Those that take
@@ -339,8 +400,7 @@ BureauVirtuel::~BureauVirtuel()
 
 QStringList BureauVirtuel::OutilsManquants(GestionnaireX g)
 {
-    QStringList outils {QStringLiteral("Xvfb"), QString::fromLatin1(SorteDe(g).programme), QStringLiteral("xprop"),
-                        QStringLiteral("xwininfo"), QStringLiteral("xdotool")};
+    QStringList outils {QStringLiteral("Xvfb"), QString::fromLatin1(SorteDe(g).programme), QStringLiteral("xdotool")};
     if (SorteDe(g).bus)
         outils << QStringLiteral("dbus-daemon");
     QStringList manquants;
@@ -403,7 +463,7 @@ bool BureauVirtuel::Demarrer(int largeur, int hauteur, const QString& dossier, s
         return false;
     }
     qputenv("DISPLAY", affichage.toLocal8Bit());
-    if (!Sonder([] { return Executer({"xprop", "-root", "_NET_SUPPORTED"}, nullptr, 2000); }, 20000)) {
+    if (!Sonder([] { return Lecteur().connexion() != nullptr; }, 20000)) {
         raison = ("the display " + affichage + " does not answer" + FinDuJournal(journalX)).toStdString();
         return false;
     }
@@ -460,10 +520,16 @@ bool BureauVirtuel::Demarrer(int largeur, int hauteur, const QString& dossier, s
     // Running once it has put its check window and what it supports on the root.
     const bool gere = Sonder(
         [this] {
-            std::string s;
-            return !EnCours(gestionnaire_)
-                || (Executer({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED"}, &s, 2000)
-                    && s.find("window id #") != std::string::npos && s.find("_NET_SUPPORTED(ATOM)") != std::string::npos);
+            if (!EnCours(gestionnaire_))
+                return true;
+            LecteurX& l = Lecteur();
+            if (!l.connexion())
+                return false;
+            const auto cVerif = l.demander(l.racine(), "_NET_SUPPORTING_WM_CHECK");
+            const auto cPris = l.demander(l.racine(), "_NET_SUPPORTED");
+            const bool verif = !l.recevoir(cVerif).valeurs.isEmpty();
+            const bool pris = l.recevoir(cPris).existe;
+            return verif && pris;
         },
         30000);
     if (!gere || !EnCours(gestionnaire_)) {
@@ -514,74 +580,106 @@ bool OutilX(const QStringList& arguments, QString* sortie)
 FenetreX LireFenetre(unsigned long id)
 {
     FenetreX f;
-    const QString hex = QStringLiteral("0x%1").arg(id, 0, 16);
-    QString info;
-    if (!OutilX({QStringLiteral("xwininfo"), QStringLiteral("-id"), hex}, &info))
+    LecteurX& l = Lecteur();
+    xcb_connection_t* c = l.connexion();
+    if (!c)
         return f;
-    f.existe = true;
-    f.visible = info.contains(QLatin1String("IsViewable"));
-    f.client = QRect(Champ(info, "Absolute upper-left X"), Champ(info, "Absolute upper-left Y"), Champ(info, "Width"),
-                     Champ(info, "Height"));
-    const QString p = Xprop({QStringLiteral("-id"), hex, QStringLiteral("_NET_FRAME_EXTENTS"), QStringLiteral("_NET_WM_STATE"),
-                             QStringLiteral("_NET_WM_ALLOWED_ACTIONS"), QStringLiteral("WM_STATE"),
-                             QStringLiteral("_MOTIF_WM_HINTS")});
-    const QStringList extents = Liste(Valeur(p, QStringLiteral("_NET_FRAME_EXTENTS")));
-    if (extents.size() == 4) {
-        f.cadree = true;
-        f.gauche = extents[0].toInt();
-        f.droite = extents[1].toInt();
-        f.haut = extents[2].toInt();
-        f.bas = extents[3].toInt();
+    const auto w = xcb_window_t(id);
+    // Every question sent before the first answer is awaited: one round trip for the window.
+    const auto cAttributs = xcb_get_window_attributes(c, w);
+    const auto cGeometrie = xcb_get_geometry(c, w);
+    const auto cPlace = xcb_translate_coordinates(c, w, l.racine(), 0, 0);
+    const auto cCadre = l.demander(w, "_NET_FRAME_EXTENTS");
+    const auto cEtatsNet = l.demander(w, "_NET_WM_STATE");
+    const auto cActions = l.demander(w, "_NET_WM_ALLOWED_ACTIONS");
+    const auto cEtat = l.demander(w, "WM_STATE");
+    const auto cMotif = l.demander(w, "_MOTIF_WM_HINTS");
+    xcb_get_window_attributes_reply_t* attributs = xcb_get_window_attributes_reply(c, cAttributs, nullptr);
+    xcb_get_geometry_reply_t* geometrie = xcb_get_geometry_reply(c, cGeometrie, nullptr);
+    xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(c, cPlace, nullptr);
+    const LecteurX::Propriete cadre = l.recevoir(cCadre);
+    const LecteurX::Propriete etatsNet = l.recevoir(cEtatsNet);
+    const LecteurX::Propriete actions = l.recevoir(cActions);
+    const LecteurX::Propriete etat = l.recevoir(cEtat);
+    const LecteurX::Propriete motif = l.recevoir(cMotif);
+    if (attributs && geometrie && place) {
+        f.existe = true;
+        f.visible = attributs->map_state == XCB_MAP_STATE_VIEWABLE;
+        f.client = QRect(place->dst_x, place->dst_y, geometrie->width, geometrie->height);
+        if (cadre.valeurs.size() == 4) {
+            f.cadree = true;
+            f.gauche = int(cadre.valeurs[0]);
+            f.droite = int(cadre.valeurs[1]);
+            f.haut = int(cadre.valeurs[2]);
+            f.bas = int(cadre.valeurs[3]);
+        }
+        for (const quint32 a : etatsNet.valeurs)
+            f.etatsNet << l.nom(a);
+        for (const quint32 a : actions.valeurs)
+            f.actions << l.nom(a);
+        // flags, functions, decorations, …: bit 1 of the flags says the functions are given, bit 2
+        // the decorations.
+        if (motif.valeurs.size() >= 3) {
+            if (motif.valeurs[0] & 1)
+                f.fonctionsMotif = long(motif.valeurs[1]);
+            if (motif.valeurs[0] & 2)
+                f.decorationsMotif = long(motif.valeurs[2]);
+        }
+        if (!etat.valeurs.isEmpty())
+            switch (etat.valeurs[0]) {
+            case 0: f.etat = QStringLiteral("Withdrawn"); break;
+            case 1: f.etat = QStringLiteral("Normal"); break;
+            case 3: f.etat = QStringLiteral("Iconic"); break;
+            default: f.etat = QString::number(etat.valeurs[0]); break;
+            }
     }
-    f.etatsNet = Liste(Valeur(p, QStringLiteral("_NET_WM_STATE")));
-    f.actions = Liste(Valeur(p, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")));
-    // flags, functions, decorations, …: bit 1 of the flags says the functions are given, bit 2
-    // the decorations.
-    const QStringList motif = Liste(Valeur(p, QStringLiteral("_MOTIF_WM_HINTS")));
-    if (motif.size() >= 3) {
-        const long drapeaux = motif[0].toLong(nullptr, 0);
-        if (drapeaux & 1)
-            f.fonctionsMotif = motif[1].toLong(nullptr, 0);
-        if (drapeaux & 2)
-            f.decorationsMotif = motif[2].toLong(nullptr, 0);
-    }
-    const QRegularExpressionMatch etat = QRegularExpression(QStringLiteral("window state: (\\w+)")).match(p);
-    if (etat.hasMatch())
-        f.etat = etat.captured(1);
+    std::free(attributs);
+    std::free(geometrie);
+    std::free(place);
     return f;
 }
 
 RacineX LireRacine()
 {
     RacineX r;
-    QString info;
-    OutilX({QStringLiteral("xwininfo"), QStringLiteral("-root")}, &info);
-    r.ecran = QRect(0, 0, Champ(info, "Width"), Champ(info, "Height"));
-    const QString p = Xprop({QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA"), QStringLiteral("_NET_ACTIVE_WINDOW"),
-                             QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    const QStringList zone = Liste(Valeur(p, QStringLiteral("_NET_WORKAREA")));
+    LecteurX& l = Lecteur();
+    xcb_connection_t* c = l.connexion();
+    if (!c)
+        return r;
+    const auto cGeometrie = xcb_get_geometry(c, l.racine());
+    const auto cZone = l.demander(l.racine(), "_NET_WORKAREA");
+    const auto cActive = l.demander(l.racine(), "_NET_ACTIVE_WINDOW");
+    const auto cPile = l.demander(l.racine(), "_NET_CLIENT_LIST_STACKING");
+    xcb_get_geometry_reply_t* geometrie = xcb_get_geometry_reply(c, cGeometrie, nullptr);
+    if (geometrie)
+        r.ecran = QRect(0, 0, geometrie->width, geometrie->height);
+    std::free(geometrie);
+    const LecteurX::Propriete zone = l.recevoir(cZone);
     // KWin gives none on a desktop without panels: the whole screen is the work area then.
-    r.zone = zone.size() >= 4 ? QRect(zone[0].toInt(), zone[1].toInt(), zone[2].toInt(), zone[3].toInt()) : r.ecran;
-    const QList<unsigned long> active = Identifiants(Valeur(p, QStringLiteral("_NET_ACTIVE_WINDOW")));
-    r.active = active.isEmpty() ? 0 : active.first();
-    r.empilement = Identifiants(Valeur(p, QStringLiteral("_NET_CLIENT_LIST_STACKING")));
+    r.zone = zone.valeurs.size() >= 4
+        ? QRect(int(zone.valeurs[0]), int(zone.valeurs[1]), int(zone.valeurs[2]), int(zone.valeurs[3]))
+        : r.ecran;
+    const LecteurX::Propriete active = l.recevoir(cActive);
+    r.active = active.valeurs.isEmpty() ? 0 : active.valeurs.first();
+    for (const quint32 id : l.recevoir(cPile).valeurs)
+        r.empilement << id;
     return r;
 }
 
 QList<ClientX> ClientsDuProcessus(qint64 pid)
 {
     QList<ClientX> clients;
-    const QString liste = Xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
-    for (const unsigned long id : Identifiants(Valeur(liste, QStringLiteral("_NET_CLIENT_LIST")))) {
-        const QString p = Xprop({QStringLiteral("-id"), QStringLiteral("0x%1").arg(id, 0, 16),
-                                 QStringLiteral("_NET_WM_PID"), QStringLiteral("_NET_WM_NAME")});
-        if (Valeur(p, QStringLiteral("_NET_WM_PID")).toLongLong() != pid)
+    LecteurX& l = Lecteur();
+    if (!l.connexion())
+        return clients;
+    for (const quint32 id : l.recevoir(l.demander(l.racine(), "_NET_CLIENT_LIST")).valeurs) {
+        const auto cPid = l.demander(id, "_NET_WM_PID");
+        const auto cNom = l.demander(id, "_NET_WM_NAME");
+        const LecteurX::Propriete p = l.recevoir(cPid);
+        const LecteurX::Propriete nom = l.recevoir(cNom);
+        if (p.valeurs.isEmpty() || qint64(p.valeurs.first()) != pid)
             continue;
-        // "title", as xprop quotes it.
-        QString titre = Valeur(p, QStringLiteral("_NET_WM_NAME"));
-        if (titre.size() >= 2 && titre.startsWith(QLatin1Char('"')) && titre.endsWith(QLatin1Char('"')))
-            titre = titre.mid(1, titre.size() - 2).replace(QLatin1String("\\\""), QLatin1String("\""));
-        clients << ClientX {id, titre};
+        clients << ClientX {id, QString::fromUtf8(nom.octets)};
     }
     return clients;
 }
@@ -601,15 +699,52 @@ std::string FenetreX::decrire() const
         .toStdString();
 }
 
-namespace {
-// The program answers the window manager meanwhile.
 void LaisserTourner(int ms)
 {
     QEventLoop boucle;
     QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
     boucle.exec();
 }
-} // namespace
+
+unsigned long FenetreSousLePointeur()
+{
+    LecteurX& l = Lecteur();
+    xcb_connection_t* c = l.connexion();
+    if (!c)
+        return 0;
+    xcb_query_pointer_reply_t* p = xcb_query_pointer_reply(c, xcb_query_pointer(c, l.racine()), nullptr);
+    const xcb_window_t haut = p ? p->child : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(p);
+    // The frame on top there holds the window the manager took in, the one bearing WM_STATE
+    // (over the title bar the pointer is on the frame itself, not on the window).
+    QList<xcb_window_t> a_voir {haut};
+    for (int vues = 0; !a_voir.isEmpty() && vues < 64; ++vues) {
+        const xcb_window_t w = a_voir.takeFirst();
+        if (w == XCB_WINDOW_NONE)
+            continue;
+        if (l.recevoir(l.demander(w, "WM_STATE")).existe)
+            return w;
+        xcb_query_tree_reply_t* arbre = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (arbre) {
+            const xcb_window_t* enfants = xcb_query_tree_children(arbre);
+            a_voir.append(QList<xcb_window_t>(enfants, enfants + xcb_query_tree_children_length(arbre)));
+        }
+        std::free(arbre);
+    }
+    return 0;
+}
+
+bool CliquerA(const QPoint& p, unsigned long sur)
+{
+    if (!OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(p.x()),
+                 QString::number(p.y())}))
+        return false;
+    LaisserTourner(150);
+    if (sur)
+        Attendre([sur] { return FenetreSousLePointeur() == sur ? std::string() : std::string("not under the pointer"); },
+                 3000);
+    return OutilX({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
+}
 
 std::string Attendre(const std::function<std::string()>& ecart, int delaiMs)
 {
@@ -628,8 +763,11 @@ std::string Attendre(const std::function<std::string()>& ecart, int delaiMs)
 std::string Tient(const std::function<std::string()>& ecart, int lectures)
 {
     // Readings are counted, not timed: on a busy machine eight readings of four windows take
-    // seconds, which says nothing of the windows.
-    for (int vues = 0; vues < lectures; ++vues) {
+    // seconds, which says nothing of the windows. A quarter of a second at least, all the same:
+    // a reading takes a millisecond, and a manager's late answer comes a few tenths after.
+    QElapsedTimer temps;
+    temps.start();
+    for (int vues = 0; vues < lectures || temps.elapsed() < 250; ++vues) {
         if (std::string e = ecart(); !e.empty())
             return "held for " + std::to_string(vues) + " readings, then: " + e;
         LaisserTourner(20);

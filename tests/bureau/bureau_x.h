@@ -1,8 +1,10 @@
 #pragma once
 // A desktop of the tests' own: a virtual X display with a window manager on it, and what X
 // says of a window (its frame, its state, the actions its title bar offers, the active window
-// and the stacking order), read with the X tools rather than from the program under test.
+// and the stacking order), read over an X connection of the tests' own rather than from the
+// program under test.
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -80,6 +82,8 @@ RacineX LireRacine();
 
 QString Rect(const QRect& r);
 
+// Lets the program run for that long, answering the window manager meanwhile.
+void LaisserTourner(int ms);
 // Lets the program run until `ecart` says nothing (it tells what it sees that differs from
 // the goal), or the time is up. Empty when the goal was reached; otherwise what was seen last.
 // A wait is a poll: its time is generous, since a busy machine delivers the desktop's answers late.
@@ -104,5 +108,14 @@ struct ClientX {
 // took them.
 QList<ClientX> ClientsDuProcessus(qint64 pid);
 
-// Runs one command of the X tools (xdotool, xprop...) on the display; false when it fails.
+// A click of the first button at a point of the screen, as a hand makes it: the pointer moved
+// there, then pressed a moment later, once the X server has the window `sur` (when given)
+// under it. Pressed as it arrives, mutter may still take the press for the window the pointer
+// came from; and a window it has just mapped may not cover its title bar yet, the press going to
+// the window beneath.
+bool CliquerA(const QPoint& p, unsigned long sur = 0);
+// The top-level window under the pointer, as the X server routes a press; 0 when none.
+unsigned long FenetreSousLePointeur();
+
+// Runs one command of xdotool (a gesture, as the user or a pager makes it) on the display; false when it fails.
 bool OutilX(const QStringList& arguments, QString* sortie = nullptr);

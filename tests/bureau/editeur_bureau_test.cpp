@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -347,6 +348,15 @@ TEST_P(VueFermeeApresUnGeste, ClosedViewComesBackAtItsDesignPlaceAndTheOthersSta
 {
     const GesteEtFermeture& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(OuvrirEditeur());
+    // Moved once the program has set the views down: a move while it still puts them back where
+    // it wants them (a busy desktop answering late) is taken for the desktop's.
+    ASSERT_EQ(Attendre([&] {
+                  for (const Sorte s : kSortes)
+                      if (Vue(s).SettlingFrame())
+                          return std::string(NomVue(s)) + " still being set down";
+                  return std::string();
+              }),
+              "");
     const size_t touchee = size_t(c.touchee);
     const std::array<FenetreX, 3> avant = Vues();
     const FenetreX& v = avant[touchee];
@@ -356,15 +366,32 @@ TEST_P(VueFermeeApresUnGeste, ClosedViewComesBackAtItsDesignPlaceAndTheOthersSta
         : QStringList {QStringLiteral("xdotool"), QStringLiteral("windowsize"), Hex(IdX(Vue(c.touchee))),
                        QString::number(v.client.width() + c.dx), QString::number(v.client.height() + c.dy)};
     ASSERT_TRUE(OutilX(geste));
+    // Seen, and done: the frame still for a second (KWin, slowed, takes a window moved there in
+    // steps some tenths of a second apart), and the program told where it stands.
+    QRect vuAvant;
+    QElapsedTimer immobile;
+    immobile.start();
     ASSERT_EQ(Attendre([&] {
                   const FenetreX x = LireFenetre(IdX(Vue(c.touchee)));
-                  return (c.deplacer ? x.cadre().topLeft() != v.cadre().topLeft() : x.client.size() != v.client.size())
-                      ? std::string()
-                      : Non(NomVue(c.touchee), x) + " (the user's gesture not seen)";
+                  if (x.cadre() != vuAvant) {
+                      vuAvant = x.cadre();
+                      immobile.restart();
+                  }
+                  if (c.deplacer ? x.cadre().topLeft() == v.cadre().topLeft() : x.client.size() == v.client.size())
+                      return Non(NomVue(c.touchee), x) + " (the user's gesture not seen)";
+                  if (immobile.elapsed() < 1000)
+                      return Non(NomVue(c.touchee), x) + " (still going)";
+                  // And told to the program, which places the views from what it was told.
+                  const QRect connu = Vue(c.touchee).geometry();
+                  return connu != x.client ? std::string(NomVue(c.touchee)) + " is at " + Rect(connu).toStdString()
+                          + " for the program, at " + Rect(x.client).toStdString() + " on the desktop"
+                                           : std::string();
               }),
               "");
-    // Once the coupled views have followed.
-    ASSERT_EQ(AttendreEtTenir([&] { return EcartCouplage(Vues()); }), "");
+    // Once the coupled views have followed, and for a second, as a user looks before closing
+    // one: KWin, slowed, may still be drawing the frames.
+    ASSERT_EQ(Attendre([&] { return EcartCouplage(Vues()); }), "");
+    ASSERT_EQ(Tient([&] { return EcartCouplage(Vues()); }, 50), "");
     const std::array<QRect, 3> placees = CadresVues();
 
     ASSERT_NO_FATAL_FAILURE(FermerEtRemontrer(c.fermee));

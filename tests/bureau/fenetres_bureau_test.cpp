@@ -328,8 +328,7 @@ protected:
             if (!Reduire(d))
                 GTEST_SKIP() << rien;
             const QPoint clic = ClicSurLaPrincipale();
-            ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(clic.x()),
-                                QString::number(clic.y()), QStringLiteral("click"), QStringLiteral("1")}));
+            ASSERT_TRUE(CliquerA(clic));
             break;
         }
         case Acte::Touche:
