@@ -346,8 +346,19 @@ void Form::noteGeometryByDesktop(bool moved, bool resized)
     // Once settled, a move or a size the desktop reports is the user's: where the window is to
     // stay when the program resizes it, hides and shows it again, or lays out its neighbours.
     if ((settleTick_ && settleTick_->isActive()) || !wanted_ || !isWindow() || !isVisible() ||
-        !inNormalState(*this) || !frameSeen_)
+        !inNormalState(*this))
         return;
+    if (!frameSeen_) {
+        // The watch gave up before a loaded desktop had framed the window, and no drawing has
+        // come since: the frame is read now, or the user's move would be forgotten and the
+        // window put back at its old place by the next resize the program makes.
+        const std::optional<QMargins> drawn = managedFrame(*this);
+        if (!drawn || drawn->isNull())
+            return;
+        frameSeen_ = true;
+        drawnExtents_ = ownExtents_ = *drawn;
+        framesSeen().insert(frameKind(*this), *drawn);
+    }
     const QMargins m = frameExtents();
     if (moved)
         wantedTopLeft_ = geometry().topLeft() - QPoint(m.left(), m.top());
