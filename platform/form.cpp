@@ -403,8 +403,10 @@ void Form::resizeEvent(QResizeEvent* e)
     settleFrame();
     if (menuBar_)
         menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
-    if (loaded_)
+    if (loaded_) {
+        const QScopedValueRollback<bool> by(sizedByDesktop_, e->spontaneous());
         Form_Resize();
+    }
 }
 
 void Form::closeEvent(QCloseEvent* e)

@@ -50,6 +50,9 @@ public:
     // While the program still puts the window back where it wants it, after placing or showing
     // it: a move the desktop reports meanwhile is taken for the desktop's own, not the user's.
     bool SettlingFrame() const;
+    // Within Form_Resize: the size was the desktop's doing (the user's, or a late answer to an
+    // earlier request), not the program's.
+    bool SizedByDesktop() const { return sizedByDesktop_; }
     // Shows the window (loading it first); modal shows return when the window is hidden
     // or unloaded, and go through the scripted answers in test mode.
     void Show(bool modal = false);
@@ -204,6 +207,7 @@ private:
     // closes, another fixed window cannot be maximised.
     void fitTitleBar();
     bool loaded_ = false;
+    bool sizedByDesktop_ = false;
     bool everLoaded_ = false;
     bool sizableBorder_ = false;
     // As at the first load: where the window stood, its size limits, and whether anything

@@ -62,6 +62,12 @@ void TypeCompoEditVue::Form_Resize()
     // height equal. Sizes are compared inside the frames and in pixels, so that neither the
     // frame nor a twip rounding starts an endless chain.
     const int w = width(), h = height();
+    ImageVue->setGeometry(0, 0, w, h);
+    // A size the desktop reports while the program still sets the view down is the desktop's
+    // late answer to an earlier request, which the watch undoes: the other views do not take it
+    // up (both would then keep it).
+    if (SizedByDesktop() && SettlingFrame())
+        return;
     auto taille = [](TypeCompoEditVue* v, int nw, int nh) {
         if (!v || (v->width() == nw && v->height() == nh))
             return;
@@ -92,7 +98,6 @@ void TypeCompoEditVue::Form_Resize()
             taille(dessus, dessus->width(), w);
         break;
     }
-    ImageVue->setGeometry(0, 0, w, h);
 }
 
 void TypeCompoEditVue::Form_Unload(int16_t& Cancel)
