@@ -541,9 +541,12 @@ void Form::changeEvent(QEvent* e)
 
 void Form::hiddenByDesktop()
 {
-    if (!isVisible() || !isMinimisedForm(*this))
+    if (!isMinimisedForm(*this))
         return;
-    Hide();
+    // Perhaps hidden by the program meanwhile (the start-up picture at the end of loading),
+    // which leaves only the icon state to clear.
+    if (isVisible())
+        Hide();
     // Shown normal next time: a native window still minimised would be mapped as an icon.
     overrideWindowState(windowState() & ~Qt::WindowMinimized);
     destroy();
