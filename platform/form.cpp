@@ -480,8 +480,10 @@ void Form::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     // Opened by the program (not brought back from an icon): the window's own Activate may
     // still choose another control.
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
         focusOnOpening(this, defaultButton_);
+        takeKeysBesideCompanion(*this);
+    }
     Form_Activate();
 }
 

@@ -101,17 +101,20 @@ QWidget* shownOpener(Form* form, QPointer<QWidget> from)
 // window, raised over the window the user came from); not when the program shows another window
 // meanwhile, nor when the user acts. Chosen at the first look, once the code that hid the window
 // is done (a companion it hides along is no longer shown then); watched for a while, as a manager
-// may choose some time after the unmapping.
-void giveKeysBackTo(std::function<QWidget*()> choose)
+// may choose some time after the unmapping. Where the window is to keep the keys only until the
+// desktop has given it them (at a showing), the watch ends there, but not before half a second:
+// the desktop may still name as active a window shown again, as before its hiding.
+void giveKeysBackTo(std::function<QWidget*()> choose, bool untilHeld = false)
 {
     const int showingsThen = showingsSoFar();
     const int actionsThen = userActionsSoFar();
     auto* watch = new QTimer(QCoreApplication::instance());
     watch->setInterval(desktopDrawsFrames() ? 50 : 0);
     const QDeadlineTimer until(desktopDrawsFrames() ? 4000 : 0);
+    const QDeadlineTimer notBefore(untilHeld && desktopDrawsFrames() ? 500 : 0);
     QObject::connect(watch, &QTimer::timeout, watch,
                      [watch, until, choose = std::move(choose), target = QPointer<QWidget>(), chosen = false,
-                      showingsThen, actionsThen]() mutable {
+                      showingsThen, actionsThen, untilHeld, notBefore]() mutable {
                          if (!chosen) {
                              target = choose();
                              chosen = true;
@@ -126,11 +129,12 @@ void giveKeysBackTo(std::function<QWidget*()> choose)
                          // (mutter's, while it chooses): left alone, and looked at again.
                          QWidget* active = nullptr;
                          const DesktopActive who = desktopActiveWindow(&active);
-                         if (who != DesktopActive::Other && !(who == DesktopActive::Ours && active == target)) {
+                         const bool held = who == DesktopActive::Ours && active == target;
+                         if (who != DesktopActive::Other && !held) {
                              target->raise();
                              activateOnDesktop(*target);
                          }
-                         if (until.hasExpired()) {
+                         if (until.hasExpired() || (untilHeld && held && notBefore.hasExpired())) {
                              watch->stop();
                              watch->deleteLater();
                          }
@@ -327,6 +331,15 @@ void giveKeysOnHiding(Form& form)
             return companion;
         return shownOpener(closed.data(), from);
     });
+}
+
+void takeKeysBesideCompanion(Form& form)
+{
+    const auto& pairs = companionPairs();
+    if (std::none_of(pairs.begin(), pairs.end(),
+                     [&form](const auto& p) { return p.first == &form && p.second && p.second->isVisible(); }))
+        return;
+    giveKeysBackTo([shown = QPointer<QWidget>(&form)] { return shown.data(); }, true);
 }
 
 void setCompanions(Form& a, Form& b)

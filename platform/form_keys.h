@@ -26,5 +26,9 @@ void giveKeysOnHiding(Form& form);
 // shown, the other, closed with the keys, leaves them and the top to it; the window they were
 // opened from takes them once the last of them closes.
 void setCompanions(Form& a, Form& b);
+// At the showing of the first of such a pair, the second already shown: the first takes the
+// keys, even where the desktop gives them to the second (metacity, loaded, may focus the window
+// it maps first last), and is watched until the desktop has given it them.
+void takeKeysBesideCompanion(Form& form);
 
 } // namespace platform
