@@ -4,6 +4,7 @@
 #include "platform/clipboard.h"
 #include "platform/controls.h"
 #include "platform/desktop_frames.h"
+#include "platform/desktop_news.h"
 #include "platform/focus.h"
 #include "platform/form_keys.h"
 
@@ -500,6 +501,8 @@ void Form::moveEvent(QMoveEvent* e)
 void Form::hideEvent(QHideEvent* e)
 {
     const bool hadKeys = hasTheKeys(*this);
+    // Gone: the keys it had are given back once, now.
+    forgetActiveOnDesktop(this);
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         rememberFrame();
     QWidget::hideEvent(e);

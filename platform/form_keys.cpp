@@ -7,6 +7,7 @@
 #include "platform/form.h"
 
 #include "platform/desktop_frames.h"
+#include "platform/desktop_news.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -99,22 +100,26 @@ QWidget* shownOpener(Form* form, QPointer<QWidget> from)
 // shown, else the one it was opened from) takes them and stands on top, whatever window the
 // desktop made active meanwhile (metacity, mutter and KWin pick one of their own: the main
 // window, raised over the window the user came from); not when the program shows another window
-// meanwhile, nor when the user acts. Chosen at the first look, once the code that hid the window
-// is done (a companion it hides along is no longer shown then); watched for a while, as a manager
-// may choose some time after the unmapping. Where the window is to keep the keys only until the
-// desktop has given it them (at a showing), the watch ends there, but not before half a second:
-// the desktop may still name as active a window shown again, as before its hiding.
+// meanwhile, nor once the user acts: a press or a key in the program or anywhere on the display
+// (a title bar, a task bar, Alt+Tab: the manager's, never the program's), or an activation a
+// pager asks for. The press or key that closed the window came before, and its release is not
+// counted. Chosen at the first look, once the code that hid the window is done (a companion it
+// hides along is no longer shown then); watched for a while, as a manager may choose some time
+// after the unmapping. Where the window is to keep the keys only until the desktop has given it
+// them (at a showing), the watch ends there, but not before half a second: the desktop may
+// still name as active a window shown again, as before its hiding.
 void giveKeysBackTo(std::function<QWidget*()> choose, bool untilHeld = false)
 {
     const int showingsThen = showingsSoFar();
     const int actionsThen = userActionsSoFar();
+    const int gesturesThen = userGesturesOnDesktop();
     auto* watch = new QTimer(QCoreApplication::instance());
     watch->setInterval(desktopDrawsFrames() ? 50 : 0);
     const QDeadlineTimer until(desktopDrawsFrames() ? 4000 : 0);
     const QDeadlineTimer notBefore(untilHeld && desktopDrawsFrames() ? 500 : 0);
     QObject::connect(watch, &QTimer::timeout, watch,
                      [watch, until, choose = std::move(choose), target = QPointer<QWidget>(), chosen = false,
-                      showingsThen, actionsThen, untilHeld, notBefore]() mutable {
+                      showingsThen, actionsThen, gesturesThen, untilHeld, notBefore]() mutable {
                          if (!chosen) {
                              target = choose();
                              chosen = true;
@@ -130,6 +135,13 @@ void giveKeysBackTo(std::function<QWidget*()> choose, bool untilHeld = false)
                          QWidget* active = nullptr;
                          const DesktopActive who = desktopActiveWindow(&active);
                          const bool held = who == DesktopActive::Ours && active == target;
+                         // Read after the active window: a press or a pager's request that the
+                         // desktop has answered by now has reached the program too.
+                         if (!held && userGesturesOnDesktop() != gesturesThen) {
+                             watch->stop();
+                             watch->deleteLater();
+                             return;
+                         }
                          if (who != DesktopActive::Other && !held) {
                              target->raise();
                              activateOnDesktop(*target);
@@ -272,6 +284,7 @@ void watchWhoHasTheKeys()
         return true;
     }();
     (void)actionsWatched;
+    watchDesktopNews();
     static const bool modalsWatched = [] {
         if (QCoreApplication* app = QCoreApplication::instance()) {
             auto* watch = new MinimisedModalWatch(app);
@@ -316,12 +329,16 @@ bool hasTheKeys(const Form& form)
 {
     // The keys are here: for the toolkit or the desktop, or for neither any more but the toolkit
     // still sends keys here (metacity may take them from a dialog closing on Return, before the
-    // program hides it, and then give them to no window).
+    // program hides it, and then give them to no window); or the desktop named this window
+    // active last of the program's and none of them since (a loaded manager may have moved the
+    // keys from a window being closed, to none or to its companion closing along, before the
+    // program looks).
     QWidget* activeNow = nullptr;
     const DesktopActive desktopNow = desktopActiveWindow(&activeNow);
     return QApplication::activeWindow() == &form || (desktopNow == DesktopActive::Ours && activeNow == &form) ||
            (desktopNow == DesktopActive::None && !QApplication::activeWindow() && form.windowHandle() &&
-            QGuiApplication::focusWindow() == form.windowHandle());
+            QGuiApplication::focusWindow() == form.windowHandle()) ||
+           (desktopNow != DesktopActive::Other && lastActiveOnDesktop() == &form);
 }
 
 void giveKeysOnHiding(Form& form)

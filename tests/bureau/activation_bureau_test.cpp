@@ -6,6 +6,7 @@
 #include "tests/bureau/mesures_bureau.h"
 #include "tests/support/testenv.h"
 
+#include "editor/choix_taille.h"
 #include "language/select_file.h"
 #include "model/bibliotheque_tvt.h"
 #include "platform/app.h"
@@ -15,14 +16,18 @@
 #include "view3d/visu3d.h"
 #include "view3d/visu3d2.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -400,14 +405,10 @@ void PrintTo(const ActivationEtrangere& a, std::ostream* os) { *os << a.nom; }
 class AutreFenetreActivee : public EditeurOuvert, public ::testing::WithParamInterface<ActivationEtrangere> {};
 
 // The desktop makes the main window active as the 3D preview closes, at once or a while later (a
-// manager that chooses late, a busy machine): the editor, which the preview was opened from,
-// takes the keys and the top back all the same.
+// manager that chooses late, a busy machine), with no input of the user's: the editor, which the
+// preview was opened from, takes the keys and the top back all the same.
 TEST_P(AutreFenetreActivee, EditorTakesTheKeysBackFromTheWindowTheDesktopChose)
 {
-    // The late activation is asked as a pager asks it, which KWin keeps as the user's own choice
-    // against the program's request that follows.
-    if (GetParam().apresMs > 0 && GestionnaireDuBureau() == GestionnaireX::KWin)
-        GTEST_SKIP() << "KWin keeps a pager's activation against the program's later request";
     ASSERT_NO_FATAL_FAILURE(OuvrirEditeur(true));
     ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*ed, "M_AffichageTracer3D"));
     Visu3D::Instance().Click(QStringLiteral("Menu_Quitter"));
@@ -417,7 +418,7 @@ TEST_P(AutreFenetreActivee, EditorTakesTheKeysBackFromTheWindowTheDesktopChose)
         depuis.start();
         Attendre([&] { return depuis.elapsed() < GetParam().apresMs ? std::string("waiting") : std::string(); });
     }
-    ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))}));
+    DemanderActivation(IdX(*t), false);
     // Until the desktop is seen to have done it (the program may take the keys back before a
     // reading sees it): the readings that follow must not catch the moment between.
     Attendre([&] { return LireRacine().active == IdX(*t) ? std::string() : std::string("not yet"); }, 2000);
@@ -434,5 +435,202 @@ TEST_P(AutreFenetreActivee, EditorTakesTheKeysBackFromTheWindowTheDesktopChose)
 const ActivationEtrangere kActivationsEtrangeres[] = {{"AtTheClose", 0}, {"Later", 600}};
 INSTANTIATE_TEST_SUITE_P(TypeCompoEdit, AutreFenetreActivee, ::testing::ValuesIn(kActivationsEtrangeres),
                          [](const ::testing::TestParamInfo<ActivationEtrangere>& i) { return std::string(i.param.nom); });
+
+// ---- The user's own choice of another window just after a close ----
+
+struct ChoixDUneFenetre {
+    const char* nom;
+    // A press on the chosen window's title bar, else an activation asked as a task bar asks it.
+    bool parSaBarreDeTitre;
+};
+
+void PrintTo(const ChoixDUneFenetre& c, std::ostream* os) { *os << c.nom; }
+
+// A point of the window's title bar that no other shown window of the program covers, away from
+// the buttons at either end; else what covers it.
+std::optional<QPoint> BarreDeTitreLibre(QWidget& w, std::string& raison)
+{
+    const FenetreX x = LireFenetre(IdX(w));
+    if (!x.ouverte()) {
+        raison = Non("the window", x);
+        return std::nullopt;
+    }
+    QList<QRect> dessus;
+    raison = "the title bar at " + Rect(x.cadre()).toStdString() + " is covered by";
+    for (QWidget* autre : QApplication::topLevelWidgets())
+        if (autre != &w && autre->isVisible() && autre->testAttribute(Qt::WA_WState_Created))
+            if (const FenetreX a = LireFenetre(IdX(*autre)); a.ouverte()) {
+                dessus.append(a.cadre());
+                raison += " " + autre->objectName().toStdString() + " " + Rect(a.cadre()).toStdString();
+            }
+    const int y = x.client.top() - x.haut / 2;
+    for (int px = x.client.left() + 80; px < x.client.right() - 160; px += 16) {
+        const QPoint p(px, y);
+        if (std::none_of(dessus.begin(), dessus.end(), [&](const QRect& r) { return r.adjusted(-4, -4, 4, 4).contains(p); }))
+            return p;
+    }
+    return std::nullopt;
+}
+
+// The user chooses `choisie` through the desktop, not through the program: empty once asked,
+// else why it could not be.
+std::string ChoisirParLeBureau(QWidget& choisie, bool parSaBarreDeTitre)
+{
+    if (!parSaBarreDeTitre) {
+        DemanderActivation(IdX(choisie), true);
+        return {};
+    }
+    std::string raison;
+    const std::optional<QPoint> p = BarreDeTitreLibre(choisie, raison);
+    if (!p)
+        return raison;
+    return CliquerA(*p, IdX(choisie)) ? std::string() : std::string("the press was not made");
+}
+
+// Chosen by the user, the window keeps the keys past the time the program watches the keys
+// after a close.
+std::string ResteChoisie(QWidget& choisie, const char* nom)
+{
+    if (std::string e = Attendre([&] { return EcartActive(choisie, LireRacine()); }, 10000); !e.empty())
+        return std::string(nom) + " was not made active by the user's choice: " + e;
+    LaisserTourner(5000);
+    if (std::string e = Tient([&] { return EcartActive(choisie, LireRacine()); }); !e.empty())
+        return std::string(nom) + " lost the keys the user gave it: " + e;
+    return {};
+}
+
+class ChoixApresImageFermee : public EditeurOuvert, public ::testing::WithParamInterface<ChoixDUneFenetre> {};
+
+// The 3D picture closed alone leaves its settings with the keys; the user then chooses the main
+// window at once: it keeps them (the program took them back for the settings within 20 ms).
+TEST_P(ChoixApresImageFermee, MainWindowChosenByTheUserKeepsTheKeys)
+{
+    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
+    ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+    ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*t, "Menu_AffichageVue3D"));
+    ASSERT_NO_FATAL_FAILURE(FermerParSaCase("the 3D picture", Visu3D2::Instance()));
+    ASSERT_TRUE(Visu3D::Visible());
+    // Once the program has given the settings the keys: its watch runs on for a while.
+    ASSERT_EQ(Attendre([] { return EcartActive(Visu3D::Instance(), LireRacine()); }), "");
+    ASSERT_EQ(ChoisirParLeBureau(*t, GetParam().parSaBarreDeTitre), "");
+    EXPECT_EQ(ResteChoisie(*t, "the main window"), "");
+}
+
+const ChoixDUneFenetre kChoix[] = {{"PressOnItsTitleBar", true}, {"AsATaskBarAsks", false}};
+INSTANTIATE_TEST_SUITE_P(Tavrin, ChoixApresImageFermee, ::testing::ValuesIn(kChoix),
+                         [](const ::testing::TestParamInfo<ChoixDUneFenetre>& i) { return std::string(i.param.nom); });
+
+class ChoixApresDialogueFerme : public EditeurOuvert, public ::testing::WithParamInterface<ChoixDUneFenetre> {};
+
+// Edit > Board size... closed by Escape gives the keys back to the main window, made narrow by
+// the user beforehand so that the 3D settings stand beside it; the user then chooses the settings
+// at once: they keep the keys.
+TEST_P(ChoixApresDialogueFerme, SettingsChosenByTheUserKeepTheKeys)
+{
+    // Put in the lower right quarter of the work area, as a user drags it, once the desktop has
+    // set it down.
+    LaisserTourner(1000);
+    const QRect zone = LireRacine().zone;
+    const QRect voulu(zone.center(), zone.size() / 2 - QSize(20, 40));
+    ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("windowsize"), Hex(IdX(*t)),
+                        QString::number(voulu.width()), QString::number(voulu.height())}));
+    ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("windowmove"), Hex(IdX(*t)),
+                        QString::number(voulu.x()), QString::number(voulu.y())}));
+    ASSERT_EQ(AttendreEtTenir([&] {
+                  const FenetreX x = LireFenetre(IdX(*t));
+                  return x.cadre().left() >= zone.center().x() - 40 && x.cadre().width() <= zone.width() / 2
+                             ? std::string()
+                             : "the main window stands at " + x.decrire();
+              }),
+              "");
+    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
+    ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+    ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*t, "Menu_AffichageVue3D"));
+    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
+    ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+    ASSERT_TRUE(DansSaBoucleModale(*t, "Menu_EditionTaille", ChoixTaille::Instance(), [] {
+        OutilX({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Escape")});
+    })) << "the board size dialog was not shown with the keys";
+    ASSERT_FALSE(ChoixTaille::Instance().isVisible());
+    Visu3D& reglages = Visu3D::Instance();
+    ASSERT_EQ(ChoisirParLeBureau(reglages, GetParam().parSaBarreDeTitre), "");
+    EXPECT_EQ(ResteChoisie(reglages, "the 3D settings"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tavrin, ChoixApresDialogueFerme, ::testing::ValuesIn(kChoix),
+                         [](const ::testing::TestParamInfo<ChoixDUneFenetre>& i) { return std::string(i.param.nom); });
+
+// ---- The keys moved by the desktop between a close and the program's look ----
+
+struct FermetureGestionnaireArrete {
+    const char* nom;
+    // With the manager held: what it would send at the close box is sent for it.
+    std::function<void()> fermer;
+};
+
+void PrintTo(const FermetureGestionnaireArrete& f, std::ostream* os) { *os << f.nom; }
+
+// The manager held (as a loaded one answers late) after it took the keys from the 3D settings
+// and gave them to no window; the program sees it before it closes them. Let go on whatever
+// happens.
+class ClesPartiesAvantLaFermetureDe : public EditeurOuvert,
+                                      public ::testing::WithParamInterface<FermetureGestionnaireArrete> {
+protected:
+    void TearDown() override
+    {
+        SuspendreLeGestionnaire(false);
+        EditeurOuvert::TearDown();
+    }
+};
+
+TEST_P(ClesPartiesAvantLaFermetureDe, EditorHasTheKeysOnTopAfterTheClose)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrirEditeur(true));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*ed, "M_AffichageTracer3D"));
+    Visu3D& reglages = Visu3D::Instance();
+    DemanderActivation(IdX(reglages), false);
+    ASSERT_EQ(Attendre([&] { return EcartActive(reglages, LireRacine()); }), "");
+    ASSERT_TRUE(SuspendreLeGestionnaire(true));
+    FocusCommeLeGestionnaire(0);
+    // Until the toolkit too knows no window of the program has the keys.
+    ASSERT_EQ(Attendre([] {
+                  return QApplication::activeWindow() || QGuiApplication::focusWindow()
+                             ? std::string("the toolkit still has an active window")
+                             : std::string();
+              }),
+              "");
+    GetParam().fermer();
+    LaisserTourner(300);
+    ASSERT_TRUE(SuspendreLeGestionnaire(false));
+    ASSERT_FALSE(Visu3D::Visible());
+    EXPECT_EQ(AttendreEtTenir([&] {
+                  const RacineX r = LireRacine();
+                  Ecarts ecarts;
+                  ecarts += EcartActive(*ed, r);
+                  ecarts += EcartAuDessus("the editor", *ed, "the main window", *t, r);
+                  return ecarts.tout;
+              }),
+              "");
+}
+
+const FermetureGestionnaireArrete kFermeturesGestionnaireArrete[] = {
+    {"SettingsCloseBox",
+     [] {
+         FermerCommeLeGestionnaire(IdX(Visu3D::Instance()));
+         Attendre([] { return Visu3D::Instance().isVisible() ? std::string("shown") : std::string(); }, 5000);
+     }},
+    {"SettingsFileClose", [] { Visu3D::Instance().Click(QStringLiteral("Menu_Quitter")); }},
+    {"PictureCloseBoxThenSettings",
+     [] {
+         FermerCommeLeGestionnaire(IdX(Visu3D2::Instance()));
+         Attendre([] { return Visu3D2::Instance().isVisible() ? std::string("shown") : std::string(); }, 5000);
+         FermerCommeLeGestionnaire(IdX(Visu3D::Instance()));
+         Attendre([] { return Visu3D::Instance().isVisible() ? std::string("shown") : std::string(); }, 5000);
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(TypeCompoEdit, ClesPartiesAvantLaFermetureDe, ::testing::ValuesIn(kFermeturesGestionnaireArrete),
+                         [](const ::testing::TestParamInfo<FermetureGestionnaireArrete>& i) {
+                             return std::string(i.param.nom);
+                         });
 
 } // namespace

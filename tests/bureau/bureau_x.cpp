@@ -352,6 +352,7 @@ const Sorte& SorteDe(GestionnaireX g)
 }
 
 GestionnaireX gLeGestionnaire = GestionnaireX::Openbox;
+pid_t gPidGestionnaire = -1;
 
 // Only what the bus needs: a socket in the test's folder, anyone may own or send anything.
 const char* const kReglagesBus = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -517,6 +518,7 @@ bool BureauVirtuel::Demarrer(int largeur, int hauteur, const QString& dossier, s
         break;
     }
     gestionnaire_ = Lancer(commande, journalWm, -1, env);
+    gPidGestionnaire = gestionnaire_;
     // Running once it has put its check window and what it supports on the root.
     const bool gere = Sonder(
         [this] {
@@ -780,4 +782,69 @@ std::string AttendreEtTenir(const std::function<std::string()>& ecart)
     if (std::string e = Attendre(ecart); !e.empty())
         return e;
     return Tient(ecart);
+}
+
+namespace {
+
+xcb_atom_t AtomeX(xcb_connection_t* c, const char* nom)
+{
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(nom)), nom), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return a;
+}
+
+} // namespace
+
+void DemanderActivation(unsigned long id, bool parUnPager)
+{
+    LecteurX& l = Lecteur();
+    xcb_connection_t* c = l.connexion();
+    if (!c)
+        return;
+    xcb_client_message_event_t m {};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = xcb_window_t(id);
+    m.type = AtomeX(c, "_NET_ACTIVE_WINDOW");
+    m.data.data32[0] = parUnPager ? 2 : 1;
+    m.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, l.racine(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&m));
+    xcb_flush(c);
+}
+
+bool SuspendreLeGestionnaire(bool suspendu)
+{
+    return gPidGestionnaire > 0 && ::kill(gPidGestionnaire, suspendu ? SIGSTOP : SIGCONT) == 0;
+}
+
+void FocusCommeLeGestionnaire(unsigned long id)
+{
+    LecteurX& l = Lecteur();
+    xcb_connection_t* c = l.connexion();
+    if (!c)
+        return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, id ? xcb_window_t(id) : xcb_window_t(XCB_NONE),
+                        XCB_CURRENT_TIME);
+    const xcb_window_t w = xcb_window_t(id);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, l.racine(), AtomeX(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1, &w);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+void FermerCommeLeGestionnaire(unsigned long id)
+{
+    LecteurX& l = Lecteur();
+    xcb_connection_t* c = l.connexion();
+    if (!c)
+        return;
+    xcb_client_message_event_t m {};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = xcb_window_t(id);
+    m.type = AtomeX(c, "WM_PROTOCOLS");
+    m.data.data32[0] = AtomeX(c, "WM_DELETE_WINDOW");
+    m.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, xcb_window_t(id), XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&m));
+    xcb_flush(c);
 }

@@ -119,3 +119,16 @@ unsigned long FenetreSousLePointeur();
 
 // Runs one command of xdotool (a gesture, as the user or a pager makes it) on the display; false when it fails.
 bool OutilX(const QStringList& arguments, QString* sortie = nullptr);
+
+// Asks the desktop to make the window active (_NET_ACTIVE_WINDOW), as a task bar or a pager asks
+// it on the user's click, or else as an application asks it: a stand-in for a window the
+// manager chooses by itself, with no input of the user's.
+void DemanderActivation(unsigned long id, bool parUnPager);
+// Stops the window manager, or lets it go on: a manager that answers late, as on a loaded
+// machine, held at one moment.
+bool SuspendreLeGestionnaire(bool suspendu);
+// What a manager does when it moves the keys: the X focus to the window (to none for 0) and the
+// root's active window said so.
+void FocusCommeLeGestionnaire(unsigned long id);
+// What a manager sends at a press on the close box (WM_DELETE_WINDOW), for a manager suspended.
+void FermerCommeLeGestionnaire(unsigned long id);

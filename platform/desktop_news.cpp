@@ -1,0 +1,202 @@
+#include "platform/desktop_news.h"
+
+#include "platform/desktop_frames.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace platform {
+namespace {
+
+struct DesktopNews {
+    xcb_connection_t* c = nullptr;
+    xcb_window_t root = XCB_WINDOW_NONE;
+    xcb_atom_t active = XCB_ATOM_NONE;
+    uint8_t input = 0; // the input extension's major code; 0 where the server has none
+    int gestures = 0;
+    // One of the program's windows, or none.
+    xcb_window_t lastActive = XCB_WINDOW_NONE;
+};
+
+DesktopNews& news()
+{
+    static DesktopNews n;
+    return n;
+}
+
+QWidget* programWindow(xcb_window_t id)
+{
+    if (id == XCB_WINDOW_NONE)
+        return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->testAttribute(Qt::WA_WState_Created) && w->windowHandle() && xcb_window_t(w->winId()) == id)
+            return w;
+    return nullptr;
+}
+
+void readActive(DesktopNews& n)
+{
+    const xcb_get_property_cookie_t cookie = xcb_get_property(n.c, 0, n.root, n.active, XCB_ATOM_WINDOW, 0, 1);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(xcb_get_property_reply(n.c, cookie, nullptr),
+                                                                      &std::free);
+    if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) < 4)
+        return;
+    const xcb_window_t id = *static_cast<const xcb_window_t*>(xcb_get_property_value(r.get()));
+    // None: the manager between two windows, or left without one as a window of ours went.
+    if (id != XCB_WINDOW_NONE)
+        n.lastActive = programWindow(id) ? id : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+void take(DesktopNews& n, const xcb_generic_event_t* e)
+{
+    switch (e->response_type & 0x7f) {
+    case XCB_CLIENT_MESSAGE: {
+        // Sent to the root for the manager: the source 2 is a pager or a task bar, on the
+        // user's click (an application, this one included, says 1).
+        const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+        if (m->type == n.active && m->format == 32 && m->data.data32[0] == 2)
+            ++n.gestures;
+        break;
+    }
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        if (p->window == n.root && p->atom == n.active)
+            readActive(n);
+        break;
+    }
+    case XCB_GE_GENERIC: {
+        const auto* g = reinterpret_cast<const xcb_ge_generic_event_t*>(e);
+        if (!n.input || g->extension != n.input)
+            break;
+        if (g->event_type == XCB_INPUT_RAW_KEY_PRESS) {
+            const auto* k = reinterpret_cast<const xcb_input_raw_key_press_event_t*>(e);
+            if (!(k->flags & XCB_INPUT_KEY_EVENT_FLAGS_KEY_REPEAT))
+                ++n.gestures;
+        } else if (g->event_type == XCB_INPUT_RAW_BUTTON_PRESS) {
+            // Buttons 4 to 7 are the wheel's turns, which choose no window.
+            const auto* b = reinterpret_cast<const xcb_input_raw_button_press_event_t*>(e);
+            if (b->detail < 4 || b->detail > 7)
+                ++n.gestures;
+        } else if (g->event_type == XCB_INPUT_RAW_TOUCH_BEGIN) {
+            ++n.gestures;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Everything the server has sent so far: a round trip made meanwhile queues what came with it,
+// which the loop takes too.
+void readNews()
+{
+    DesktopNews& n = news();
+    if (!n.c)
+        return;
+    while (xcb_generic_event_t* e = xcb_poll_for_event(n.c)) {
+        take(n, e);
+        std::free(e);
+    }
+}
+
+void selectRawPresses(DesktopNews& n)
+{
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(n.c, &xcb_input_id);
+    if (!ext || !ext->present)
+        return;
+    // Raw events reach the root whatever grabs the manager holds from version 2.1 on; touches
+    // from 2.2.
+    std::unique_ptr<xcb_input_xi_query_version_reply_t, decltype(&std::free)> v(
+        xcb_input_xi_query_version_reply(n.c, xcb_input_xi_query_version(n.c, 2, 2), nullptr), &std::free);
+    if (!v || (v->major_version == 2 && v->minor_version < 1))
+        return;
+    struct {
+        xcb_input_event_mask_t head;
+        uint32_t bits;
+    } mask{};
+    mask.head.deviceid = XCB_INPUT_DEVICE_ALL_MASTER;
+    mask.head.mask_len = 1;
+    mask.bits = XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS;
+    if (v->minor_version >= 2 || v->major_version > 2)
+        mask.bits |= XCB_INPUT_XI_EVENT_MASK_RAW_TOUCH_BEGIN;
+    xcb_input_xi_select_events(n.c, n.root, 1, &mask.head);
+    n.input = ext->major_opcode;
+}
+
+} // namespace
+
+void watchDesktopNews()
+{
+    static const bool opened = [] {
+        if (!desktopDrawsFrames() || !QCoreApplication::instance())
+            return false;
+        DesktopNews& n = news();
+        int screenNumber = 0;
+        xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+        if (!c || xcb_connection_has_error(c)) {
+            if (c)
+                xcb_disconnect(c);
+            return false;
+        }
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+        for (int i = 0; i < screenNumber && it.rem; ++i)
+            xcb_screen_next(&it);
+        if (!it.data) {
+            xcb_disconnect(c);
+            return false;
+        }
+        n.c = c;
+        n.root = it.data->root;
+        const char name[] = "_NET_ACTIVE_WINDOW";
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> a(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr), &std::free);
+        n.active = a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
+        // Substructure: the requests sent to the manager through the root; the property: the
+        // active window.
+        const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c, n.root, XCB_CW_EVENT_MASK, &events);
+        selectRawPresses(n);
+        readActive(n);
+        xcb_flush(c);
+        auto* notifier = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read,
+                                             QCoreApplication::instance());
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier] {
+            readNews();
+            // A connection the server closed is left alone from then on.
+            if (xcb_connection_has_error(news().c))
+                notifier->setEnabled(false);
+        });
+        return true;
+    }();
+    (void)opened;
+}
+
+int userGesturesOnDesktop()
+{
+    readNews();
+    return news().gestures;
+}
+
+QWidget* lastActiveOnDesktop()
+{
+    readNews();
+    return programWindow(news().lastActive);
+}
+
+void forgetActiveOnDesktop(const QWidget* window)
+{
+    DesktopNews& n = news();
+    if (window && n.lastActive != XCB_WINDOW_NONE && programWindow(n.lastActive) == window)
+        n.lastActive = XCB_WINDOW_NONE;
+}
+
+} // namespace platform

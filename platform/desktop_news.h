@@ -1,0 +1,28 @@
+#pragma once
+// What the desktop knows of the user that the program is never told: a press or a key anywhere
+// on the display (on a title bar, a task bar, another program's window: they reach the window
+// manager, not the program), an activation a task bar or a pager asks of the manager, and which
+// window of the program the manager last named active. Read over an X connection of its own, so
+// that the toolkit's handling of its own connection is left as it is; nothing off X11.
+class QWidget;
+
+namespace platform {
+
+// Opens the connection and starts reading, once; nothing where the desktop draws no frames.
+void watchDesktopNews();
+
+// The user's presses (of a button, not the wheel), keys and touches anywhere on the display,
+// and the activations asked by a pager or a task bar, counted since the watch began; what the X
+// server has sent so far is read first. A request the manager answered by the time the program
+// reads its answer has been counted by then.
+int userGesturesOnDesktop();
+
+// The window of the program the desktop named active last, as of what the X server has sent so
+// far: kept while the desktop names none (a manager between two windows, or one that lost the
+// focus of a window being unmapped), forgotten once it names another program's window. Null
+// where none, or off X11.
+QWidget* lastActiveOnDesktop();
+// Forgets the window as the last one active (it went away).
+void forgetActiveOnDesktop(const QWidget* window);
+
+} // namespace platform
