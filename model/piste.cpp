@@ -38,6 +38,10 @@ void Segments(const Piste& p, platform::Surface& Ctrl, const Projection& proj)
         Ctrl.Line(pts[i].x(), pts[i].y(), pts[i + 1].x(), pts[i + 1].y());
 }
 
+// Width times a single scale, taken in single precision: 50 x 0.12f is 6, where the product
+// in double of the widened 0.12f is 5.99..., and widths in steps of 25 mil lost a pixel.
+float LargeurEnSimple(int16_t largeur, float echelle) { return float(largeur) * echelle; }
+
 void Preparer(platform::Surface& Ctrl, int32_t couleur, double largeur)
 {
     Ctrl.FillColor = couleur;
@@ -147,7 +151,7 @@ void Piste::Dess(platform::Surface& Ctrl, const EtatVue& Vue) const
         slot += Selected ? 36 : 33;
     else if (Selected)
         slot += 5;
-    Preparer(Ctrl, Vue.CouleursPref[size_t(slot)], Largeur * double(Vue.CoefZoom));
+    Preparer(Ctrl, Vue.CouleursPref[size_t(slot)], LargeurEnSimple(Largeur, Vue.CoefZoom));
     Segments(*this, Ctrl, Projection::PourCanevas(Vue.CoefZoom, Vue.OrigineVueX, Vue.OrigineVueY));
 }
 
@@ -156,7 +160,7 @@ void Piste::Dess2(platform::Surface& Ctrl, int32_t Couleur0, int32_t Couleur1, b
 {
     if (!((Face == 1 && ILayer0) || (Face == 2 && ILayer1)))
         return;
-    Preparer(Ctrl, Face == 1 ? Couleur0 : Couleur1, Largeur * double(Echelle));
+    Preparer(Ctrl, Face == 1 ? Couleur0 : Couleur1, LargeurEnSimple(Largeur, Echelle));
     Segments(*this, Ctrl, Projection::PourImage(Echelle, Transfo));
 }
 
@@ -165,7 +169,7 @@ void Piste::Dess3(int32_t DX, int32_t DY, platform::Surface& Ctrl, int32_t Coule
 {
     if (!((Face == 1 && Layer0) || (Face == 2 && Layer1)))
         return;
-    Preparer(Ctrl, Face == 1 ? Couleur0 : Couleur1, Largeur * double(Echelle));
+    Preparer(Ctrl, Face == 1 ? Couleur0 : Couleur1, LargeurEnSimple(Largeur, Echelle));
     Segments(*this, Ctrl, Projection::PourBande(Echelle, Transfo, DX, DY));
 }
 

@@ -171,6 +171,55 @@ TEST(PisteDessin, AWideTrackIsDrawnWithItsWidthAtTheZoom)
     EXPECT_EQ(s.Point(100, 75 + 14), Blanc);
 }
 
+// The pen is width x scale taken as a single, fraction dropped: 50 x 0.12f is 6, not the 5 that
+// the product in double of the widened 0.12f would truncate to. Every drawing with a single
+// scale (canvas, picture, printed band) gives the same pen.
+struct CasStylo {
+    float coef;
+    int16_t largeur;
+    int16_t stylo;
+};
+class StyloPiste : public ::testing::TestWithParam<CasStylo> {};
+
+TEST_P(StyloPiste, ThePenIsTheSingleProductOfWidthAndScale)
+{
+    const CasStylo k = GetParam();
+    EtatVue vue = VueUnitaire(300, 300);
+    vue.CoefZoom = k.coef;
+    const EtatTransfo tr;
+    platform::Surface s(300, 300);
+    const Piste p = Horizontale(k.largeur);
+    p.Dess(s, vue);
+    EXPECT_EQ(s.DrawWidth, k.stylo) << "canvas";
+    s.DrawWidth = 1;
+    p.Dess2(s, Rouge, Bleu, true, true, k.coef, tr);
+    EXPECT_EQ(s.DrawWidth, k.stylo) << "picture";
+    s.DrawWidth = 1;
+    p.Dess3(0, 0, s, Rouge, Bleu, true, true, k.coef, tr);
+    EXPECT_EQ(s.DrawWidth, k.stylo) << "printed band";
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, StyloPiste,
+                         ::testing::Values(CasStylo { 0.12f, 25, 3 }, CasStylo { 0.12f, 50, 6 },
+                                           CasStylo { 0.12f, 100, 12 }, CasStylo { 0.24f, 25, 6 },
+                                           CasStylo { 0.24f, 50, 12 }, CasStylo { 0.24f, 100, 24 },
+                                           CasStylo { 0.12f, 49, 5 }));
+
+TEST(PisteDessin, AFiftyMilTrackIsSixPixelsWideAtZoomOne)
+{
+    EtatVue vue = VueUnitaire(300, 300);
+    vue.CoefZoom = 0.12f;
+    vue.CouleursPref[0] = Rouge;
+    platform::Surface s(300, 300);
+    Preparer(s, Blanc);
+    // From (6, 18) to (30, 18) in pixels: the column in the middle crosses the stroke alone.
+    Horizontale(50).Dess(s, vue);
+    int epaisseur = 0;
+    for (int y = 0; y < 40; ++y)
+        epaisseur += s.Point(18, y) == Rouge;
+    EXPECT_EQ(epaisseur, 6);
+}
+
 TEST(PisteDessin, AThinTrackAtASmallZoomStillGetsAOnePixelPen)
 {
     EtatVue vue = VueUnitaire(300, 300);
