@@ -57,6 +57,14 @@ FenetreEspaceEcran& FenetreEspaceEcran::Instance()
 
 void FenetreEspaceEcran::Form_Load() { TraduireForme(QStringLiteral("EspaceEcran")); }
 
+void FenetreEspaceEcran::RendreNormale()
+{
+    // Its rectangle can be set only in the normal state: left maximised or minimised last time,
+    // or marked maximised by the desktop when it took the whole work area, it is made normal.
+    if (WindowState() != 0)
+        SetWindowState(0);
+}
+
 void FenetreEspaceEcran::PlacerNormal() { PlacerFenetre(*this, 3, LargeurNormale, HauteurNormale); }
 
 void FenetreEspaceEcran::PlacerSurZoneTravail()
@@ -70,10 +78,7 @@ void FenetreEspaceEcran::Preparer()
 {
     Etape = 0;
     Load();
-    // Left maximised or minimised last time: its rectangle can be set only in the normal
-    // state, so it opens normal again.
-    if (WindowState() != 0)
-        SetWindowState(0);
+    RendreNormale();
     PlacerNormal();
     Etape = 10;
     switch (EspaceEcran().ModeEspaceEcran) {
@@ -120,6 +125,7 @@ void FenetreEspaceEcran::SetWorkArea()
 void FenetreEspaceEcran::OptEcran_Click()
 {
     LblPerso->hide();
+    RendreNormale();
     platform::doEvents();
     PlacerNormal();
 }
@@ -127,6 +133,7 @@ void FenetreEspaceEcran::OptEcran_Click()
 void FenetreEspaceEcran::OptWorkArea_Click()
 {
     LblPerso->hide();
+    RendreNormale();
     platform::doEvents();
     PlacerNormal();
 }

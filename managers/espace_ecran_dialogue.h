@@ -46,6 +46,8 @@ public:
 
 private:
     FenetreEspaceEcran();
+    // Back to the normal state, where its rectangle can be set.
+    void RendreNormale();
     // Centred at its normal size, or on the area in force for the custom choice.
     void PlacerNormal();
     void PlacerSurZoneTravail();

@@ -125,6 +125,29 @@ TEST_F(EspaceEcranDialogue, LesOptionsDeplacentLaFenetre)
     });
 }
 
+// Opened on the whole work area, the dialog is marked maximised by some desktops; either
+// option that gives it its normal size must bring it out of that state to place it.
+class EspaceEcranOptionMaximisee : public EspaceEcranDialogue,
+                                   public ::testing::WithParamInterface<QRadioButton* FenetreEspaceEcran::*> {};
+
+TEST_P(EspaceEcranOptionMaximisee, RevientALEtatNormalCentree)
+{
+    EspaceEcran().ModeEspaceEcran = 3;
+    Ouvrir([&](FenetreEspaceEcran& d) {
+        d.setWindowState(Qt::WindowMaximized);
+        ASSERT_TRUE(d.isMaximized());
+        (d.*GetParam())->click();
+        EXPECT_FALSE(d.isMaximized());
+        EXPECT_EQ(d.WindowState(), 0);
+        EXPECT_TRUE(d.LblPerso->isHidden());
+        ExpectCentre(d);
+        d.PressEscape();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, EspaceEcranOptionMaximisee,
+                         ::testing::Values(&FenetreEspaceEcran::OptEcran, &FenetreEspaceEcran::OptWorkArea));
+
 TEST_F(EspaceEcranDialogue, OkPersoRamenePuisEcrit)
 {
     const MesuresEcran ecran = MesurerEcran();
