@@ -383,6 +383,21 @@ bool PrefCouleurs::eventFilter(QObject* o, QEvent* e)
         else if (o == TxtPGPmm)
             TxtPGPmm_Saisie();
     }
+    // Enter in a pitch box commits that pitch, as its button does; left to the dialog, it
+    // would press OK and close it with the typed pitch lost.
+    if (e->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(e)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            if (o == TxtPGAmil || o == TxtPGAmm) {
+                ButPGA_Click();
+                return true;
+            }
+            if (o == TxtPGPmil || o == TxtPGPmm) {
+                ButPGP_Click();
+                return true;
+            }
+        }
+    }
     return platform::Form::eventFilter(o, e);
 }
 

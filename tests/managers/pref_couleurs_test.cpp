@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -393,6 +394,50 @@ TEST_F(Preferences, FermerParLeCadreMetEnVigueurUnPasValide)
     EXPECT_FLOAT_EQ(t->Vue.PasGrille, 250.0f);
     EXPECT_TRUE(t->Menu_GrillePas[7]->text().contains(QStringLiteral("250")));
 }
+
+// Enter in a pitch box does what the box's button does and leaves the dialog open: OK, the
+// default button elsewhere, would close it with the typed pitch never committed.
+struct CasEntree {
+    QLineEdit* PrefCouleurs::*boite;
+    QLineEdit* PrefCouleurs::*jumelle;
+    QPushButton* PrefCouleurs::*bouton;
+    float EtatVue::*pas;
+    const char* saisi;
+    bool accepte;
+    float attendu; // the pitch at opening when refused
+    const char* jumelleAttendue;
+};
+class PasParEntree : public Preferences, public ::testing::WithParamInterface<CasEntree> {};
+
+TEST_P(PasParEntree, EntreeValideLePasSansFermer)
+{
+    const CasEntree& k = GetParam();
+    Ouvrir([&](PrefCouleurs& d) {
+        QLineEdit* boite = d.*k.boite;
+        boite->selectAll();
+        QTest::keyClicks(boite, QString::fromLatin1(k.saisi));
+        QTest::keyClick(boite, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_NE(d.Tag, QStringLiteral("OK"));
+        EXPECT_FLOAT_EQ(t->Vue.*k.pas, k.attendu);
+        EXPECT_EQ((d.*k.jumelle)->text(), QString::fromLatin1(k.jumelleAttendue));
+        // Committed, the box turns white; refused, it stays tinted. Either way the button
+        // is back at its usual size.
+        EXPECT_EQ(Fond(boite), k.accepte ? QColor(Qt::white) : QColor(255, 192, 192));
+        EXPECT_EQ((d.*k.bouton)->font().pointSize(), 12);
+        d.PressEscape();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boites, PasParEntree,
+    ::testing::Values(CasEntree {&PrefCouleurs::TxtPGPmil, &PrefCouleurs::TxtPGPmm, &PrefCouleurs::ButPGP,
+                                 &EtatVue::PasGrillePerso, "250", true, 250.0f, "6.35"},
+                      CasEntree {&PrefCouleurs::TxtPGAmm, &PrefCouleurs::TxtPGAmil, &PrefCouleurs::ButPGA,
+                                 &EtatVue::PasGrilleAff, "5.08", true, 200.0f, "200"},
+                      // Not a number: refused as by the button, the dialog still open.
+                      CasEntree {&PrefCouleurs::TxtPGPmil, &PrefCouleurs::TxtPGPmm, &PrefCouleurs::ButPGP,
+                                 &EtatVue::PasGrillePerso, "abc", false, 100.0f, "2.54"}));
 
 TEST_F(Preferences, AnnulerRendUneEchelleQueLaBarreNePeutMontrer)
 {
