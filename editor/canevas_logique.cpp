@@ -59,8 +59,10 @@ bool CalculerPointGrille(float X, float Y, const EtatVue& Vue, int32_t VX, int32
     P.RY = ry;
     P.GX = int16_t(sx);
     P.GY = int16_t(sy);
-    P.PX = ArrondiI32((sx - VX) * cz);
-    P.PY = ArrondiI32((sy - VY) * cz);
+    // Whole mil times the single scale is a single: rounded from a double, a product that falls
+    // on a half (4.5 at 0.09) could round the other way.
+    P.PX = ArrondiI32(float(sx - VX) * Vue.CoefZoom);
+    P.PY = ArrondiI32(float(sy - VY) * Vue.CoefZoom);
     return true;
 }
 

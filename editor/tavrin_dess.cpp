@@ -273,7 +273,8 @@ void Tavrin::AjusterImage(QScrollBar* barre, int16_t Taille, int pixels, int16_t
         barre->setValue(0);
         barre->setMaximum(0);
         barre->setEnabled(false);
-        Etendue = ArrondiI16(Taille * cz);
+        // Whole mil times the single scale, rounded as the single it is.
+        Etendue = ArrondiI16(float(Taille) * Vue.CoefZoom);
     }
 }
 

@@ -60,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Beyond the drawn board the pointer counts as on its edge (1000 x 800 pixels).
         CasGrille { "AuDelaDuBord", 1, 50, 0, 0, 0, 0, 1234, 999, 1000, 800, 1000, 800, 1000, 800 },
         // No lower bound: left of the canvas is left of the board.
-        CasGrille { "AGaucheDuCanevas", 1, 10, 0, 0, 0, 0, -33, -5, -30, 0, -30, 0, -30, 0 }),
+        CasGrille { "AGaucheDuCanevas", 1, 10, 0, 0, 0, 0, -33, -5, -30, 0, -30, 0, -30, 0 },
+        // The pixel is whole mil times the single scale, rounded as a single: 50 x 0.09f is
+        // exactly 4.5, which goes to the even 4 (in double it is 4.5000002, which gives 5).
+        CasGrille { "ProduitSimple", 0.09f, 50, 0, 0, 0, 0, 4.5f, 4.5f, 50, 50, 50, 50, 4, 4 }),
     [](const ::testing::TestParamInfo<CasGrille>& i) { return std::string(i.param.nom); });
 
 TEST(AccrochageHorsPlage, UnNoeudHorsDes16BitsEstRefuse)

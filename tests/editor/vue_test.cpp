@@ -56,6 +56,19 @@ TEST_F(Vue, PlancheAgranditDepasseLeCanevas)
     EXPECT_EQ(t->Vue.FenetreXMax, 834); // 1001 / 1.2
 }
 
+// The drawn width is the board's width times the single scale, rounded as a single: at 0.09
+// pixel per mil, 50 mil make exactly 4.5, which goes to the even 4 (the widened 0.09 gives 4.5000002).
+TEST_F(Vue, LaLargeurDessineeEstLeProduitSimpleArrondi)
+{
+    t->Doc.TailleX = 50;
+    t->Doc.TailleY = 250;
+    t->Vue.CoefZoom1 = 0.09f;
+    t->Menu_ZoomPas_Click(0);
+    Canevas(1000, 700);
+    EXPECT_EQ(t->Vue.LargeurImage, 4);
+    EXPECT_EQ(t->Vue.HauteurImage, 22); // 22.5 to the even neighbour
+}
+
 TEST_F(Vue, DeplacerLaBarreDeplaceLaFenetreEtRedessine)
 {
     Canevas(1000, 700);
