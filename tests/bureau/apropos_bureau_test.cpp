@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -90,10 +91,14 @@ std::string AProposUneFois(Tavrin& t, void (*geste)(unsigned long, const Fenetre
     QElapsedTimer depuis, dernier;
     depuis.start();
     int gestes = 0, entrees = 0;
+    // What the steps' own bounds miss (a loop the way out below does not end) is ended past
+    // this one, counted anew at each step.
+    BorneModale borne(60000);
     const auto sortir = [&](const std::string& pourquoi) {
         if (ecart.empty())
             ecart = pourquoi;
         etape = Etape::Sortie;
+        borne.Relancer();
     };
     QTimer guet;
     guet.setInterval(50);
@@ -105,6 +110,7 @@ std::string AProposUneFois(Tavrin& t, void (*geste)(unsigned long, const Fenetre
                     return sortir("the About text came before the picture was acted on");
                 etape = Etape::Texte;
                 depuis.restart();
+                borne.Relancer();
                 return;
             }
             if (depuis.hasExpired(30000)) {
@@ -160,6 +166,8 @@ std::string AProposUneFois(Tavrin& t, void (*geste)(unsigned long, const Fenetre
     const auto retour = qScopeGuard([] { platform::setTestMode(true); });
     t.Click(QStringLiteral("Menu_AideAPropos"));
     guet.stop();
+    if (!borne.Depassee().empty())
+        return (ecart.empty() ? std::string() : ecart + "; ") + borne.Depassee();
     if (refus && *refus)
         return ecart;
     if (ecart.empty() && etape != Etape::Texte)

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -102,10 +103,25 @@ bool Executer(std::vector<std::string> arguments, std::string* sortie, int delai
             lu.append(tampon, size_t(k));
     }
     ::close(tube[0]);
-    if (!fini)
-        ::kill(pid, SIGKILL);
+    // Its output closed, it may still run: its end is awaited within the same bound.
     int statut = 0;
-    while (::waitpid(pid, &statut, 0) < 0 && errno == EINTR) {
+    while (fini) {
+        const pid_t fin = ::waitpid(pid, &statut, WNOHANG);
+        if (fin > 0 || (fin < 0 && errno != EINTR))
+            break;
+        if (temps.elapsed() >= delaiMs)
+            fini = false;
+        else
+            QThread::msleep(2);
+    }
+    if (!fini) {
+        std::string commande;
+        for (const std::string& a : arguments)
+            commande += (commande.empty() ? "" : " ") + a;
+        std::fprintf(stderr, "test_bureau: \"%s\" still ran after %d s: ended\n", commande.c_str(), delaiMs / 1000);
+        ::kill(pid, SIGKILL);
+        while (::waitpid(pid, &statut, 0) < 0 && errno == EINTR) {
+        }
     }
     if (sortie)
         *sortie = lu;

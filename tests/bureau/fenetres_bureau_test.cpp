@@ -385,18 +385,24 @@ TEST_P(DialogueModal, FixedDialogOffersNoMinimiseAndComesBackWhenItsMainWindowIs
         t->Click(QStringLiteral("Menu_EditionTaille"));
     } else {
         ChoixTaille& d = ChoixTaille::Instance();
+        // Bounded while the dialogue is awaited and once the gesture has cancelled it; the
+        // gesture's own waits are.
+        BorneModale borne;
         QTimer guet;
         guet.setInterval(20);
         QObject::connect(&guet, &QTimer::timeout, [&] {
             if (d.isVisible() && d.IsShownModal()) {
                 guet.stop();
+                borne.Suspendre();
                 Geste(d);
+                borne.Relancer();
             }
         });
         guet.start();
         platform::setTestMode(false);
         const auto retour = qScopeGuard([] { platform::setTestMode(true); });
         t->Click(QStringLiteral("Menu_EditionTaille"));
+        EXPECT_EQ(borne.Depassee(), "") << "the board size did not close on its Cancel";
     }
     EXPECT_TRUE(vu);
 }

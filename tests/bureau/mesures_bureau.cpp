@@ -1,6 +1,7 @@
 #include "tests/bureau/mesures_bureau.h"
 #include "language/zone_travail.h"
 
+#include "platform/form.h"
 #include "typeeditor/type_compo_edit.h"
 #include "typeeditor/vues_type.h"
 
@@ -102,6 +103,27 @@ std::string AttendreOuverte(const char* nom, QWidget& w)
         const FenetreX f = LireFenetre(IdX(w));
         return f.ouverte() ? std::string() : Non(nom, f);
     });
+}
+
+BorneModale::BorneModale(int delaiMs) : delaiMs_(delaiMs)
+{
+    QObject::connect(&minuterie_, &QTimer::timeout, [this] { Finir(); });
+    Relancer();
+}
+
+void BorneModale::Finir()
+{
+    std::string cachees;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<platform::Form*>(w); f && f->IsShownModal()) {
+            cachees += (cachees.empty() ? "" : ", ") + f->Name().toStdString();
+            f->Hide();
+        }
+    if (!cachees.empty())
+        depassee_ += (depassee_.empty() ? "" : "; ") + std::string("still in the modal loop of ") + cachees + " "
+            + std::to_string(delaiMs_ / 1000) + " s on: hidden to end it";
+    // Anything shown modal from now on is past the bound already.
+    minuterie_.start(1000);
 }
 
 void TavrinSurLeBureau::SetUp()

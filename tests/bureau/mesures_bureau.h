@@ -7,6 +7,7 @@
 #include "platform/app.h"
 
 #include <QRect>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -35,6 +36,29 @@ struct Ecarts {
 
 // Waits until the desktop shows the window as open; what it saw otherwise.
 std::string AttendreOuverte(const char* nom, QWidget& w);
+
+// While it lives, no modal loop of the program runs past the bound, counted from its making or
+// from the last Relancer: past it, each of the program's windows still shown modal is hidden, as
+// the program's own code ends its loop (again each second, should another come), so that the
+// command that entered the loop returns and the rest of the run goes on. A test acting inside
+// the loop holds the bound meanwhile (Suspendre), its own waits being bounded.
+class BorneModale {
+public:
+    explicit BorneModale(int delaiMs = 20000);
+    BorneModale(const BorneModale&) = delete;
+    BorneModale& operator=(const BorneModale&) = delete;
+    void Suspendre() { minuterie_.stop(); }
+    void Relancer() { minuterie_.start(delaiMs_); }
+    // Empty while the bound was never reached; otherwise the windows it hid to end their loops.
+    const std::string& Depassee() const { return depassee_; }
+
+private:
+    void Finir();
+
+    int delaiMs_;
+    QTimer minuterie_;
+    std::string depassee_;
+};
 
 // Tavrin's main window started as the program starts it, on temporary folders, and shown by
 // the desktop; where it stands is its own tests' business.
