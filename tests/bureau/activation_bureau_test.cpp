@@ -487,7 +487,8 @@ std::optional<QPoint> BarreDeTitreLibre(QWidget& w, std::string& raison)
     const int y = x.client.top() - x.haut / 2;
     for (int px = x.client.left() + 80; px < x.client.right() - 160; px += 16) {
         const QPoint p(px, y);
-        if (std::none_of(dessus.begin(), dessus.end(), [&](const QRect& r) { return r.adjusted(-4, -4, 4, 4).contains(p); }))
+        // Clear of the borders a manager lets the user grab outside a frame (KWin's).
+        if (std::none_of(dessus.begin(), dessus.end(), [&](const QRect& r) { return r.adjusted(-24, -24, 24, 24).contains(p); }))
             return p;
     }
     return std::nullopt;
@@ -551,6 +552,14 @@ TEST_P(ChoixApresDialogueFerme, SettingsChosenByTheUserKeepTheKeys)
     // Put in the lower right quarter of the work area, as a user drags it, once the desktop has
     // set it down.
     LaisserTourner(1000);
+    // Those that maximise a window filling the screen (xfwm4, mutter, KWin) let it go first.
+    t->SetWindowState(0);
+    ASSERT_EQ(Attendre([&] {
+                  const FenetreX x = LireFenetre(IdX(*t));
+                  return x.etatsNet.filter(QStringLiteral("MAXIMIZED")).isEmpty() ? std::string()
+                                                                                  : "the main window stays " + x.decrire();
+              }),
+              "");
     const QRect zone = LireRacine().zone;
     const QRect voulu(zone.center(), zone.size() / 2 - QSize(20, 40));
     ASSERT_TRUE(OutilX({QStringLiteral("xdotool"), QStringLiteral("windowsize"), Hex(IdX(*t)),
@@ -569,9 +578,10 @@ TEST_P(ChoixApresDialogueFerme, SettingsChosenByTheUserKeepTheKeys)
     ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*t, "Menu_AffichageVue3D"));
     OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
     ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
-    ASSERT_TRUE(DansSaBoucleModale(*t, "Menu_EditionTaille", ChoixTaille::Instance(), [] {
-        OutilX({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Escape")});
-    })) << "the board size dialog was not shown with the keys";
+    ASSERT_EQ(DansSaBoucleModale("the board size", *t, "Menu_EditionTaille", ChoixTaille::Instance(), [] {
+                  OutilX({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Escape")});
+              }),
+              "");
     ASSERT_FALSE(ChoixTaille::Instance().isVisible());
     Visu3D& reglages = Visu3D::Instance();
     ASSERT_EQ(ChoisirParLeBureau(reglages, GetParam().parSaBarreDeTitre), "");
@@ -613,13 +623,15 @@ TEST_P(ClesPartiesAvantLaFermetureDe, EditorHasTheKeysOnTopAfterTheClose)
     ASSERT_EQ(Attendre([&] { return EcartActive(reglages, LireRacine()); }), "");
     ASSERT_TRUE(SuspendreLeGestionnaire(true));
     FocusCommeLeGestionnaire(0);
-    // Until the toolkit too knows no window of the program has the keys.
-    ASSERT_EQ(Attendre([] {
-                  return QApplication::activeWindow() || QGuiApplication::focusWindow()
-                             ? std::string("the toolkit still has an active window")
-                             : std::string();
-              }),
-              "");
+    // Until the toolkit too knows no window of the program has the keys, where it is told (not
+    // under xfwm4).
+    Attendre(
+        [] {
+            return QApplication::activeWindow() || QGuiApplication::focusWindow()
+                       ? std::string("the toolkit still has an active window")
+                       : std::string();
+        },
+        3000);
     GetParam().fermer();
     LaisserTourner(300);
     ASSERT_TRUE(SuspendreLeGestionnaire(false));
