@@ -208,6 +208,16 @@ protected:
         ASSERT_EQ(Attendre([this] { return EcartActive(*ed, LireRacine()); }), "");
     }
 
+    // The editor has the keys and stands over the main window.
+    std::string EcartEditeurActifEnHaut()
+    {
+        const RacineX r = LireRacine();
+        Ecarts ecarts;
+        ecarts += EcartActive(*ed, r);
+        ecarts += EcartAuDessus("the editor", *ed, "the main window", *t, r);
+        return ecarts.tout;
+    }
+
     TypeCompoEdit* ed = nullptr;
 };
 
@@ -249,13 +259,7 @@ TEST_F(EditeurOuvert, EditorHasTheKeysOnceItsFileDialogClosesOnReturn)
         AppuyerSurEntree();
     }), "");
     EXPECT_FALSE(ed->Liste_TypeCompoEdit.empty()) << "the library was not read";
-    EXPECT_EQ(AttendreEtTenir([&] {
-                  const RacineX r = LireRacine();
-                  Ecarts ecarts;
-                  ecarts += EcartActive(*ed, r);
-                  ecarts += EcartAuDessus("the editor", *ed, "the main window", *t, r);
-                  return ecarts.tout;
-              }),
+    EXPECT_EQ(AttendreEtTenir([this] { return EcartEditeurActifEnHaut(); }),
               "");
 }
 
@@ -402,13 +406,7 @@ TEST_F(EditeurOuvert, EditorHasTheKeysAfterEachCloseOfIts3DPreview)
         else
             ASSERT_NO_FATAL_FAILURE(FermerParSaCase("the 3D settings", Visu3D::Instance()));
         ASSERT_FALSE(Visu3D::Visible());
-        ASSERT_EQ(AttendreEtTenir([&] {
-                      const RacineX r = LireRacine();
-                      Ecarts ecarts;
-                      ecarts += EcartActive(*ed, r);
-                      ecarts += EcartAuDessus("the editor", *ed, "the main window", *t, r);
-                      return ecarts.tout;
-                  }),
+        ASSERT_EQ(AttendreEtTenir([this] { return EcartEditeurActifEnHaut(); }),
                   "");
     }
 }
@@ -443,13 +441,7 @@ TEST_P(AutreFenetreActivee, EditorTakesTheKeysBackFromTheWindowTheDesktopChose)
     // Until the desktop is seen to have done it (the program may take the keys back before a
     // reading sees it): the readings that follow must not catch the moment between.
     Attendre([&] { return LireRacine().active == IdX(*t) ? std::string() : std::string("not yet"); }, 2000);
-    EXPECT_EQ(AttendreEtTenir([&] {
-                  const RacineX r = LireRacine();
-                  Ecarts ecarts;
-                  ecarts += EcartActive(*ed, r);
-                  ecarts += EcartAuDessus("the editor", *ed, "the main window", *t, r);
-                  return ecarts.tout;
-              }),
+    EXPECT_EQ(AttendreEtTenir([this] { return EcartEditeurActifEnHaut(); }),
               "");
 }
 
@@ -636,13 +628,7 @@ TEST_P(ClesPartiesAvantLaFermetureDe, EditorHasTheKeysOnTopAfterTheClose)
     LaisserTourner(300);
     ASSERT_TRUE(SuspendreLeGestionnaire(false));
     ASSERT_FALSE(Visu3D::Visible());
-    EXPECT_EQ(AttendreEtTenir([&] {
-                  const RacineX r = LireRacine();
-                  Ecarts ecarts;
-                  ecarts += EcartActive(*ed, r);
-                  ecarts += EcartAuDessus("the editor", *ed, "the main window", *t, r);
-                  return ecarts.tout;
-              }),
+    EXPECT_EQ(AttendreEtTenir([this] { return EcartEditeurActifEnHaut(); }),
               "");
 }
 

@@ -810,9 +810,9 @@ xcb_atom_t AtomeX(xcb_connection_t* c, const char* nom)
     return a;
 }
 
-} // namespace
-
-void DemanderActivation(unsigned long id, bool parUnPager)
+// A message about the window: to the manager through the root (a request of a pager's or an
+// application's), else to the window itself (the manager's word to it).
+void EnvoyerMessage(unsigned long id, const char* type, uint32_t premier, bool auGestionnaire)
 {
     LecteurX& l = Lecteur();
     xcb_connection_t* c = l.connexion();
@@ -822,12 +822,22 @@ void DemanderActivation(unsigned long id, bool parUnPager)
     m.response_type = XCB_CLIENT_MESSAGE;
     m.format = 32;
     m.window = xcb_window_t(id);
-    m.type = AtomeX(c, "_NET_ACTIVE_WINDOW");
-    m.data.data32[0] = parUnPager ? 2 : 1;
+    m.type = AtomeX(c, type);
+    m.data.data32[0] = premier;
     m.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, l.racine(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&m));
+    if (auGestionnaire)
+        xcb_send_event(c, 0, l.racine(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&m));
+    else
+        xcb_send_event(c, 0, xcb_window_t(id), XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&m));
     xcb_flush(c);
+}
+
+} // namespace
+
+void DemanderActivation(unsigned long id, bool parUnPager)
+{
+    EnvoyerMessage(id, "_NET_ACTIVE_WINDOW", parUnPager ? 2 : 1, true);
 }
 
 bool SuspendreLeGestionnaire(bool suspendu)
@@ -852,15 +862,6 @@ void FermerCommeLeGestionnaire(unsigned long id)
 {
     LecteurX& l = Lecteur();
     xcb_connection_t* c = l.connexion();
-    if (!c)
-        return;
-    xcb_client_message_event_t m {};
-    m.response_type = XCB_CLIENT_MESSAGE;
-    m.format = 32;
-    m.window = xcb_window_t(id);
-    m.type = AtomeX(c, "WM_PROTOCOLS");
-    m.data.data32[0] = AtomeX(c, "WM_DELETE_WINDOW");
-    m.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, xcb_window_t(id), XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&m));
-    xcb_flush(c);
+    if (c)
+        EnvoyerMessage(id, "WM_PROTOCOLS", AtomeX(c, "WM_DELETE_WINDOW"), false);
 }
