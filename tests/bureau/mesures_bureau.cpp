@@ -6,6 +6,8 @@
 #include "typeeditor/vues_type.h"
 
 #include <QApplication>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -132,4 +134,49 @@ void TavrinSurLeBureau::SetUp()
     e = std::make_unique<FenetreEssai>();
     t = e->t.get();
     ASSERT_EQ(AttendreOuverte("the main window", *t), "");
+}
+
+// Runs `depuis`'s menu entry that shows `dialogue` in its own modal loop, as for a user; once the
+// dialogue is shown modal and the desktop has given it the keys, `geste` runs, once. Within a
+// bound, before the gesture and after it: past it the dialogue's loop is ended, so that the rest
+// of the run goes on. What went wrong, with what was seen last; empty when `geste` ran and the
+// command returned.
+std::string DansSaBoucleModale(const char* nom, platform::Form& depuis, const char* commande,
+                               platform::Form& dialogue, const std::function<void()>& geste)
+{
+    bool fait = false;
+    std::string vu = "nothing read";
+    BorneModale borne;
+    QTimer guet;
+    guet.setInterval(20);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (fait)
+            return;
+        const bool montre = dialogue.isVisible(), modal = dialogue.IsShownModal();
+        // Its X window only once shown: asking for it earlier would make one.
+        const unsigned long id = montre ? IdX(dialogue) : 0;
+        const unsigned long active = LireRacine().active;
+        if (!montre || !modal || active != id) {
+            vu = "the active window was " + Hex(active).toStdString() + ", " + nom + " (" + Hex(id).toStdString()
+                + ") shown=" + (montre ? "yes" : "no") + ", modal=" + (modal ? "yes" : "no");
+            return;
+        }
+        fait = true;
+        guet.stop();
+        // The gesture's own waits are bounded; the dialogue's closing after it is bounded anew.
+        borne.Suspendre();
+        geste();
+        borne.Relancer();
+    });
+    guet.start();
+    platform::setTestMode(false);
+    const auto retour = qScopeGuard([] { platform::setTestMode(true); });
+    depuis.Click(QString::fromLatin1(commande));
+    guet.stop();
+    if (!borne.Depassee().empty())
+        return fait ? std::string(nom) + " did not close after the gesture; " + borne.Depassee()
+                    : "never saw " + std::string(nom) + " active on the desktop: " + vu + "; " + borne.Depassee();
+    if (!fait)
+        return "never saw " + std::string(nom) + " active on the desktop before the command returned: " + vu;
+    return {};
 }

@@ -5,9 +5,11 @@
 #include "tests/bureau/bureau_x.h"
 #include "tests/editor/fenetre_essai.h"
 #include "platform/app.h"
+#include "platform/form.h"
 
 #include <QRect>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -81,3 +83,11 @@ std::string EcartActive(QWidget& w, const RacineX& r);
 // lies right of and below the editor, the view from below stands on it and the view from the
 // right at its left, each with a square picture (its side from the face view's borders).
 std::string EcartDisposition(TypeCompoEdit& ed);
+
+// Runs `depuis`'s menu entry that shows `dialogue` in its own modal loop, as for a user; once the
+// dialogue is shown modal and the desktop has given it the keys, `geste` runs, once. Within a
+// bound, before the gesture and after it: past it the dialogue's loop is ended, so that the rest
+// of the run goes on. What went wrong, with what was seen last; empty when `geste` ran and the
+// command returned.
+std::string DansSaBoucleModale(const char* nom, platform::Form& depuis, const char* commande,
+                               platform::Form& dialogue, const std::function<void()>& geste);

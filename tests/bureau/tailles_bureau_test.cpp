@@ -11,6 +11,7 @@
 
 #include "language/mess.h"
 #include "language/zone_travail.h"
+#include "managers/espace_ecran_dialogue.h"
 #include "managers/gestionnaire.h"
 #include "managers/gestionnaire_tvt.h"
 #include "parlex/dialogues.h"
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QThread>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -399,5 +401,73 @@ TEST_P(DialogueParlex, FrameIsAsHighAsDesigned)
 
 INSTANTIATE_TEST_SUITE_P(Parlex, DialogueParlex, ::testing::ValuesIn(kHauteursExterieures),
                          [](const ::testing::TestParamInfo<HauteurExterieure>& i) { return std::string(i.param.nom); });
+
+// ---- The screen-area dialog, opened on the whole work area for the custom choice ----
+
+struct ChoixEspace {
+    const char* nom;
+    QRadioButton* FenetreEspaceEcran::*option;
+};
+
+void PrintTo(const ChoixEspace& c, std::ostream* os) { *os << c.nom; }
+
+class EspaceEcranSurLeBureau : public TavrinSurLeBureau, public ::testing::WithParamInterface<ChoixEspace> {
+protected:
+    void SetUp() override
+    {
+        avant = EspaceEcran();
+        TavrinSurLeBureau::SetUp();
+    }
+    void TearDown() override { EspaceEcran() = avant; }
+
+    EtatEspaceEcran avant;
+};
+
+// For the custom choice the dialog takes the area in force, here the whole work area, which
+// some managers then mark maximised (KWin, xfwm4); the user's click on a choice of the normal
+// size brings it back to 4800 x 3240 twips, centred, in the normal state.
+TEST_P(EspaceEcranSurLeBureau, ANormalSizeChoiceBringsTheDialogBackFromTheWholeWorkArea)
+{
+    EspaceEcran().ModeEspaceEcran = 3;
+    FenetreEspaceEcran& d = FenetreEspaceEcran::Instance();
+    QRadioButton* option = d.*GetParam().option;
+    std::string vu = "not looked at";
+    ASSERT_EQ(DansSaBoucleModale("the screen-area dialog", *t, "Menu_AffichageEcran", d, [&] {
+                  // Once the desktop has it on the work area, as the user sees it.
+                  const QRect zone = LireRacine().zone;
+                  Attendre([&] {
+                      const FenetreX x = LireFenetre(IdX(d));
+                      return x.ouverte() && x.cadre().width() >= zone.width() - 2 ? std::string() : Non("the dialog", x);
+                  },
+                           5000);
+                  const FenetreX x = LireFenetre(IdX(d));
+                  CliquerA(x.client.topLeft() + option->mapTo(&d, QPoint(8, option->height() / 2)), IdX(d));
+                  const ZoneEcran z = ZonePlacement();
+                  const QSize taille = Pixels(FenetreEspaceEcran::LargeurNormale, FenetreEspaceEcran::HauteurNormale);
+                  const QPoint centre(platform::twipsToPixelsX(z.Left + z.Width / 2),
+                                      platform::twipsToPixelsY(z.Top + z.Height / 2));
+                  vu = AttendreEtTenir([&] {
+                      const FenetreX f = LireFenetre(IdX(d));
+                      if (!option->isChecked())
+                          return std::string("the option was not chosen");
+                      if (!f.ouverte() || !f.etatsNet.filter(QStringLiteral("MAXIMIZED")).isEmpty())
+                          return Non("the dialog", f) + " (not shown normal)";
+                      const QRect c = f.cadre();
+                      if (std::abs(c.width() - taille.width()) > 1 || std::abs(c.height() - taille.height()) > 1 ||
+                          (c.center() - centre).manhattanLength() > 3)
+                          return Non("the dialog", f) + " (" + Taille(taille) + " centred on " +
+                                 std::to_string(centre.x()) + "," + std::to_string(centre.y()) + " due)";
+                      return std::string();
+                  });
+                  d.PressEscape();
+              }),
+              "");
+    EXPECT_EQ(vu, "");
+}
+
+const ChoixEspace kChoixEspace[] = {{"PhysicalScreen", &FenetreEspaceEcran::OptEcran},
+                                    {"WholeWorkArea", &FenetreEspaceEcran::OptWorkArea}};
+INSTANTIATE_TEST_SUITE_P(Tavrin, EspaceEcranSurLeBureau, ::testing::ValuesIn(kChoixEspace),
+                         [](const ::testing::TestParamInfo<ChoixEspace>& i) { return std::string(i.param.nom); });
 
 } // namespace
