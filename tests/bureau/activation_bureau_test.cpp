@@ -23,8 +23,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScopeGuard>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <optional>
