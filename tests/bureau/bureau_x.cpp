@@ -802,14 +802,6 @@ std::string AttendreEtTenir(const std::function<std::string()>& ecart)
 
 namespace {
 
-xcb_atom_t AtomeX(xcb_connection_t* c, const char* nom)
-{
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(nom)), nom), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(r);
-    return a;
-}
-
 // A message about the window: to the manager through the root (a request of a pager's or an
 // application's), else to the window itself (the manager's word to it).
 void EnvoyerMessage(unsigned long id, const char* type, uint32_t premier, bool auGestionnaire)
@@ -822,7 +814,7 @@ void EnvoyerMessage(unsigned long id, const char* type, uint32_t premier, bool a
     m.response_type = XCB_CLIENT_MESSAGE;
     m.format = 32;
     m.window = xcb_window_t(id);
-    m.type = AtomeX(c, type);
+    m.type = l.atome(type);
     m.data.data32[0] = premier;
     m.data.data32[1] = XCB_CURRENT_TIME;
     if (auGestionnaire)
@@ -854,14 +846,13 @@ void FocusCommeLeGestionnaire(unsigned long id)
     xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, id ? xcb_window_t(id) : xcb_window_t(XCB_NONE),
                         XCB_CURRENT_TIME);
     const xcb_window_t w = xcb_window_t(id);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, l.racine(), AtomeX(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1, &w);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, l.racine(), l.atome("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1, &w);
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 void FermerCommeLeGestionnaire(unsigned long id)
 {
     LecteurX& l = Lecteur();
-    xcb_connection_t* c = l.connexion();
-    if (c)
-        EnvoyerMessage(id, "WM_PROTOCOLS", AtomeX(c, "WM_DELETE_WINDOW"), false);
+    if (l.connexion())
+        EnvoyerMessage(id, "WM_PROTOCOLS", l.atome("WM_DELETE_WINDOW"), false);
 }
