@@ -2,6 +2,7 @@
 
 #include "language/arrondi.h"
 #include "language/conversions.h"
+#include "language/simple.h"
 #include "model/etat_vue.h"
 #include "model/projection.h"
 #include "model/transfo.h"
@@ -126,10 +127,11 @@ void CosSinPas(int16_t Pas, float& c, float& s)
 
 bool TournerPoint(int16_t& x, int16_t& y, int16_t cx, int16_t cy, float c, float s)
 {
-    const double dx = double(int32_t(x) - cx);
-    const double dy = double(int32_t(y) - cy);
+    // c x dx - s x dy and c x dy + s x dx with the single cosine and sine: singles.
+    const float dx = float(int32_t(x) - cx);
+    const float dy = float(int32_t(y) - cy);
     int32_t rx = 0, ry = 0;
-    if (!TenterArrondiI32(double(c) * dx - double(s) * dy, rx) || !TenterArrondiI32(double(c) * dy + double(s) * dx, ry))
+    if (!TenterArrondiI32(TourneSimple(dx, c, dy, s), rx) || !TenterArrondiI32(TourneSimple(dy, c, -dx, s), ry))
         return false;
     const int64_t nx = int64_t(cx) + rx, ny = int64_t(cy) + ry;
     if (nx < INT16_MIN || nx > INT16_MAX || ny < INT16_MIN || ny > INT16_MAX)

@@ -1,6 +1,7 @@
 #include "view3d/liste_objets3d.h"
 
 #include "language/arrondi.h"
+#include "language/simple.h"
 #include "platform/surface.h"
 
 #include <QPoint>
@@ -89,7 +90,8 @@ void ListeObjets3D::Tourner(float AngleX, float AngleY, float AngleR)
 void ListeObjets3D::Projection(float VueX, float VueY, float VueZ, float AngleX, float AngleY, float D, float K, int W,
                                int H)
 {
-    const double cx = ArrondiPair(W * 0.5), cy = ArrondiPair(H * 0.5);
+    // Whole pixels: the sums below with the single p.f and Q.f stay singles.
+    const float cx = float(ArrondiPair(W * 0.5)), cy = float(ArrondiPair(H * 0.5));
     const float ca = float(std::cos(double(AngleX))), sa = float(std::sin(double(AngleX)));
     const float cbt = float(std::cos(double(AngleY))), sbt = float(std::sin(double(AngleY)));
     const float DK = D * K;
@@ -109,12 +111,12 @@ void ListeObjets3D::Projection(float VueX, float VueY, float VueZ, float AngleX,
             }
             const float f = DK / r;
             int16_t xe = 0, ye = 0;
-            if (!std::isfinite(f) || !TenterArrondiI16(double(p.p * f) + cx, xe)) {
+            if (!std::isfinite(f) || !TenterArrondiI16(SommeSimple(ProduitSimple(p.p, f), cx), xe)) {
                 p.Status = 3;
                 continue;
             }
             p.XE = xe;
-            if (!TenterArrondiI16(cy - double(p.Q * f), ye)) {
+            if (!TenterArrondiI16(SommeSimple(cy, -ProduitSimple(p.Q, f)), ye)) {
                 p.Status = 3;
                 continue;
             }

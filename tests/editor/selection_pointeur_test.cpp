@@ -552,6 +552,21 @@ TEST_F(Selection, UnePisteEntiereAvecSaLargeurTapee)
     SansTrace("track dropped");
 }
 
+// Turned one degree (Alt) about its middle, the track's ends land on halves as singles:
+// c x -555 - s x -253 is -550.5, so X 450 and 1550 (not 449 and 1551).
+TEST_F(Selection, UnePistePriseTourneeDUnDegreLesDemisVontAuPair)
+{
+    const auto p = UnePiste({ { 445, 747 }, { 1555, 1253 } });
+    Mode(1);
+    Presser(1000, 1000);
+    ASSERT_EQ(t->EtatSouris, 14);
+    Presser(1000, 1000, 2, 4);
+    Presser(1000, 1000);
+    EXPECT_EQ(t->EtatSouris, 0);
+    EXPECT_EQ(p->Liste_Noeud[0], (Noeud { 450, 737, false }));
+    EXPECT_EQ(p->Liste_Noeud[1], (Noeud { 1550, 1263, false }));
+}
+
 TEST_F(Selection, UnTexteCuivrePrisTourneEtPose)
 {
     const auto tx = UnTexte(1000, 1000);

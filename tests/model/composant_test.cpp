@@ -285,6 +285,32 @@ TEST(TournerPoint, OneDegreeTurnsDriftByTheirRounding)
     EXPECT_EQ(y, 32);
 }
 
+// With the single cosine and sine of 1 degree, these ends turn onto a half of the float grid
+// (c x 555 - s x 253 is 550.5 exactly as singles, 550.50002 as doubles): halves to even.
+struct CasTourDemi {
+    int16_t x, y, cx, cy, pas;
+    int16_t ex, ey;
+};
+
+class TournerPointDemi : public ::testing::TestWithParam<CasTourDemi> {};
+
+TEST_P(TournerPointDemi, LesProduitsSimplesArrondisAuPair)
+{
+    const CasTourDemi& k = GetParam();
+    float c, s;
+    CosSinPas(k.pas, c, s);
+    int16_t x = k.x, y = k.y;
+    ASSERT_TRUE(TournerPoint(x, y, k.cx, k.cy, c, s));
+    EXPECT_EQ(x, k.ex);
+    EXPECT_EQ(y, k.ey);
+}
+
+INSTANTIATE_TEST_SUITE_P(TournerPoint, TournerPointDemi,
+                         ::testing::Values(CasTourDemi { 445, 747, 1000, 1000, 1, 450, 737 },
+                                           CasTourDemi { 1555, 1253, 1000, 1000, 1, 1550, 1263 },
+                                           // The same point as the y of a turn the other way.
+                                           CasTourDemi { 747, 445, 1000, 1000, -1, 737, 450 }));
+
 TEST(TournerPoint, APointThatWouldLeaveSixteenBitsIsRefusedAndLeftAlone)
 {
     float c, s;

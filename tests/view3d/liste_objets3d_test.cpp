@@ -137,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasProjection{ "centre", 0, 0, 20, 0, 250, 150 },
                       CasProjection{ "right and up", 4, 2, 20, 0, 260, 145 },
                       CasProjection{ "halves go to even", 1, 0, 20, 0, 252, 150 },
+                      // p.f and Q.f are 0.50000006: with the centre, 250.5 and 149.5 as singles.
+                      CasProjection{ "a single sum on a half", 0.20000002f, 0, 20, 0, 250, 150 },
+                      CasProjection{ "a single difference on a half", 0, 0.20000002f, 20, 0, 250, 150 },
                       CasProjection{ "on the screen plane", 0, 0, 10, 2, 250, 150 },
                       CasProjection{ "behind the viewer", 1, 1, -10, 2, 245, 155 },
                       CasProjection{ "at the viewer", 1, 1, 0, 3, 0, 0 },
