@@ -2,6 +2,7 @@
 
 #include "language/arrondi.h"
 #include "language/nombres.h"
+#include "language/simple.h"
 #include "model/etat_vue.h"
 
 #include <algorithm>
@@ -42,12 +43,19 @@ bool CalculerPointGrille(float X, float Y, const EtatVue& Vue, int32_t VX, int32
         X = Vue.LargeurImage;
     if (Y > Vue.HauteurImage)
         Y = Vue.HauteurImage;
-    const double gx = std::floor((X / cz + VX - Vue.OrigineGrilleX) / pas + 0.5);
-    const double gy = std::floor((Y / cz + VY - Vue.OrigineGrilleY) / pas + 0.5);
+    // The pointer over the single zoom, the scroll value and the grid origin, over the single
+    // pitch: a single; only the + 0.5 takes it to a double.
+    auto indice = [&](float pixel, int32_t V, int16_t origine) {
+        const float mil = SommeSimple(QuotientSimple(pixel, Vue.CoefZoom), float(V)) - float(origine);
+        return std::floor(double(QuotientSimple(mil, Vue.PasGrille)) + 0.5);
+    };
+    const double gx = indice(X, VX, Vue.OrigineGrilleX);
+    const double gy = indice(Y, VY, Vue.OrigineGrilleY);
     if (!DansI16(gx) || !DansI16(gy))
         return false;
     int16_t rx = 0, ry = 0;
-    if (!TenterArrondiI16(gx * pas, rx) || !TenterArrondiI16(gy * pas, ry))
+    if (!TenterArrondiI16(ProduitSimple(float(gx), Vue.PasGrille), rx)
+        || !TenterArrondiI16(ProduitSimple(float(gy), Vue.PasGrille), ry))
         return false;
     const int32_t sx = int32_t(rx) + Vue.OrigineGrilleX;
     const int32_t sy = int32_t(ry) + Vue.OrigineGrilleY;
@@ -61,8 +69,8 @@ bool CalculerPointGrille(float X, float Y, const EtatVue& Vue, int32_t VX, int32
     P.GY = int16_t(sy);
     // Whole mil times the single scale is a single: rounded from a double, a product that falls
     // on a half (4.5 at 0.09) could round the other way.
-    P.PX = ArrondiI32(float(sx - VX) * Vue.CoefZoom);
-    P.PY = ArrondiI32(float(sy - VY) * Vue.CoefZoom);
+    P.PX = ArrondiI32(ProduitSimple(float(sx - VX), Vue.CoefZoom));
+    P.PY = ArrondiI32(ProduitSimple(float(sy - VY), Vue.CoefZoom));
     return true;
 }
 

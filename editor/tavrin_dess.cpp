@@ -3,6 +3,7 @@
 #include "editor/tavrin.h"
 
 #include "language/arrondi.h"
+#include "language/simple.h"
 #include "platform/clipboard.h"
 #include "platform/surface.h"
 
@@ -259,22 +260,24 @@ void Tavrin::DessTexteCuivre(int16_t mode, TexteCuivre& texte)
 
 void Tavrin::AjusterImage(QScrollBar* barre, int16_t Taille, int pixels, int16_t& Etendue)
 {
-    const double cz = Vue.CoefZoom;
-    if (float(pixels / cz) < float(Taille)) {
+    // The canvas width in mil is a single quotient, and so is every figure taken from it.
+    const float enMil = QuotientSimple(float(pixels), Vue.CoefZoom);
+    if (enMil < float(Taille)) {
         // The board is larger than the canvas: the bar chooses the part shown.
         barre->setEnabled(true);
-        const int16_t M = ArrondiI16(Taille - pixels / cz);
+        const int16_t M = ArrondiI16(float(Taille) - enMil);
         if (barre->value() > M)
             barre->setValue(M);
         barre->setMaximum(M);
-        barre->setPageStep(std::max<int>(1, ArrondiI16(pixels * 0.5 / cz)));
+        // W x 0.5 takes the double 0.5: this quotient is a double.
+        barre->setPageStep(std::max<int>(1, ArrondiI16(pixels * 0.5 / double(Vue.CoefZoom))));
         Etendue = ArrondiI16(pixels + 1);
     } else {
         barre->setValue(0);
         barre->setMaximum(0);
         barre->setEnabled(false);
         // Whole mil times the single scale, rounded as the single it is.
-        Etendue = ArrondiI16(float(Taille) * Vue.CoefZoom);
+        Etendue = ArrondiI16(ProduitSimple(float(Taille), Vue.CoefZoom));
     }
 }
 
@@ -298,11 +301,12 @@ void Tavrin::FenetreADJ()
 {
     Vue.OrigineVueX = int16_t(TavrinBarreX->value());
     Vue.OrigineVueY = int16_t(TavrinBarreY->value());
-    const double cz = Vue.CoefZoom > 0 ? Vue.CoefZoom : 0.12;
+    const float cz = Vue.CoefZoom > 0 ? Vue.CoefZoom : 0.12f;
+    // Pixels over the single zoom, plus the origin: a single, then rounded.
     Vue.FenetreXMin = Vue.OrigineVueX;
-    Vue.FenetreXMax = ArrondiI16(Vue.LargeurImage / cz + Vue.OrigineVueX);
+    Vue.FenetreXMax = ArrondiI16(SommeSimple(QuotientSimple(Vue.LargeurImage, cz), Vue.OrigineVueX));
     Vue.FenetreYMin = Vue.OrigineVueY;
-    Vue.FenetreYMax = ArrondiI16(Vue.HauteurImage / cz + Vue.OrigineVueY);
+    Vue.FenetreYMax = ArrondiI16(SommeSimple(QuotientSimple(Vue.HauteurImage, cz), Vue.OrigineVueY));
 }
 
 void Tavrin::TavrinBarreX_Change()

@@ -63,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasGrille { "AGaucheDuCanevas", 1, 10, 0, 0, 0, 0, -33, -5, -30, 0, -30, 0, -30, 0 },
         // The pixel is whole mil times the single scale, rounded as a single: 50 x 0.09f is
         // exactly 4.5, which goes to the even 4 (in double it is 4.5000002, which gives 5).
-        CasGrille { "ProduitSimple", 0.09f, 50, 0, 0, 0, 0, 4.5f, 4.5f, 50, 50, 50, 50, 4, 4 }),
+        CasGrille { "ProduitSimple", 0.09f, 50, 0, 0, 0, 0, 4.5f, 4.5f, 50, 50, 50, 50, 4, 4 },
+        // 6.75 / 0.09f is 75 mil as a single, half a step: the higher node (the double
+        // quotient 74.999997 would give the lower one).
+        CasGrille { "QuotientSimple", 0.09f, 50, 0, 0, 0, 0, 6.75f, 6.75f, 100, 100, 100, 100, 9, 9 }),
     [](const ::testing::TestParamInfo<CasGrille>& i) { return std::string(i.param.nom); });
 
 TEST(AccrochageHorsPlage, UnNoeudHorsDes16BitsEstRefuse)

@@ -69,6 +69,32 @@ TEST_F(Vue, LaLargeurDessineeEstLeProduitSimpleArrondi)
     EXPECT_EQ(t->Vue.HauteurImage, 22); // 22.5 to the even neighbour
 }
 
+// At zoom x 2 (0.24 pixel per mil) 807 pixels are 3362.5 mil as a single quotient (3362.50007
+// as a double): the bar's maximum 6700 - 3362.5 and the visible window's edge (806 pixels
+// drawn 807 wide) are halves, taken to the even neighbour.
+struct CasQuotientSimple {
+    int largeur;
+    int maximum;
+    int16_t fenetreXMax;
+};
+
+class QuotientSimple : public ::testing::TestWithParam<CasQuotientSimple>, public FenetreEssai {};
+
+TEST_P(QuotientSimple, BarreEtFenetreVisible)
+{
+    const CasQuotientSimple& c = GetParam();
+    ASSERT_EQ(t->Doc.TailleX, 6700);
+    Canevas(c.largeur, 500);
+    t->Menu_ZoomPas_Click(1);
+    ASSERT_EQ(t->Vue.CoefZoom, 0.24f);
+    EXPECT_EQ(t->TavrinBarreX->maximum(), c.maximum);
+    EXPECT_EQ(t->Vue.FenetreXMax, c.fenetreXMax);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vue, QuotientSimple,
+                         ::testing::Values(CasQuotientSimple { 807, 3338, 3367 },
+                                           CasQuotientSimple { 806, 3342, 3362 }));
+
 TEST_F(Vue, DeplacerLaBarreDeplaceLaFenetreEtRedessine)
 {
     Canevas(1000, 700);
