@@ -37,9 +37,13 @@ void Tavrin::Retourner(platform::Surface& S)
 
 void Tavrin::DessinerPlanche(platform::Surface& S, int H, bool retourne)
 {
-    const double cz = Vue.CoefZoom;
-    auto px = [&](double x) { return (x - Vue.OrigineVueX) * cz; };
-    auto py = [&](double y) { return retourne ? (H - 1) - (y - Vue.OrigineVueY) * cz : (y - Vue.OrigineVueY) * cz; };
+    // Whole mil from the view origin times the single zoom, as the objects on the board are.
+    const float cz = Vue.CoefZoom;
+    auto px = [&](int32_t x) { return double(ProduitSimple(float(x - Vue.OrigineVueX), cz)); };
+    auto py = [&](int32_t y) {
+        const float v = ProduitSimple(float(y - Vue.OrigineVueY), cz);
+        return double(retourne ? float(H - 1) - v : v);
+    };
     const auto& c = Vue.CouleursPref;
     // Margins, board, board edge.
     S.FillStyle = platform::FillStyleSolid;
@@ -75,18 +79,25 @@ void Tavrin::DessinerGrille(platform::Surface& S, int H, bool retourne)
     const int64_t jMax = DivEntiere(int32_t(Vue.FenetreYMax) - Vue.OrigineGrilleY, P);
     // The points are single pixels in the copy pen, only those of the visible window.
     const int W = S.ScaleWidth(), Hi = S.ScaleHeight();
-    const double cz = Vue.CoefZoom;
+    // A 16-bit counter times the single pitch, the origins, then the single zoom: singles all
+    // the way, as the nodes drawn on the grid.
+    const float cz = Vue.CoefZoom;
+    const float pasSimple = Vue.PasGrilleAff;
+    auto pixel = [&](int64_t k, int16_t origineGrille, int16_t origineVue) {
+        const float mil = SommeSimple(float(origineGrille), ProduitSimple(float(k), pasSimple)) - float(origineVue);
+        return ProduitSimple(mil, cz);
+    };
     std::vector<int> lignes;
     lignes.reserve(size_t(std::max<int64_t>(0, jMax - jMin + 1)));
     for (int64_t j = jMin; j <= jMax; ++j) {
-        const double y = (Vue.OrigineGrilleY + j * pas - Vue.OrigineVueY) * cz;
-        const double r = ArrondiPair(retourne ? (H - 1) - y : y);
+        const float y = pixel(j, Vue.OrigineGrilleY, Vue.OrigineVueY);
+        const double r = ArrondiPair(retourne ? float(H - 1) - y : y);
         if (r >= 0 && r < Hi)
             lignes.push_back(int(r));
     }
     std::vector<int> colonnes;
     for (int64_t i = iMin; i <= iMax; ++i) {
-        const double x = ArrondiPair((Vue.OrigineGrilleX + i * pas - Vue.OrigineVueX) * cz);
+        const double x = ArrondiPair(pixel(i, Vue.OrigineGrilleX, Vue.OrigineVueX));
         if (x >= 0 && x < W)
             colonnes.push_back(int(x));
     }
@@ -224,11 +235,11 @@ void Tavrin::DessRectSelection(int16_t mode, int16_t X1, int16_t Y1, int16_t X2,
 {
     platform::Surface& S = ImagePCB->surface();
     S.DrawMode = mode;
-    const double vx = TavrinBarreX->value(), vy = TavrinBarreY->value();
-    const double cz = Vue.CoefZoom;
+    const int32_t vx = TavrinBarreX->value(), vy = TavrinBarreY->value();
+    auto pixel = [&](int32_t mil, int32_t origine) { return double(ProduitSimple(float(mil - origine), Vue.CoefZoom)); };
     S.FillStyle = platform::FillStyleTransparent;
     S.DrawStyle = platform::DrawStyleDot;
-    S.Box((X2 - vx) * cz, (Y2 - vy) * cz, (X1 - vx) * cz, (Y1 - vy) * cz, 0);
+    S.Box(pixel(X2, vx), pixel(Y2, vy), pixel(X1, vx), pixel(Y1, vy), 0);
 }
 
 void Tavrin::DessTexteCuivre(int16_t mode, TexteCuivre& texte)

@@ -450,12 +450,23 @@ static void DessinerPlacement(Composant& c, platform::Surface& Ctrl, const Sorti
         const int64_t hw = ArrondiI32(ext.width() / (2.0 * E));
         const int64_t hh = ArrondiI32(ext.height() / (2.0 * E));
         PointEntier p;
-        if (so.proj.Arrondir(E * c.CompCX, p.x) && so.proj.Arrondir(E * c.CompCY, p.y) && so.proj.Transformer(p)) {
+        // The 16-bit centre times the single scale is a single. A picture's corner (16-bit
+        // point and half sizes) stays a single too; a band's, from 32-bit ones, is a double.
+        if (so.proj.Arrondir(ProduitSimple(Echelle, c.CompCX), p.x) && so.proj.Arrondir(ProduitSimple(Echelle, c.CompCY), p.y)
+            && so.proj.Transformer(p)) {
             int64_t x = 0, y = 0;
-            const bool okx = so.proj.Arrondir(double(p.x) - E * double(hw), x);
-            const bool oky = PFlipY
-                ? so.proj.Arrondir((so.hauteur - 1 - double(p.y)) - E * (et.n + 1) * double(hh), y)
-                : so.proj.Arrondir(double(p.y) - E * (1 - et.n) * double(hh), y);
+            bool okx = false, oky = false;
+            if (so.bande) {
+                okx = so.proj.Arrondir(double(p.x) - E * double(hw), x);
+                oky = PFlipY ? so.proj.Arrondir((so.hauteur - 1 - double(p.y)) - E * (et.n + 1) * double(hh), y)
+                             : so.proj.Arrondir(double(p.y) - E * (1 - et.n) * double(hh), y);
+            } else {
+                okx = so.proj.Arrondir(float(p.x) - ProduitSimple(Echelle, float(hw)), x);
+                oky = PFlipY ? so.proj.Arrondir(float(so.hauteur - 1 - double(p.y))
+                                                    - ProduitSimple(ProduitSimple(Echelle, float(et.n + 1)), float(hh)),
+                                                y)
+                             : so.proj.Arrondir(float(p.y) - ProduitSimple(ProduitSimple(Echelle, float(1 - et.n)), float(hh)), y);
+            }
             if (okx && oky) {
                 platform::SetBkMode(Ctrl, Ctrl.FontTransparent ? platform::TRANSPARENT : platform::OPAQUE);
                 if (Ctrl.DrawMode == platform::DrawModeCopyPen)

@@ -30,7 +30,8 @@ void Segments(const Piste& p, platform::Surface& Ctrl, const Projection& proj)
     pts.clear();
     for (const Noeud& n : p.Liste_Noeud) {
         PointEntier q;
-        if (!proj.VersSurface(n.X, n.Y, q))
+        // 16-bit mil: a single times a single scale, a double times a double one.
+        if (!proj.VersSurface(float(n.X), float(n.Y), q))
             return;
         pts.push_back(proj.Pixel(q));
     }

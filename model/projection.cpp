@@ -2,13 +2,20 @@
 
 #include <cmath>
 
-Projection Projection::PourCanevas(double echelle, int16_t origineX, int16_t origineY)
+Projection Projection::PourCanevas(float echelle, int16_t origineX, int16_t origineY)
 {
     Projection p;
     p.mode_ = Canevas;
-    p.echelle_ = echelle;
+    p.EchelleSimple(echelle);
     p.origineX_ = origineX;
     p.origineY_ = origineY;
+    return p;
+}
+
+Projection Projection::PourImage(float echelle, const EtatTransfo& transfo, double mirroir)
+{
+    Projection p = PourImage(double(echelle), transfo, mirroir);
+    p.EchelleSimple(echelle);
     return p;
 }
 
@@ -19,6 +26,13 @@ Projection Projection::PourImage(double echelle, const EtatTransfo& transfo, dou
     p.echelle_ = echelle;
     p.transfo_ = &transfo;
     p.mirroir_ = mirroir;
+    return p;
+}
+
+Projection Projection::PourBande(float echelle, const EtatTransfo& transfo, int32_t dx, int32_t dy, double mirroir)
+{
+    Projection p = PourBande(double(echelle), transfo, dx, dy, mirroir);
+    p.EchelleSimple(echelle);
     return p;
 }
 
@@ -41,6 +55,13 @@ Projection Projection::PourImageBrute(double echelle, double mirroir)
     p.echelle_ = echelle;
     p.mirroir_ = mirroir;
     return p;
+}
+
+void Projection::EchelleSimple(float echelle)
+{
+    echelle_ = double(echelle);
+    echelleSimple_ = echelle;
+    simple_ = true;
 }
 
 bool Projection::Arrondir(double v, int64_t& r) const
@@ -70,8 +91,16 @@ bool Projection::Arrondir(double v, int64_t& r) const
 
 bool Projection::Echelonner(double qx, double qy, PointEntier& p) const
 {
-    const double f = mode_ == Canevas ? 1.0 : echelle_;
-    return Arrondir(qx * f, p.x) && Arrondir(qy * f, p.y);
+    if (mode_ == Canevas)
+        return Arrondir(qx, p.x) && Arrondir(qy, p.y);
+    return Arrondir(qx * echelle_, p.x) && Arrondir(qy * echelle_, p.y);
+}
+
+bool Projection::Echelonner(float qx, float qy, PointEntier& p) const
+{
+    if (mode_ == Canevas || !simple_)
+        return Echelonner(double(qx), double(qy), p);
+    return Arrondir(ProduitSimple(qx, echelleSimple_), p.x) && Arrondir(ProduitSimple(qy, echelleSimple_), p.y);
 }
 
 bool Projection::Transformer(PointEntier& p) const
@@ -102,7 +131,10 @@ QPointF Projection::Pixel(const PointEntier& p) const
 {
     switch (mode_) {
     case Canevas:
-        return QPointF(double(p.x - origineX_) * echelle_, double(p.y - origineY_) * echelle_);
+        // Whole mil from the view origin times the single zoom: single products, which the
+        // surface rounds as they stand.
+        return QPointF(ProduitSimple(float(p.x - origineX_), echelleSimple_),
+                       ProduitSimple(float(p.y - origineY_), echelleSimple_));
     case Bande:
         if (mirroir_ >= 0)
             return QPointF(double(dx_ + p.x), double(dy_) + mirroir_ - 1.0 - double(p.y));

@@ -2,6 +2,7 @@
 
 #include "language/arrondi.h"
 #include "language/conversions.h"
+#include "language/simple.h"
 #include "model/etat_vue.h"
 #include "model/projection.h"
 #include "platform/surface.h"
@@ -45,17 +46,24 @@ Figures Contour(const Solide& s, const Projection& proj, int16_t CompoX, int16_t
     const double E = proj.echelle();
 
     // Local point (u, v) -> surface point before the pixel mapping.
-    auto placer = [&](double u, double v) {
+    // A band's whole mil are 32-bit, and a 32-bit integer times a single is a double there;
+    // elsewhere they are 16-bit and the placement stays a single.
+    const bool placementDouble = proj.mode() == Projection::Bande;
+    auto placer = [&](int u, int v) {
         PointEntier p, r;
-        if (!proj.Arrondir(s.X + u * s.SolCos - v * s.SolSin, p.x) || !proj.Arrondir(s.Y + u * s.SolSin + v * s.SolCos, p.y)) {
+        if (!proj.Arrondir(TourneSimple(float(u), s.SolCos, float(v), s.SolSin, s.X), p.x)
+            || !proj.Arrondir(TourneSimple(float(u), s.SolSin, float(-v), s.SolCos, s.Y), p.y)) {
             ok = false;
             return r;
         }
         if (CompoRetourne)
             p.y = -p.y;
-        const double qx = double(p.x) * CompoCos + CompoX - double(p.y) * CompoSin;
-        const double qy = double(p.x) * CompoSin + CompoY + double(p.y) * CompoCos;
-        if (!proj.VersSurface(qx, qy, r))
+        const bool place = placementDouble
+            ? proj.VersSurface(double(p.x) * CompoCos + CompoX - double(p.y) * CompoSin,
+                               double(p.x) * CompoSin + CompoY + double(p.y) * CompoCos, r)
+            : proj.VersSurface(TourneSimple(float(p.x), CompoCos, float(p.y), CompoSin, CompoX),
+                               TourneSimple(float(p.x), CompoSin, float(-p.y), CompoCos, CompoY), r);
+        if (!place)
             ok = false;
         return r;
     };

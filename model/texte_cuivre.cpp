@@ -2,6 +2,7 @@
 
 #include "language/arrondi.h"
 #include "language/conversions.h"
+#include "language/simple.h"
 #include "model/composant.h"
 #include "model/etat_vue.h"
 #include "model/infos_projet.h"
@@ -70,13 +71,15 @@ Decalage CalculerDecalage(const TexteCuivre& t, QSize ext, double E, bool miroir
         return d;
     d.hw = ArrondiI16(ext.width() / (2.0 * E));
     d.hh = ArrondiI16(ext.height() / (2.0 * E));
-    const double c = t.TxtCuCos, s = t.TxtCuSin;
+    // Whole mil times the single cosine and sine: single offsets.
+    const float c = t.TxtCuCos, s = t.TxtCuSin;
+    const float hw = float(d.hw), hh = float(d.hh);
     if (miroir) {
-        d.dx = ArrondiI16(d.hw * c + d.hh * s);
-        d.dy = ArrondiI16(d.hw * s - d.hh * c);
+        d.dx = ArrondiI16(TourneSimple(hw, c, -hh, s));
+        d.dy = ArrondiI16(TourneSimple(hw, s, hh, c));
     } else {
-        d.dx = ArrondiI16(-d.hw * c + d.hh * s);
-        d.dy = ArrondiI16(-d.hw * s - d.hh * c);
+        d.dx = ArrondiI16(TourneSimple(-hw, c, -hh, s));
+        d.dy = ArrondiI16(TourneSimple(-hw, s, hh, c));
     }
     return d;
 }
@@ -106,7 +109,7 @@ void EcrireSurImage(TexteCuivre& t, platform::Surface& Ctrl, int32_t Couleur, do
     PoliceChoisie pc(Ctrl, PoliceTexte(t, E, A, miroir));
     const Decalage d = CalculerDecalage(t, platform::GetTextExtentPoint32A(Ctrl, t.Valeur), E, miroir);
     PointEntier p;
-    if (!proj.VersSurface(double(int32_t(t.X) + d.dx), double(int32_t(t.Y) + d.dy), p))
+    if (!proj.VersSurface(float(int32_t(t.X) + d.dx), float(int32_t(t.Y) + d.dy), p))
         return;
     platform::SetBkMode(Ctrl, opaque ? platform::OPAQUE : platform::TRANSPARENT);
     const double x = double(DX) + double(p.x);
@@ -184,20 +187,23 @@ void TexteCuivre::Dess(platform::Surface& Ctrl, double Mirroir, int16_t CoulCU3,
         return;
     platform::SetBkMode(Ctrl, FTransparent ? platform::TRANSPARENT : platform::OPAQUE);
 
-    auto px = [&](double x) { return (x - Vue.OrigineVueX) * E; };
-    auto py = [&](double y) { return (y - Vue.OrigineVueY) * E; };
+    // Mil from the view origin times the single zoom: single products.
+    auto px = [&](float x) { return double(ProduitSimple(x - float(Vue.OrigineVueX), Vue.CoefZoom)); };
+    auto py = [&](float y) { return double(ProduitSimple(y - float(Vue.OrigineVueY), Vue.CoefZoom)); };
     if (Ctrl.DrawMode == platform::DrawModeCopyPen) {
-        const double y = miroir ? Mirroir - py(double(Y) + d.dy) : py(double(Y) + d.dy);
-        platform::TextOutA(Ctrl, ArrondiI32(px(double(X) + d.dx)), ArrondiI32(y), Valeur);
+        const float yt = float(int32_t(Y) + d.dy);
+        const double y = miroir ? Mirroir - py(yt) : py(yt);
+        platform::TextOutA(Ctrl, ArrondiI32(px(float(int32_t(X) + d.dx))), ArrondiI32(y), Valeur);
     } else if (Ctrl.DrawMode == platform::DrawModeNotXorPen) {
         // While a text is dragged its turned box stands in for it.
-        const double c = TxtCuCos, s = TxtCuSin;
+        const float c = TxtCuCos, s = TxtCuSin;
         QPointF coins[4];
         const int sa[4] = { -1, 1, 1, -1 };
         const int sb[4] = { -1, -1, 1, 1 };
         for (int i = 0; i < 4; ++i) {
-            const double x = X + sa[i] * d.hw * c - sb[i] * d.hh * s;
-            const double y = Y + sa[i] * d.hw * s + sb[i] * d.hh * c;
+            const float a = float(sa[i] * d.hw), b = float(sb[i] * d.hh);
+            const float x = TourneSimple(a, c, b, s, float(X));
+            const float y = TourneSimple(a, s, -b, c, float(Y));
             coins[i] = QPointF(px(x), miroir ? Mirroir - 1 - py(y) : py(y));
         }
         for (int i = 0; i < 4; ++i)

@@ -1,6 +1,7 @@
 #include "model/type_compo.h"
 
 #include "language/arrondi.h"
+#include "language/simple.h"
 #include "model/etat_vue.h"
 #include "model/geometrie_pastille.h"
 #include "model/projection.h"
@@ -118,10 +119,11 @@ bool CalculerGeometriePastille(const Pastille& p, const Projection& proj, const 
     const double gap = params.EpaisseurPM;
     const bool cuivre = params.Famille == FamillePastille::Cuivre;
 
-    // Local point -> surface point before the transform.
+    // Local point -> surface point before the transform. Whole mil turned by the single
+    // cosine and sine give a single, whatever the scale's precision.
     auto placer = [&](double x, double y, PointEntier& r) {
-        const double qx = x * params.CompoCos + params.CompoX - y * params.CompoSin;
-        const double qy = x * params.CompoSin + params.CompoY + y * params.CompoCos;
+        const float qx = TourneSimple(float(x), params.CompoCos, float(y), params.CompoSin, params.CompoX);
+        const float qy = TourneSimple(float(x), params.CompoSin, float(-y), params.CompoCos, params.CompoY);
         return proj.Echelonner(qx, qy, r);
     };
     const double yLocal = params.CompoRetourne ? -double(p.Y) : double(p.Y);
@@ -377,7 +379,8 @@ bool SegmentPatte(const Patte& pt, const TypeCompo& typec, const Projection& pro
     auto placer = [&](double x, double y, QPointF& r) {
         y *= s;
         PointEntier p;
-        if (!proj.VersSurface(CompoX + x * CompoCos - y * CompoSin, CompoY + x * CompoSin + y * CompoCos, p))
+        if (!proj.VersSurface(TourneSimple(float(x), CompoCos, float(y), CompoSin, CompoX),
+                              TourneSimple(float(x), CompoSin, float(-y), CompoCos, CompoY), p))
             return false;
         r = proj.Pixel(p);
         return true;

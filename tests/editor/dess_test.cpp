@@ -252,6 +252,53 @@ TEST_F(Dessin, EnsemblesDeDeplacementEtPressePapier)
     EXPECT_EQ(Pixel(55, 25), Cuivre1);
 }
 
+// At 0.09 pixel per mil, 50 and 250 mil from the view origin are 4.5 and 22.5 pixels as
+// singles (4.50000018 as doubles): a half, so columns 4 and 22. The track, a pad's edges
+// there and the snapped point's guide stand on the same column.
+TEST_F(Dessin, UnDemiPixelDeLaPisteDeLaPastilleEtDuGuideTombeSurLaMemeColonne)
+{
+    t->Vue.CoefZoom1 = 0.09f;
+    t->LabelZoomADJ();
+    t->Menu_GrillePas_Click(1); // 50 mil
+    Canevas(200, 150);
+    ASSERT_EQ(t->Vue.CoefZoom, 0.09f);
+    ASSERT_EQ(t->TavrinBarreX->value(), 0);
+
+    auto piste = std::make_shared<Piste>();
+    piste->AddNoeud(50, 500);
+    piste->AddNoeud(50, 700);
+    piste->Largeur = 1;
+    piste->Face = 1;
+    t->Doc.ListePistes.push_back(piste);
+    // A square pad 200 mil wide centred at (150, 300): its sides at 50 and 250 mil.
+    auto type = std::make_shared<TypeCompo>();
+    type->AddPastille(0, 0, 2, 200, 0);
+    auto c = std::make_shared<Composant>();
+    c->typec = type;
+    c->X = 150;
+    c->Y = 300;
+    c->CalcCentreAngle();
+    t->Doc.ListeComposants.push_back(c);
+    t->Dess();
+
+    const int ligne = 55; // about 611 mil down the track
+    EXPECT_EQ(Pixel(4, ligne), Cuivre1);
+    EXPECT_NE(Pixel(5, ligne), Cuivre1);
+    const int32_t pastille = Pixel(13, 27);
+    ASSERT_NE(pastille, Blanc);
+    for (int y : { 19, 27, 35 }) {
+        EXPECT_NE(Pixel(3, y), pastille) << y;
+        EXPECT_EQ(Pixel(4, y), pastille) << y;
+        EXPECT_EQ(Pixel(22, y), pastille) << y;
+        EXPECT_NE(Pixel(23, y), pastille) << y;
+    }
+
+    // The pointer near (51, 611) mil snaps to the track's node column.
+    t->Edition->ImagePCB_MouseMove(0, 0, 4.6f, float(ligne));
+    EXPECT_EQ(t->GuideV->X1(), 4);
+    EXPECT_EQ(Pixel(t->GuideV->X1(), ligne), Cuivre1);
+}
+
 // Every ghost drawn twice with the inverting pen leaves the canvas as it was.
 TEST_F(Dessin, FantomesDessinesDeuxFoisSEffacent)
 {

@@ -5,6 +5,7 @@
 #include "platform/surface.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -296,6 +297,52 @@ TEST(PisteDessin, PicturesAndPrintedBandsGoThroughTheirTransformAndOffset)
     EXPECT_EQ(s.Point(150, 159), Bleu);
     EXPECT_EQ(s.Point(150, 200), Blanc);
 }
+
+// At 0.09 pixel per mil, 50 and 250 mil are 4.5 and 22.5 as singles (4.50000018 and
+// 22.5000009 as doubles). The canvas, a picture and a printed band, whose scale is a single,
+// draw them in columns 4 and 22 (halves to even); a copper layer, whose scale is a double,
+// in 5 and 23.
+struct CasDemiPixel {
+    const char* sortie;
+    int colonne50;
+    int colonne250;
+};
+class DemiPixelPiste : public ::testing::TestWithParam<CasDemiPixel> {};
+
+TEST_P(DemiPixelPiste, LaColonneSuitLaPrecisionDeLEchelle)
+{
+    const CasDemiPixel& k = GetParam();
+    const std::string sortie = k.sortie;
+    EtatVue vue = VueUnitaire(40, 40);
+    vue.CoefZoom = 0.09f;
+    vue.CouleursPref[0] = Rouge;
+    const EtatTransfo tr;
+    platform::Surface s(40, 40);
+    Preparer(s, Blanc);
+    for (int16_t x : { 50, 250 }) {
+        Piste p;
+        p.Largeur = 1;
+        p.AddNoeud(x, 100);
+        p.AddNoeud(x, 300);
+        if (sortie == "canvas")
+            p.Dess(s, vue);
+        else if (sortie == "picture")
+            p.Dess2(s, Rouge, Bleu, true, true, 0.09f, tr);
+        else if (sortie == "printed band")
+            p.Dess3(0, 0, s, Rouge, Bleu, true, true, 0.09f, tr);
+        else
+            p.Typon(s, Rouge, 1, double(0.09f), 1440, 0, 1.0, -1, tr);
+    }
+    for (int x = 0; x < 40; ++x) {
+        const bool trait = x == k.colonne50 || x == k.colonne250;
+        EXPECT_EQ(s.Point(x, 18), trait ? Rouge : Blanc) << k.sortie << ", column " << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sorties, DemiPixelPiste,
+                         ::testing::Values(CasDemiPixel { "canvas", 4, 22 }, CasDemiPixel { "picture", 4, 22 },
+                                           CasDemiPixel { "printed band", 4, 22 },
+                                           CasDemiPixel { "copper layer", 5, 23 }));
 
 TEST(PisteDessin, AGhostTrackDrawnTwiceWithTheInvertingPenLeavesThePicture)
 {
