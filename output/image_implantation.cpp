@@ -1,6 +1,7 @@
 #include "output/image_implantation.h"
 
 #include "language/arrondi.h"
+#include "language/simple.h"
 #include "platform/app.h"
 #include "platform/surface.h"
 
@@ -123,8 +124,10 @@ void ImageImplantation(const VuePrincipale* Fenetre, platform::Surface& Ctrl, Pa
     Ctrl.BoxFilled(0, 0, Ctrl.ScaleWidth(), Ctrl.ScaleHeight(), c.Marges);
 
     // 5. The board's inner rectangle and its edge.
-    int16_t x1 = Pixel(Doc.MargeX1 * double(E)), y1 = Pixel(Doc.MargeY1 * double(E));
-    int16_t x2 = Pixel((Doc.TailleX - Doc.MargeX2) * double(E)), y2 = Pixel((Doc.TailleY - Doc.MargeY2) * double(E));
+    // Whole mil times the single scale: single products, as the tracks drawn on the board.
+    int16_t x1 = Pixel(ProduitSimple(Doc.MargeX1, E)), y1 = Pixel(ProduitSimple(Doc.MargeY1, E));
+    int16_t x2 = Pixel(ProduitSimple(float(Doc.TailleX - Doc.MargeX2), E));
+    int16_t y2 = Pixel(ProduitSimple(float(Doc.TailleY - Doc.MargeY2), E));
     T.TransfoPoint(x1, y1);
     T.TransfoPoint(x2, y2);
     Ctrl.FillColor = c.Fond;
@@ -137,14 +140,16 @@ void ImageImplantation(const VuePrincipale* Fenetre, platform::Surface& Ctrl, Pa
     Ctrl.FillStyle = platform::FillStyleTransparent;
     Ctrl.ForeColor = c.Grille;
     Ctrl.FillColor = c.Grille;
-    const double pas = Vue.PasGrilleAff;
+    // The bounds, the 16-bit counters times the single pitch and the points are singles.
+    const float pas = Vue.PasGrilleAff;
     if (grille && pas > 0) {
-        const double ox = Vue.OrigineGrilleX, oy = Vue.OrigineGrilleY;
-        const int16_t i0 = ArrondiI16(-ox / pas), i1 = ArrondiI16((Doc.TailleX - ox) / pas);
-        const int16_t j0 = ArrondiI16(-oy / pas), j1 = ArrondiI16((Doc.TailleY - oy) / pas);
+        const float ox = Vue.OrigineGrilleX, oy = Vue.OrigineGrilleY;
+        const int16_t i0 = ArrondiI16(QuotientSimple(-ox, pas)), i1 = ArrondiI16(QuotientSimple(Doc.TailleX - ox, pas));
+        const int16_t j0 = ArrondiI16(QuotientSimple(-oy, pas)), j1 = ArrondiI16(QuotientSimple(Doc.TailleY - oy, pas));
         for (int i = i0; i <= i1; ++i)
             for (int j = j0; j <= j1; ++j) {
-                int16_t x = Pixel((i * pas + ox) * E), y = Pixel((j * pas + oy) * E);
+                int16_t x = Pixel(ProduitSimple(SommeSimple(ProduitSimple(float(i), pas), ox), E));
+                int16_t y = Pixel(ProduitSimple(SommeSimple(ProduitSimple(float(j), pas), oy), E));
                 T.TransfoPoint(x, y);
                 Ctrl.PSet(x, M - 1 - y, c.Grille);
             }

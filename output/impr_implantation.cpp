@@ -1,6 +1,7 @@
 #include "output/impr_implantation.h"
 
 #include "language/arrondi.h"
+#include "language/simple.h"
 #include "model/document.h"
 #include "model/etat_vue.h"
 #include "model/transfo.h"
@@ -32,8 +33,8 @@ int16_t ModeSolides(bool SolFace1, bool SolFace2)
 
 void TailleImageImplantation(const Document& Doc, const ParametresImplantation& o, int32_t& LX, int32_t& LY)
 {
-    LX = ArrondiI32(Doc.TailleX * double(o.EchelleImpl));
-    LY = ArrondiI32(Doc.TailleY * double(o.EchelleImpl));
+    LX = ArrondiI32(ProduitSimple(Doc.TailleX, o.EchelleImpl));
+    LY = ArrondiI32(ProduitSimple(Doc.TailleY, o.EchelleImpl));
     if (o.Rotation == 90 || o.Rotation == 270)
         std::swap(LX, LY);
 }
@@ -43,8 +44,9 @@ void ImprimerImplantation(int32_t PageX, int32_t PageY, platform::Surface& Ctrl,
 {
     const CouleursImplantation k = ChoisirCouleursImplantation(o.Palette, Vue.CouleursPref);
     Ctrl.FontTransparent = o.TexteTransparent;
-    const double E = o.EchelleImpl;
-    int32_t LX = ArrondiI32(Doc.TailleX * E), LY = ArrondiI32(Doc.TailleY * E);
+    // Whole mil times the single scale: single products, as the tracks drawn on the board.
+    const float E = o.EchelleImpl;
+    int32_t LX = ArrondiI32(ProduitSimple(Doc.TailleX, E)), LY = ArrondiI32(ProduitSimple(Doc.TailleY, E));
     const int32_t OX = int32_t(DivEntiere(LX, 2)), OY = int32_t(DivEntiere(LY, 2));
     if (o.Rotation == 90 || o.Rotation == 270)
         std::swap(LX, LY);
@@ -56,20 +58,23 @@ void ImprimerImplantation(int32_t PageX, int32_t PageY, platform::Surface& Ctrl,
     const Composant::Couleurs8 couleurs {k.CU1, k.CU2, k.Solides, k.Textes, k.CU3, k.PM1, k.PM2, k.PM3};
     const Composant::Layers4 layers {o.LayerCU1, o.LayerCU2, o.LayerSOL, o.LayerTXT};
 
-    int32_t x1 = ArrondiI32(Doc.MargeX1 * E), y1 = ArrondiI32(Doc.MargeY1 * E);
-    int32_t x2 = ArrondiI32((Doc.TailleX - Doc.MargeX2) * E), y2 = ArrondiI32((Doc.TailleY - Doc.MargeY2) * E);
+    int32_t x1 = ArrondiI32(ProduitSimple(Doc.MargeX1, E)), y1 = ArrondiI32(ProduitSimple(Doc.MargeY1, E));
+    int32_t x2 = ArrondiI32(ProduitSimple(float(Doc.TailleX - Doc.MargeX2), E));
+    int32_t y2 = ArrondiI32(ProduitSimple(float(Doc.TailleY - Doc.MargeY2), E));
     T.TransfoPointL(x1, y1);
     T.TransfoPointL(x2, y2);
 
     // The grid points, before the transform's offsets are applied per band.
     std::vector<std::pair<int32_t, int32_t>> points;
     if (o.Grille && Vue.PasGrilleAff > 0) {
-        const double P = Vue.PasGrilleAff, GX = Vue.OrigineGrilleX, GY = Vue.OrigineGrilleY;
-        const int16_t i0 = ArrondiI16(-GX / P), i1 = ArrondiI16((Doc.TailleX - GX) / P);
-        const int16_t j0 = ArrondiI16(-GY / P), j1 = ArrondiI16((Doc.TailleY - GY) / P);
+        // The bounds, the 16-bit counters times the single pitch and the points are singles.
+        const float P = Vue.PasGrilleAff, GX = Vue.OrigineGrilleX, GY = Vue.OrigineGrilleY;
+        const int16_t i0 = ArrondiI16(QuotientSimple(-GX, P)), i1 = ArrondiI16(QuotientSimple(Doc.TailleX - GX, P));
+        const int16_t j0 = ArrondiI16(QuotientSimple(-GY, P)), j1 = ArrondiI16(QuotientSimple(Doc.TailleY - GY, P));
         for (int32_t i = i0; i <= i1; ++i)
             for (int32_t j = j0; j <= j1; ++j) {
-                int32_t x = ArrondiI32((i * P + GX) * E), y = ArrondiI32((j * P + GY) * E);
+                int32_t x = ArrondiI32(ProduitSimple(SommeSimple(ProduitSimple(float(i), P), GX), E));
+                int32_t y = ArrondiI32(ProduitSimple(SommeSimple(ProduitSimple(float(j), P), GY), E));
                 T.TransfoPointL(x, y);
                 points.emplace_back(x, y);
             }

@@ -1,6 +1,7 @@
 #include "output/sauver_gif.h"
 
 #include "language/lng_module.h"
+#include "language/simple.h"
 #include "language/zone_travail.h"
 #include "model/document.h"
 #include "output/hote_sorties.h"
@@ -201,7 +202,8 @@ void Sauver_Gif::OK_Click()
     ParametresImplantation p = Parametres();
     const Document& doc = Hote.DocumentSorties();
     platform::Surface image;
-    if (!PreparerImage(image, doc.TailleX * double(p.EchelleImpl), doc.TailleY * double(p.EchelleImpl)))
+    // The board's size times the single scale, a single as the picture drawn into it.
+    if (!PreparerImage(image, ProduitSimple(doc.TailleX, p.EchelleImpl), ProduitSimple(doc.TailleY, p.EchelleImpl)))
         return;
     const VuePrincipale vue = Hote.VueAffichee();
     ImageImplantation(&vue, image, p, doc, Hote.VueSorties());

@@ -105,6 +105,32 @@ TEST(ImageImplantation, GridPointsFollowTheGridOrigin)
     EXPECT_NE(Px(i, 20, 15), g);
 }
 
+// At 0.09 pixel per mil the 50-mil margins end at 4.5 and 22.5 pixels as singles: the board's
+// edge is drawn in columns 4 and 22, with a track along it (4.50000018 as doubles gave 5 and 23).
+TEST(ImageImplantation, LeBordSurUnDemiPixelResteAvecLesPistes)
+{
+    Document d;
+    d.TailleX = 300;
+    d.TailleY = 300;
+    d.MargeX1 = d.MargeX2 = d.MargeY1 = d.MargeY2 = 50;
+    d.ListePistes.push_back(NouvellePiste(1, 50, 150, 50, 250, 1));
+    d.ListePistes.push_back(NouvellePiste(1, 250, 150, 250, 250, 1));
+    EtatVue v;
+    ParametresImplantation p = Reglages();
+    p.EchelleImpl = 0.09f;
+    const QImage i = Implantation(d, p, v);
+    ASSERT_EQ(i.size(), QSize(27, 27));
+    const auto& c = v.CouleursPref;
+    for (int x : { 4, 22 }) {
+        EXPECT_EQ(Px(i, x, 8), c[21]) << x;    // the edge, above the tracks
+        EXPECT_EQ(Px(i, x, 18), c[0]) << x;    // a track over it
+    }
+    EXPECT_EQ(Px(i, 3, 8), c[22]);
+    EXPECT_EQ(Px(i, 5, 8), c[20]);
+    EXPECT_EQ(Px(i, 21, 8), c[20]);
+    EXPECT_EQ(Px(i, 23, 8), c[22]);
+}
+
 // Without bodies and labels, a mirrored picture is the plain one turned over.
 TEST(ImageImplantation, MirroredWithoutLabelsIsThePlainPictureTurnedOver)
 {
