@@ -181,29 +181,32 @@ void Solide::Dess3F(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessus
 
     // Corner (u, v) of the solid turned by its angle, in whole mil of the views.
     bool ok = true;
-    auto coin = [&](double u, double v) {
+    auto coin = [&](int u, int v) {
         int16_t x = 0, y = 0;
-        if (!TenterArrondiI16(double(xc) + u * SolCos - v * SolSin, x) || !TenterArrondiI16(double(yc) + u * SolSin + v * SolCos, y))
+        if (!TenterArrondiI16(TourneSimple(float(u), SolCos, float(v), SolSin, float(xc)), x)
+            || !TenterArrondiI16(TourneSimple(float(u), SolSin, float(-v), SolCos, float(yc)), y))
             ok = false;
         return PointEntier { x, y };
     };
 
-    // The three views: face (x, y), from below (x, z), right side (z, y).
+    // The three views: face (x, y), from below (x, z), right side (z, y). Whole mil times the
+    // single scale, and the views' edges less such products, are singles.
+    auto P = [Echelle](double mil) { return ProduitSimple(Echelle, float(mil)); };
     auto face = [&](double x1, double y1, double x2, double y2) {
         if (VFace)
-            Ctrl_Face.Line(x1 * E, y1 * E, x2 * E, y2 * E);
+            Ctrl_Face.Line(P(x1), P(y1), P(x2), P(y2));
     };
     auto dessous = [&](double x1, double z1, double x2, double z2) {
         if (VDessus)
-            Ctrl_Dessus.Line(x1 * E, hd - z1 * E, x2 * E, hd - z2 * E);
+            Ctrl_Dessus.Line(P(x1), hd - P(z1), P(x2), hd - P(z2));
     };
     auto gauche = [&](double z1, double y1, double z2, double y2) {
         if (VGauche)
-            Ctrl_Gauche.Line(wg - z1 * E, y1 * E, wg - z2 * E, y2 * E);
+            Ctrl_Gauche.Line(wg - P(z1), P(y1), wg - P(z2), P(y2));
     };
     auto cercleFace = [&](double x, double y, double r) {
         if (VFace)
-            Ctrl_Face.Circle(x * E, y * E, r * E);
+            Ctrl_Face.Circle(P(x), P(y), r * E);
     };
     auto faceSeg = [&](const PointEntier& a, const PointEntier& b) { face(double(a.x), double(a.y), double(b.x), double(b.y)); };
 
@@ -244,7 +247,7 @@ void Solide::Dess3F(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessus
             } else {
                 const double aspect = std::fabs(double(hz) / double(hs));
                 for (const PointEntier& m : { m1, m2 })
-                    Ctrl_Dessus.Circle(double(m.x) * E, hd - double(zc) * E, hz * E, Ctrl_Dessus.ForeColor, aspect);
+                    Ctrl_Dessus.Circle(P(double(m.x)), hd - P(double(zc)), hz * E, Ctrl_Dessus.ForeColor, aspect);
             }
         }
         if (VGauche) {
@@ -254,7 +257,7 @@ void Solide::Dess3F(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessus
             } else {
                 const double aspect = double(float(hy) * SolCos) / double(hz);
                 for (const PointEntier& m : { m1, m2 })
-                    Ctrl_Gauche.Circle(wg - double(zc) * E, double(m.y) * E, hz * E, Ctrl_Gauche.ForeColor, aspect);
+                    Ctrl_Gauche.Circle(wg - P(double(zc)), P(double(m.y)), hz * E, Ctrl_Gauche.ForeColor, aspect);
             }
         }
         break;
@@ -283,12 +286,12 @@ void Solide::Dess3F(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessus
             dessous(double(A.x), double(zc - rho), double(C.x), double(zc + rho));
             dessous(double(D.x), double(zc - rho), double(B.x), double(zc + rho));
             if (VDessus) {
-                Ctrl_Dessus.Circle(double((A.x + B.x) / 2) * E, hd - double(zc - rho) * E, hx * E);
-                Ctrl_Dessus.Circle(double((C.x + D.x) / 2) * E, hd - double(zc + rho) * E, hx * E);
+                Ctrl_Dessus.Circle(P(double((A.x + B.x) / 2)), hd - P(double(zc - rho)), hx * E);
+                Ctrl_Dessus.Circle(P(double((C.x + D.x) / 2)), hd - P(double(zc + rho)), hx * E);
             }
             if (VGauche) {
-                const int64_t gx = wg - ArrondiI32(2.0 * double(zc) * E) / 2;
-                const int64_t gy = ArrondiI32(double((A.y + B.y) / 2 + (C.y + D.y) / 2) * E) / 2;
+                const int64_t gx = wg - ArrondiI32(P(double(2 * zc))) / 2;
+                const int64_t gy = ArrondiI32(P(double((A.y + B.y) / 2 + (C.y + D.y) / 2))) / 2;
                 Ctrl_Gauche.Circle(double(gx), double(gy), (rho - hx) * E);
                 Ctrl_Gauche.Circle(double(gx), double(gy), (rho + hx) * E);
             }
@@ -324,12 +327,12 @@ void Solide::Dess3F(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessus
             gauche(double(z), double(yc - hx + hz), double(z), double(yc + hx - hz));
         }
         if (VDessus) {
-            Ctrl_Dessus.Circle(double(xc - hx + hz) * E, hd - double(zc) * E, hz * E);
-            Ctrl_Dessus.Circle(double(xc + hx - hz) * E, hd - double(zc) * E, hz * E);
+            Ctrl_Dessus.Circle(P(double(xc - hx + hz)), hd - P(double(zc)), hz * E);
+            Ctrl_Dessus.Circle(P(double(xc + hx - hz)), hd - P(double(zc)), hz * E);
         }
         if (VGauche) {
-            Ctrl_Gauche.Circle(wg - double(zc) * E, double(yc - hx + hz) * E, hz * E);
-            Ctrl_Gauche.Circle(wg - double(zc) * E, double(yc + hx - hz) * E, hz * E);
+            Ctrl_Gauche.Circle(wg - P(double(zc)), P(double(yc - hx + hz)), hz * E);
+            Ctrl_Gauche.Circle(wg - P(double(zc)), P(double(yc + hx - hz)), hz * E);
         }
         break;
     case 5: {

@@ -258,17 +258,19 @@ void Pastille::Dess3F(platform::Surface& Ctrl, int32_t Couleur, float Echelle, i
     if (Typ < 0 || Typ > 7)
         return;
     const double E = Echelle;
-    const double cx = double(CompoX) + X;
-    const double cy = double(CompoY) + Y;
+    const int64_t cx = int64_t(CompoX) + X;
+    const int64_t cy = int64_t(CompoY) + Y;
+    // Whole mil times the single scale: single products, as the axes and grid of the views.
+    auto P = [Echelle](int64_t mil) { return double(ProduitSimple(Echelle, float(mil))); };
     int64_t hx = 0, hy = 0;
     if (DemiTaillesVue(*this, hx, hy))
-        Ctrl.Box((cx - hx) * E, (cy - hy) * E, (cx + hx) * E, (cy + hy) * E, Couleur);
+        Ctrl.Box(P(cx - hx), P(cy - hy), P(cx + hx), P(cy + hy), Couleur);
     else
-        Ctrl.Circle(cx * E, cy * E, Calibre * E * 0.5, Couleur);
+        Ctrl.Circle(P(cx), P(cy), Calibre * E * 0.5, Couleur);
     if (EstPercee()) {
         Ctrl.FillColor = Blanc;
         Ctrl.ForeColor = Blanc;
-        Ctrl.Circle(cx * E, cy * E, CalibreT * E * 0.5, Blanc);
+        Ctrl.Circle(P(cx), P(cy), CalibreT * E * 0.5, Blanc);
         Ctrl.FillColor = Couleur;
         Ctrl.ForeColor = Couleur;
     }
@@ -397,18 +399,19 @@ void Patte::Dess3F(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessus,
     const Pastille* pad = typec.PastilleNumero(NumPastille);
     if (!pad)
         return;
-    const double E = Echelle;
-    const double px = double(pad->X) + CX, py = double(pad->Y) + CY;
-    const double x = double(X) + CX, y = double(Y) + CY, z = double(Z) + CZ;
+    // Whole mil times the single scale, and the views' edges less such products: singles.
+    auto P = [Echelle](int32_t mil) { return ProduitSimple(Echelle, float(mil)); };
+    const int32_t px = int32_t(pad->X) + CX, py = int32_t(pad->Y) + CY;
+    const int32_t x = int32_t(X) + CX, y = int32_t(Y) + CY, z = int32_t(Z) + CZ;
     if (VFace)
-        Ctrl_Face.Line(E * px, E * py, E * x, E * y);
+        Ctrl_Face.Line(P(px), P(py), P(x), P(y));
     if (VDessus) {
-        Ctrl_Dessus.Line(E * px, hd - E * z, E * x, hd - E * z);
-        Ctrl_Dessus.Line(E * px, hd - E * z, E * px, hd - E * CZ);
+        Ctrl_Dessus.Line(P(px), hd - P(z), P(x), hd - P(z));
+        Ctrl_Dessus.Line(P(px), hd - P(z), P(px), hd - P(CZ));
     }
     if (VGauche) {
-        Ctrl_Gauche.Line(wg - E * z, E * py, wg - E * z, E * y);
-        Ctrl_Gauche.Line(wg - E * z, E * py, wg - E * CZ, E * py);
+        Ctrl_Gauche.Line(wg - P(z), P(py), wg - P(z), P(y));
+        Ctrl_Gauche.Line(wg - P(z), P(py), wg - P(CZ), P(py));
     }
 }
 
@@ -530,11 +533,14 @@ void TypeCompo::Dess(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessu
 {
     const double E = Echelle;
     const double pas = Vue.PasGrilleAff;
+    // Whole mil of the views times the single scale: single products, as the pads, pins and
+    // solids drawn on them.
+    auto P = [Echelle](double mil) { return ProduitSimple(Echelle, float(mil)); };
     int16_t cxF = 0, cyF = 0;
     // A zero or negative scale or pitch, or views too large for the view offsets, would
     // divide by zero or overflow: the views are then only cleared.
-    if (!(E > 0) || !(pas > 0) || !TenterArrondiI16(Ctrl_Face.ScaleWidth() / (2 * E), cxF)
-        || !TenterArrondiI16(Ctrl_Face.ScaleHeight() / (2 * E), cyF)) {
+    if (!(E > 0) || !(pas > 0) || !TenterArrondiI16(QuotientSimple(Ctrl_Face.ScaleWidth(), P(2)), cxF)
+        || !TenterArrondiI16(QuotientSimple(Ctrl_Face.ScaleHeight(), P(2)), cyF)) {
         if (VGauche)
             PreparerVue(Ctrl_Gauche);
         if (VDessus)
@@ -564,67 +570,67 @@ void TypeCompo::Dess(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessu
     if (VGauche) {
         platform::Surface& s = Ctrl_Gauche;
         PreparerVue(s);
-        const double SW = s.ScaleWidth(), SH = s.ScaleHeight();
+        const float SW = float(s.ScaleWidth()), SH = float(s.ScaleHeight());
         wg = ArrondiI16(SW);
         const int64_t nY = Fix(SH / (2 * E * pas) + 1);
         const int64_t nZ = Fix(wg / (E * pas));
         s.ForeColor = VertAxes;
-        s.Line(0, E * cyF, wg, E * cyF);
-        s.BoxFilled(wg - 200 * E, 0, wg - 150 * E, SH, VertAxes);
+        s.Line(0, P(cyF), wg, P(cyF));
+        s.BoxFilled(wg - P(200), 0, wg - P(150), SH, VertAxes);
         for (int64_t j = -nY; j <= nY; ++j)
             for (int64_t i = -2; i <= nZ - 2; ++i)
                 s.PSet(wg - E * (double(i) * pas + 200), E * (double(j) * pas + cyF), Noir);
         s.ForeColor = VertFleches;
-        s.Line(0, E * cyF, 100 * E, E * (cyF - 50));
-        s.Line(100 * E, E * (cyF + 50), 0, E * cyF);
-        s.Line(100 * E, E * (cyF - 50), 100 * E, E * (cyF + 50));
-        Ecrire(s, 30 * E, E * (cyF + 60), QStringLiteral("Z"));
-        Ecrire(s, SW - 30 * E - s.TextWidth(QStringLiteral("Y")), SH - 20 * E - s.TextHeight(QStringLiteral("Y")),
+        s.Line(0, P(cyF), P(100), P(cyF - 50));
+        s.Line(P(100), P(cyF + 50), 0, P(cyF));
+        s.Line(P(100), P(cyF - 50), P(100), P(cyF + 50));
+        Ecrire(s, P(30), P(cyF + 60), QStringLiteral("Z"));
+        Ecrire(s, SW - P(30) - s.TextWidth(QStringLiteral("Y")), SH - P(20) - s.TextHeight(QStringLiteral("Y")),
                QStringLiteral("Y"));
     }
     if (VDessus) {
         platform::Surface& s = Ctrl_Dessus;
         PreparerVue(s);
-        const double SW = s.ScaleWidth(), SH = s.ScaleHeight();
+        const float SW = float(s.ScaleWidth()), SH = float(s.ScaleHeight());
         hd = ArrondiI16(SH);
         const int64_t nX = Fix(SW / (2 * E * pas) + 1);
         const int64_t nZ = Fix(hd / (E * pas));
         s.ForeColor = VertAxes;
-        s.Line(E * cxF, 0, E * cxF, hd);
-        s.BoxFilled(0, hd - 200 * E, SW, hd - 150 * E, VertAxes);
+        s.Line(P(cxF), 0, P(cxF), hd);
+        s.BoxFilled(0, hd - P(200), SW, hd - P(150), VertAxes);
         for (int64_t j = -nX; j <= nX; ++j)
             for (int64_t i = -2; i <= nZ - 2; ++i)
                 s.PSet(E * (double(j) * pas + cxF), hd - E * (double(i) * pas + 200), Noir);
         s.ForeColor = VertFleches;
-        s.Line(E * (cxF - 50), 100 * E, E * cxF, 0);
-        s.Line(E * cxF, 0, E * (cxF + 50), 100 * E);
-        s.Line(E * (cxF - 50), 100 * E, E * (cxF + 50), 100 * E);
-        Ecrire(s, E * (cxF - 90) - s.TextWidth(QStringLiteral("Z")), 15 * E, QStringLiteral("Z"));
-        Ecrire(s, SW - 30 * E - s.TextWidth(QStringLiteral("X")), SH - 220 * E - s.TextHeight(QStringLiteral("X")),
+        s.Line(P(cxF - 50), P(100), P(cxF), 0);
+        s.Line(P(cxF), 0, P(cxF + 50), P(100));
+        s.Line(P(cxF - 50), P(100), P(cxF + 50), P(100));
+        Ecrire(s, P(cxF - 90) - s.TextWidth(QStringLiteral("Z")), P(15), QStringLiteral("Z"));
+        Ecrire(s, SW - P(30) - s.TextWidth(QStringLiteral("X")), SH - P(220) - s.TextHeight(QStringLiteral("X")),
                QStringLiteral("X"));
     }
     if (VFace) {
         platform::Surface& s = Ctrl_Face;
         PreparerVue(s);
-        const double SW = s.ScaleWidth(), SH = s.ScaleHeight();
+        const float SW = float(s.ScaleWidth()), SH = float(s.ScaleHeight());
         const int64_t nX = Fix(SW / (2 * E * pas) + 1);
         const int64_t nY = Fix(SH / (2 * E * pas) + 1);
         s.ForeColor = VertAxes;
-        s.Line(E * cxF, 0, E * cxF, SH);
-        s.Line(0, E * cyF, SW, E * cyF);
+        s.Line(P(cxF), 0, P(cxF), SH);
+        s.Line(0, P(cyF), SW, P(cyF));
         for (int64_t j = -nX; j <= nX; ++j)
             for (int64_t i = -nY; i <= nY; ++i)
                 s.PSet(E * (double(j) * pas + cxF), E * (double(i) * pas + cyF), Noir);
         s.ForeColor = VertFleches;
         s.FillColor = VertFleches;
-        s.Line(E * (cxF + 50), SH - 100 * E, E * cxF, SH);
-        s.Line(E * cxF, SH, E * (cxF - 50), SH - 100 * E);
-        s.Line(E * (cxF - 50), SH - 100 * E, E * (cxF + 50), SH - 100 * E);
-        Ecrire(s, E * (cxF + 80), SH - 20 * E - s.TextHeight(QStringLiteral("Y")), QStringLiteral("Y"));
-        s.Line(SW - 100 * E, E * (cyF + 50), SW, E * cyF);
-        s.Line(SW, E * cyF, SW - 100 * E, E * (cyF - 50));
-        s.Line(SW - 100 * E, E * (cyF - 50), SW - 100 * E, E * (cyF + 50));
-        Ecrire(s, SW - 30 * E - s.TextWidth(QStringLiteral("X")), E * (cyF - 50) - s.TextHeight(QStringLiteral("X")),
+        s.Line(P(cxF + 50), SH - P(100), P(cxF), SH);
+        s.Line(P(cxF), SH, P(cxF - 50), SH - P(100));
+        s.Line(P(cxF - 50), SH - P(100), P(cxF + 50), SH - P(100));
+        Ecrire(s, P(cxF + 80), SH - P(20) - s.TextHeight(QStringLiteral("Y")), QStringLiteral("Y"));
+        s.Line(SW - P(100), P(cyF + 50), SW, P(cyF));
+        s.Line(SW, P(cyF), SW - P(100), P(cyF - 50));
+        s.Line(SW - P(100), P(cyF - 50), SW - P(100), P(cyF + 50));
+        Ecrire(s, SW - P(30) - s.TextWidth(QStringLiteral("X")), P(cyF - 50) - s.TextHeight(QStringLiteral("X")),
                QStringLiteral("X"));
 
         // Pads, the current one in the selection colour.

@@ -164,6 +164,31 @@ TEST(TypeVues, AStretchableTypeWithFewerThanTwoPadsIsDrawnWithoutTouchingMissing
     EXPECT_TRUE(aucun.Liste_Pastille.empty());
 }
 
+// At 0.09 pixel per mil on 40-pixel views the origin is 222 mil in (40 / 0.18), so a point at
+// -172 mil lies at 50 x 0.09f = 4.5 pixels as a single (4.50000018 as a double): the square
+// pad's sides and the pin down that line are drawn in columns 4 and 22, halves to even.
+TEST(TypeVues, AHalfPixelOfTheFrontViewFollowsTheSingleScale)
+{
+    TypeCompo t;
+    t.AddPastille(-72, -72, 2, 200, 0);   // sides at -172 and 28 mil
+    t.AddPastille(-172, 150, 0, 20, 0);
+    t.AddPatte(-172, 28, 0, 2);           // from (-172, 150) up to (-172, 28)
+    EtatVue vue;
+    vue.PasGrilleAff = 100;
+    vue.CouleursPref[0] = Rouge;
+    platform::Surface face(40, 40), dessous(40, 40), gauche(40, 40);
+    t.Dess(face, dessous, gauche, true, false, false, 0.09f, nullptr, nullptr, vue);
+    const int32_t fond = face.Point(37, 37);
+    for (int y : { 6, 13, 17 }) {
+        EXPECT_EQ(face.Point(3, y), fond) << y;
+        EXPECT_EQ(face.Point(4, y), Rouge) << y;
+        EXPECT_EQ(face.Point(22, y), Rouge) << y;
+        EXPECT_EQ(face.Point(23, y), fond) << y;
+    }
+    EXPECT_NE(face.Point(4, 27), fond);
+    EXPECT_EQ(face.Point(5, 27), fond);
+}
+
 TEST(TypeVues, AZeroScaleOrPitchOnlyClearsTheViews)
 {
     TypeCompo t;
