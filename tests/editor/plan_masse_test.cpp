@@ -276,6 +276,32 @@ TEST_F(PlanMasse, UneTresLongueChaineEstSuivieJusquauBout)
 
 // ---- Distance tests -----------------------------------------------------------------
 
+// A pad at (-235, 88) of a component at (1000, 1000) turned one degree has its centre at
+// X = 763.5 as singles (763.49998 as doubles), so 764 mil: a track 40 mil away from 764
+// (the pad's radius 30 plus half its width 10) reaches it, one 41 mil away does not.
+struct CasPastilleTournee {
+    int xPiste;
+    bool reliee;
+};
+
+class PastilleTournee : public PlanMasse, public ::testing::WithParamInterface<CasPastilleTournee> {};
+
+TEST_P(PastilleTournee, LeCentreEstLArrondiDuSimple)
+{
+    auto t = Type(1);
+    t->Liste_Pastille[0].X = -235;
+    t->Liste_Pastille[0].Y = 88;
+    const auto c = Compo(t, 1000, 1000);
+    c->SetAngle(1);
+    c->CalcCentreAngle();
+    Track({ { GetParam().xPiste, 900 }, { GetParam().xPiste, 1200 } }, 1, 20, true);
+    Appliquer(1, true);
+    EXPECT_EQ(c->ListeNumPastEstPlanMasseCU1, GetParam().reliee ? Liste({ 1 }) : Liste());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, PastilleTournee,
+                         ::testing::Values(CasPastilleTournee { 804, true }, CasPastilleTournee { 723, false }));
+
 TEST(PlanMasseGeometrie, RayonDesPastillesSelonLeurForme)
 {
     EXPECT_NEAR(RayonPastillePM(2, 80, 1000), 43.6, 1e-9);
