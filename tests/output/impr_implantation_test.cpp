@@ -101,6 +101,29 @@ TEST(ImprimerImplantation, FondBordMargesEtGrilleSurLaPage)
     EXPECT_EQ(Pixel(Rendre(d, v, o, {64, 64}), 30, 30), 21);
 }
 
+// At 0.09 pixel per mil the 50-mil margins end at 4.5 and 22.5 pixels as singles: the board's
+// edge is printed in columns 4 and 22, the column of a track along it (not 5 and 23).
+TEST(ImprimerImplantation, LeBordSurUnDemiPixelResteAvecLesPistes)
+{
+    Document d;
+    d.TailleX = d.TailleY = 300;
+    d.MargeX1 = d.MargeX2 = d.MargeY1 = d.MargeY2 = 50;
+    d.ListePistes.push_back(Piste1({{50, 100}, {50, 200}}, 1, 1));
+    const EtatVue v = VueNumerotee();
+    ParametresImplantation o = Options(0, false, 0, false);
+    o.EchelleImpl = 0.09f;
+    const QImage i = Rendre(d, v, o, {64, 64});
+    ASSERT_EQ(i.size(), QSize(27, 27));
+    EXPECT_EQ(Pixel(i, 4, 13), 1);    // the track, slot 0
+    EXPECT_EQ(Pixel(i, 5, 13), 21);
+    for (int x : { 4, 22 })
+        EXPECT_EQ(Pixel(i, x, 21), 22) << x;  // the edge, slot 21
+    EXPECT_EQ(Pixel(i, 3, 21), 23);
+    EXPECT_EQ(Pixel(i, 5, 21), 21);
+    EXPECT_EQ(Pixel(i, 21, 21), 21);
+    EXPECT_EQ(Pixel(i, 23, 21), 23);
+}
+
 // Mirrored, the pads come out where the plain print has them turned top to bottom, and
 // nowhere else: after the last turn only the labels are drawn again, not whole components.
 TEST(ImprimerImplantation, LeMiroirRetourneLesComposantsSansLesRedessiner)
