@@ -192,6 +192,14 @@ QWidget* lastActiveOnDesktop()
     return programWindow(news().lastActive);
 }
 
+DesktopNewsBeforeHiding desktopNewsBeforeHiding()
+{
+    DesktopNews& n = news();
+    const xcb_window_t before = n.lastActive;
+    readNews();
+    return {programWindow(before), n.gestures};
+}
+
 void forgetActiveOnDesktop(const QWidget* window)
 {
     DesktopNews& n = news();

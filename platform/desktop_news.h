@@ -22,6 +22,15 @@ int userGesturesOnDesktop();
 // focus of a window being unmapped), forgotten once it names another program's window. Null
 // where none, or off X11.
 QWidget* lastActiveOnDesktop();
+// As the program is about to hide one of its windows: the window of the program the desktop
+// named active last, as the record stood before the news not read yet (which may already answer
+// the closing: the manager's next window), and the user's gestures with all of them read (the
+// press or key that closed the window is one). Null where none, or off X11.
+struct DesktopNewsBeforeHiding {
+    QWidget* lastActive = nullptr;
+    int gestures = 0;
+};
+DesktopNewsBeforeHiding desktopNewsBeforeHiding();
 // Forgets the window as the last one active (it went away).
 void forgetActiveOnDesktop(const QWidget* window);
 

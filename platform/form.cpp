@@ -249,7 +249,10 @@ void Form::placeIfUnplaced()
 
 void Form::Hide()
 {
+    if (isVisible() && !isHidden())
+        noteKeysBeforeHiding();
     hide();
+    keysBeforeHiding_.reset();
     if (modalDepth_ > 0)
         emit modalFinished();
 }
@@ -412,14 +415,22 @@ void Form::resizeEvent(QResizeEvent* e)
 
 void Form::closeEvent(QCloseEvent* e)
 {
+    // Asked by the desktop (its close box) or by code: whether it had the keys is read now,
+    // before the handlers below hide it or the desktop answers its going.
+    if (isVisible())
+        noteKeysBeforeHiding();
     int16_t cancel = 0;
     Form_QueryUnload(cancel, 0);
     if (!cancel)
         Form_Unload(cancel);
     if (cancel) {
+        keysBeforeHiding_.reset();
         e->ignore();
         return;
     }
+    // The toolkit hides it once this returns: the user's gestures until then were before.
+    if (isVisible())
+        noteKeysBeforeHiding();
     loaded_ = false;
     placed_ = false;
     loadedList().removeAll(this);
@@ -460,6 +471,7 @@ void Form::showEvent(QShowEvent* e)
         native->installEventFilter(this);
     }
     if (!e->spontaneous()) {
+        keysBeforeHiding_.reset();
         // Mapped where the program wants it, whatever the desktop did with it while hidden,
         // and kept there while the desktop settles it.
         framedSinceShown_ = false;
@@ -498,9 +510,24 @@ void Form::moveEvent(QMoveEvent* e)
     settleFrame();
 }
 
+void Form::noteKeysBeforeHiding()
+{
+    // Whether it had the keys is kept from the first reading of a closing; the gestures are
+    // counted anew, up to the hiding (a question the closing asked was answered meanwhile).
+    const KeysBeforeHiding now = keysBeforeHiding(*this);
+    if (keysBeforeHiding_)
+        keysBeforeHiding_->gestures = now.gestures;
+    else
+        keysBeforeHiding_ = now;
+}
+
 void Form::hideEvent(QHideEvent* e)
 {
-    const bool hadKeys = hasTheKeys(*this);
+    // Hidden otherwise than through Hide or a close (the toolkit's own hiding): read now.
+    const KeysBeforeHiding before = keysBeforeHiding_    ? *keysBeforeHiding_
+                                    : e->spontaneous() ? KeysBeforeHiding{}
+                                                       : keysBeforeHiding(*this);
+    keysBeforeHiding_.reset();
     // Gone: the keys it had are given back once, now.
     forgetActiveOnDesktop(this);
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
@@ -513,8 +540,8 @@ void Form::hideEvent(QHideEvent* e)
     for (int ms : { 300, 1000 })
         QTimer::singleShot(desktopDrawsFrames() ? ms : 0, this, [this] { withdrawIfShown(*this); });
     // Hidden by the program while it had the keys: the window it was opened from takes them.
-    if (hadKeys)
-        giveKeysOnHiding(*this);
+    if (before.had)
+        giveKeysOnHiding(*this, before);
 }
 
 void Form::changeEvent(QEvent* e)

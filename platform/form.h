@@ -3,6 +3,7 @@
 // modal or modeless show, hide and unload with their events, the list of loaded windows in
 // load order, and controls found by name (control arrays by name and index).
 #include "platform/controls.h"
+#include "platform/form_keys.h"
 #include "platform/mouse.h"
 
 #include <QHash>
@@ -248,6 +249,10 @@ private:
     // The window that was active when the program showed this one: active again when this one,
     // active, is hidden (some managers leave no window active then).
     QPointer<QWidget> openedFrom_;
+    // Whether it had the keys, read as the program (or the desktop, by its close box) asked to
+    // hide it: the toolkit and the desktop have moved them by the time it is hidden.
+    std::optional<KeysBeforeHiding> keysBeforeHiding_;
+    void noteKeysBeforeHiding();
     bool inLoad_ = false;
     bool placed_ = false;
     int modalDepth_ = 0;

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -108,11 +109,12 @@ QWidget* shownOpener(Form* form, QPointer<QWidget> from)
 // after the unmapping. Where the window is to keep the keys only until the desktop has given it
 // them (at a showing), the watch ends there, but not before half a second: the desktop may
 // still name as active a window shown again, as before its hiding.
-void giveKeysBackTo(std::function<QWidget*()> choose, bool untilHeld = false)
+void giveKeysBackTo(std::function<QWidget*()> choose, bool untilHeld = false,
+                    std::optional<int> gesturesBefore = std::nullopt)
 {
     const int showingsThen = showingsSoFar();
     const int actionsThen = userActionsSoFar();
-    const int gesturesThen = userGesturesOnDesktop();
+    const int gesturesThen = gesturesBefore ? *gesturesBefore : userGesturesOnDesktop();
     auto* watch = new QTimer(QCoreApplication::instance());
     watch->setInterval(desktopDrawsFrames() ? 50 : 0);
     const QDeadlineTimer until(desktopDrawsFrames() ? 4000 : 0);
@@ -325,29 +327,34 @@ QWidget* openerAtShowing(Form& form)
     return from != &form ? from : nullptr;
 }
 
-bool hasTheKeys(const Form& form)
+KeysBeforeHiding keysBeforeHiding(const Form& form)
 {
     // The keys are here: for the toolkit or the desktop, or for neither any more but the toolkit
     // still sends keys here (metacity may take them from a dialog closing on Return, before the
     // program hides it, and then give them to no window); or the desktop named this window
     // active last of the program's and none of them since (a loaded manager may have moved the
     // keys from a window being closed, to none or to its companion closing along, before the
-    // program looks).
+    // program looks). The news not read yet may already be the desktop's answer to the closing:
+    // they count for the user's gestures, not for the window last active.
+    const DesktopNewsBeforeHiding news = desktopNewsBeforeHiding();
     QWidget* activeNow = nullptr;
     const DesktopActive desktopNow = desktopActiveWindow(&activeNow);
-    return QApplication::activeWindow() == &form || (desktopNow == DesktopActive::Ours && activeNow == &form) ||
-           (desktopNow == DesktopActive::None && !QApplication::activeWindow() && form.windowHandle() &&
-            QGuiApplication::focusWindow() == form.windowHandle()) ||
-           (desktopNow != DesktopActive::Other && lastActiveOnDesktop() == &form);
+    const bool had = QApplication::activeWindow() == &form || (desktopNow == DesktopActive::Ours && activeNow == &form) ||
+                     (desktopNow == DesktopActive::None && !QApplication::activeWindow() && form.windowHandle() &&
+                      QGuiApplication::focusWindow() == form.windowHandle()) ||
+                     (desktopNow != DesktopActive::Other && news.lastActive == &form);
+    return {had, news.gestures};
 }
 
-void giveKeysOnHiding(Form& form)
+void giveKeysOnHiding(Form& form, const KeysBeforeHiding& before)
 {
-    giveKeysBackTo([closed = QPointer<Form>(&form), from = QPointer<QWidget>(form.openedFrom())]() -> QWidget* {
-        if (Form* companion = shownCompanion(closed.data()))
-            return companion;
-        return shownOpener(closed.data(), from);
-    });
+    giveKeysBackTo(
+        [closed = QPointer<Form>(&form), from = QPointer<QWidget>(form.openedFrom())]() -> QWidget* {
+            if (Form* companion = shownCompanion(closed.data()))
+                return companion;
+            return shownOpener(closed.data(), from);
+        },
+        false, before.gestures);
 }
 
 void takeKeysBesideCompanion(Form& form)

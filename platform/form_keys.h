@@ -17,11 +17,18 @@ void showActive(Form& form);
 // At a showing by the program: the window the user opened this one from (the window of their
 // last press, else the active one); null where none but itself.
 QWidget* openerAtShowing(Form& form);
-// Whether the window has the keys (looked at as it is being hidden).
-bool hasTheKeys(const Form& form);
+// Whether the window has the keys, and the user's gestures anywhere on the desktop so far, as the
+// program is about to hide it: before the toolkit's hide, which gives up its active window, and
+// whatever the desktop says once the window goes (a manager may name its next window before the
+// program looks again).
+struct KeysBeforeHiding {
+    bool had = false;
+    int gestures = 0;
+};
+KeysBeforeHiding keysBeforeHiding(const Form& form);
 // Hidden by the program while it had the keys: a companion of its own still shown takes them,
-// else the window it was opened from.
-void giveKeysOnHiding(Form& form);
+// else the window it was opened from, until a gesture of the user's after `before`.
+void giveKeysOnHiding(Form& form, const KeysBeforeHiding& before);
 // Two windows shown and closed together (the 3D picture and its settings): while one stays
 // shown, the other, closed with the keys, leaves them and the top to it; the window they were
 // opened from takes them once the last of them closes.

@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QThread>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -604,5 +606,150 @@ INSTANTIATE_TEST_SUITE_P(TypeCompoEdit, ClesPartiesAvantLaFermetureDe, ::testing
                          [](const ::testing::TestParamInfo<FermetureGestionnaireArrete>& i) {
                              return std::string(i.param.nom);
                          });
+
+// ---- Another window made active after a close the desktop answered first ----
+
+// The desktop answers a window's going before the program looks again, as an idle manager does
+// within some tens of milliseconds: at the window's hiding (before the program's own handling of
+// it), the program runs its events until the manager has named another window active, for 2 s at
+// most. Whether the window had the keys must not be read from what the desktop says by then.
+class GestionnaireRepondDAbord : public QObject {
+public:
+    explicit GestionnaireRepondDAbord(QWidget& w) : w_(&w), id_(IdX(w)) { w.installEventFilter(this); }
+    ~GestionnaireRepondDAbord() override
+    {
+        if (w_)
+            w_->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != w_ || e->type() != QEvent::Hide || vu_)
+            return false;
+        vu_ = true;
+        QElapsedTimer depuis;
+        depuis.start();
+        while (depuis.elapsed() < 2000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (const unsigned long a = LireRacine().active; a != 0 && a != id_)
+                break;
+            QThread::msleep(10);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> w_;
+    unsigned long id_;
+    bool vu_ = false;
+};
+
+struct FermetureRepondue {
+    const char* nom;
+    // Opens what is closed and closes it, the desktop answering first; says which window must
+    // have the keys after, and which one the desktop then makes active with no input of the user's.
+    std::function<void(Tavrin& t, TypeCompoEdit*& ed, QWidget*& garde, QWidget*& autre)> ouvrirEtFermer;
+    // The editor opened first.
+    bool editeur;
+};
+
+void PrintTo(const FermetureRepondue& f, std::ostream* os) { *os << f.nom; }
+
+class ActivationApresFermeture : public EditeurOuvert, public ::testing::WithParamInterface<FermetureRepondue> {};
+
+// Closed by the desktop's close box or by Escape; the desktop names its next window before the
+// program looks, then, a second later, makes another of the program's windows active with no
+// input of the user's (a manager's own choice): the window the closed one leaves the keys to takes
+// them back, and still has them 5 s later.
+TEST_P(ActivationApresFermeture, TheWindowLeftWithTheKeysTakesThemBack)
+{
+    // Nothing here depends on the screen's size: the rows run at one size, keeping the run short.
+    if (LireRacine().ecran.width() < 1280)
+        GTEST_SKIP() << "run at the larger screen size only";
+    if (GetParam().editeur)
+        ASSERT_NO_FATAL_FAILURE(OuvrirEditeur(true));
+    QWidget* garde = nullptr;
+    QWidget* autre = nullptr;
+    ASSERT_NO_FATAL_FAILURE(GetParam().ouvrirEtFermer(*t, ed, garde, autre));
+    ASSERT_TRUE(garde && autre);
+    LaisserTourner(1000);
+    DemanderActivation(IdX(*autre), false);
+    Attendre([&] { return LireRacine().active == IdX(*autre) ? std::string() : std::string("not yet"); }, 2000);
+    const auto ecart = [&] {
+        const RacineX r = LireRacine();
+        Ecarts ecarts;
+        ecarts += EcartActive(*garde, r);
+        if (ed && garde == ed)
+            ecarts += EcartAuDessus("the editor", *ed, "the main window", *t, r);
+        return ecarts.tout;
+    };
+    ASSERT_EQ(Attendre(ecart, 10000), "");
+    LaisserTourner(5000);
+    EXPECT_EQ(Tient(ecart), "");
+}
+
+// The main window active with the 3D windows open beside it, then Edit > Board size... in its own
+// modal loop, closed by `geste`.
+void TailleFermee(Tavrin& t, QWidget*& garde, QWidget*& autre, const std::function<void()>& geste)
+{
+    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(t))});
+    ASSERT_EQ(Attendre([&] { return EcartActive(t, LireRacine()); }), "");
+    ASSERT_NO_FATAL_FAILURE(Ouvrir3D(t, "Menu_AffichageVue3D"));
+    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(t))});
+    ASSERT_EQ(Attendre([&] { return EcartActive(t, LireRacine()); }), "");
+    ChoixTaille& taille = ChoixTaille::Instance();
+    GestionnaireRepondDAbord premier(taille);
+    ASSERT_EQ(DansSaBoucleModale("the board size", t, "Menu_EditionTaille", taille, geste), "");
+    ASSERT_FALSE(taille.isVisible());
+    garde = &t;
+    autre = &Visu3D::Instance();
+}
+
+const FermetureRepondue kFermeturesRepondues[] = {
+    {"BoardSizeCloseBox",
+     [](Tavrin& t, TypeCompoEdit*&, QWidget*& garde, QWidget*& autre) {
+         TailleFermee(t, garde, autre, [] { FermerParSaCase("the board size", ChoixTaille::Instance()); });
+     },
+     false},
+    // Held a tenth of a second, as a hand holds it: its release, after the program has hidden
+    // the dialog, is no choice of the user's.
+    {"BoardSizeEscapeHeld",
+     [](Tavrin& t, TypeCompoEdit*&, QWidget*& garde, QWidget*& autre) {
+         TailleFermee(t, garde, autre, [] {
+             OutilX({QStringLiteral("xdotool"), QStringLiteral("keydown"), QStringLiteral("Escape")});
+             LaisserTourner(100);
+             OutilX({QStringLiteral("xdotool"), QStringLiteral("keyup"), QStringLiteral("Escape")});
+         });
+     },
+     false},
+    {"PictureAloneCloseBox",
+     [](Tavrin& t, TypeCompoEdit*&, QWidget*& garde, QWidget*& autre) {
+         OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(t))});
+         ASSERT_EQ(Attendre([&] { return EcartActive(t, LireRacine()); }), "");
+         ASSERT_NO_FATAL_FAILURE(Ouvrir3D(t, "Menu_AffichageVue3D"));
+         GestionnaireRepondDAbord premier(Visu3D2::Instance());
+         ASSERT_NO_FATAL_FAILURE(FermerParSaCase("the 3D picture", Visu3D2::Instance()));
+         ASSERT_TRUE(Visu3D::Visible());
+         garde = &Visu3D::Instance();
+         autre = &t;
+     },
+     false},
+    {"TypeEditorPreviewCloseBox",
+     [](Tavrin& t, TypeCompoEdit*& ed, QWidget*& garde, QWidget*& autre) {
+         ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*ed, "M_AffichageTracer3D"));
+         // The settings hide first, then the picture: the desktop answers each (naming the
+         // picture, then a window of its choice).
+         GestionnaireRepondDAbord premier(Visu3D::Instance());
+         GestionnaireRepondDAbord second(Visu3D2::Instance());
+         ASSERT_NO_FATAL_FAILURE(FermerParSaCase("the 3D settings", Visu3D::Instance()));
+         ASSERT_FALSE(Visu3D::Visible());
+         garde = ed;
+         autre = &t;
+     },
+     true},
+};
+INSTANTIATE_TEST_SUITE_P(Tavrin, ActivationApresFermeture, ::testing::ValuesIn(kFermeturesRepondues),
+                         [](const ::testing::TestParamInfo<FermetureRepondue>& i) { return std::string(i.param.nom); });
 
 } // namespace
