@@ -406,6 +406,8 @@ struct CasEntree {
     bool accepte;
     float attendu; // the pitch at opening when refused
     const char* jumelleAttendue;
+    // Return, or the keypad's Enter.
+    Qt::Key touche = Qt::Key_Return;
 };
 class PasParEntree : public Preferences, public ::testing::WithParamInterface<CasEntree> {};
 
@@ -416,7 +418,7 @@ TEST_P(PasParEntree, EntreeValideLePasSansFermer)
         QLineEdit* boite = d.*k.boite;
         boite->selectAll();
         QTest::keyClicks(boite, QString::fromLatin1(k.saisi));
-        QTest::keyClick(boite, Qt::Key_Return);
+        QTest::keyClick(boite, k.touche, k.touche == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         EXPECT_TRUE(d.isVisible());
         EXPECT_NE(d.Tag, QStringLiteral("OK"));
         EXPECT_FLOAT_EQ(t->Vue.*k.pas, k.attendu);
@@ -435,6 +437,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  &EtatVue::PasGrillePerso, "250", true, 250.0f, "6.35"},
                       CasEntree {&PrefCouleurs::TxtPGAmm, &PrefCouleurs::TxtPGAmil, &PrefCouleurs::ButPGA,
                                  &EtatVue::PasGrilleAff, "5.08", true, 200.0f, "200"},
+                      CasEntree {&PrefCouleurs::TxtPGPmil, &PrefCouleurs::TxtPGPmm, &PrefCouleurs::ButPGP,
+                                 &EtatVue::PasGrillePerso, "250", true, 250.0f, "6.35", Qt::Key_Enter},
+                      CasEntree {&PrefCouleurs::TxtPGAmm, &PrefCouleurs::TxtPGAmil, &PrefCouleurs::ButPGA,
+                                 &EtatVue::PasGrilleAff, "5.08", true, 200.0f, "200", Qt::Key_Enter},
                       // Not a number: refused as by the button, the dialog still open.
                       CasEntree {&PrefCouleurs::TxtPGPmil, &PrefCouleurs::TxtPGPmm, &PrefCouleurs::ButPGP,
                                  &EtatVue::PasGrillePerso, "abc", false, 100.0f, "2.54"}));
