@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QThread>
+#include <xcb/xcb.h>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -610,9 +611,10 @@ INSTANTIATE_TEST_SUITE_P(TypeCompoEdit, ClesPartiesAvantLaFermetureDe, ::testing
 // ---- Another window made active after a close the desktop answered first ----
 
 // The desktop answers a window's going before the program looks again, as an idle manager does
-// within some tens of milliseconds: at the window's hiding (before the program's own handling of
-// it), the program runs its events until the manager has named another window active, for 2 s at
-// most. Whether the window had the keys must not be read from what the desktop says by then.
+// within some tens of milliseconds: at the window's hiding (once the toolkit has unmapped it,
+// before the program's own handling of it), the program waits, its events left queued, until
+// the manager has named another window active, for 2 s at most. Whether the window had the keys
+// must not be read from what the desktop says by then.
 class GestionnaireRepondDAbord : public QObject {
 public:
     explicit GestionnaireRepondDAbord(QWidget& w) : w_(&w), id_(IdX(w)) { w.installEventFilter(this); }
@@ -630,8 +632,9 @@ protected:
         vu_ = true;
         QElapsedTimer depuis;
         depuis.start();
+        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+            xcb_flush(x11->connection());
         while (depuis.elapsed() < 2000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             if (const unsigned long a = LireRacine().active; a != 0 && a != id_)
                 break;
             QThread::msleep(10);
