@@ -69,8 +69,8 @@ bool CalculerPointGrille(float X, float Y, const EtatVue& Vue, int32_t VX, int32
     P.GY = int16_t(sy);
     // Whole mil times the single scale is a single: rounded from a double, a product that falls
     // on a half (4.5 at 0.09) could round the other way.
-    P.PX = ArrondiI32(ProduitSimple(float(sx - VX), Vue.CoefZoom));
-    P.PY = ArrondiI32(ProduitSimple(float(sy - VY), Vue.CoefZoom));
+    P.PX = ArrondiI32(DecalageZoome(sx, VX, Vue.CoefZoom));
+    P.PY = ArrondiI32(DecalageZoome(sy, VY, Vue.CoefZoom));
     return true;
 }
 

@@ -39,9 +39,9 @@ void Tavrin::DessinerPlanche(platform::Surface& S, int H, bool retourne)
 {
     // Whole mil from the view origin times the single zoom, as the objects on the board are.
     const float cz = Vue.CoefZoom;
-    auto px = [&](int32_t x) { return double(ProduitSimple(float(x - Vue.OrigineVueX), cz)); };
+    auto px = [&](int32_t x) { return double(DecalageZoome(x, Vue.OrigineVueX, cz)); };
     auto py = [&](int32_t y) {
-        const float v = ProduitSimple(float(y - Vue.OrigineVueY), cz);
+        const float v = DecalageZoome(y, Vue.OrigineVueY, cz);
         return double(retourne ? float(H - 1) - v : v);
     };
     const auto& c = Vue.CouleursPref;
@@ -236,7 +236,7 @@ void Tavrin::DessRectSelection(int16_t mode, int16_t X1, int16_t Y1, int16_t X2,
     platform::Surface& S = ImagePCB->surface();
     S.DrawMode = mode;
     const int32_t vx = TavrinBarreX->value(), vy = TavrinBarreY->value();
-    auto pixel = [&](int32_t mil, int32_t origine) { return double(ProduitSimple(float(mil - origine), Vue.CoefZoom)); };
+    auto pixel = [&](int32_t mil, int32_t origine) { return double(DecalageZoome(mil, origine, Vue.CoefZoom)); };
     S.FillStyle = platform::FillStyleTransparent;
     S.DrawStyle = platform::DrawStyleDot;
     S.Box(pixel(X2, vx), pixel(Y2, vy), pixel(X1, vx), pixel(Y1, vy), 0);

@@ -6,6 +6,8 @@
 // 4.5f (drawn in column 4, halves to even), while the double product 4.50000018 would give 5.
 // The operands are taken as float parameters so that no double slips into the expression.
 
+#include <cstdint>
+
 // a x b.
 inline float ProduitSimple(float a, float b) { return a * b; }
 
@@ -14,6 +16,13 @@ inline float QuotientSimple(float a, float b) { return a / b; }
 
 // a + b.
 inline float SommeSimple(float a, float b) { return a + b; }
+
+// Whole mil from an origin times the single zoom: the pixel of the canvas at which a node,
+// a guide, the board or a selection is drawn, one product for all so that they agree.
+inline float DecalageZoome(int32_t mil, int32_t origine, float zoom)
+{
+    return ProduitSimple(float(mil - origine), zoom);
+}
 
 // a x c + o - b x s, in that order: a point (a, b) turned by the cosine c and sine s, then
 // moved by o. The turn of a point about a centre is TourneSimple(x, c, y, s) for x and

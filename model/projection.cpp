@@ -133,8 +133,8 @@ QPointF Projection::Pixel(const PointEntier& p) const
     case Canevas:
         // Whole mil from the view origin times the single zoom: single products, which the
         // surface rounds as they stand.
-        return QPointF(ProduitSimple(float(p.x - origineX_), echelleSimple_),
-                       ProduitSimple(float(p.y - origineY_), echelleSimple_));
+        return QPointF(DecalageZoome(int32_t(p.x), origineX_, echelleSimple_),
+                       DecalageZoome(int32_t(p.y), origineY_, echelleSimple_));
     case Bande:
         if (mirroir_ >= 0)
             return QPointF(double(dx_ + p.x), double(dy_) + mirroir_ - 1.0 - double(p.y));

@@ -186,12 +186,6 @@ int userGesturesOnDesktop()
     return news().gestures;
 }
 
-QWidget* lastActiveOnDesktop()
-{
-    readNews();
-    return programWindow(news().lastActive);
-}
-
 DesktopNewsBeforeHiding desktopNewsBeforeHiding()
 {
     DesktopNews& n = news();

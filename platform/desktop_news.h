@@ -17,15 +17,12 @@ void watchDesktopNews();
 // reads its answer has been counted by then.
 int userGesturesOnDesktop();
 
-// The window of the program the desktop named active last, as of what the X server has sent so
-// far: kept while the desktop names none (a manager between two windows, or one that lost the
-// focus of a window being unmapped), forgotten once it names another program's window. Null
-// where none, or off X11.
-QWidget* lastActiveOnDesktop();
 // As the program is about to hide one of its windows: the window of the program the desktop
 // named active last, as the record stood before the news not read yet (which may already answer
 // the closing: the manager's next window), and the user's gestures with all of them read (the
-// press or key that closed the window is one). Null where none, or off X11.
+// press or key that closed the window is one). The record is kept while the desktop names none
+// (a manager between two windows, or one that lost the focus of a window being unmapped) and
+// forgotten once it names another program's window. Null where none, or off X11.
 struct DesktopNewsBeforeHiding {
     QWidget* lastActive = nullptr;
     int gestures = 0;

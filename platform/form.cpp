@@ -514,11 +514,10 @@ void Form::noteKeysBeforeHiding()
 {
     // Whether it had the keys is kept from the first reading of a closing; the gestures are
     // counted anew, up to the hiding (a question the closing asked was answered meanwhile).
-    const KeysBeforeHiding now = keysBeforeHiding(*this);
     if (keysBeforeHiding_)
-        keysBeforeHiding_->gestures = now.gestures;
+        keysBeforeHiding_->gestures = userGesturesOnDesktop();
     else
-        keysBeforeHiding_ = now;
+        keysBeforeHiding_ = keysBeforeHiding(*this);
 }
 
 void Form::hideEvent(QHideEvent* e)
