@@ -1,7 +1,6 @@
 #include "editor/plan_masse.h"
 
 #include "language/arrondi.h"
-#include "language/simple.h"
 #include "model/etat_vue.h"
 
 #include <algorithm>
@@ -379,10 +378,9 @@ private:
         if (c.typec->Etirable && (n == 1 || n == 2))
             px = ArrondiI16(double(c.CompHyp) * (n == 1 ? -0.5 : 0.5));
         const double py = r.Miroir ? -double(pa.Y) : double(pa.Y);
-        // Whole mil turned by the single cosine and sine, then moved: singles.
-        const float x = float(px), y = float(py);
-        PX = ArrondiPair(SommeSimple(TourneSimple(x, float(r.Cos), y, float(r.Sin)), float(r.CX)));
-        PY = SommeSimple(TourneSimple(x, float(r.Sin), -y, float(r.Cos)), float(r.CY));
+        // The reach of a pad is measured in double: its centre too, only X rounded.
+        PX = ArrondiPair(px * r.Cos - py * r.Sin + r.CX);
+        PY = px * r.Sin + py * r.Cos + r.CY;
         R = RayonPastillePM(pa.Typ, pa.Calibre, c.CoefPast);
     }
 

@@ -2,6 +2,7 @@
 
 #include "model/etat_vue.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -277,7 +278,7 @@ TEST_F(PlanMasse, UneTresLongueChaineEstSuivieJusquauBout)
 // ---- Distance tests -----------------------------------------------------------------
 
 // A pad at (-235, 88) of a component at (1000, 1000) turned one degree has its centre at
-// X = 763.5 as singles (763.49998 as doubles), so 764 mil: a track 40 mil away from 764
+// X = 763.49998 in double (763.5 as singles), so 763 mil: a track 40 mil away from 763
 // (the pad's radius 30 plus half its width 10) reaches it, one 41 mil away does not.
 struct CasPastilleTournee {
     int xPiste;
@@ -286,7 +287,7 @@ struct CasPastilleTournee {
 
 class PastilleTournee : public PlanMasse, public ::testing::WithParamInterface<CasPastilleTournee> {};
 
-TEST_P(PastilleTournee, LeCentreEstLArrondiDuSimple)
+TEST_P(PastilleTournee, LeCentreEstPrisEnDoubleAvantDEtreArrondi)
 {
     auto t = Type(1);
     t->Liste_Pastille[0].X = -235;
@@ -300,7 +301,77 @@ TEST_P(PastilleTournee, LeCentreEstLArrondiDuSimple)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, PastilleTournee,
-                         ::testing::Values(CasPastilleTournee { 804, true }, CasPastilleTournee { 723, false }));
+                         ::testing::Values(CasPastilleTournee { 723, true }, CasPastilleTournee { 804, false }));
+
+// The pad centre X over many pads and angles, the expected one worked out here from the
+// component's single cosine and sine in double, rounded halves to even. Each case is a
+// one-pad component with a selected track 40 mil left of that centre (touching) and a track
+// 40 mil right of it (touching too): the second joins the ground plane through the pad only
+// when the pad's centre is exactly the expected one. Besides a plain grid, the sweep takes
+// the pads whose centre falls within a hair of a half mil, where a slip of precision shows.
+TEST_F(PlanMasse, LeCentreDesPastillesTourneesSuitLeCalculEnDouble)
+{
+    struct Cas {
+        int16_t px, py, angle, face;
+    };
+    const auto turnedX = [](const Cas& k, double co, double si) {
+        const double py = k.face == 2 ? -double(k.py) : double(k.py);
+        return double(k.px) * co - py * si;
+    };
+    std::vector<Cas> cas;
+    size_t presDUneDemie = 0;
+    for (int16_t face : { int16_t(1), int16_t(2) })
+        for (int16_t angle = 0; angle < 360; ++angle) {
+            Composant modele;
+            modele.SetAngle(angle);
+            for (int px = -400; px <= 400; ++px)
+                for (int py = -400; py <= 400; py += 5) {
+                    const Cas k { int16_t(px), int16_t(py), angle, face };
+                    const double X = turnedX(k, modele.CompoCos, modele.CompoSin);
+                    const bool demie = std::abs(X - std::floor(X) - 0.5) < 1e-5;
+                    const bool surLaGrille = px % 80 == 0 && py % 80 == 0 && angle % 15 == 1;
+                    if (demie || surLaGrille)
+                        cas.push_back(k);
+                    presDUneDemie += demie;
+                }
+        }
+    ASSERT_GT(presDUneDemie, 100u);
+    // Components 1600 mil apart on a 20 x 20 grid, one document per 400 cases.
+    for (size_t debut = 0; debut < cas.size(); debut += 400) {
+        doc = Document();
+        undo = Annulation();
+        const size_t fin = std::min(cas.size(), debut + 400);
+        struct Suivi {
+            std::shared_ptr<Composant> c;
+            std::shared_ptr<Piste> droite;
+            int32_t PX;
+        };
+        std::vector<Suivi> suivis;
+        for (size_t i = debut; i < fin; ++i) {
+            const Cas& k = cas[i];
+            const int cx = 1000 + int(i - debut) % 20 * 1600, cy = 1000 + int(i - debut) / 20 * 1600;
+            auto t = Type(1);
+            t->Liste_Pastille[0].X = k.px;
+            t->Liste_Pastille[0].Y = k.py;
+            const auto c = Compo(t, int16_t(cx), int16_t(cy), k.face);
+            c->SetAngle(k.angle);
+            c->CalcCentreAngle();
+            const int32_t PX = int32_t(std::nearbyint(turnedX(k, c->CompoCos, c->CompoSin) + double(c->CompCX)));
+            // Vertical tracks over the whole reach of the pad in Y.
+            Track({ { PX - 40, cy - 600 }, { PX - 40, cy + 600 } }, 1, 20, true);
+            suivis.push_back({ c, Track({ { PX + 40, cy - 600 }, { PX + 40, cy + 600 } }), PX });
+        }
+        Appliquer(1, true);
+        for (size_t i = debut; i < fin; ++i) {
+            const Cas& k = cas[i];
+            const Suivi& s = suivis[i - debut];
+            ASSERT_EQ(s.c->ListeNumPastEstPlanMasseCU1, Liste({ 1 }))
+                << "pad (" << k.px << ", " << k.py << ") angle " << k.angle << " face " << k.face;
+            ASSERT_TRUE(s.droite->EstPlanMasse) << "pad (" << k.px << ", " << k.py << ") angle " << k.angle
+                                                << " face " << k.face << ": centre X " << s.PX << " expected";
+        }
+    }
+}
 
 TEST(PlanMasseGeometrie, RayonDesPastillesSelonLeurForme)
 {
