@@ -95,16 +95,17 @@ void ListeObjets3D::Projection(float VueX, float VueY, float VueZ, float AngleX,
     const float ca = float(std::cos(double(AngleX))), sa = float(std::sin(double(AngleX)));
     const float cbt = float(std::cos(double(AngleY))), sbt = float(std::sin(double(AngleY)));
     const float DK = D * K;
-    const float sbca = sbt * ca, sasb = sa * sbt, cbca = cbt * ca, cbsa = cbt * sa;
     for (Volume& v : Objets) {
         for (point& p : v.Les_points) {
             p.X = v.X + p.X - VueX;
             p.Y = v.Y + p.Y - VueY;
             p.Z = v.Z + p.Z - VueZ;
-            const float r = -p.X * sbca + p.Y * sa + p.Z * cbca;
+            // Each coordinate times its first angle factor, then the second: a single
+            // rounded at every step, in this order.
+            const float r = -p.X * sbt * ca + p.Y * sa + p.Z * cbt * ca;
             p.r = r;
             p.p = p.X * cbt + p.Z * sbt;
-            p.Q = p.Y * ca + p.X * sasb - p.Z * cbsa;
+            p.Q = p.Y * ca + p.X * sa * sbt - p.Z * cbt * sa;
             if (r == 0) {
                 p.Status = 3;
                 continue;

@@ -170,6 +170,84 @@ TEST(Projection, VueTourneeEtDeplacee)
     EXPECT_EQ(p.Status, 2);
 }
 
+// A vertex 0.45 pixel above a half row: with the depth and the height taken factor by factor
+// as written, YE is 185; a product of the angle factors first would give 186.
+TEST(Projection, UnSommetEnBiaisSurUneDemiLigne)
+{
+    ListeObjets3D s;
+    s.Objets.push_back(UnSommet(0, 0, 0, 72.5604248f, 292.591614f, 1403.33374f));
+    s.Tourner(0, 0, 0);
+    s.Projection(0, 0, 0, 0.286845386f, 0.288026124f, 300, 1.7f, 501, 301);
+    EXPECT_EQ(s.Objets[0].Point(1).YE, 185);
+}
+
+// Every vertex of a cloud, seen from a viewer set apart under many angles, against the
+// projection worked out here in singles: each product left to right and each sum in order,
+// rounded to a float at every step; the picture position rounded halves to even.
+TEST(Projection, ChaqueSommetSuitLeCalculEnSimple)
+{
+    constexpr int W = 501, H = 301;
+    constexpr float D = 300, K = 1.7f;
+    constexpr float VX = 12.5f, VY = -30.25f, VZ = -400.75f;   // the viewer
+    constexpr float SX = 3.3f, SY = -7.1f, SZ = 250.9f;        // the solid's position
+    uint32_t graine = 20231u;
+    const auto auHasard = [&graine](float bas, float haut) {
+        graine = graine * 1664525u + 1013904223u;
+        return bas + (haut - bas) * (float(graine >> 8) / float(1u << 24));
+    };
+    ListeObjets3D s;
+    Volume v;
+    v.Init3D(SX, SY, SZ);
+    for (int i = 0; i < 400; ++i)
+        v.AddPoint(auHasard(-900, 900), auHasard(-700, 700), auHasard(300, 3000));
+    s.Objets.push_back(v);
+
+    const float cxR = float(std::nearbyint(W * 0.5)), cyR = float(std::nearbyint(H * 0.5));
+    const float DK = D * K;
+    int ecartsPixel = 0;
+    for (int i = -30; i <= 30; ++i)
+        for (int j = -31; j <= 31; ++j) {
+            const float ax = float(i) * 0.05f + 0.0013f, ay = float(j) * 0.1f - 0.0007f;
+            s.Tourner(ax, ay, 0);
+            s.Projection(VX, VY, VZ, ax, ay, D, K, W, H);
+            const float ca = float(std::cos(double(ax))), sa = float(std::sin(double(ax)));
+            const float cb = float(std::cos(double(ay))), sb = float(std::sin(double(ay)));
+            for (size_t n = 0; n < v.Les_points.size(); ++n) {
+                const point& propre = v.Les_points[n];
+                const point& q = s.Objets[0].Les_points[n];
+                const float X = SX + propre.vrai_X - VX;
+                const float Y = SY + propre.vrai_Y - VY;
+                const float Z = SZ + propre.vrai_Z - VZ;
+                const float r = -X * sb * ca + Y * sa + Z * cb * ca;
+                const float p = X * cb + Z * sb;
+                const float Q = Y * ca + X * sa * sb - Z * cb * sa;
+                const float f = DK / r;
+                const float xe = p * f + cxR;
+                const float ye = cyR - Q * f;
+                const double XE = std::nearbyint(xe), YE = std::nearbyint(ye);
+                const auto ou = [&] {
+                    return ::testing::Message() << "vertex " << n << " at angles " << ax << ", " << ay;
+                };
+                ASSERT_EQ(q.r, r) << ou();
+                if (r == 0 || !(std::abs(XE) <= 32767 && std::abs(YE) <= 32767)) {
+                    ASSERT_EQ(q.Status, 3) << ou();
+                    continue;
+                }
+                int status = r <= D ? 2 : 0;
+                if (status == 0 && (XE >= W || XE < 1 || YE < 1 || YE >= H))
+                    status = 1;
+                ASSERT_EQ(q.p, p) << ou();
+                ASSERT_EQ(q.Q, Q) << ou();
+                ASSERT_EQ(q.XE, XE) << ou();
+                ASSERT_EQ(q.YE, YE) << ou();
+                ASSERT_EQ(q.Status, status) << ou();
+                ecartsPixel += std::abs(xe - std::nearbyint(xe)) > 0.49f || std::abs(ye - std::nearbyint(ye)) > 0.49f;
+            }
+        }
+    // The cloud holds vertices close to a half pixel, where the order of the products shows.
+    EXPECT_GT(ecartsPixel, 100);
+}
+
 TEST(TraceLignes, AretesVisiblesEtPermanentes)
 {
     // Projected by hand: solid 1 has three horizontal edges on rows 2, 4 and 6, solid 2 one on
