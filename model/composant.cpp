@@ -74,13 +74,15 @@ int32_t CouleurCanevas(const EtatVue& Vue, int i, bool selected)
     return Vue.CouleursPref[size_t(selected ? choisi[i] : normal[i])];
 }
 
-// A label's font: the cell height from the surface scale and the size, weight 700 for
-// the reference and 400 for the value. Every label of a repaint shares one of two fonts: they
-// are kept, not made and deleted for each label.
-platform::FontHandle PoliceEtiquette(double E, double taille, bool gras)
+// A label's font: the cell height given, weight 700 for the reference and 400 for the value.
+// Every label of a repaint shares one of two fonts: they are kept, not made and deleted for
+// each label. The height is the surface scale over the single divisor, a single, times the
+// size: the canvas's 16-bit text size keeps it a single, a picture's 32-bit one makes it a
+// double.
+platform::FontHandle PoliceEtiquette(double hauteur, bool gras)
 {
     platform::LogFont lf;
-    lf.lfHeight = ArrondiI32(E / double(DiviseurTaille) * taille);
+    lf.lfHeight = ArrondiI32(hauteur);
     lf.lfWeight = gras ? 700 : 400;
     lf.lfFaceName = QStringLiteral("Arial");
     return platform::keptFont(lf);
@@ -285,7 +287,8 @@ PreparationCanevas PreparationCanevas::De(const EtatVue& Vue)
     PreparationCanevas p;
     for (const bool gras : { true, false }) {
         Police& q = gras ? p.ref : p.valeur;
-        q.numero = PoliceEtiquette(Vue.CoefZoom, Vue.TailleTexteCompo, gras);
+        q.numero = PoliceEtiquette(ProduitSimple(QuotientSimple(Vue.CoefZoom, DiviseurTaille), Vue.TailleTexteCompo),
+                                   gras);
         q.font = platform::qtFont(q.numero);
     }
     return p;
@@ -444,7 +447,8 @@ static void DessinerPlacement(Composant& c, platform::Surface& Ctrl, const Sorti
     Ctrl.ForeColor = Couleur[3];
     const double E = Echelle;
     for (const Etiquette& et : Etiquettes(c, iTxtRef, iTxtValeur, PFlipY)) {
-        const platform::FontHandle police = PoliceEtiquette(E, DSFont, et.gras);
+        const platform::FontHandle police
+            = PoliceEtiquette(double(QuotientSimple(Echelle, DiviseurTaille)) * double(DSFont), et.gras);
         const platform::FontHandle ancienne = platform::SelectObject(Ctrl, police);
         const QSize ext = platform::GetTextExtentPoint32A(Ctrl, *et.texte);
         const int64_t hw = ArrondiI32(ext.width() / (2.0 * E));

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -671,6 +673,85 @@ TEST(ComposantDessin, AFlippedPrintWithTextsDrawsOnlyTheLabelsAndWithoutThemNoLa
         n += s.Point(x, 130) == Gris;
     EXPECT_GT(n, 0);
     EXPECT_LT(n, 90);
+}
+
+// The screen scales: the preferences' scale bar gives 6 to 20 hundredths of a pixel per mil,
+// taken as a single; the zooms x1, x5 and x10 multiply it, x2 adds it to itself.
+std::vector<float> EchellesEcran()
+{
+    std::vector<float> e;
+    for (int barre = 6; barre <= 20; ++barre) {
+        const float zoom1 = float(barre * 0.01);
+        e.insert(e.end(), { zoom1 * 1.0f, zoom1 + zoom1, zoom1 * 5.0f, zoom1 * 10.0f });
+    }
+    return e;
+}
+
+// Every screen scale with every label size from 1 to tailleMax, the cell height expected for each,
+// taken in the order of the heights: the fonts of one height follow each other, so the
+// program's table of fonts keeps them while they are looked at.
+struct CasEtiquette {
+    float E;
+    int16_t taille;
+    int32_t hauteur;
+};
+template <class Hauteur>
+std::vector<CasEtiquette> CasEtiquettes(int16_t tailleMax, Hauteur hauteur)
+{
+    std::vector<CasEtiquette> cas;
+    for (const float E : EchellesEcran())
+        for (int16_t taille = 1; taille <= tailleMax; ++taille)
+            cas.push_back({ E, taille, int32_t(std::nearbyint(hauteur(E, taille))) });
+    std::stable_sort(cas.begin(), cas.end(), [](const auto& a, const auto& b) { return a.hauteur < b.hauteur; });
+    return cas;
+}
+
+// On a picture the label size is 32-bit: the single scale over the single 0.12 times it is a
+// double. The font the drawing used is the one that measured the label's text; asked for
+// again after the drawing, the kept font is the same.
+TEST(ComposantEtiquettes, OnAPictureTheScaleOverTheDivisorIsASingleTimesTheSizeInDouble)
+{
+    Composant c;
+    c.typec = std::make_shared<TypeCompo>();
+    c.X = 100;
+    c.Y = 100;
+    c.CalcCentreAngle();
+    // A transform that throws every point beyond 16 bits: the labels are measured, then
+    // dropped instead of rasterised.
+    EtatTransfo tr;
+    tr.InitTransfoPoint(0, 0, 32767, 32767, 0);
+    const Composant::Couleurs8 coul { Vert, Bleu, Gris, Noir, Rouge, Orange, Violet, Cyan };
+    platform::Surface s(60, 60);
+    const auto cas
+        = CasEtiquettes(60, [](float E, int16_t taille) { return double(E / 0.12f) * double(int32_t(taille)); });
+    int n = 0;
+    for (const CasEtiquette& k : cas) {
+        platform::LogFont attendue;
+        attendue.lfHeight = k.hauteur;
+        attendue.lfWeight = 700;
+        attendue.lfFaceName = QStringLiteral("Arial");
+        const platform::FontHandle police = platform::keptFont(attendue);
+        const size_t mesures = platform::keptTextWidths(police);
+        c.Ref = QStringLiteral("R%1").arg(++n);
+        c.Dess2(s, k.taille, true, false, coul, { true, true, true, true }, k.E, 0, false, false, tr);
+        ASSERT_EQ(platform::keptFont(attendue), police);
+        ASSERT_EQ(platform::keptTextWidths(police), mesures + 1) << "scale " << k.E << " size " << k.taille;
+    }
+}
+
+// The label's cell height on the canvas: the scale over the single 0.12, times the 16-bit
+// text size, all in singles, rounded halves to even. The value's font, made last, is read
+// (the reference's has the same height).
+TEST(ComposantEtiquettes, OnTheCanvasTheLabelHeightIsASingleAtEveryScaleAndSize)
+{
+    const auto cas = CasEtiquettes(60, [](float E, int16_t taille) { return E / 0.12f * float(taille); });
+    for (const CasEtiquette& k : cas) {
+        EtatVue v;
+        v.CoefZoom = k.E;
+        v.TailleTexteCompo = k.taille;
+        const PreparationCanevas prep = PreparationCanevas::De(v);
+        ASSERT_EQ(platform::fontRecord(prep.valeur.numero).lfHeight, k.hauteur) << "scale " << k.E << " size " << k.taille;
+    }
 }
 
 TEST(ComposantDessin, TheCopperLayerLeavesOutGroundPlanePadsOfThatFaceOnlyWhenAsked)
