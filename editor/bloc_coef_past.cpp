@@ -3,6 +3,7 @@
 #include "editor/choix_coef_past.h"
 #include "editor/tavrin.h"
 #include "language/arrondi.h"
+#include "language/simple.h"
 #include "model/etat_vue.h"
 #include "platform/form.h"
 #include "platform/surface.h"
@@ -34,33 +35,39 @@ double Sinus(int degres) { return std::sin(degres * std::numbers::pi / 180.0); }
 
 } // namespace
 
-double EchelleBaseCoef()
+float EchelleBaseCoef()
 {
     const Tavrin* t = Tavrin::Instance();
-    return t && t->Vue.CoefZoom1 > 0 ? double(t->Vue.CoefZoom1) : 0.12;
+    return t && t->Vue.CoefZoom1 > 0 ? t->Vue.CoefZoom1 : 0.12f;
 }
 
-void DessinerExempleCoef(platform::Surface& S, const QColor& Fond, double Z, int16_t Coef)
+void DessinerExempleCoef(platform::Surface& S, const QColor& Fond, float Z, int16_t Coef)
 {
     Effacer(S, Fond);
     S.FillStyle = platform::FillStyleSolid;
     const double W = S.ScaleWidth(), H = S.ScaleHeight();
-    const double c = Coef;
+    const int16_t c = Coef;
+    // The single zoom times whole mil and the whole coefficient stays a single; only the
+    // per mille factor, a double, makes the radius a double.
+    auto taille = [Z](int16_t mil) { return double(ProduitSimple(Z, float(mil))); };
+    auto tailleCoef = [Z, c](int16_t mil) {
+        return double(ProduitSimple(ProduitSimple(Z, float(mil)), float(c))) * 0.001;
+    };
     auto disque = [&](double y, double rayon, int32_t couleur) {
         S.FillColor = couleur;
         S.Circle(W / 2, y, rayon, couleur);
     };
     const int32_t noir = CouleurRGB(0, 0, 0), blanc = CouleurRGB(255, 255, 255);
     if (c >= 1000) {
-        disque(0.375 * H, Z * 40 * c * 0.001, noir);
-        disque(0.875 * H, Z * 40, noir);
-        disque(0.375 * H, Z * 13 * c * 0.001, blanc);
-        disque(0.875 * H, Z * 13, blanc);
+        disque(0.375 * H, tailleCoef(40), noir);
+        disque(0.875 * H, taille(40), noir);
+        disque(0.375 * H, tailleCoef(13), blanc);
+        disque(0.875 * H, taille(13), blanc);
     } else {
-        disque(0.375 * H, Z * 120 * c * 0.001, noir);
-        disque(0.75 * H, Z * 120, noir);
-        disque(0.375 * H, Z * 39 * c * 0.001, blanc);
-        disque(0.75 * H, Z * 39, blanc);
+        disque(0.375 * H, tailleCoef(120), noir);
+        disque(0.75 * H, taille(120), noir);
+        disque(0.375 * H, tailleCoef(39), blanc);
+        disque(0.75 * H, taille(39), blanc);
     }
 }
 

@@ -20,7 +20,7 @@ inline constexpr std::array<int32_t, 4> PasColonnesCoef = { 1000, 100, 10, 1 };
 inline constexpr int32_t HauteurBoutonPasCoef = 330;
 
 // Pixels per mil at zoom 1, for the preview: the main window's, or its default.
-double EchelleBaseCoef();
+float EchelleBaseCoef();
 
 // The block's controls, as the dialogs hold them.
 struct ControlesCoef {
@@ -46,7 +46,7 @@ void CreerControlesCoef(QWidget* Parent, QObject* Contexte, const RangeesCoef& H
 // Clears S to the background and draws the pad at Coef (per mille) beside a pad at 100 %,
 // with Z pixels per mil. An enlarging coefficient shows an 80-mil pad with a 26-mil hole,
 // a reducing one a pad three times as large, so that the change stays visible.
-void DessinerExempleCoef(platform::Surface& S, const QColor& Fond, double Z, int16_t Coef);
+void DessinerExempleCoef(platform::Surface& S, const QColor& Fond, float Z, int16_t Coef);
 
 // Clears S to the background and paints a thumbwheel: the ridges of a cylinder seen from
 // the side, inside an octagonal frame.

@@ -39,6 +39,19 @@ public:
 
     Mode mode() const { return mode_; }
     double echelle() const { return echelle_; }
+    // A length in mil times the scale: a single product when the scale is a single (whole
+    // mil times a single stays a single), a double one otherwise.
+    double Longueur(int64_t mil) const
+    {
+        return simple_ ? double(ProduitSimple(float(mil), echelleSimple_)) : double(mil) * echelle_;
+    }
+    // The same product times a whole coefficient: a single with a single scale, so that only a
+    // double constant multiplied afterwards makes it a double.
+    double Longueur(int64_t mil, int64_t coef) const
+    {
+        return simple_ ? double(ProduitSimple(ProduitSimple(float(mil), echelleSimple_), float(coef)))
+                       : double(mil) * echelle_ * double(coef);
+    }
 
     // Rounding of this output's width (16 bits, 32 for a band); false when out of range.
     bool Arrondir(double v, int64_t& r) const;

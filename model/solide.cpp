@@ -43,7 +43,6 @@ Figures Contour(const Solide& s, const Projection& proj, int16_t CompoX, int16_t
     const int hx = s.TX / 2;
     const int hy = s.TY / 2;
     const int hl = (int(s.TY) - int(s.TX)) / 2;
-    const double E = proj.echelle();
 
     // Local point (u, v) -> surface point before the pixel mapping.
     // A band's whole mil are 32-bit, and a 32-bit integer times a single is a double there;
@@ -70,8 +69,8 @@ Figures Contour(const Solide& s, const Projection& proj, int16_t CompoX, int16_t
     auto segment = [&](const PointEntier& a, const PointEntier& b) {
         figures.push_back({ Figure::Segment, proj.Pixel(a), proj.Pixel(b), 0 });
     };
-    auto cercle = [&](const PointEntier& c, double r) {
-        figures.push_back({ Figure::Cercle, proj.Pixel(c), QPointF(), r * E });
+    auto cercle = [&](const PointEntier& c, int64_t r) {
+        figures.push_back({ Figure::Cercle, proj.Pixel(c), QPointF(), proj.Longueur(r) });
     };
     auto milieu = [](const PointEntier& a, const PointEntier& b) {
         return PointEntier { (a.x + b.x) / 2, (a.y + b.y) / 2 };
@@ -204,9 +203,11 @@ void Solide::Dess3F(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessus
         if (VGauche)
             Ctrl_Gauche.Line(wg - P(z1), P(y1), wg - P(z2), P(y2));
     };
-    auto cercleFace = [&](double x, double y, double r) {
+    // A radius in whole mil times the single scale is a single too.
+    auto R = [Echelle](int64_t mil) { return double(ProduitSimple(float(mil), Echelle)); };
+    auto cercleFace = [&](double x, double y, int64_t r) {
         if (VFace)
-            Ctrl_Face.Circle(P(x), P(y), r * E);
+            Ctrl_Face.Circle(P(x), P(y), R(r));
     };
     auto faceSeg = [&](const PointEntier& a, const PointEntier& b) { face(double(a.x), double(a.y), double(b.x), double(b.y)); };
 
@@ -247,7 +248,7 @@ void Solide::Dess3F(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessus
             } else {
                 const double aspect = std::fabs(double(hz) / double(hs));
                 for (const PointEntier& m : { m1, m2 })
-                    Ctrl_Dessus.Circle(P(double(m.x)), hd - P(double(zc)), hz * E, Ctrl_Dessus.ForeColor, aspect);
+                    Ctrl_Dessus.Circle(P(double(m.x)), hd - P(double(zc)), R(hz), Ctrl_Dessus.ForeColor, aspect);
             }
         }
         if (VGauche) {
@@ -257,7 +258,7 @@ void Solide::Dess3F(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessus
             } else {
                 const double aspect = double(float(hy) * SolCos) / double(hz);
                 for (const PointEntier& m : { m1, m2 })
-                    Ctrl_Gauche.Circle(wg - P(double(zc)), P(double(m.y)), hz * E, Ctrl_Gauche.ForeColor, aspect);
+                    Ctrl_Gauche.Circle(wg - P(double(zc)), P(double(m.y)), R(hz), Ctrl_Gauche.ForeColor, aspect);
             }
         }
         break;
@@ -286,14 +287,14 @@ void Solide::Dess3F(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessus
             dessous(double(A.x), double(zc - rho), double(C.x), double(zc + rho));
             dessous(double(D.x), double(zc - rho), double(B.x), double(zc + rho));
             if (VDessus) {
-                Ctrl_Dessus.Circle(P(double((A.x + B.x) / 2)), hd - P(double(zc - rho)), hx * E);
-                Ctrl_Dessus.Circle(P(double((C.x + D.x) / 2)), hd - P(double(zc + rho)), hx * E);
+                Ctrl_Dessus.Circle(P(double((A.x + B.x) / 2)), hd - P(double(zc - rho)), R(hx));
+                Ctrl_Dessus.Circle(P(double((C.x + D.x) / 2)), hd - P(double(zc + rho)), R(hx));
             }
             if (VGauche) {
                 const int64_t gx = wg - ArrondiI32(P(double(2 * zc))) / 2;
                 const int64_t gy = ArrondiI32(P(double((A.y + B.y) / 2 + (C.y + D.y) / 2))) / 2;
-                Ctrl_Gauche.Circle(double(gx), double(gy), (rho - hx) * E);
-                Ctrl_Gauche.Circle(double(gx), double(gy), (rho + hx) * E);
+                Ctrl_Gauche.Circle(double(gx), double(gy), R(rho - hx));
+                Ctrl_Gauche.Circle(double(gx), double(gy), R(rho + hx));
             }
         } else {
             // A ring turned by an angle that is not a half turn: a cloud of points.
@@ -327,12 +328,12 @@ void Solide::Dess3F(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessus
             gauche(double(z), double(yc - hx + hz), double(z), double(yc + hx - hz));
         }
         if (VDessus) {
-            Ctrl_Dessus.Circle(P(double(xc - hx + hz)), hd - P(double(zc)), hz * E);
-            Ctrl_Dessus.Circle(P(double(xc + hx - hz)), hd - P(double(zc)), hz * E);
+            Ctrl_Dessus.Circle(P(double(xc - hx + hz)), hd - P(double(zc)), R(hz));
+            Ctrl_Dessus.Circle(P(double(xc + hx - hz)), hd - P(double(zc)), R(hz));
         }
         if (VGauche) {
-            Ctrl_Gauche.Circle(wg - P(double(zc)), P(double(yc - hx + hz)), hz * E);
-            Ctrl_Gauche.Circle(wg - P(double(zc)), P(double(yc + hx - hz)), hz * E);
+            Ctrl_Gauche.Circle(wg - P(double(zc)), P(double(yc - hx + hz)), R(hz));
+            Ctrl_Gauche.Circle(wg - P(double(zc)), P(double(yc + hx - hz)), R(hz));
         }
         break;
     case 5: {

@@ -131,13 +131,15 @@ bool CalculerGeometriePastille(const Pastille& p, const Projection& proj, const 
         return false;
 
     g.percee = p.EstPercee();
-    g.rayonTrou = p.CalibreT * E * k * 0.0005;
-    if (cuivre)
-        g.rayonTrou *= params.CoefPastilleTrou;
+    // Calibre x E x k is a single with a single scale; only the last, double factor makes the
+    // radius a double. The machining hole takes its coefficient right after its size.
+    g.rayonTrou = cuivre ? p.CalibreT * params.CoefPastilleTrou * E * k * 0.0005
+                         : proj.Longueur(p.CalibreT, params.CompoCoefPast) * 0.0005;
 
     if (!EstRectangle(p.Typ)) {
         g.forme = GeometriePastille::Cercle;
-        g.rayon = cuivre ? (p.Calibre * c + gap) * E * k * 0.0005 : p.Calibre * E * k * 0.0005;
+        g.rayon = cuivre ? (p.Calibre * c + gap) * E * k * 0.0005
+                         : proj.Longueur(p.Calibre, params.CompoCoefPast) * 0.0005;
         PointEntier centre = g.centreMil;
         if (!proj.Transformer(centre))
             return false;
@@ -257,7 +259,6 @@ void Pastille::Dess3F(platform::Surface& Ctrl, int32_t Couleur, float Echelle, i
 {
     if (Typ < 0 || Typ > 7)
         return;
-    const double E = Echelle;
     const int64_t cx = int64_t(CompoX) + X;
     const int64_t cy = int64_t(CompoY) + Y;
     // Whole mil times the single scale: single products, as the axes and grid of the views.
@@ -266,11 +267,11 @@ void Pastille::Dess3F(platform::Surface& Ctrl, int32_t Couleur, float Echelle, i
     if (DemiTaillesVue(*this, hx, hy))
         Ctrl.Box(P(cx - hx), P(cy - hy), P(cx + hx), P(cy + hy), Couleur);
     else
-        Ctrl.Circle(P(cx), P(cy), Calibre * E * 0.5, Couleur);
+        Ctrl.Circle(P(cx), P(cy), double(ProduitSimple(float(Calibre), Echelle)) * 0.5, Couleur);
     if (EstPercee()) {
         Ctrl.FillColor = Blanc;
         Ctrl.ForeColor = Blanc;
-        Ctrl.Circle(P(cx), P(cy), CalibreT * E * 0.5, Blanc);
+        Ctrl.Circle(P(cx), P(cy), double(ProduitSimple(float(CalibreT), Echelle)) * 0.5, Blanc);
         Ctrl.FillColor = Couleur;
         Ctrl.ForeColor = Couleur;
     }
@@ -532,10 +533,19 @@ void TypeCompo::Dess(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessu
                      const Solide* SolideCourant, const EtatVue& Vue)
 {
     const double E = Echelle;
-    const double pas = Vue.PasGrilleAff;
+    const float pas = Vue.PasGrilleAff;
     // Whole mil of the views times the single scale: single products, as the pads, pins and
     // solids drawn on them.
     auto P = [Echelle](double mil) { return ProduitSimple(Echelle, float(mil)); };
+    // The scale times the pitch, and a grid line's distance from the origin, are singles too:
+    // the grid's column j = 0 then lies on the axis drawn at E x offset.
+    const float Epas = ProduitSimple(Echelle, pas);
+    auto G = [Echelle, pas](int64_t j, int16_t decalage) {
+        return ProduitSimple(Echelle, SommeSimple(ProduitSimple(float(j), pas), float(decalage)));
+    };
+    auto nGrille = [Echelle, pas](float cote) {
+        return Fix(SommeSimple(QuotientSimple(cote, ProduitSimple(ProduitSimple(2.0f, Echelle), pas)), 1.0f));
+    };
     int16_t cxF = 0, cyF = 0;
     // A zero or negative scale or pitch, or views too large for the view offsets, would
     // divide by zero or overflow: the views are then only cleared.
@@ -552,9 +562,9 @@ void TypeCompo::Dess(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessu
 
     // A stretchable type is shown with its two ends on the grid, symmetrically.
     if (Etirable) {
-        const int64_t n = Fix(0.4 * Ctrl_Face.ScaleWidth() / (E * pas));
+        const int64_t n = Fix(0.4 * Ctrl_Face.ScaleWidth() / double(Epas));
         int16_t x1 = 0, x2 = 0;
-        if (TenterArrondiI16(-pas * double(n), x1) && TenterArrondiI16(pas * double(n), x2)) {
+        if (TenterArrondiI16(-double(pas) * double(n), x1) && TenterArrondiI16(double(pas) * double(n), x2)) {
             if (Pastille* p1 = PastilleNumero(1)) {
                 p1->X = x1;
                 p1->Y = 0;
@@ -572,14 +582,14 @@ void TypeCompo::Dess(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessu
         PreparerVue(s);
         const float SW = float(s.ScaleWidth()), SH = float(s.ScaleHeight());
         wg = ArrondiI16(SW);
-        const int64_t nY = Fix(SH / (2 * E * pas) + 1);
-        const int64_t nZ = Fix(wg / (E * pas));
+        const int64_t nY = nGrille(SH);
+        const int64_t nZ = Fix(QuotientSimple(float(wg), Epas));
         s.ForeColor = VertAxes;
         s.Line(0, P(cyF), wg, P(cyF));
         s.BoxFilled(wg - P(200), 0, wg - P(150), SH, VertAxes);
         for (int64_t j = -nY; j <= nY; ++j)
             for (int64_t i = -2; i <= nZ - 2; ++i)
-                s.PSet(wg - E * (double(i) * pas + 200), E * (double(j) * pas + cyF), Noir);
+                s.PSet(float(wg) - G(i, 200), G(j, cyF), Noir);
         s.ForeColor = VertFleches;
         s.Line(0, P(cyF), P(100), P(cyF - 50));
         s.Line(P(100), P(cyF + 50), 0, P(cyF));
@@ -593,14 +603,14 @@ void TypeCompo::Dess(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessu
         PreparerVue(s);
         const float SW = float(s.ScaleWidth()), SH = float(s.ScaleHeight());
         hd = ArrondiI16(SH);
-        const int64_t nX = Fix(SW / (2 * E * pas) + 1);
-        const int64_t nZ = Fix(hd / (E * pas));
+        const int64_t nX = nGrille(SW);
+        const int64_t nZ = Fix(QuotientSimple(float(hd), Epas));
         s.ForeColor = VertAxes;
         s.Line(P(cxF), 0, P(cxF), hd);
         s.BoxFilled(0, hd - P(200), SW, hd - P(150), VertAxes);
         for (int64_t j = -nX; j <= nX; ++j)
             for (int64_t i = -2; i <= nZ - 2; ++i)
-                s.PSet(E * (double(j) * pas + cxF), hd - E * (double(i) * pas + 200), Noir);
+                s.PSet(G(j, cxF), float(hd) - G(i, 200), Noir);
         s.ForeColor = VertFleches;
         s.Line(P(cxF - 50), P(100), P(cxF), 0);
         s.Line(P(cxF), 0, P(cxF + 50), P(100));
@@ -613,14 +623,14 @@ void TypeCompo::Dess(platform::Surface& Ctrl_Face, platform::Surface& Ctrl_Dessu
         platform::Surface& s = Ctrl_Face;
         PreparerVue(s);
         const float SW = float(s.ScaleWidth()), SH = float(s.ScaleHeight());
-        const int64_t nX = Fix(SW / (2 * E * pas) + 1);
-        const int64_t nY = Fix(SH / (2 * E * pas) + 1);
+        const int64_t nX = nGrille(SW);
+        const int64_t nY = nGrille(SH);
         s.ForeColor = VertAxes;
         s.Line(P(cxF), 0, P(cxF), SH);
         s.Line(0, P(cyF), SW, P(cyF));
         for (int64_t j = -nX; j <= nX; ++j)
             for (int64_t i = -nY; i <= nY; ++i)
-                s.PSet(E * (double(j) * pas + cxF), E * (double(i) * pas + cyF), Noir);
+                s.PSet(G(j, cxF), G(i, cyF), Noir);
         s.ForeColor = VertFleches;
         s.FillColor = VertFleches;
         s.Line(P(cxF + 50), SH - P(100), P(cxF), SH);

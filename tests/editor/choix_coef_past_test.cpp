@@ -2,6 +2,8 @@
 // click, the preview, its placing around the pointer and what it returns.
 #include "editor/choix_coef_past.h"
 
+#include "editor/bloc_coef_past.h"
+
 #include "platform/surface.h"
 #include "tests/support/clavier_essai.h"
 #include "tests/support/testenv.h"
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -248,6 +251,48 @@ TEST_F(CoefPast, LesQuatreMolettesSeRessemblent)
             EXPECT_EQ(d.Img[i]->surface().image(), modele);
         d.Click(QStringLiteral("BoutonAnnuler"));
     });
+}
+
+// The preview at each scale of the preferences' scale bar (6..20, float(v x 0.01) pixels per
+// mil) and a range of coefficients: Z x 40 x c is a single, only x 0.001 makes the radius a
+// double; the pads at 100 % are Z x 40 and Z x 13 (Z x 120 and Z x 39), singles.
+TEST(ApercuCoef, LesRayonsSontDesSimplesJusquAuFacteurDouble)
+{
+    const QColor fond(212, 208, 200);
+    platform::Surface S(97, 161), attendu(97, 161);
+    int faux = 0;
+    for (int v = 6; v <= 20; ++v) {
+        const float Z = float(v * 0.01);
+        for (int c = 100; c <= 10000; ++c) {
+            DessinerExempleCoef(S, fond, Z, int16_t(c));
+
+            attendu.BackColor = platform::rgbValue(fond);
+            attendu.Cls();
+            attendu.FillStyle = platform::FillStyleSolid;
+            const bool agrandit = c >= 1000;
+            const int16_t pad = agrandit ? 40 : 120, trou = agrandit ? 13 : 39;
+            const double yc = 0.375 * 161, y100 = (agrandit ? 0.875 : 0.75) * 161;
+            auto rayon = [&](int16_t mil, bool coef) {
+                float a = Z * float(mil);
+                if (!coef)
+                    return double(a);
+                a = a * float(c);
+                return double(a) * 0.001;
+            };
+            const struct {
+                double y, r;
+                int32_t couleur;
+            } disques[] = { { yc, rayon(pad, true), 0 }, { y100, rayon(pad, false), 0 },
+                            { yc, rayon(trou, true), 0xFFFFFF }, { y100, rayon(trou, false), 0xFFFFFF } };
+            for (const auto& d : disques) {
+                attendu.FillColor = d.couleur;
+                attendu.Circle(97 / 2.0, d.y, d.r, d.couleur);
+            }
+            if (S.image() != attendu.image() && ++faux <= 5)
+                ADD_FAILURE() << "scale " << Z << " coefficient " << c;
+        }
+    }
+    EXPECT_EQ(faux, 0);
 }
 
 } // namespace

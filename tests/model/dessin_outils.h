@@ -7,6 +7,7 @@
 #include <QRect>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 constexpr int32_t Blanc = 0xFFFFFF;
 constexpr int32_t Rouge = CouleurRGB(255, 0, 0);
@@ -69,4 +70,23 @@ inline EtatVue VueUnitaire(int w, int h)
     v.FenetreXMax = int16_t(w);
     v.FenetreYMax = int16_t(h);
     return v;
+}
+
+// The 60 scales of the screen, as singles: the preferences' scale bar (6..20) gives
+// float(v x 0.01) pixels per mil, and the zooms x1, x2 (that scale added to itself), x5 and
+// x10 multiply it.
+inline std::vector<float> EchellesEcran()
+{
+    std::vector<float> e;
+    for (int v = 6; v <= 20; ++v) {
+        const float z1 = float(v * 0.01);
+        e.insert(e.end(), { z1, z1 + z1, z1 * 5.0f, z1 * 10.0f });
+    }
+    return e;
+}
+
+// Whether two pictures hold the same pixels.
+inline bool MemesPixels(const platform::Surface& a, const platform::Surface& b)
+{
+    return a.image() == b.image();
 }

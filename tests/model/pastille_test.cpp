@@ -312,3 +312,140 @@ TEST(Pastille, ACopperLayerMirrorFlipsThePadTopToBottom)
     EXPECT_EQ(surf.Point(100, 179), Rouge);
     EXPECT_EQ(surf.Point(100, 20), Blanc);
 }
+
+// ---- Radii at the screen scales ----
+
+namespace {
+
+// Calibre x E x k x 0.0005 with a single scale: Calibre x E and x k are singles, only the
+// double constant makes the radius a double.
+double RayonSimple(int16_t calibre, float E, int16_t k)
+{
+    float a = float(calibre) * E;
+    a = a * float(k);
+    return double(a) * 0.0005;
+}
+
+} // namespace
+
+// The placement outputs (canvas, pictures, printed bands) take a single scale: the radius of a
+// round pad and of its hole is a single until the last factor, at every screen scale.
+TEST(GeometriePastille, ARoundPadsRadiusIsASingleUntilTheLastFactorAtEveryScreenScale)
+{
+    const EtatTransfo tr;
+    int faux = 0;
+    for (float E : EchellesEcran()) {
+        const Projection projs[] = { Projection::PourCanevas(E, 0, 0), Projection::PourImage(E, tr),
+                                     Projection::PourBande(E, tr, 0, 0) };
+        for (const Projection& proj : projs) {
+            for (int16_t calibre = 10; calibre <= 250; ++calibre) {
+                for (int16_t k : { 500, 750, 990, 1000, 1010, 1250, 1500, 2000, 3000 }) {
+                    Pastille p;
+                    p.Typ = 1;
+                    p.Calibre = calibre;
+                    p.CalibreT = int16_t(calibre / 3);
+                    ParamsPastille pp;
+                    pp.CompoCoefPast = k;
+                    GeometriePastille g;
+                    ASSERT_TRUE(CalculerGeometriePastille(p, proj, pp, g));
+                    const double r = RayonSimple(calibre, E, k), rt = RayonSimple(p.CalibreT, E, k);
+                    if ((g.rayon != r || g.rayonTrou != rt) && ++faux <= 5)
+                        ADD_FAILURE() << "E " << E << " Calibre " << calibre << " k " << k << ": " << g.rayon << ", "
+                                      << g.rayonTrou << " instead of " << r << ", " << rt;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(faux, 0);
+}
+
+// The copper outputs take a double scale, so their radii are doubles; the machining hole is
+// CalibreT x CoefPastilleTrou x E x k x 0.0005, multiplied in that order.
+TEST(GeometriePastille, TheMachiningHoleTakesItsCoefficientRightAfterItsSize)
+{
+    int faux = 0;
+    for (int v = 6; v <= 20; ++v) {
+        for (double zoom : { 1.0, 2.0, 5.0, 10.0 }) {
+            const double E = v * 0.01 * zoom;
+            const Projection proj = Projection::PourImageBrute(E);
+            for (int16_t calibreT = 5; calibreT <= 120; ++calibreT) {
+                for (double coefTrou : { 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.7 }) {
+                    for (int16_t k : { 800, 1000, 1234, 1500 }) {
+                        Pastille p;
+                        p.Typ = 1;
+                        p.Calibre = 200;
+                        p.CalibreT = calibreT;
+                        ParamsPastille pp;
+                        pp.Famille = FamillePastille::Cuivre;
+                        pp.CompoCoefPast = k;
+                        pp.CoefPastilleTrou = coefTrou;
+                        GeometriePastille g;
+                        ASSERT_TRUE(CalculerGeometriePastille(p, proj, pp, g));
+                        double r = double(calibreT) * coefTrou;
+                        r = r * E;
+                        r = r * double(k);
+                        r = r * 0.0005;
+                        if (g.rayonTrou != r && ++faux <= 5)
+                            ADD_FAILURE() << "E " << E << " CalibreT " << calibreT << " coefficient " << coefTrou
+                                          << " k " << k << ": " << g.rayonTrou << " instead of " << r;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(faux, 0);
+}
+
+// What the canvas and the type editor's front view draw: the same circles as radii taken as
+// singles, at every screen scale.
+TEST(Pastille, RoundPadsAreDrawnWithTheSingleRadiusAtEveryScreenScale)
+{
+    // The scale bar at 6, zoom x1: a pad of Calibre 50 at 100 % has a radius of 1.5 pixels
+    // (2 drawn), 5 pixels wide.
+    {
+        Pastille p;
+        p.Calibre = 50;
+        platform::Surface s(40, 40);
+        Preparer(s);
+        p.Dess(s, Rouge, float(6 * 0.01), 300, 300, 1.0f, 0.0f, false, 1000, VueUnitaire(1000, 1000));
+        EXPECT_EQ(BoiteEncre(s).width(), 5);
+    }
+
+    int faux = 0;
+    platform::Surface s(200, 200), attendu(200, 200);
+    for (float E : EchellesEcran()) {
+        // Component placed so that the pad's centre falls near the picture's middle.
+        const int16_t cx = int16_t(100 / E);
+        for (int16_t calibre = 10; calibre <= 160; ++calibre) {
+            const double r = RayonSimple(calibre, E, 1000);
+            if (r > 90)
+                break;
+            Pastille p;
+            p.Typ = 1;
+            p.Calibre = calibre;
+            p.CalibreT = int16_t(calibre / 3);
+            const double c = double(float(cx) * E);
+
+            // Canvas, origin (0, 0).
+            Preparer(s);
+            p.Dess(s, Rouge, E, cx, cx, 1.0f, 0.0f, false, 1000, VueUnitaire(10000, 10000));
+            Preparer(attendu);
+            attendu.Circle(c, c, r, Rouge);
+            attendu.FillColor = Blanc;
+            attendu.Circle(c, c, RayonSimple(p.CalibreT, E, 1000), Blanc);
+            if (!MemesPixels(s, attendu) && ++faux <= 5)
+                ADD_FAILURE() << "canvas, E " << E << " Calibre " << calibre;
+
+            // The type editor's front view: Calibre x E x 0.5, CalibreT x E x 0.5.
+            Preparer(s);
+            p.Dess3F(s, Rouge, E, cx, cx);
+            Preparer(attendu);
+            attendu.Circle(c, c, double(float(calibre) * E) * 0.5, Rouge);
+            attendu.FillColor = Blanc;
+            attendu.Circle(c, c, double(float(p.CalibreT) * E) * 0.5, Blanc);
+            if (!MemesPixels(s, attendu) && ++faux <= 5)
+                ADD_FAILURE() << "front view, E " << E << " Calibre " << calibre;
+        }
+    }
+    EXPECT_EQ(faux, 0);
+}

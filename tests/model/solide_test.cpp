@@ -8,6 +8,8 @@
 
 #include <QPoint>
 #include <QRect>
+#include <cmath>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -262,4 +264,176 @@ TEST(SolideVues, OnlyTheChosenViewsAreDrawn)
     EXPECT_EQ(CompterCouleur(v.face, Blanc), 200 * 200);
     EXPECT_EQ(CompterCouleur(v.gauche, Blanc), 200 * 200);
     EXPECT_LT(CompterCouleur(v.dessous, Blanc), 200 * 200);
+}
+
+// ---- Circles at the screen scales ----
+
+namespace {
+
+// Whole mil times the single scale, a single; an edge of the view less it is a single too.
+float FoisE(int64_t mil, float E)
+{
+    return float(mil) * E;
+}
+
+// A picture of the views' fixture, pen green, transparent fill.
+void PreparerVue(platform::Surface& s)
+{
+    Preparer(s, Vert);
+    s.FillStyle = platform::FillStyleTransparent;
+}
+
+// One view of a solid drawn by Dess3F, and the figures the same view must hold, drawn with
+// the radii and points written in singles (wg = hd = 200).
+struct CasVueSolide {
+    const char* nom;
+    int16_t typ, tx, ty, tz, angle;
+    int vue;  // 0 front, 1 from below, 2 right side
+    // tx runs over a range of sizes; tz < 0: the tube (TZ) takes that size instead
+    std::function<void(platform::Surface&, float E, int64_t xc, int64_t yc, int64_t zc, const Solide&)> attendu;
+};
+
+} // namespace
+
+// Every circle and ellipse of the type editor's views has the radius r x E, a single, at
+// every screen scale and for a range of sizes: drawn, the views hold what the singles give.
+TEST(SolideVues, CirclesTakeTheirRadiusAsASingleAtEveryScreenScale)
+{
+    const int16_t wg = 200, hd = 200;
+    const CasVueSolide cas[] = {
+        { "upright cylinder, front", 2, 0, 40, 30, 0, 0,
+          [](platform::Surface& s, float E, int64_t xc, int64_t yc, int64_t, const Solide& so) {
+              s.Circle(FoisE(xc, E), FoisE(yc, E), FoisE(so.TX / 2, E));
+          } },
+        { "disc, front", 7, 0, 40, 30, 0, 0,
+          [](platform::Surface& s, float E, int64_t xc, int64_t yc, int64_t, const Solide& so) {
+              s.Circle(FoisE(xc, E), FoisE(yc, E), FoisE(so.TX / 2, E));
+          } },
+        { "flat ring, front", 4, 0, 40, 6, 0, 0,
+          [](platform::Surface& s, float E, int64_t xc, int64_t yc, int64_t, const Solide& so) {
+              s.Circle(FoisE(xc, E), FoisE(yc, E), FoisE(so.TX / 2, E));
+              s.Circle(FoisE(xc, E), FoisE(yc, E), FoisE(so.TX / 2 - so.TZ, E));
+          } },
+        { "flat ring, from below", 4, 0, 40, -1, 0, 1,
+          [hd](platform::Surface& s, float E, int64_t xc, int64_t, int64_t zc, const Solide& so) {
+              const int64_t hx = so.TX / 2, hz = so.TZ / 2;
+              for (int64_t z : { zc + hz, zc - hz })
+                  s.Line(FoisE(xc - hx + hz, E), hd - FoisE(z, E), FoisE(xc + hx - hz, E), hd - FoisE(z, E));
+              s.Circle(FoisE(xc - hx + hz, E), hd - FoisE(zc, E), FoisE(hz, E));
+              s.Circle(FoisE(xc + hx - hz, E), hd - FoisE(zc, E), FoisE(hz, E));
+          } },
+        { "flat ring, side", 4, 0, 40, -1, 0, 2,
+          [wg](platform::Surface& s, float E, int64_t, int64_t yc, int64_t zc, const Solide& so) {
+              const int64_t hx = so.TX / 2, hz = so.TZ / 2;
+              for (int64_t z : { zc + hz, zc - hz })
+                  s.Line(wg - FoisE(z, E), FoisE(yc - hx + hz, E), wg - FoisE(z, E), FoisE(yc + hx - hz, E));
+              s.Circle(wg - FoisE(zc, E), FoisE(yc - hx + hz, E), FoisE(hz, E));
+              s.Circle(wg - FoisE(zc, E), FoisE(yc + hx - hz, E), FoisE(hz, E));
+          } },
+        { "upright ring, from below", 3, 0, 90, 80, 0, 1,
+          [hd](platform::Surface& s, float E, int64_t xc, int64_t, int64_t zc, const Solide& so) {
+              const int64_t hx = so.TX / 2, rho = (so.TZ - so.TX) / 2;
+              s.Line(FoisE(xc - hx, E), hd - FoisE(zc - rho, E), FoisE(xc - hx, E), hd - FoisE(zc + rho, E));
+              s.Line(FoisE(xc + hx, E), hd - FoisE(zc - rho, E), FoisE(xc + hx, E), hd - FoisE(zc + rho, E));
+              s.Circle(FoisE(xc, E), hd - FoisE(zc - rho, E), FoisE(hx, E));
+              s.Circle(FoisE(xc, E), hd - FoisE(zc + rho, E), FoisE(hx, E));
+          } },
+        { "upright ring, side", 3, 0, 90, 80, 0, 2,
+          [wg](platform::Surface& s, float E, int64_t, int64_t yc, int64_t zc, const Solide& so) {
+              const int64_t hx = so.TX / 2, rho = (so.TZ - so.TX) / 2;
+              const int64_t gx = wg - int64_t(std::nearbyint(FoisE(2 * zc, E))) / 2;
+              const int64_t gy = int64_t(std::nearbyint(FoisE(2 * yc, E))) / 2;
+              s.Circle(double(gx), double(gy), FoisE(rho - hx, E));
+              s.Circle(double(gx), double(gy), FoisE(rho + hx, E));
+          } },
+        { "lying cylinder, side", 1, 0, 50, 30, 0, 2,
+          [wg](platform::Surface& s, float E, int64_t, int64_t yc, int64_t zc, const Solide& so) {
+              const int64_t hy = so.TY / 2, hz = so.TZ / 2;
+              for (int64_t z : { zc + hz, zc - hz })
+                  s.Line(wg - FoisE(z, E), FoisE(yc, E), wg - FoisE(z, E), FoisE(yc, E));
+              for (int k = 0; k < 2; ++k)
+                  s.Circle(wg - FoisE(zc, E), FoisE(yc, E), FoisE(hz, E), Vert, double(hy) / double(hz));
+          } },
+        { "lying cylinder turned a quarter, from below", 1, 0, 50, 30, 90, 1,
+          [hd](platform::Surface& s, float E, int64_t xc, int64_t, int64_t zc, const Solide& so) {
+              const int64_t hy = so.TY / 2, hz = so.TZ / 2;
+              for (int64_t z : { zc + hz, zc - hz })
+                  s.Line(FoisE(xc, E), hd - FoisE(z, E), FoisE(xc, E), hd - FoisE(z, E));
+              for (int k = 0; k < 2; ++k)
+                  s.Circle(FoisE(xc, E), hd - FoisE(zc, E), FoisE(hz, E), Vert, double(hz) / double(hy));
+          } },
+    };
+    platform::Surface face(200, 200), dessous(200, 200), gauche(200, 200), attendu(200, 200);
+    platform::Surface* vues[] = { &face, &dessous, &gauche };
+    for (const CasVueSolide& c : cas) {
+        int faux = 0;
+        for (float E : EchellesEcran()) {
+            // View offsets that put the solid's centre near the middle of each picture.
+            const int16_t C = int16_t(100 / E);
+            for (int16_t tx = 6; tx <= 160; tx += 2) {
+                Solide so = Fabriquer(c.typ, tx, c.ty, c.tz);
+                if (c.typ == 3)
+                    so.TZ = int16_t(tx + c.tz);
+                if (c.tz < 0) {
+                    // The tube's size is the one that varies: TZ = tx within a ring twice as wide.
+                    so.TZ = tx;
+                    so.TX = int16_t(2 * tx + 40);
+                }
+                so.SetAngle(c.angle);
+                if (FoisE(so.TX, E) > 160 || FoisE(so.TZ, E) > 160)
+                    break;
+                for (platform::Surface* v : vues)
+                    PreparerVue(*v);
+                so.Dess3F(face, dessous, gauche, true, true, true, wg, hd, Rouge, E, C, C, C);
+                PreparerVue(attendu);
+                c.attendu(attendu, E, C, C, C, so);
+                if (!MemesPixels(*vues[c.vue], attendu) && ++faux <= 2)
+                    ADD_FAILURE() << c.nom << ", E " << E << " TX " << tx;
+            }
+        }
+        EXPECT_EQ(faux, 0) << c.nom;
+    }
+}
+
+// The outline on the board: a circle's radius is r x Echelle, a single, on the canvas, the
+// pictures and the printed bands, at every screen scale.
+TEST(Solide, OutlineCirclesTakeTheirRadiusAsASingleAtEveryScreenScale)
+{
+    const EtatTransfo tr;
+    const EtatVue vue = VueUnitaire(10000, 10000);
+    int faux = 0;
+    platform::Surface s(200, 200), attendu(200, 200);
+    for (float E : EchellesEcran()) {
+        const int16_t C = int16_t(100 / E);
+        for (int16_t typ : { 2, 4 }) {
+            for (int16_t tx = 6; tx <= 160; tx += 2) {
+                const Solide so = Fabriquer(typ, tx, 0, 4);
+                if (FoisE(tx, E) > 160)
+                    break;
+                for (SortieSolide sortie : { SortieSolide::Dess, SortieSolide::Dess2, SortieSolide::Dess3 }) {
+                    PreparerVue(s);
+                    double centre = FoisE(C, E);
+                    switch (sortie) {
+                    case SortieSolide::Dess: so.Dess(s, Rouge, E, C, C, 1.0f, 0.0f, false, vue); break;
+                    case SortieSolide::Dess2:
+                        so.Dess2(s, Rouge, E, C, C, 1.0f, 0.0f, false, tr);
+                        centre = std::nearbyint(centre);
+                        break;
+                    case SortieSolide::Dess3:
+                        // A band's whole mil are 32-bit: the centre times the scale is a double.
+                        so.Dess3(0, 0, s, Rouge, E, C, C, 1.0f, 0.0f, false, tr);
+                        centre = std::nearbyint(double(C) * double(E));
+                        break;
+                    }
+                    PreparerVue(attendu);
+                    attendu.Circle(centre, centre, FoisE(tx / 2, E), Rouge);
+                    if (typ == 4)
+                        attendu.Circle(centre, centre, FoisE(tx / 2 - so.TZ, E), Rouge);
+                    if (!MemesPixels(s, attendu) && ++faux <= 6)
+                        ADD_FAILURE() << "type " << typ << " output " << int(sortie) << ", E " << E << " TX " << tx;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(faux, 0);
 }

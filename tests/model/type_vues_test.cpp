@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QSize>
+#include <cmath>
+#include <vector>
+
 namespace {
 
 constexpr int32_t VertAxes = CouleurRGB(0, 255, 0);
@@ -201,4 +206,160 @@ TEST(TypeVues, AZeroScaleOrPitchOnlyClearsTheViews)
     v.Dessiner(t, 0.5f);
     EXPECT_EQ(CompterCouleur(v.face, Blanc), 400 * 300);
     EXPECT_EQ(CompterCouleur(v.gauche, Blanc), 400 * 300);
+}
+
+// The stretchable type's ends at every screen scale: n = Fix(0.4 x SW / (E x pas)) with
+// E x pas a product of two singles, then the ends at R(-pas x n) and R(pas x n).
+TEST(TypeVues, AStretchableTypesEndsFollowTheSingleScaleTimesThePitchAtEveryScreenScale)
+{
+    TypeCompo t;
+    t.Etirable = true;
+    t.AddPastille(7, 9, 1, 60, 30);
+    t.AddPastille(-3, 4, 1, 60, 30);
+    EtatVue vue;
+    int faux = 0;
+    for (int w = 150; w <= 420; ++w) {
+        platform::Surface face(w, 40), dessous(w, 40), gauche(w, 40);
+        for (float E : EchellesEcran()) {
+            for (float pas : { 100.0f, 50.0f, 25.0f, 10.0f, 39.37f }) {
+                vue.PasGrilleAff = pas;
+                t.Dess(face, dessous, gauche, false, false, false, E, nullptr, nullptr, vue);
+                const float Epas = E * pas;
+                const double n = std::trunc(0.4 * double(w) / double(Epas));
+                const int x1 = int(std::nearbyint(-double(pas) * n));
+                const int x2 = int(std::nearbyint(double(pas) * n));
+                if (t.Liste_Pastille[0].X != x1 || t.Liste_Pastille[1].X != x2) {
+                    if (++faux <= 5)
+                        ADD_FAILURE() << "E " << E << " pitch " << pas << " width " << w << ": ends "
+                                      << t.Liste_Pastille[0].X << ", " << t.Liste_Pastille[1].X << " instead of "
+                                      << x1 << ", " << x2;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(faux, 0);
+
+    // The scale bar at 7, zoom x1, pitch 100, a front view 210 pixels wide: E x pas is 7 as a
+    // single, so n = Fix(84 / 7) = 12.
+    vue.PasGrilleAff = 100;
+    platform::Surface face(210, 40), dessous(210, 40), gauche(210, 40);
+    t.Dess(face, dessous, gauche, false, false, false, float(7 * 0.01), nullptr, nullptr, vue);
+    EXPECT_EQ(t.Liste_Pastille[0].X, -1200);
+    EXPECT_EQ(t.Liste_Pastille[1].X, 1200);
+}
+
+namespace {
+
+// Where the grid points of one view stand: x(j), y(i) for j and i over their ranges.
+struct GrilleAttendue {
+    std::vector<float> xs, ys;
+};
+
+// E x (k x pas + decalage), each step a single.
+float PointGrille(float E, float pas, int k, int16_t decalage)
+{
+    float a = float(k) * pas;
+    a = a + float(decalage);
+    return E * a;
+}
+
+// Fix(cote / (2 x E x pas) + 1), in singles.
+int NombreGrille(float cote, float E, float pas)
+{
+    float d = 2.0f * E;
+    d = d * pas;
+    float q = cote / d;
+    q = q + 1.0f;
+    return int(std::trunc(q));
+}
+
+// The picture's black pixels must be the grid's: no black where no point was drawn, and every
+// point black unless an arrow or a label drawn later covers it.
+int ComparerGrille(const platform::Surface& vue, const GrilleAttendue& g, const char* nom, float E, float pas)
+{
+    platform::Surface attendu(vue.ScaleWidth(), vue.ScaleHeight());
+    Preparer(attendu, Noir);
+    for (float x : g.xs)
+        for (float y : g.ys)
+            attendu.PSet(x, y, Noir);
+    const QImage& a = attendu.image();
+    const QImage& v = vue.image();
+    int faux = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const int32_t pa = int32_t(a.pixel(x, y) & 0xFFFFFF), pv = int32_t(v.pixel(x, y) & 0xFFFFFF);
+            const bool bon = pa == 0 ? (pv == 0 || (pv != 0xFFFFFF && pv != 0x00FF00)) : pv != 0;
+            if (!bon && ++faux <= 3)
+                ADD_FAILURE() << nom << " " << vue.ScaleWidth() << "x" << vue.ScaleHeight() << " E " << E << " pitch "
+                              << pas << ": pixel (" << x << ", " << y << ") " << (pa == 0 ? "not " : "") << "black";
+        }
+    }
+    return faux;
+}
+
+} // namespace
+
+// The grid of each view at every screen scale, against the points written in singles:
+// (E x (j x pas + cxF), E x (i x pas + cyF)) in front, hd - E x (i x pas + 200) below and
+// wg - E x (i x pas + 200) at the side, the counts Fix(SW / (2 x E x pas) + 1) and
+// Fix(wg / (E x pas)) in singles too.
+TEST(TypeVues, TheGridOfEachViewStandsWhereSinglesPutItAtEveryScreenScale)
+{
+    TypeCompo t;
+    EtatVue vue;
+    // The scale bar at 9, zoom x1, a front view 189 pixels wide: the axis at 0.09 x 1050 = 94.5
+    // as a single is drawn in column 94, and the grid's column j = 0 with it.
+    vue.PasGrilleAff = 100;
+    {
+        platform::Surface face(189, 150), dessous(189, 150), gauche(189, 150);
+        t.Dess(face, dessous, gauche, true, false, false, float(9 * 0.01), nullptr, nullptr, vue);
+        int noirs94 = 0, noirs95 = 0;
+        for (int y = 0; y < 150; ++y) {
+            noirs94 += face.Point(94, y) == Noir;
+            noirs95 += face.Point(95, y) == Noir;
+        }
+        EXPECT_GT(noirs94, 0);
+        EXPECT_EQ(noirs95, 0);
+    }
+
+    const QSize tailles[] = { { 189, 150 }, { 210, 189 }, { 263, 245 }, { 318, 120 }, { 377, 301 }, { 150, 420 } };
+    int faux = 0;
+    for (QSize taille : tailles) {
+        const int w = taille.width(), h = taille.height();
+        platform::Surface face(w, h), dessous(w, h), gauche(w, h);
+        for (float E : EchellesEcran()) {
+            for (float pas : { 100.0f, 50.0f, 25.0f }) {
+                vue.PasGrilleAff = pas;
+                t.Dess(face, dessous, gauche, true, true, true, E, nullptr, nullptr, vue);
+                const int16_t cxF = int16_t(std::nearbyint(float(w) / (2.0f * E)));
+                const int16_t cyF = int16_t(std::nearbyint(float(h) / (2.0f * E)));
+                const int16_t wg = int16_t(w), hd = int16_t(h);
+                const float SW = float(w), SH = float(h);
+                const float Epas = E * pas;
+
+                GrilleAttendue gf, gd, gg;
+                const int nX = NombreGrille(SW, E, pas), nY = NombreGrille(SH, E, pas);
+                for (int j = -nX; j <= nX; ++j) {
+                    gf.xs.push_back(PointGrille(E, pas, j, cxF));
+                    gd.xs.push_back(PointGrille(E, pas, j, cxF));
+                }
+                for (int i = -nY; i <= nY; ++i) {
+                    gf.ys.push_back(PointGrille(E, pas, i, cyF));
+                    gg.ys.push_back(PointGrille(E, pas, i, cyF));
+                }
+                const int nZd = int(std::trunc(float(hd) / Epas));
+                for (int i = -2; i <= nZd - 2; ++i)
+                    gd.ys.push_back(float(hd) - PointGrille(E, pas, i, 200));
+                const int nZg = int(std::trunc(float(wg) / Epas));
+                for (int i = -2; i <= nZg - 2; ++i)
+                    gg.xs.push_back(float(wg) - PointGrille(E, pas, i, 200));
+
+                faux += ComparerGrille(face, gf, "front", E, pas);
+                faux += ComparerGrille(dessous, gd, "bottom", E, pas);
+                faux += ComparerGrille(gauche, gg, "side", E, pas);
+                if (faux > 12)
+                    FAIL() << "and more";
+            }
+        }
+    }
 }
