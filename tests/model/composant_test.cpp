@@ -675,18 +675,6 @@ TEST(ComposantDessin, AFlippedPrintWithTextsDrawsOnlyTheLabelsAndWithoutThemNoLa
     EXPECT_LT(n, 90);
 }
 
-// The screen scales: the preferences' scale bar gives 6 to 20 hundredths of a pixel per mil,
-// taken as a single; the zooms x1, x5 and x10 multiply it, x2 adds it to itself.
-std::vector<float> EchellesEcran()
-{
-    std::vector<float> e;
-    for (int barre = 6; barre <= 20; ++barre) {
-        const float zoom1 = float(barre * 0.01);
-        e.insert(e.end(), { zoom1 * 1.0f, zoom1 + zoom1, zoom1 * 5.0f, zoom1 * 10.0f });
-    }
-    return e;
-}
-
 // Every screen scale with every label size from 1 to tailleMax, the cell height expected for each,
 // taken in the order of the heights: the fonts of one height follow each other, so the
 // program's table of fonts keeps them while they are looked at.
