@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -66,6 +67,10 @@ protected:
         const QEvent::Type t = e->type();
         if ((t != QEvent::MouseButtonPress && t != QEvent::KeyPress && t != QEvent::NonClientAreaMouseButtonPress) ||
             !o->isWidgetType() || !e->spontaneous())
+            return false;
+        // A key held past the keyboard's repeat delay is still the press that began it (the one
+        // that closed a window, its repeats reaching the window given the keys back).
+        if (t == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->isAutoRepeat())
             return false;
         ++userActionsSoFar();
         // A menu stands for the window whose menu bar opened it.

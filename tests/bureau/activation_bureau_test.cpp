@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -753,6 +754,48 @@ const FermetureRepondue kFermeturesRepondues[] = {
      true},
 };
 INSTANTIATE_TEST_SUITE_P(Tavrin, ActivationApresFermeture, ::testing::ValuesIn(kFermeturesRepondues),
+                         [](const ::testing::TestParamInfo<FermetureRepondue>& i) { return std::string(i.param.nom); });
+
+// ---- A closing key held past the keyboard's repeat delay ----
+
+// Counts the key's repeats that reach the program while it is held.
+class RepetitionsVues : public QObject {
+public:
+    RepetitionsVues() { qApp->installEventFilter(this); }
+    ~RepetitionsVues() override { qApp->removeEventFilter(this); }
+    int nombre = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && e->spontaneous() && static_cast<QKeyEvent*>(e)->isAutoRepeat())
+            ++nombre;
+        return false;
+    }
+};
+
+// Escape held a second, the keyboard repeating it (as a desktop's keyboard does; turned on should
+// the display have it off): the repeats that reach the window given the keys back are the same
+// press, no choice of the user's.
+const FermetureRepondue kFermeturesRepetees[] = {
+    {"BoardSizeEscapeHeldASecond",
+     [](Tavrin& t, TypeCompoEdit*&, QWidget*& garde, QWidget*& autre) {
+         TailleFermee(t, garde, autre, [] {
+             if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+                 const uint32_t enMarche = XCB_AUTO_REPEAT_MODE_ON;
+                 xcb_change_keyboard_control(x11->connection(), XCB_KB_AUTO_REPEAT_MODE, &enMarche);
+                 xcb_flush(x11->connection());
+             }
+             RepetitionsVues repetitions;
+             OutilX({QStringLiteral("xdotool"), QStringLiteral("keydown"), QStringLiteral("Escape")});
+             LaisserTourner(1000);
+             OutilX({QStringLiteral("xdotool"), QStringLiteral("keyup"), QStringLiteral("Escape")});
+             EXPECT_GT(repetitions.nombre, 0) << "the held key never repeated: the row shows nothing";
+         });
+     },
+     false},
+};
+INSTANTIATE_TEST_SUITE_P(TavrinRepetee, ActivationApresFermeture, ::testing::ValuesIn(kFermeturesRepetees),
                          [](const ::testing::TestParamInfo<FermetureRepondue>& i) { return std::string(i.param.nom); });
 
 } // namespace
