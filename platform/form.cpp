@@ -565,8 +565,11 @@ void Form::changeEvent(QEvent* e)
     } else if ((was & Qt::WindowMinimized) && !(is & shapes) && isVisible()) {
         armSettle();
         // Brought back, perhaps without being made active (mapped again by a window list):
-        // the window the user brought back takes the keys.
-        activateOnDesktop(*this);
+        // the window the user brought back takes the keys. Not one that takes none (the type
+        // editor's views, which KWin maps again by its own rule as the editor becomes active):
+        // asked for it, the desktop makes its owner active, perhaps after the user chose another.
+        if (!(windowFlags() & Qt::WindowDoesNotAcceptFocus))
+            activateOnDesktop(*this);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -64,9 +65,23 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         const QEvent::Type t = e->type();
+        if (t == QEvent::KeyRelease && e->spontaneous()) {
+            const auto* k = static_cast<const QKeyEvent*>(e);
+            lastRelease_ = {k->nativeScanCode(), k->timestamp()};
+        }
         if ((t != QEvent::MouseButtonPress && t != QEvent::KeyPress && t != QEvent::NonClientAreaMouseButtonPress) ||
             !o->isWidgetType() || !e->spontaneous())
             return false;
+        // A key held past the keyboard's repeat delay is still the press that began it (the one
+        // that closed a window, its repeats reaching the window given the keys back). X sends
+        // each repeat as a release and a press of one time, which the toolkit does not always
+        // pair (the press not yet read with the release): the time tells it.
+        if (t == QEvent::KeyPress) {
+            const auto* k = static_cast<const QKeyEvent*>(e);
+            if (k->isAutoRepeat() ||
+                (k->nativeScanCode() == lastRelease_.first && k->timestamp() == lastRelease_.second))
+                return false;
+        }
         ++userActionsSoFar();
         // A menu stands for the window whose menu bar opened it.
         QWidget* w = static_cast<QWidget*>(o)->window();
@@ -76,6 +91,10 @@ protected:
             lastActedIn() = f;
         return false;
     }
+
+private:
+    // The key and time of the last key released.
+    std::pair<quint32, quint64> lastRelease_ {0, 0};
 };
 
 // The window the user opened this one from, or the one that opened that, while they are hidden

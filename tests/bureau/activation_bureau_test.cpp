@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,10 +28,13 @@
 #include <QThread>
 #include <xcb/xcb.h>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -754,5 +758,122 @@ const FermetureRepondue kFermeturesRepondues[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Tavrin, ActivationApresFermeture, ::testing::ValuesIn(kFermeturesRepondues),
                          [](const ::testing::TestParamInfo<FermetureRepondue>& i) { return std::string(i.param.nom); });
+
+// ---- A closing key held past the keyboard's repeat delay ----
+
+// Counts the key's repeats that reach the program while it is held.
+class RepetitionsVues : public QObject {
+public:
+    RepetitionsVues() { qApp->installEventFilter(this); }
+    ~RepetitionsVues() override { qApp->removeEventFilter(this); }
+    int nombre = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && e->spontaneous() && static_cast<QKeyEvent*>(e)->isAutoRepeat())
+            ++nombre;
+        return false;
+    }
+};
+
+// Escape held a second, the keyboard repeating it (as a desktop's keyboard does; turned on should
+// the display have it off): the repeats that reach the window given the keys back are the same
+// press, no choice of the user's.
+const FermetureRepondue kFermeturesRepetees[] = {
+    {"BoardSizeEscapeHeldASecond",
+     [](Tavrin& t, TypeCompoEdit*&, QWidget*& garde, QWidget*& autre) {
+         TailleFermee(t, garde, autre, [] {
+             if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+                 const uint32_t enMarche = XCB_AUTO_REPEAT_MODE_ON;
+                 xcb_change_keyboard_control(x11->connection(), XCB_KB_AUTO_REPEAT_MODE, &enMarche);
+                 xcb_flush(x11->connection());
+             }
+             RepetitionsVues repetitions;
+             OutilX({QStringLiteral("xdotool"), QStringLiteral("keydown"), QStringLiteral("Escape")});
+             LaisserTourner(1000);
+             OutilX({QStringLiteral("xdotool"), QStringLiteral("keyup"), QStringLiteral("Escape")});
+             EXPECT_GT(repetitions.nombre, 0) << "the held key never repeated: the row shows nothing";
+         });
+     },
+     false},
+};
+INSTANTIATE_TEST_SUITE_P(TavrinRepetee, ActivationApresFermeture, ::testing::ValuesIn(kFermeturesRepetees),
+                         [](const ::testing::TestParamInfo<FermetureRepondue>& i) { return std::string(i.param.nom); });
+
+// ---- The type editor's views mapped again by the desktop ----
+
+// The requests to make a window active that reach the desktop, read over an X connection of the
+// row's own (the manager's share of the root's messages).
+class DemandesDActivation {
+public:
+    DemandesDActivation()
+    {
+        c_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c_))
+            return;
+        const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const uint32_t masque = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, racine, XCB_CW_EVENT_MASK, &masque);
+        const char nom[] = "_NET_ACTIVE_WINDOW";
+        if (auto* r = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, sizeof nom - 1, nom), nullptr)) {
+            active_ = r->atom;
+            std::free(r);
+        }
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    }
+    ~DemandesDActivation() { xcb_disconnect(c_); }
+    bool lue() const { return !xcb_connection_has_error(c_) && active_ != XCB_ATOM_NONE; }
+    // The requests for `id` sent since the last look, by the program or anyone (the source aside).
+    int pour(unsigned long id)
+    {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+            if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+                if (m->type == active_)
+                    ++demandes_[m->window];
+            }
+            std::free(e);
+        }
+        return demandes_[xcb_window_t(id)];
+    }
+
+private:
+    xcb_connection_t* c_ = nullptr;
+    xcb_atom_t active_ = XCB_ATOM_NONE;
+    std::map<xcb_window_t, int> demandes_;
+};
+
+// The desktop makes the editor active with no input of the user's, then the user chooses the main
+// window from a task bar at once, again and again: KWin hides an editor's views while it is
+// inactive and maps them again when it becomes active, now and then as the user's choice lands.
+// The views, which take no keys, ask for nothing then (a request for one made the editor active,
+// after the user had chosen the main window); the main window keeps the keys.
+TEST_F(EditeurOuvert, MainWindowChosenJustAfterTheDesktopMadeTheEditorActiveKeepsTheKeys)
+{
+    if (LireRacine().ecran.width() < 1280)
+        GTEST_SKIP() << "run at the larger screen size only";
+    ASSERT_NO_FATAL_FAILURE(OuvrirEditeur(true));
+    DemandesDActivation demandes;
+    ASSERT_TRUE(demandes.lue()) << "no X connection of the row's own";
+    // The requests for a view since the last look.
+    int vuesAvant = 0;
+    const auto vues = [&] {
+        int n = 0;
+        for (auto s : {TypeCompoEditVue::Face, TypeCompoEditVue::Dessus, TypeCompoEditVue::Gauche})
+            n += demandes.pour(IdX(ed->Vue(s)));
+        return n - std::exchange(vuesAvant, n);
+    };
+    for (int fois = 1; fois <= 12; ++fois) {
+        SCOPED_TRACE("round " + std::to_string(fois));
+        DemanderActivation(IdX(*ed), false);
+        ASSERT_EQ(Attendre([this] { return EcartActive(*ed, LireRacine()); }, 5000), "");
+        DemanderActivation(IdX(*t), true);
+        ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }, 5000), "");
+        LaisserTourner(fois == 12 ? 2500 : 600);
+        EXPECT_EQ(Tient([this] { return EcartActive(*t, LireRacine()); }, 2), "");
+        EXPECT_EQ(vues(), 0) << "a view asked to be made active in this round";
+    }
+}
 
 } // namespace

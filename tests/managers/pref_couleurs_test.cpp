@@ -441,6 +441,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  &EtatVue::PasGrillePerso, "250", true, 250.0f, "6.35", Qt::Key_Enter},
                       CasEntree {&PrefCouleurs::TxtPGAmm, &PrefCouleurs::TxtPGAmil, &PrefCouleurs::ButPGA,
                                  &EtatVue::PasGrilleAff, "5.08", true, 200.0f, "200", Qt::Key_Enter},
+                      CasEntree {&PrefCouleurs::TxtPGPmm, &PrefCouleurs::TxtPGPmil, &PrefCouleurs::ButPGP,
+                                 &EtatVue::PasGrillePerso, "6.35", true, 250.0f, "250", Qt::Key_Enter},
                       // Not a number: refused as by the button, the dialog still open.
                       CasEntree {&PrefCouleurs::TxtPGPmil, &PrefCouleurs::TxtPGPmm, &PrefCouleurs::ButPGP,
                                  &EtatVue::PasGrillePerso, "abc", false, 100.0f, "2.54"}));
