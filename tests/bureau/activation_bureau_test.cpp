@@ -674,8 +674,9 @@ TEST_P(ActivationApresFermeture, TheWindowLeftWithTheKeysTakesThemBack)
     // Nothing here depends on the screen's size: the rows run at one size, keeping the run short.
     if (LireRacine().ecran.width() < 1280)
         GTEST_SKIP() << "run at the larger screen size only";
-    if (GetParam().editeur)
+    if (GetParam().editeur) {
         ASSERT_NO_FATAL_FAILURE(OuvrirEditeur(true));
+    }
     QWidget* garde = nullptr;
     QWidget* autre = nullptr;
     ASSERT_NO_FATAL_FAILURE(GetParam().ouvrirEtFermer(*t, ed, garde, autre));
