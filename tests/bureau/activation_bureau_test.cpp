@@ -892,23 +892,27 @@ protected:
     }
 };
 
-// Edit > Board size... closed by its close box while the user asks a task bar for the type editor:
-// the editor keeps the keys (the program took them back for the main window, the opener).
-TEST_P(ChoixPendantLaFermetureDe, EditorChosenFromATaskBarKeepsTheKeys)
+// Edit > Board size..., opened from the main window with the 3D windows open beside it, closed by
+// its close box while the user asks a task bar for the 3D settings: they keep the keys (the
+// program took them back for the main window, the opener).
+TEST_P(ChoixPendantLaFermetureDe, WindowChosenFromATaskBarKeepsTheKeys)
 {
     if (LireRacine().ecran.width() < 1280)
         GTEST_SKIP() << "run at the larger screen size only";
-    ASSERT_NO_FATAL_FAILURE(OuvrirEditeur(false));
+    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
+    ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+    ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*t, "Menu_AffichageVue3D"));
     OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
     ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
     ChoixTaille& taille = ChoixTaille::Instance();
-    const unsigned long editeur = IdX(*ed);
+    Visu3D& reglages = Visu3D::Instance();
+    const unsigned long choisie = IdX(reglages);
     bool demande = false;
-    // The task bar's click a moment after the close box's press; the manager makes the editor
+    // The task bar's click a moment after the close box's press; the manager makes the settings
     // active meanwhile.
     const auto demander = [&] {
         QThread::msleep(20);
-        DemanderActivation(editeur, true);
+        DemanderActivation(choisie, true);
         demande = true;
         QThread::msleep(GetParam().pendantLeDechargement ? 500 : 100);
     };
@@ -926,7 +930,7 @@ TEST_P(ChoixPendantLaFermetureDe, EditorChosenFromATaskBarKeepsTheKeys)
               "");
     ASSERT_FALSE(taille.isVisible());
     ASSERT_TRUE(demande) << "the task bar's request was never made";
-    EXPECT_EQ(ResteChoisie(*ed, "the type editor"), "");
+    EXPECT_EQ(ResteChoisie(reglages, "the 3D settings"), "");
 }
 
 const ChoixPendantLaFermeture kChoixPendantLaFermeture[] = {{"BoardSizeCloseBoxThenATaskBarsRequest", false},
