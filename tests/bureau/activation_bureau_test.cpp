@@ -780,7 +780,19 @@ protected:
         vu_ = true;
         if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
             xcb_flush(x11->connection());
-        nommee_ = NommeeActiveParLeBureau(etrangere_);
+        // KWin grants no other program's window a request made while ours is active: the keys
+        // moved as it moves them.
+        if (GestionnaireDuBureau() == GestionnaireX::KWin) {
+            FocusCommeLeGestionnaire(etrangere_);
+            QElapsedTimer depuis;
+            depuis.start();
+            while (!nommee_ && depuis.elapsed() < 2000) {
+                nommee_ = LireRacine().active == etrangere_;
+                QThread::msleep(10);
+            }
+        } else {
+            nommee_ = NommeeActiveParLeBureau(etrangere_, true);
+        }
         return false;
     }
 
@@ -908,6 +920,7 @@ TEST_P(ChoixPendantLaFermetureDe, WindowChosenFromATaskBarKeepsTheKeys)
     Visu3D& reglages = Visu3D::Instance();
     const unsigned long choisie = IdX(reglages);
     bool demande = false;
+    unsigned long nommee = 0;
     // The task bar's click a moment after the close box's press; the manager makes the settings
     // active meanwhile.
     const auto demander = [&] {
@@ -915,6 +928,7 @@ TEST_P(ChoixPendantLaFermetureDe, WindowChosenFromATaskBarKeepsTheKeys)
         DemanderActivation(choisie, true);
         demande = true;
         QThread::msleep(GetParam().pendantLeDechargement ? 500 : 100);
+        nommee = LireRacine().active;
     };
     std::optional<AvantLaFermeture> avant;
     if (GetParam().pendantLeDechargement)
@@ -930,6 +944,11 @@ TEST_P(ChoixPendantLaFermetureDe, WindowChosenFromATaskBarKeepsTheKeys)
               "");
     ASSERT_FALSE(taille.isVisible());
     ASSERT_TRUE(demande) << "the task bar's request was never made";
+    // KWin gives a window that a modal dialog blocks the dialog instead: the user never had the
+    // settings.
+    if (nommee != choisie && GestionnaireDuBureau() == GestionnaireX::KWin)
+        GTEST_SKIP() << "KWin made the modal dialog active for the settings";
+    ASSERT_EQ(Hex(nommee), Hex(choisie)) << "the desktop never made the 3D settings active";
     EXPECT_EQ(ResteChoisie(reglages, "the 3D settings"), "");
 }
 

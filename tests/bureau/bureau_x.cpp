@@ -804,7 +804,7 @@ namespace {
 
 // A message about the window: to the manager through the root (a request of a pager's or an
 // application's), else to the window itself (the manager's word to it).
-void EnvoyerMessage(unsigned long id, const char* type, uint32_t premier, bool auGestionnaire)
+void EnvoyerMessage(unsigned long id, const char* type, uint32_t premier, bool auGestionnaire, uint32_t heure = 0)
 {
     LecteurX& l = Lecteur();
     xcb_connection_t* c = l.connexion();
@@ -816,7 +816,7 @@ void EnvoyerMessage(unsigned long id, const char* type, uint32_t premier, bool a
     m.window = xcb_window_t(id);
     m.type = l.atome(type);
     m.data.data32[0] = premier;
-    m.data.data32[1] = XCB_CURRENT_TIME;
+    m.data.data32[1] = heure;
     if (auGestionnaire)
         xcb_send_event(c, 0, l.racine(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&m));
@@ -827,9 +827,9 @@ void EnvoyerMessage(unsigned long id, const char* type, uint32_t premier, bool a
 
 } // namespace
 
-void DemanderActivation(unsigned long id, bool parUnPager)
+void DemanderActivation(unsigned long id, bool parUnPager, unsigned long heure)
 {
-    EnvoyerMessage(id, "_NET_ACTIVE_WINDOW", parUnPager ? 2 : 1, true);
+    EnvoyerMessage(id, "_NET_ACTIVE_WINDOW", parUnPager ? 2 : 1, true, uint32_t(heure));
 }
 
 bool SuspendreLeGestionnaire(bool suspendu)
@@ -857,10 +857,10 @@ void FermerCommeLeGestionnaire(unsigned long id)
         EnvoyerMessage(id, "WM_PROTOCOLS", l.atome("WM_DELETE_WINDOW"), false);
 }
 
-bool NommeeActiveParLeBureau(unsigned long id)
+bool NommeeActiveParLeBureau(unsigned long id, bool datee)
 {
     for (int demande = 0; demande < 3; ++demande) {
-        DemanderActivation(id, false);
+        DemanderActivation(id, false, datee ? HeureDuServeur() : 0);
         QElapsedTimer depuis;
         depuis.start();
         while (depuis.elapsed() < 2000) {

@@ -123,8 +123,9 @@ bool OutilX(const QStringList& arguments, QString* sortie = nullptr);
 
 // Asks the desktop to make the window active (_NET_ACTIVE_WINDOW), as a task bar or a pager asks
 // it on the user's click, or else as an application asks it: a stand-in for a window the
-// manager chooses by itself, with no input of the user's.
-void DemanderActivation(unsigned long id, bool parUnPager);
+// manager chooses by itself, with no input of the user's. Dated `heure` (the X server's time),
+// else "now".
+void DemanderActivation(unsigned long id, bool parUnPager, unsigned long heure = 0);
 // Stops the window manager, or lets it go on: a manager that answers late, as on a loaded
 // machine, held at one moment.
 bool SuspendreLeGestionnaire(bool suspendu);
@@ -137,8 +138,9 @@ void FermerCommeLeGestionnaire(unsigned long id);
 // Asks the desktop to make the window active as an application asks it (a stand-in for the
 // manager's own choice) and waits, the program held meanwhile so that it cannot take the keys back
 // first, until the desktop names it active; asked again where a manager let a request go by.
-// False where it never did.
-bool NommeeActiveParLeBureau(unsigned long id);
+// False where it never did. Dated by the server's clock where asked (KWin grants a request dated
+// "now" only for a window of the program it takes the active one for).
+bool NommeeActiveParLeBureau(unsigned long id, bool datee = false);
 // The X server's time now, as a pager dates the user's click.
 unsigned long HeureDuServeur();
 
