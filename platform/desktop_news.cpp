@@ -94,8 +94,8 @@ void take(DesktopNews& n, const xcb_generic_event_t* e)
         const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
         if (m->type == n.active && m->format == 32 && m->data.data32[0] == 2) {
             const uint32_t time = m->data.data32[1];
-            counted(n, time, time != XCB_CURRENT_TIME || n.clock == XCB_WINDOW_NONE);
-            if (time == XCB_CURRENT_TIME && n.clock != XCB_WINDOW_NONE && !n.clockAsked) {
+            counted(n, time, time != XCB_CURRENT_TIME);
+            if (time == XCB_CURRENT_TIME && !n.clockAsked) {
                 xcb_change_property(n.c, XCB_PROP_MODE_APPEND, n.clock, n.clockAtom, XCB_ATOM_STRING, 8, 0, nullptr);
                 xcb_flush(n.c);
                 n.clockAsked = true;
@@ -107,7 +107,7 @@ void take(DesktopNews& n, const xcb_generic_event_t* e)
         const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
         if (p->window == n.root && p->atom == n.active)
             readActive(n);
-        if (p->window == n.clock && n.clock != XCB_WINDOW_NONE) {
+        if (p->window == n.clock) {
             for (DesktopNews::Gesture& g : n.recent)
                 if (!g.dated)
                     g = {p->time, true};

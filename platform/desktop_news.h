@@ -34,9 +34,10 @@ std::optional<uint32_t> laterOf(std::optional<uint32_t> a, std::optional<uint32_
 // As the program is about to hide one of its windows: the window of the program the desktop
 // named active last, as the record stood before the news not read yet (which may already answer
 // the closing: the manager's next window), and the user's gestures with all of them read, up to
-// the close's `moment` where it is known (the press or key that closed the window is one). The record is kept while the desktop names none
-// (a manager between two windows, or one that lost the focus of a window being unmapped) and
-// forgotten once it names another program's window. Null where none, or off X11.
+// the close's `moment` where it is known (the press or key that closed the window is one). The
+// record is kept while the desktop names none (a manager between two windows, or one that lost
+// the focus of a window being unmapped) and forgotten once it names another program's window.
+// Null where none, or off X11.
 struct DesktopNewsBeforeHiding {
     QWidget* lastActive = nullptr;
     int gestures = 0;
