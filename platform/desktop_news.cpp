@@ -2,6 +2,7 @@
 
 #include "platform/desktop_frames.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QSocketNotifier>
@@ -41,6 +42,7 @@ struct DesktopNews {
     xcb_atom_t protocols = XCB_ATOM_NONE, deleteWindow = XCB_ATOM_NONE;
     xcb_window_t closeAskedFor = XCB_WINDOW_NONE;
     uint32_t closeAskedAt = 0;
+    // The time of the key or button the program is handling, if any.
     std::optional<uint32_t> latestInput;
 };
 
@@ -293,6 +295,11 @@ void watchDesktopNews()
                 notifier->setEnabled(false);
         });
         QCoreApplication::instance()->installNativeEventFilter(new ProgramInput);
+        // An input is being handled until the program waits for the next event; a window the
+        // program hides after that (a timer's) was hidden at no input.
+        if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
+            QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, notifier,
+                             [] { news().latestInput.reset(); });
         return true;
     }();
     (void)opened;

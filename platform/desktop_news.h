@@ -25,8 +25,8 @@ int userGesturesOnDesktopUpTo(uint32_t moment);
 // The X server's time at which the desktop asked to close the window (its close box: the press
 // the manager acted on), taken once; none where the request was another window's or undated.
 std::optional<uint32_t> closeRequestedAt(const QWidget* window);
-// The X server's time of the latest key or button the program read: the input it is handling as
-// it closes a window on one (Escape, a button, a menu entry or its shortcut).
+// The X server's time of the key or button the program is handling (Escape, a button, a menu entry
+// or its shortcut: a window closed on one closes at it); none once it waits for the next event.
 std::optional<uint32_t> latestInputAt();
 // The later of two X server times; either where the other is unknown.
 std::optional<uint32_t> laterOf(std::optional<uint32_t> a, std::optional<uint32_t> b);
