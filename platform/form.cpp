@@ -133,6 +133,12 @@ QAction* entryIn(const QList<QAction*>& actions, const QKeySequence& keys)
     return nullptr;
 }
 
+std::function<void(Form&)>& closingHook()
+{
+    static std::function<void(Form&)> hook;
+    return hook;
+}
+
 } // namespace
 
 Form::Form(const QString& name, QWidget* parent) : MouseControl<QWidget>(parent, parent ? Qt::Window : Qt::WindowFlags())
@@ -247,10 +253,13 @@ void Form::placeIfUnplaced()
     });
 }
 
+void setClosingHook(std::function<void(Form&)> hook) { closingHook() = std::move(hook); }
+
 void Form::Hide()
 {
+    // Hidden by the program: at the input it is handling, if any.
     if (isVisible() && !isHidden())
-        noteKeysBeforeHiding();
+        noteKeysBeforeHiding(latestInputAt());
     hide();
     keysBeforeHiding_.reset();
     if (modalDepth_ > 0)
@@ -415,20 +424,23 @@ void Form::resizeEvent(QResizeEvent* e)
 
 void Form::closeEvent(QCloseEvent* e)
 {
-    // Asked by the desktop (its close box) or by code: whether it had the keys is read now,
-    // before the handlers below hide it or the desktop answers its going.
+    // Asked by the desktop (its close box, dated by the press it acted on) or by code (at the
+    // input it is handling): whether it had the keys is read now, before the handlers below hide
+    // it or the desktop answers its going.
     if (isVisible())
-        noteKeysBeforeHiding();
+        noteKeysBeforeHiding(e->spontaneous() ? closeRequestedAt(this) : latestInputAt());
     int16_t cancel = 0;
     Form_QueryUnload(cancel, 0);
     if (!cancel)
         Form_Unload(cancel);
+    if (closingHook())
+        closingHook()(*this);
     if (cancel) {
         keysBeforeHiding_.reset();
         e->ignore();
         return;
     }
-    // The toolkit hides it once this returns: the user's gestures until then were before.
+    // The toolkit hides it once this returns: a question asked meanwhile was part of the close.
     if (isVisible())
         noteKeysBeforeHiding();
     loaded_ = false;
@@ -510,14 +522,14 @@ void Form::moveEvent(QMoveEvent* e)
     settleFrame();
 }
 
-void Form::noteKeysBeforeHiding()
+void Form::noteKeysBeforeHiding(std::optional<uint32_t> moment)
 {
-    // Whether it had the keys is kept from the first reading of a closing; the gestures are
-    // counted anew, up to the hiding (a question the closing asked was answered meanwhile).
+    // Kept from the first reading of a closing; a gesture made while the program handles it is
+    // the user's, the answer to a question the closing asked excepted.
     if (keysBeforeHiding_)
-        keysBeforeHiding_->gestures = userGesturesOnDesktop();
+        countAnswersAsBefore(*keysBeforeHiding_);
     else
-        keysBeforeHiding_ = keysBeforeHiding(*this);
+        keysBeforeHiding_ = keysBeforeHiding(*this, moment);
 }
 
 void Form::hideEvent(QHideEvent* e)

@@ -252,7 +252,7 @@ private:
     // Whether it had the keys, read as the program (or the desktop, by its close box) asked to
     // hide it: the toolkit and the desktop have moved them by the time it is hidden.
     std::optional<KeysBeforeHiding> keysBeforeHiding_;
-    void noteKeysBeforeHiding();
+    void noteKeysBeforeHiding(std::optional<uint32_t> moment = std::nullopt);
     bool inLoad_ = false;
     bool placed_ = false;
     int modalDepth_ = 0;
@@ -308,6 +308,10 @@ private:
 
 // The one path of every modal show.
 void RunModal(Form& form);
+
+// Tests: runs in each close the desktop or the code asks for, once the window's unload handlers
+// are done and before it is hidden, as a slow machine's unload holds the program there.
+void setClosingHook(std::function<void(Form&)> hook);
 
 template <class W>
 W* AddControl(QWidget* parent, const QString& name, int32_t left, int32_t top, int32_t width, int32_t height, int index)

@@ -346,7 +346,7 @@ QWidget* openerAtShowing(Form& form)
     return from != &form ? from : nullptr;
 }
 
-KeysBeforeHiding keysBeforeHiding(const Form& form)
+KeysBeforeHiding keysBeforeHiding(const Form& form, std::optional<uint32_t> moment)
 {
     // The keys are here: for the toolkit or the desktop, or for neither any more but the toolkit
     // still sends keys here (metacity may take them from a dialog closing on Return, before the
@@ -355,14 +355,23 @@ KeysBeforeHiding keysBeforeHiding(const Form& form)
     // keys from a window being closed, to none or to its companion closing along, before the
     // program looks). The news not read yet may already be the desktop's answer to the closing:
     // they count for the user's gestures, not for the window last active.
-    const DesktopNewsBeforeHiding news = desktopNewsBeforeHiding();
+    const DesktopNewsBeforeHiding news = desktopNewsBeforeHiding(moment);
     QWidget* activeNow = nullptr;
     const DesktopActive desktopNow = desktopActiveWindow(&activeNow);
     const bool had = QApplication::activeWindow() == &form || (desktopNow == DesktopActive::Ours && activeNow == &form) ||
                      (desktopNow == DesktopActive::None && !QApplication::activeWindow() && form.windowHandle() &&
                       QGuiApplication::focusWindow() == form.windowHandle()) ||
                      (desktopNow != DesktopActive::Other && news.lastActive == &form);
-    return {had, news.gestures};
+    return {had, news.gestures, moment, showingsSoFar()};
+}
+
+void countAnswersAsBefore(KeysBeforeHiding& before)
+{
+    if (showingsSoFar() == before.showings)
+        return;
+    before.showings = showingsSoFar();
+    before.moment = laterOf(before.moment, latestInputAt());
+    before.gestures = before.moment ? userGesturesOnDesktopUpTo(*before.moment) : userGesturesOnDesktop();
 }
 
 void giveKeysOnHiding(Form& form, const KeysBeforeHiding& before)
@@ -373,7 +382,7 @@ void giveKeysOnHiding(Form& form, const KeysBeforeHiding& before)
                 return companion;
             return shownOpener(closed.data(), from);
         },
-        false, before.gestures);
+        false, before.moment ? userGesturesOnDesktopUpTo(*before.moment) : before.gestures);
 }
 
 void takeKeysBesideCompanion(Form& form)

@@ -397,10 +397,9 @@ TEST_P(AutreFenetreActivee, EditorTakesTheKeysBackFromTheWindowTheDesktopChose)
         depuis.start();
         Attendre([&] { return depuis.elapsed() < GetParam().apresMs ? std::string("waiting") : std::string(); });
     }
-    DemanderActivation(IdX(*t), false);
-    // Until the desktop is seen to have done it (the program may take the keys back before a
-    // reading sees it): the readings that follow must not catch the moment between.
-    Attendre([&] { return LireRacine().active == IdX(*t) ? std::string() : std::string("not yet"); }, 2000);
+    // Until the desktop is seen to have done it, the program held meanwhile (it would take the
+    // keys back before a reading sees it): a run where it never did proves nothing.
+    ASSERT_TRUE(NommeeActiveParLeBureau(IdX(*t))) << "the desktop never made the main window active";
     EXPECT_EQ(AttendreEtTenir([this] { return EcartEditeurActifEnHaut(); }),
               "");
 }
@@ -682,8 +681,8 @@ TEST_P(ActivationApresFermeture, TheWindowLeftWithTheKeysTakesThemBack)
     ASSERT_NO_FATAL_FAILURE(GetParam().ouvrirEtFermer(*t, ed, garde, autre));
     ASSERT_TRUE(garde && autre);
     LaisserTourner(1000);
-    DemanderActivation(IdX(*autre), false);
-    Attendre([&] { return LireRacine().active == IdX(*autre) ? std::string() : std::string("not yet"); }, 2000);
+    // Seen taking effect: a run where the desktop never made it active proves nothing.
+    ASSERT_TRUE(NommeeActiveParLeBureau(IdX(*autre))) << "the desktop never made the other window active";
     const auto ecart = [&] {
         const RacineX r = LireRacine();
         Ecarts ecarts;
@@ -876,5 +875,220 @@ TEST_F(EditeurOuvert, MainWindowChosenJustAfterTheDesktopMadeTheEditorActiveKeep
         EXPECT_EQ(vues(), 0) << "a view asked to be made active in this round";
     }
 }
+
+// ---- Another program's window named by the desktop as the closing window goes ----
+
+// At the window's hiding, the program held, the desktop makes another program's window active
+// (as it does where the user's last window before ours was one): once the window has gone, only a
+// reading made when the close was asked still knows it had the keys.
+class AutreProgrammeNommeDAbord : public QObject {
+public:
+    AutreProgrammeNommeDAbord(QWidget& w, unsigned long etrangere) : w_(&w), etrangere_(etrangere)
+    {
+        w.installEventFilter(this);
+    }
+    ~AutreProgrammeNommeDAbord() override
+    {
+        if (w_)
+            w_->removeEventFilter(this);
+    }
+    bool Nommee() const { return nommee_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != w_ || e->type() != QEvent::Hide || vu_)
+            return false;
+        vu_ = true;
+        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+            xcb_flush(x11->connection());
+        // KWin grants no other program's window a request made while ours is active: the keys
+        // moved as it moves them.
+        if (GestionnaireDuBureau() == GestionnaireX::KWin) {
+            for (int fois = 0; fois < 3 && !nommee_; ++fois) {
+                FocusCommeLeGestionnaire(etrangere_);
+                QElapsedTimer depuis;
+                depuis.start();
+                while (!nommee_ && depuis.elapsed() < 700) {
+                    nommee_ = LireRacine().active == etrangere_;
+                    QThread::msleep(10);
+                }
+            }
+        } else {
+            nommee_ = NommeeActiveParLeBureau(etrangere_, true);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> w_;
+    unsigned long etrangere_;
+    bool vu_ = false;
+    bool nommee_ = false;
+};
+
+struct FermetureVersUnAutreProgramme {
+    const char* nom;
+    // Closes the board size, shown modal.
+    std::function<void()> geste;
+};
+
+void PrintTo(const FermetureVersUnAutreProgramme& f, std::ostream* os) { *os << f.nom; }
+
+class AutreProgrammeALaFermeture : public EditeurOuvert,
+                                   public ::testing::WithParamInterface<FermetureVersUnAutreProgramme> {};
+
+// Edit > Board size... closed by its close box or by Escape, the desktop naming another program's
+// window as it goes; a second later, with no input of the user's, it makes the 3D settings active:
+// the main window, which the dialog was opened from, takes the keys back.
+TEST_P(AutreProgrammeALaFermeture, TheWindowLeftWithTheKeysTakesThemBack)
+{
+    if (LireRacine().ecran.width() < 1280)
+        GTEST_SKIP() << "run at the larger screen size only";
+    const QRect zone = LireRacine().zone;
+    FenetreDUnAutreProgramme etrangere(QRect(zone.left() + 10, zone.bottom() - 130, 160, 100));
+    ASSERT_EQ(Attendre([&] {
+                  const FenetreX x = LireFenetre(etrangere.id());
+                  return x.ouverte() ? std::string() : Non("the other program's window", x);
+              }),
+              "");
+    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
+    ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+    ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*t, "Menu_AffichageVue3D"));
+    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
+    ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+    ChoixTaille& taille = ChoixTaille::Instance();
+    AutreProgrammeNommeDAbord nommee(taille, etrangere.id());
+    ASSERT_EQ(DansSaBoucleModale("the board size", *t, "Menu_EditionTaille", taille, GetParam().geste), "");
+    ASSERT_FALSE(taille.isVisible());
+    // KWin may take the keys back from a window of another program given them while ours was
+    // active: nothing was then named.
+    if (!nommee.Nommee() && GestionnaireDuBureau() == GestionnaireX::KWin)
+        GTEST_SKIP() << "KWin kept the keys from the other program's window";
+    ASSERT_TRUE(nommee.Nommee()) << "the desktop never made the other program's window active";
+    LaisserTourner(1000);
+    ASSERT_TRUE(NommeeActiveParLeBureau(IdX(Visu3D::Instance()))) << "the desktop never made the 3D settings active";
+    ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }, 10000), "");
+    LaisserTourner(5000);
+    EXPECT_EQ(Tient([this] { return EcartActive(*t, LireRacine()); }), "");
+}
+
+const FermetureVersUnAutreProgramme kFermeturesVersUnAutreProgramme[] = {
+    {"BoardSizeCloseBox", [] { FermerParSaCase("the board size", ChoixTaille::Instance()); }},
+    {"BoardSizeEscape", [] { OutilX({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Escape")}); }},
+};
+INSTANTIATE_TEST_SUITE_P(Tavrin, AutreProgrammeALaFermeture, ::testing::ValuesIn(kFermeturesVersUnAutreProgramme),
+                         [](const ::testing::TestParamInfo<FermetureVersUnAutreProgramme>& i) {
+                             return std::string(i.param.nom);
+                         });
+
+// ---- The user's choice made while the program handles a close ----
+
+// The program about to handle a window's close (its close event, before the program's own
+// handling): once, `geste` runs, the program held meanwhile as a busy one is.
+class AvantLaFermeture : public QObject {
+public:
+    AvantLaFermeture(QWidget& w, std::function<void()> geste) : w_(&w), geste_(std::move(geste))
+    {
+        w.installEventFilter(this);
+    }
+    ~AvantLaFermeture() override
+    {
+        if (w_)
+            w_->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == w_ && e->type() == QEvent::Close && geste_) {
+            const auto geste = std::move(geste_);
+            geste_ = nullptr;
+            geste();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> w_;
+    std::function<void()> geste_;
+};
+
+struct ChoixPendantLaFermeture {
+    const char* nom;
+    // The task bar's request made while the program's unload runs (held half a second, as on a
+    // slow machine), else as the close's request reaches the program, before it handles it.
+    bool pendantLeDechargement;
+};
+
+void PrintTo(const ChoixPendantLaFermeture& c, std::ostream* os) { *os << c.nom; }
+
+class ChoixPendantLaFermetureDe : public EditeurOuvert, public ::testing::WithParamInterface<ChoixPendantLaFermeture> {
+protected:
+    void TearDown() override
+    {
+        platform::setClosingHook({});
+        EditeurOuvert::TearDown();
+    }
+};
+
+// Edit > Board size..., opened from the main window with the 3D windows open beside it, closed by
+// its close box while the user asks a task bar for the 3D settings: they keep the keys (the
+// program took them back for the main window, the opener).
+TEST_P(ChoixPendantLaFermetureDe, WindowChosenFromATaskBarKeepsTheKeys)
+{
+    if (LireRacine().ecran.width() < 1280)
+        GTEST_SKIP() << "run at the larger screen size only";
+    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
+    ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+    ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*t, "Menu_AffichageVue3D"));
+    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
+    ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+    ChoixTaille& taille = ChoixTaille::Instance();
+    Visu3D& reglages = Visu3D::Instance();
+    const unsigned long choisie = IdX(reglages);
+    bool demande = false;
+    unsigned long nommee = 0;
+    // The task bar's click a moment after the close box's press; the manager makes the settings
+    // active meanwhile.
+    const auto demander = [&] {
+        QThread::msleep(20);
+        DemanderActivation(choisie, true);
+        demande = true;
+        QElapsedTimer depuis;
+        depuis.start();
+        const int tenu = GetParam().pendantLeDechargement ? 500 : 100;
+        while (depuis.elapsed() < tenu || (nommee != choisie && depuis.elapsed() < 3000)) {
+            QThread::msleep(10);
+            nommee = LireRacine().active;
+        }
+    };
+    std::optional<AvantLaFermeture> avant;
+    if (GetParam().pendantLeDechargement)
+        platform::setClosingHook([&](platform::Form& f) {
+            if (&f == &taille && !demande)
+                demander();
+        });
+    else
+        avant.emplace(taille, demander);
+    // Dated as the desktop dates the close box's press.
+    ASSERT_EQ(DansSaBoucleModale("the board size", *t, "Menu_EditionTaille", taille,
+                                 [&] { FermerParLeBureau(IdX(taille), HeureDuServeur()); }),
+              "");
+    ASSERT_FALSE(taille.isVisible());
+    ASSERT_TRUE(demande) << "the task bar's request was never made";
+    // KWin does not give a window that a modal dialog blocks the keys: the user never had the
+    // settings. (xfwm4 may give them only once the dialog has gone.)
+    if (nommee != choisie && GestionnaireDuBureau() == GestionnaireX::KWin)
+        GTEST_SKIP() << "KWin kept the keys from a window the modal dialog blocks";
+    EXPECT_EQ(ResteChoisie(reglages, "the 3D settings"), "");
+}
+
+const ChoixPendantLaFermeture kChoixPendantLaFermeture[] = {{"BoardSizeCloseBoxThenATaskBarsRequest", false},
+                                                            {"BoardSizeCloseBoxThenATaskBarsRequestInItsUnload", true}};
+INSTANTIATE_TEST_SUITE_P(Tavrin, ChoixPendantLaFermetureDe, ::testing::ValuesIn(kChoixPendantLaFermeture),
+                         [](const ::testing::TestParamInfo<ChoixPendantLaFermeture>& i) {
+                             return std::string(i.param.nom);
+                         });
 
 } // namespace

@@ -558,7 +558,7 @@ bool BureauVirtuel::Demarrer(int largeur, int hauteur, const QString& dossier, s
     return true;
 }
 
-void FermerParLeBureau(unsigned long id)
+void FermerParLeBureau(unsigned long id, unsigned long heure)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
@@ -573,7 +573,7 @@ void FermerParLeBureau(unsigned long id)
     m.format = 32;
     m.window = xcb_window_t(id);
     m.type = atome->atom;
-    m.data.data32[0] = XCB_CURRENT_TIME;
+    m.data.data32[0] = uint32_t(heure);
     // From a pager: the managers take it as the user's request.
     m.data.data32[1] = 2;
     std::free(atome);
@@ -804,7 +804,7 @@ namespace {
 
 // A message about the window: to the manager through the root (a request of a pager's or an
 // application's), else to the window itself (the manager's word to it).
-void EnvoyerMessage(unsigned long id, const char* type, uint32_t premier, bool auGestionnaire)
+void EnvoyerMessage(unsigned long id, const char* type, uint32_t premier, bool auGestionnaire, uint32_t heure = 0)
 {
     LecteurX& l = Lecteur();
     xcb_connection_t* c = l.connexion();
@@ -816,7 +816,7 @@ void EnvoyerMessage(unsigned long id, const char* type, uint32_t premier, bool a
     m.window = xcb_window_t(id);
     m.type = l.atome(type);
     m.data.data32[0] = premier;
-    m.data.data32[1] = XCB_CURRENT_TIME;
+    m.data.data32[1] = heure;
     if (auGestionnaire)
         xcb_send_event(c, 0, l.racine(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&m));
@@ -827,9 +827,9 @@ void EnvoyerMessage(unsigned long id, const char* type, uint32_t premier, bool a
 
 } // namespace
 
-void DemanderActivation(unsigned long id, bool parUnPager)
+void DemanderActivation(unsigned long id, bool parUnPager, unsigned long heure)
 {
-    EnvoyerMessage(id, "_NET_ACTIVE_WINDOW", parUnPager ? 2 : 1, true);
+    EnvoyerMessage(id, "_NET_ACTIVE_WINDOW", parUnPager ? 2 : 1, true, uint32_t(heure));
 }
 
 bool SuspendreLeGestionnaire(bool suspendu)
@@ -855,4 +855,80 @@ void FermerCommeLeGestionnaire(unsigned long id)
     LecteurX& l = Lecteur();
     if (l.connexion())
         EnvoyerMessage(id, "WM_PROTOCOLS", l.atome("WM_DELETE_WINDOW"), false);
+}
+
+bool NommeeActiveParLeBureau(unsigned long id, bool datee)
+{
+    for (int demande = 0; demande < 3; ++demande) {
+        DemanderActivation(id, false, datee ? HeureDuServeur() : 0);
+        QElapsedTimer depuis;
+        depuis.start();
+        while (depuis.elapsed() < 2000) {
+            if (LireRacine().active == id)
+                return true;
+            QThread::msleep(10);
+        }
+    }
+    return false;
+}
+
+unsigned long HeureDuServeur()
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return 0;
+    }
+    const xcb_screen_t* ecran = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t w = xcb_generate_id(c);
+    const uint32_t masque = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, ecran->root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &masque);
+    // Appending nothing to a property says the time all the same.
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(c);
+    unsigned long heure = 0;
+    while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
+        const bool vu = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+        if (vu)
+            heure = reinterpret_cast<const xcb_property_notify_event_t*>(e)->time;
+        std::free(e);
+        if (vu)
+            break;
+    }
+    xcb_disconnect(c);
+    return heure;
+}
+
+FenetreDUnAutreProgramme::FenetreDUnAutreProgramme(const QRect& ou)
+{
+    c_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c_)) {
+        xcb_disconnect(c_);
+        c_ = nullptr;
+        return;
+    }
+    const xcb_screen_t* ecran = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+    id_ = xcb_generate_id(c_);
+    const uint32_t valeurs[] = {ecran->white_pixel};
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, id_, ecran->root, int16_t(ou.x()), int16_t(ou.y()),
+                      uint16_t(ou.width()), uint16_t(ou.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      ecran->root_visual, XCB_CW_BACK_PIXEL, valeurs);
+    const char titre[] = "another program";
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, id_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, sizeof titre - 1, titre);
+    // Takes the keys when given them (WM_HINTS: input), placed where asked (WM_NORMAL_HINTS: a
+    // position the user gave).
+    const uint32_t indices[9] = {1, 1};
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, id_, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, indices);
+    uint32_t tailles[18] = {1};
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, id_, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
+                        tailles);
+    xcb_map_window(c_, id_);
+    xcb_flush(c_);
+}
+
+FenetreDUnAutreProgramme::~FenetreDUnAutreProgramme()
+{
+    if (c_)
+        xcb_disconnect(c_);
 }

@@ -96,7 +96,8 @@ std::string AttendreEtTenir(const std::function<std::string()>& ecart);
 
 // Asks the desktop to close the window, as its close box does (_NET_CLOSE_WINDOW): the manager
 // then asks the program, which closes it as it closes any window the user closes.
-void FermerParLeBureau(unsigned long id);
+// Dated as a pager dates it (the time of the user's click, `heure`), else "now".
+void FermerParLeBureau(unsigned long id, unsigned long heure = 0);
 
 // A top-level window of a program as the desktop lists it (_NET_CLIENT_LIST): a program
 // started as a child process is read from outside by its windows.
@@ -122,8 +123,9 @@ bool OutilX(const QStringList& arguments, QString* sortie = nullptr);
 
 // Asks the desktop to make the window active (_NET_ACTIVE_WINDOW), as a task bar or a pager asks
 // it on the user's click, or else as an application asks it: a stand-in for a window the
-// manager chooses by itself, with no input of the user's.
-void DemanderActivation(unsigned long id, bool parUnPager);
+// manager chooses by itself, with no input of the user's. Dated `heure` (the X server's time),
+// else "now".
+void DemanderActivation(unsigned long id, bool parUnPager, unsigned long heure = 0);
 // Stops the window manager, or lets it go on: a manager that answers late, as on a loaded
 // machine, held at one moment.
 bool SuspendreLeGestionnaire(bool suspendu);
@@ -132,3 +134,26 @@ bool SuspendreLeGestionnaire(bool suspendu);
 void FocusCommeLeGestionnaire(unsigned long id);
 // What a manager sends at a press on the close box (WM_DELETE_WINDOW), for a manager suspended.
 void FermerCommeLeGestionnaire(unsigned long id);
+
+// Asks the desktop to make the window active as an application asks it (a stand-in for the
+// manager's own choice) and waits, the program held meanwhile so that it cannot take the keys back
+// first, until the desktop names it active; asked again where a manager let a request go by.
+// False where it never did. Dated by the server's clock where asked (KWin grants a request dated
+// "now" only for a window of the program it takes the active one for).
+bool NommeeActiveParLeBureau(unsigned long id, bool datee = false);
+// The X server's time now, as a pager dates the user's click.
+unsigned long HeureDuServeur();
+
+// A window of another program on the display, shown by the desktop while the object lives.
+class FenetreDUnAutreProgramme {
+public:
+    explicit FenetreDUnAutreProgramme(const QRect& ou);
+    ~FenetreDUnAutreProgramme();
+    FenetreDUnAutreProgramme(const FenetreDUnAutreProgramme&) = delete;
+    FenetreDUnAutreProgramme& operator=(const FenetreDUnAutreProgramme&) = delete;
+    unsigned long id() const { return id_; }
+
+private:
+    struct xcb_connection_t* c_ = nullptr;
+    unsigned long id_ = 0;
+};
