@@ -57,6 +57,13 @@ std::string EcartAuDessus(const char* nomHaut, QWidget& haut, const char* nomBas
     return std::string(nomBas) + " stands over " + nomHaut;
 }
 
+// Made active as a user's request through xdotool makes it, once the desktop has named it.
+void RendreActive(QWidget& fenetre)
+{
+    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(fenetre))});
+    ASSERT_EQ(Attendre([&] { return EcartActive(fenetre, LireRacine()); }), "");
+}
+
 // Opens the 3D windows from `depuis` by its menu entry: the options dialog in its own modal
 // loop, closed with Return once the desktop has given it the keys, as a user closes it; then
 // the settings and the picture shown over `depuis`, one of them with the keys.
@@ -265,8 +272,7 @@ class Vue3DFermee : public ApercuFerme {};
 
 TEST_P(Vue3DFermee, MainWindowHasTheKeysOnceIts3DViewHasClosed)
 {
-    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
-    ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+    ASSERT_NO_FATAL_FAILURE(RendreActive(*t));
     ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*t, "Menu_AffichageVue3D"));
     GetParam().fermer();
     ASSERT_FALSE(Visu3D::Visible());
@@ -301,8 +307,7 @@ TEST_P(ImageFermeeSeule, SettingsKeepTheKeysOnTopOnceThePictureClosesAlone)
         nomDepuis = "the editor";
         ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*ed, "M_AffichageTracer3D"));
     } else {
-        OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
-        ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+        ASSERT_NO_FATAL_FAILURE(RendreActive(*t));
         ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*t, "Menu_AffichageVue3D"));
     }
     ASSERT_NO_FATAL_FAILURE(FermerParSaCase("the 3D picture", Visu3D2::Instance()));
@@ -478,8 +483,7 @@ class ChoixApresImageFermee : public EditeurOuvert, public ::testing::WithParamI
 // window at once: it keeps them (the program took them back for the settings within 20 ms).
 TEST_P(ChoixApresImageFermee, MainWindowChosenByTheUserKeepsTheKeys)
 {
-    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
-    ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+    ASSERT_NO_FATAL_FAILURE(RendreActive(*t));
     ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*t, "Menu_AffichageVue3D"));
     ASSERT_NO_FATAL_FAILURE(FermerParSaCase("the 3D picture", Visu3D2::Instance()));
     ASSERT_TRUE(Visu3D::Visible());
@@ -524,11 +528,9 @@ TEST_P(ChoixApresDialogueFerme, SettingsChosenByTheUserKeepTheKeys)
                              : "the main window stands at " + x.decrire();
               }),
               "");
-    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
-    ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+    ASSERT_NO_FATAL_FAILURE(RendreActive(*t));
     ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*t, "Menu_AffichageVue3D"));
-    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
-    ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+    ASSERT_NO_FATAL_FAILURE(RendreActive(*t));
     ASSERT_EQ(DansSaBoucleModale("the board size", *t, "Menu_EditionTaille", ChoixTaille::Instance(), [] {
                   OutilX({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Escape")});
               }),
@@ -700,11 +702,9 @@ TEST_P(ActivationApresFermeture, TheWindowLeftWithTheKeysTakesThemBack)
 // modal loop, closed by `geste`.
 void TailleFermee(Tavrin& t, QWidget*& garde, QWidget*& autre, const std::function<void()>& geste)
 {
-    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(t))});
-    ASSERT_EQ(Attendre([&] { return EcartActive(t, LireRacine()); }), "");
+    ASSERT_NO_FATAL_FAILURE(RendreActive(t));
     ASSERT_NO_FATAL_FAILURE(Ouvrir3D(t, "Menu_AffichageVue3D"));
-    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(t))});
-    ASSERT_EQ(Attendre([&] { return EcartActive(t, LireRacine()); }), "");
+    ASSERT_NO_FATAL_FAILURE(RendreActive(t));
     ChoixTaille& taille = ChoixTaille::Instance();
     GestionnaireRepondDAbord premier(taille);
     ASSERT_EQ(DansSaBoucleModale("the board size", t, "Menu_EditionTaille", taille, geste), "");
@@ -732,8 +732,7 @@ const FermetureRepondue kFermeturesRepondues[] = {
      false},
     {"PictureAloneCloseBox",
      [](Tavrin& t, TypeCompoEdit*&, QWidget*& garde, QWidget*& autre) {
-         OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(t))});
-         ASSERT_EQ(Attendre([&] { return EcartActive(t, LireRacine()); }), "");
+         ASSERT_NO_FATAL_FAILURE(RendreActive(t));
          ASSERT_NO_FATAL_FAILURE(Ouvrir3D(t, "Menu_AffichageVue3D"));
          GestionnaireRepondDAbord premier(Visu3D2::Instance());
          ASSERT_NO_FATAL_FAILURE(FermerParSaCase("the 3D picture", Visu3D2::Instance()));
@@ -952,11 +951,9 @@ TEST_P(AutreProgrammeALaFermeture, TheWindowLeftWithTheKeysTakesThemBack)
                   return x.ouverte() ? std::string() : Non("the other program's window", x);
               }),
               "");
-    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
-    ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+    ASSERT_NO_FATAL_FAILURE(RendreActive(*t));
     ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*t, "Menu_AffichageVue3D"));
-    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
-    ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+    ASSERT_NO_FATAL_FAILURE(RendreActive(*t));
     ChoixTaille& taille = ChoixTaille::Instance();
     AutreProgrammeNommeDAbord nommee(taille, etrangere.id());
     ASSERT_EQ(DansSaBoucleModale("the board size", *t, "Menu_EditionTaille", taille, GetParam().geste), "");
@@ -1039,11 +1036,9 @@ TEST_P(ChoixPendantLaFermetureDe, WindowChosenFromATaskBarKeepsTheKeys)
 {
     if (LireRacine().ecran.width() < 1280)
         GTEST_SKIP() << "run at the larger screen size only";
-    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
-    ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+    ASSERT_NO_FATAL_FAILURE(RendreActive(*t));
     ASSERT_NO_FATAL_FAILURE(Ouvrir3D(*t, "Menu_AffichageVue3D"));
-    OutilX({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), Hex(IdX(*t))});
-    ASSERT_EQ(Attendre([this] { return EcartActive(*t, LireRacine()); }), "");
+    ASSERT_NO_FATAL_FAILURE(RendreActive(*t));
     ChoixTaille& taille = ChoixTaille::Instance();
     Visu3D& reglages = Visu3D::Instance();
     const unsigned long choisie = IdX(reglages);
