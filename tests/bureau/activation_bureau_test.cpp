@@ -34,6 +34,7 @@
 #include <optional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <set>
 #include <utility>
 
 namespace {
@@ -760,20 +761,25 @@ INSTANTIATE_TEST_SUITE_P(Tavrin, ActivationApresFermeture, ::testing::ValuesIn(k
 
 // ---- A closing key held past the keyboard's repeat delay ----
 
-// Counts the key's repeats that reach the program while it is held.
+// Counts the key's repeats that reach the program while it is held: its presses at times after
+// the first (the toolkit does not mark every repeat as one under load, and a press passed on from
+// a control to its window is seen again at the same time).
 class RepetitionsVues : public QObject {
 public:
     RepetitionsVues() { qApp->installEventFilter(this); }
     ~RepetitionsVues() override { qApp->removeEventFilter(this); }
-    int nombre = 0;
+    int nombre() const { return std::max(int(heures_.size()) - 1, 0); }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::KeyPress && e->spontaneous() && static_cast<QKeyEvent*>(e)->isAutoRepeat())
-            ++nombre;
+        if (e->type() == QEvent::KeyPress && e->spontaneous() && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+            heures_.insert(static_cast<QKeyEvent*>(e)->timestamp());
         return false;
     }
+
+private:
+    std::set<quint64> heures_;
 };
 
 // Escape held a second, the keyboard repeating it (as a desktop's keyboard does; turned on should
@@ -792,7 +798,7 @@ const FermetureRepondue kFermeturesRepetees[] = {
              OutilX({QStringLiteral("xdotool"), QStringLiteral("keydown"), QStringLiteral("Escape")});
              LaisserTourner(1000);
              OutilX({QStringLiteral("xdotool"), QStringLiteral("keyup"), QStringLiteral("Escape")});
-             EXPECT_GT(repetitions.nombre, 0) << "the held key never repeated: the row shows nothing";
+             EXPECT_GT(repetitions.nombre(), 0) << "the held key never repeated: the row shows nothing";
          });
      },
      false},
