@@ -294,7 +294,9 @@ void watchDesktopNews()
             if (xcb_connection_has_error(news().c))
                 notifier->setEnabled(false);
         });
-        QCoreApplication::instance()->installNativeEventFilter(new ProgramInput);
+        // Kept for the whole run: the filter goes with the application.
+        static ProgramInput programInput;
+        QCoreApplication::instance()->installNativeEventFilter(&programInput);
         // An input is being handled until the program waits for the next event; a window the
         // program hides after that (a timer's) was hidden at no input.
         if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())

@@ -226,10 +226,13 @@ TEST(Projection, ChaqueSommetSuitLeCalculEnSimple)
                 const float ye = cyR - Q * f;
                 const double XE = std::nearbyint(xe), YE = std::nearbyint(ye);
                 const auto ou = [&] {
-                    return ::testing::Message() << "vertex " << n << " at angles " << ax << ", " << ay;
+                    return ::testing::Message() << "vertex " << n << " at angles " << ax << ", " << ay << ": r " << r
+                                                << ", xe " << xe << ", ye " << ye;
                 };
                 ASSERT_EQ(q.r, r) << ou();
-                if (r == 0 || !(std::abs(XE) <= 32767 && std::abs(YE) <= 32767)) {
+                // The picture position is a 16-bit Integer: -32768 fits, 32768 does not.
+                const auto tient = [](double v) { return v >= -32768 && v <= 32767; };
+                if (r == 0 || !std::isfinite(f) || !(tient(XE) && tient(YE))) {
                     ASSERT_EQ(q.Status, 3) << ou();
                     continue;
                 }
